@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Installs what Quorvin needs to build, test and run, and only what is missing.
+set -euo pipefail
+
+packages=(g++ cmake make qt6-base-dev qt6-image-formats-plugins libgl1-mesa-dev
+          fonts-dejavu-core fonts-liberation xvfb imagemagick)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=""
+if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+echo "Installing: ${missing[*]}"
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"

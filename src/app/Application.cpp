@@ -1,0 +1,27 @@
+#include "Application.h"
+
+#include "RealServices.h"
+#include "WindowRegistry.h"
+#include "about.h"
+
+#include <QApplication>
+#include "Twips.h"
+
+namespace qv {
+
+int runQuorvin(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quorvin"));
+    setUpApplicationLook();
+    // The program ends through its shutdown order, not when a window happens to close.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    RealServices services;
+    WindowRegistry registry(services);
+    registry.onEnded = [] { QCoreApplication::quit(); };
+    registry.get<about>()->show();
+    return QApplication::exec();
+}
+
+} // namespace qv

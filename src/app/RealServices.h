@@ -1,0 +1,33 @@
+#pragma once
+
+#include "DesktopServices.h"
+
+#include <QPointer>
+
+namespace qv {
+
+class HelpWindow;
+
+// The desktop as it is: message boxes, file dialogs, the help window, other programs, the font list.
+class RealServices : public DesktopServices {
+public:
+    RealServices();
+    ~RealServices() override;
+
+    MsgAnswer message(const QString &text, MsgIcon icon, MsgButtons buttons) override;
+    QString openFileName(const FileDialogRequest &request) override;
+    QString saveFileName(const FileDialogRequest &request) override;
+    void showHelp(const QString &book, const QString &keyword) override;
+    bool startProgram(const QString &program, const QStringList &arguments) override;
+    QStringList fontNames() override;
+    void setBusy(bool busy) override;
+
+private:
+    QPointer<HelpWindow> m_help;
+    int m_busy = 0;
+};
+
+// Turns "Web Page (*.html)|*.html|All|*.*" into the file dialog's "Web Page (*.html) (*.html);;All (*.*)".
+QString toQtFilter(const QString &filter, int index, QString *selected);
+
+} // namespace qv

@@ -1,0 +1,47 @@
+#include "PageDocument.h"
+
+namespace qv {
+
+PageDocument::PageDocument(TextStore &html, TextStore &guide, ListStore &list)
+    : m_html(html), m_guide(guide), m_list(list)
+{
+}
+
+void PageDocument::CaretsToEnd()
+{
+    m_html.caretToEnd();
+    m_guide.caretToEnd();
+}
+
+void PageDocument::setEntries(const QStringList &entries)
+{
+    m_list.clear();
+    for (const QString &e : entries)
+        m_list.append(e);
+}
+
+void PageDocument::InsertLineBreak()
+{
+    InsertHtml(QStringLiteral("<BR>") + CrLf);
+    InsertGuide(CrLf);
+    AddListEntry(LineBreakEntry);
+    CaretsToEnd();
+}
+
+void PageDocument::setGuideColours(DisplayColour back, DisplayColour fore)
+{
+    m_colours.guideBack = back;
+    m_colours.guideFore = fore;
+    if (coloursChanged)
+        coloursChanged(m_colours);
+}
+
+void PageDocument::setListColours(DisplayColour back, DisplayColour fore)
+{
+    m_colours.listBack = back;
+    m_colours.listFore = fore;
+    if (coloursChanged)
+        coloursChanged(m_colours);
+}
+
+} // namespace qv

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "TextStore.h"
+
+#include <QtGlobal>
+#include <functional>
+#include <memory>
+
+namespace qv {
+
+// A display colour as the colour table gives it: 0x00BBGGRR.
+using DisplayColour = quint32;
+
+// The colours of a page's guide box (they stand for the page's own background and
+// text colours) and of its element list.
+struct PageColours {
+    DisplayColour guideBack = 0xFFFFFF;
+    DisplayColour guideFore = 0x000000;
+    DisplayColour listBack = 0xFFFFFF;
+    DisplayColour listFore = 0x000000;
+    bool operator==(const PageColours &) const = default;
+};
+
+// The page being built: its HTML, its rough guide and its element list. Every
+// dialog changes the page through these operations, whatever holds the texts.
+class PageDocument {
+public:
+    PageDocument(TextStore &html, TextStore &guide, ListStore &list);
+
+    TextStore &html() { return m_html; }
+    TextStore &guide() { return m_guide; }
+    ListStore &list() { return m_list; }
+    const TextStore &html() const { return m_html; }
+    const TextStore &guide() const { return m_guide; }
+    const ListStore &list() const { return m_list; }
+
+    void InsertHtml(const QString &fragment) { m_html.replaceSelection(fragment); }
+    void InsertGuide(const QString &text) { m_guide.replaceSelection(text); }
+    void AddListEntry(const QString &entry) { m_list.append(entry); }
+    void CaretsToEnd();
+
+    QString htmlText() const { return m_html.text(); }
+    QString guideText() const { return m_guide.text(); }
+    void setHtmlText(const QString &text) { m_html.setText(text); }
+    void setGuideText(const QString &text) { m_guide.setText(text); }
+    void setEntries(const QStringList &entries);
+
+    // The line break of the NEW LINE button.
+    void InsertLineBreak();
+
+    const PageColours &colours() const { return m_colours; }
+    void setGuideColours(DisplayColour back, DisplayColour fore);
+    void setListColours(DisplayColour back, DisplayColour fore);
+    // Called whenever a colour changes, so that a window can repaint its boxes.
+    std::function<void(const PageColours &)> coloursChanged;
+
+private:
+    TextStore &m_html;
+    TextStore &m_guide;
+    ListStore &m_list;
+    PageColours m_colours;
+};
+
+// A page held in strings alone: tests and scratch work.
+class StringPage {
+public:
+    StringPage() : doc(html, guide, list) {}
+    StringStore html;
+    StringStore guide;
+    StringListStore list;
+    PageDocument doc;
+};
+
+inline const QString LineBreakEntry = QStringLiteral("-- Line Break --");
+
+} // namespace qv

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace qv {
+
+enum class MsgIcon { None, Information, Exclamation, Critical, Question };
+enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class MsgAnswer { Ok, Cancel, Yes, No };
+
+struct FileDialogRequest {
+    QString title;
+    QString filter;      // "Web Page (*.html)|*.html" style: description|patterns, pairs joined by "|"
+    int filterIndex = 1; // 1-based, as the dialogs count
+    QString defaultExt;  // without the dot
+    QString initialDir;
+    QString fileName;    // proposed name
+};
+
+// The help books: the program's own, and the page on how to use help.
+inline const QString HelpBook = QStringLiteral("quorvinhelp.HLP");
+inline const QString HelpOnHelpBook = QStringLiteral("HELPWEB.HLP");
+
+// Everything that leaves the program or waits on the user outside its own windows.
+// Message boxes are titled "Quorvin"; a line break in a message is written "\n".
+class DesktopServices {
+public:
+    virtual ~DesktopServices() = default;
+
+    virtual MsgAnswer message(const QString &text, MsgIcon icon = MsgIcon::None,
+                              MsgButtons buttons = MsgButtons::Ok) = 0;
+    // The chosen path, or the empty text when the user cancelled.
+    virtual QString openFileName(const FileDialogRequest &request) = 0;
+    virtual QString saveFileName(const FileDialogRequest &request) = 0;
+    // Opens a help book at the topic of a keyword; an empty keyword opens the book's first page.
+    virtual void showHelp(const QString &book, const QString &keyword) = 0;
+    // Starts a program with its arguments, never through a shell; false when it could not start.
+    virtual bool startProgram(const QString &program, const QStringList &arguments) = 0;
+    // The installed font names, duplicates kept.
+    virtual QStringList fontNames() = 0;
+    // Hourglass while a long step runs.
+    virtual void setBusy(bool busy) = 0;
+
+    void ShowHelpTopic(const QString &keyword) { showHelp(HelpBook, keyword); }
+};
+
+} // namespace qv

@@ -1,0 +1,359 @@
+#include "Form1.h"
+
+#include "Twips.h"
+#include "Widgets.h"
+#include "WindowRegistry.h"
+#include "ab.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QDir>
+
+namespace qv {
+
+namespace {
+
+QPushButton *button(QWidget *parent, const char *name, const QString &caption, int left, int top, int width,
+                    int height)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
+    placeTw(b, left, top, width, height);
+    return b;
+}
+
+QLabel *label(QWidget *parent, const char *name, const QString &caption, int left, int top, int width, int height)
+{
+    auto *l = new QLabel(caption, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    placeTw(l, left, top, width, height);
+    return l;
+}
+
+QLabel *heading(QWidget *parent, const char *name, const QString &caption, int left, int top, int width)
+{
+    QLabel *l = label(parent, name, caption, left, top, width, 435);
+    QFont f(QStringLiteral("Arial"), 18);
+    f.setBold(true);
+    l->setFont(f);
+    return l;
+}
+
+QRadioButton *option(QWidget *parent, const char *name, const QString &caption, int left, int top)
+{
+    auto *o = new QRadioButton(caption, parent);
+    o->setObjectName(QString::fromLatin1(name));
+    o->setAccessibleName(caption.trimmed());
+    placeTw(o, left, top, 2055, 240);
+    return o;
+}
+
+// A thin grey-and-white separator of the button panel.
+void separator(QWidget *parent, int left, int top, int width, int height)
+{
+    auto *line = new QFrame(parent);
+    line->setFrameShape(width > height ? QFrame::HLine : QFrame::VLine);
+    line->setFrameShadow(QFrame::Sunken);
+    placeTw(line, left, top, std::max(width, 30), std::max(height, 30));
+}
+
+QPlainTextEdit *textBox(QWidget *parent, const char *name)
+{
+    auto *t = new QPlainTextEdit(parent);
+    t->setObjectName(QString::fromLatin1(name));
+    t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    t->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    return t;
+}
+
+} // namespace
+
+Form1::Form1(WindowRegistry &registry) : QWidget(nullptr), m_registry(registry)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowIcon(programIcon());
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, DialogGrey);
+    setPalette(pal);
+    resize(tw(11925), tw(8055));
+    buildControls();
+
+    m_htmlStore = std::make_unique<TextBoxStore>(Text1);
+    m_guideStore = std::make_unique<TextBoxStore>(Text2);
+    m_listStore = std::make_unique<ListWidgetStore>(List1);
+    m_page = std::make_unique<PageDocument>(*m_htmlStore, *m_guideStore, *m_listStore);
+    // The guide and the list start in their design colours; the page's colours follow them.
+    m_page->coloursChanged = [this](const PageColours &c) { paintColours(c); };
+    m_page->setGuideColours(0xFFFFFF, 0x000000);
+    m_page->setListColours(toDisplay(List1->palette().color(QPalette::Base)),
+                           toDisplay(List1->palette().color(QPalette::Text)));
+
+    setCaptionUntitled();
+    applyLayout(Layout::ListAndGuide);
+}
+
+Form1::~Form1() = default;
+
+void Form1::buildControls()
+{
+    Text1 = textBox(this, "Text1");
+    Text1->setAccessibleName(QStringLiteral("HTML"));
+    placeTw(Text1, 105, 345, 7110, 3375);
+    QFont sans(QStringLiteral("MS Sans Serif"));
+    sans.setPointSizeF(8.25);
+    Text1->setFont(sans);
+    setTextColour(Text1, toQColor(0xFF0000));
+
+    Text2 = textBox(this, "Text2");
+    Text2->setAccessibleName(QStringLiteral("Rough guide"));
+    placeTw(Text2, 105, 4140, 7110, 3825);
+    QFont guideFont(QStringLiteral("MS Sans Serif"), 12);
+    Text2->setFont(guideFont);
+
+    List1 = new QListWidget(this);
+    List1->setObjectName(QStringLiteral("List1"));
+    List1->setAccessibleName(QStringLiteral("Elements"));
+    placeTw(List1, 105, 3975, 7095, 3570);
+    List1->hide();
+
+    Text3 = textBox(this, "Text3");
+    Text3->setPlainText(QStringLiteral("Text3"));
+    Text3->hide();
+
+    hdir = new DirListBox(this);
+    hdir->setObjectName(QStringLiteral("hdir"));
+    hdir->setPath(QDir::currentPath());
+    hdir->hide();
+
+    Label3 = label(this, "Label3", QStringLiteral("HTML File:"), 105, 75, 3000, 255);
+    Label2 = label(this, "Label2", QStringLiteral("Rough Guide to how it looks:"), 105, 3810, 3000, 255);
+    Command17 = button(this, "Command17", QStringLiteral("&Edit..."), 2805, 3730, 1320, 420);
+    Command18 = button(this, "Command18", QStringLiteral("&Remove"), 4145, 3730, 1320, 420);
+
+    separator(this, 7350, 0, 30, 6900);
+    Label4 = heading(this, "Label4", QStringLiteral("Insert"), 7890, 75, 1500);
+    Command1 = button(this, "Command1", QStringLiteral("TEXT"), 7530, 570, 1965, 375);
+    Command2 = button(this, "Command2", QStringLiteral("PICTURE"), 7530, 975, 1965, 375);
+    Command3 = button(this, "Command3", QStringLiteral("LINK"), 7530, 1380, 1965, 375);
+    Command15 = button(this, "Command15", QStringLiteral("FORM"), 7530, 1785, 1965, 375);
+    Command7 = button(this, "Command7", QStringLiteral("HORIZONTAL LINE"), 7545, 2220, 1950, 285);
+    Command16 = button(this, "Command16", QStringLiteral("NEW LINE"), 7545, 2520, 1950, 285);
+
+    separator(this, 9600, 0, 30, 2880);
+    Label8 = heading(this, "Label8", QStringLiteral("View"), 9960, 105, 1500);
+    Option1 = option(this, "Option1", QStringLiteral("    HTML"), 9735, 780);
+    Option3 = option(this, "Option3", QStringLiteral("    Guide"), 9735, 1020);
+    Option2 = option(this, "Option2", QStringLiteral("    List and Guide"), 9735, 1260);
+    Option4 = option(this, "Option4", QStringLiteral("    List"), 9735, 1470);
+    Option2->setChecked(true);
+    Command19 = button(this, "Command19", QStringLiteral("More..."), 10950, 1590, 855, 285);
+
+    separator(this, 9630, 1890, 2200, 30);
+    Label10 = heading(this, "Label10", QStringLiteral("Edit"), 10140, 1845 + 60, 1400);
+    Command14 = button(this, "Command14", QStringLiteral("Title/Background"), 9690, 2415, 2055, 345);
+
+    separator(this, 7380, 2880, 4500, 30);
+    Label5 = heading(this, "Label5", QStringLiteral("File"), 8100, 2955, 1200);
+    Command5 = button(this, "Command5", QStringLiteral("New..."), 7560, 3465, 1935, 285);
+    Command8 = button(this, "Command8", QStringLiteral("Open..."), 7560, 3765, 1935, 285);
+    Command9 = button(this, "Command9", QStringLiteral("Save..."), 7560, 4065, 1935, 285);
+    Command10 = button(this, "Command10", QStringLiteral("Save As..."), 7560, 4365, 1935, 285);
+    Command4 = button(this, "Command4", QStringLiteral("Preview..."), 7560, 4665, 1935, 285);
+    Command6 = button(this, "Command6", QStringLiteral("Quit"), 7560, 4980, 1935, 285);
+    Command9->setEnabled(false);
+
+    Label6 = heading(this, "Label6", QStringLiteral("Help"), 10200, 2940, 1200);
+    Command11 = button(this, "Command11", QStringLiteral("Help on Help"), 9690, 3465, 2055, 285);
+    Command13 = button(this, "Command13", QStringLiteral("Contents"), 9690, 3765, 2055, 285);
+    Command12 = button(this, "Command12", QStringLiteral("About"), 9690, 4065, 2055, 285);
+
+    Picture1 = new PictureBox(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setAccessibleName(QStringLiteral("Quorvin"));
+    Picture1->setFrameShape(QFrame::NoFrame);
+    Picture1->setPixmap(programIcon());
+    placeTw(Picture1, 9720, 4770, 480, 480);
+
+    Frame1 = new QFrame(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setFrameShape(QFrame::Box);
+    Frame1->setFrameShadow(QFrame::Sunken);
+    placeTw(Frame1, 7620, 5895, 4125, 735);
+    Label7 = new QLabel(QStringLiteral("untitled.html"), Frame1);
+    Label7->setObjectName(QStringLiteral("Label7"));
+    Label7->setWordWrap(true);
+    Label7->setAlignment(Qt::AlignCenter);
+    Label7->setGeometry(tw(60), tw(60), tw(4125 - 120), tw(735 - 120));
+
+    connect(Command16, &QPushButton::clicked, this, &Form1::onNewLine);
+    connect(Command1, &QPushButton::clicked, this, &Form1::onText);
+    connect(Command2, &QPushButton::clicked, this, &Form1::onPicture);
+    connect(Command3, &QPushButton::clicked, this, &Form1::onLink);
+    connect(Command15, &QPushButton::clicked, this, &Form1::onForm);
+    connect(Command7, &QPushButton::clicked, this, &Form1::onHorizontalLine);
+    for (QRadioButton *o : {Option1, Option2, Option3, Option4})
+        connect(o, &QRadioButton::clicked, this, &Form1::onViewOption);
+    connect(Command19, &QPushButton::clicked, this, &Form1::onMore);
+    connect(Command14, &QPushButton::clicked, this, &Form1::onTitleBackground);
+    connect(Command5, &QPushButton::clicked, this, &Form1::onNew);
+    connect(Command8, &QPushButton::clicked, this, &Form1::onOpen);
+    connect(Command9, &QPushButton::clicked, this, &Form1::onSave);
+    connect(Command10, &QPushButton::clicked, this, &Form1::onSaveAs);
+    connect(Command4, &QPushButton::clicked, this, &Form1::onPreview);
+    connect(Command6, &QPushButton::clicked, this, &Form1::quit);
+    connect(Command17, &QPushButton::clicked, this, &Form1::onEdit);
+    connect(List1, &QListWidget::itemDoubleClicked, this, &Form1::onEdit);
+    connect(Command18, &QPushButton::clicked, this, &Form1::onRemove);
+    connect(List1, &QListWidget::itemClicked, this, &Form1::onListClicked);
+    connect(Command11, &QPushButton::clicked, this, &Form1::onHelpOnHelp);
+    connect(Command13, &QPushButton::clicked, this, &Form1::onContents);
+    connect(Command12, &QPushButton::clicked, this, &Form1::onAbout);
+    connect(Picture1, &PictureBox::doubleClicked, this, &Form1::onIconDoubleClicked);
+}
+
+QString Form1::hdirPath() const { return hdir->path(); }
+
+void Form1::setCaptionUntitled() { setWindowTitle(QStringLiteral("Quorvin - untitled.html")); }
+
+void Form1::setCaptionTitle(const QString &title)
+{
+    setWindowTitle(QStringLiteral("Quorvin - (") + title + QStringLiteral(")"));
+}
+
+void Form1::paintColours(const PageColours &c)
+{
+    setBoxColours(Text2, toQColor(c.guideBack), toQColor(c.guideFore));
+    setBoxColours(List1, toQColor(c.listBack), toQColor(c.listFore));
+}
+
+void Form1::applyLayout(Layout layout)
+{
+    m_layout = layout;
+    const bool listShown = layout == Layout::ListAndGuide || layout == Layout::ListAndHtml || layout == Layout::List;
+    QWidget *upper = nullptr;
+    QWidget *lower = nullptr;
+    switch (layout) {
+    case Layout::ListAndGuide: upper = List1; lower = Text2; break;
+    case Layout::ListAndHtml: upper = List1; lower = Text1; break;
+    case Layout::HtmlAndGuide: upper = Text1; lower = Text2; break;
+    case Layout::List: upper = List1; break;
+    case Layout::Html: upper = Text1; break;
+    case Layout::Guide: upper = Text2; break;
+    }
+    for (QWidget *box : {static_cast<QWidget *>(Text1), static_cast<QWidget *>(Text2), static_cast<QWidget *>(List1)})
+        box->setVisible(box == upper || box == lower);
+
+    const int width = upper == List1 ? 7095 : 7110;
+    const int upperHeight = lower ? 3375 : (upper == List1 ? 7275 : 7620);
+    placeTw(upper, 105, 345, width, upperHeight);
+    if (lower)
+        placeTw(lower, 105, 4140, 7110, 3825);
+
+    if (layout == Layout::Guide) {
+        Label3->hide();
+        Label2->show();
+        moveTw(Label2, 105, 75);
+        Label2->setText(QStringLiteral("Rough Guide to how it looks:"));
+    } else {
+        Label3->show();
+        Label3->setText(upper == List1 ? QStringLiteral("List View:") : QStringLiteral("HTML File:"));
+        Label2->setVisible(lower != nullptr);
+        moveTw(Label2, 105, 3810);
+        Label2->setText(lower == Text1 ? QStringLiteral("HTML Guide:") : QStringLiteral("Rough Guide to how it looks:"));
+    }
+
+    Command17->setVisible(listShown);
+    Command18->setVisible(listShown);
+    if (listShown) {
+        const int top = 345 + upperHeight + 10;
+        const int editLeft = 105 + 2700;
+        moveTw(Command17, editLeft, top);
+        moveTw(Command18, editLeft + 1320 + 20, top);
+    }
+}
+
+void Form1::quit()
+{
+    m_quitting = true;
+    m_registry.shutdown();
+}
+
+void Form1::closeEvent(QCloseEvent *event)
+{
+    // Closing through the frame acts as Quit; the shutdown itself closes this window too.
+    if (m_quitting || m_registry.hasEnded()) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    quit();
+}
+
+void Form1::onNewLine() { m_page->InsertLineBreak(); }
+
+// The element buttons below are wired by their own dialogs.
+
+void Form1::onText() {}
+
+void Form1::onPicture() {}
+
+void Form1::onLink() {}
+
+void Form1::onForm() {}
+
+void Form1::onHorizontalLine() {}
+
+// The view options and More... choose a layout.
+
+void Form1::onViewOption() {}
+
+void Form1::onMore() {}
+
+// Title and background editor.
+
+void Form1::onTitleBackground() {}
+
+// Page files.
+
+void Form1::onNew() {}
+
+void Form1::onOpen() {}
+
+void Form1::onSave() {}
+
+void Form1::onSaveAs() {}
+
+// Browser preview.
+
+void Form1::onPreview() {}
+
+// Element editing through the list.
+
+void Form1::onEdit() {}
+
+void Form1::onRemove() {}
+
+void Form1::onListClicked() {}
+
+// Help and about.
+
+void Form1::onHelpOnHelp() { m_registry.services().showHelp(HelpOnHelpBook, QString()); }
+
+void Form1::onContents() { m_registry.services().ShowHelpTopic(QStringLiteral("Contents")); }
+
+void Form1::onAbout()
+{
+    ab *box = m_registry.get<ab>();
+    box->show();
+    box->raise();
+    box->activateWindow();
+}
+
+void Form1::onIconDoubleClicked()
+{
+    m_registry.services().message(QStringLiteral("WOW!\n\nYou have won a billion dollars!!!\n\nhehehehehe..."));
+}
+
+} // namespace qv

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QWidget>
+
+class QTextBrowser;
+class QPushButton;
+
+namespace qv {
+
+// The help viewer: one window, beside the program, showing a topic of a help book.
+// The topics live in the program's resources under :/help; each book has an index
+// of "keyword|page" lines.
+class HelpWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit HelpWindow(QWidget *parent = nullptr);
+
+    // Shows the topic of a keyword in a book; an empty or unknown keyword shows the
+    // book's first page (for an unknown keyword, with a line saying so).
+    void showTopic(const QString &book, const QString &keyword);
+    QString currentPage() const;
+
+    // The page of a keyword in a book, or the empty text.
+    static QString pageOf(const QString &book, const QString &keyword);
+    // The keywords of a book, in index order.
+    static QStringList keywords(const QString &book);
+
+    QTextBrowser *browser;
+    QPushButton *contents;
+    QPushButton *back;
+};
+
+} // namespace qv

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "TextStore.h"
+
+#include <QListWidget>
+#include <QPlainTextEdit>
+
+namespace qv {
+
+// A store held by a multi-line text box. The box keeps "\n" alone; the store
+// speaks CR LF and maps positions: a position in the CR LF text is the position
+// in the box plus the line breaks before it.
+class TextBoxStore : public TextStore {
+public:
+    explicit TextBoxStore(QPlainTextEdit *box) : m_box(box) {}
+
+    QString text() const override;
+    void setText(const QString &text) override;
+    int length() const override;
+    int selStart() const override;
+    int selLength() const override;
+    void setSelection(int start, int length) override;
+    QString selectedText() const override;
+    void replaceSelection(const QString &replacement) override;
+
+    QPlainTextEdit *box() const { return m_box; }
+
+    // Raw text of a box with CR LF line ends; no-break spaces are kept.
+    static QString boxText(const QPlainTextEdit *box);
+    // Text as a box holds it: CR LF (and a lone CR) become "\n".
+    static QString toBoxText(const QString &text);
+
+private:
+    int toStorePos(int boxPos) const;
+    int toBoxPos(int storePos) const;
+    QPlainTextEdit *m_box;
+};
+
+// The element list held by a list box.
+class ListWidgetStore : public ListStore {
+public:
+    explicit ListWidgetStore(QListWidget *list) : m_list(list) {}
+
+    int count() const override { return m_list->count(); }
+    QString entry(int index) const override;
+    void insertEntry(int index, const QString &entry) override;
+    void removeEntry(int index) override;
+    void clear() override { m_list->clear(); }
+    int currentIndex() const override;
+    void setCurrentIndex(int index) override;
+
+private:
+    QListWidget *m_list;
+};
+
+} // namespace qv

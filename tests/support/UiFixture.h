@@ -1,0 +1,42 @@
+#pragma once
+
+#include "ScriptedServices.h"
+#include "WindowRegistry.h"
+
+#include <QAbstractButton>
+#include <QTest>
+#include <QWidget>
+#include <memory>
+
+namespace qv {
+
+class Form1;
+
+// A program with scripted services whose modal dialogs do not wait: a test opens a
+// dialog, fills its controls by name and presses its buttons.
+struct UiFixture {
+    UiFixture();
+    ~UiFixture();
+
+    ScriptedServices services;
+    WindowRegistry registry{services};
+
+    Form1 *main();
+};
+
+// A control of a window by its object name; fails the test when it is missing.
+template <class T> T *control(QWidget *window, const char *name)
+{
+    T *c = window ? window->findChild<T *>(QString::fromLatin1(name)) : nullptr;
+    if (!c)
+        qFatal("control %s missing in %s", name, window ? qPrintable(window->objectName()) : "(no window)");
+    return c;
+}
+
+// Clicks a button by name.
+void click(QWidget *window, const char *name);
+
+// Sets up the application look once, as the program does.
+void setUpTestApplication();
+
+} // namespace qv

@@ -1,0 +1,155 @@
+#include "Form1.h"
+#include "StoreCases.h"
+#include "TextBoxStore.h"
+#include "Twips.h"
+#include "UiFixture.h"
+#include "Widgets.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+
+using namespace qv;
+
+class TestMain : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void textBoxStore_data() { storecases::addRows(); }
+    void textBoxStore()
+    {
+        static QPlainTextEdit box;
+        storecases::run([] { return std::make_unique<TextBoxStore>(&box); });
+    }
+    void newLineInsertsIntoTheThreeViews();
+    void newLineOverSelection();
+    void creationState();
+    void quitEndsThroughShutdown();
+    void closeBoxActsAsQuit();
+    void helpButtons();
+    void aboutIsOneWindow();
+    void iconDoubleClick();
+};
+
+void TestMain::newLineInsertsIntoTheThreeViews()
+{
+    UiFixture f;
+    Form1 *w = f.main();
+    PageDocument &page = w->page();
+    page.setHtmlText("<HEAD>\r\n</HEAD>\r\n");
+    page.html().setSelection(8, 0);
+    click(w, "Command16");
+    QCOMPARE(page.htmlText(), QString("<HEAD>\r\n<BR>\r\n</HEAD>\r\n"));
+    QCOMPARE(w->Text1->toPlainText(), QString("<HEAD>\n<BR>\n</HEAD>\n"));
+    QCOMPARE(page.guideText(), QString("\r\n"));
+    QCOMPARE(w->List1->count(), 1);
+    QCOMPARE(w->List1->item(0)->text(), QString("-- Line Break --"));
+    QCOMPARE(page.html().selStart(), page.html().length());
+    QCOMPARE(page.guide().selStart(), page.guide().length());
+}
+
+void TestMain::newLineOverSelection()
+{
+    UiFixture f;
+    Form1 *w = f.main();
+    w->page().setHtmlText("one\r\ntwo\r\nthree\r\n");
+    w->page().html().setSelection(5, 3);
+    click(w, "Command16");
+    QCOMPARE(w->page().htmlText(), QString("one\r\n<BR>\r\n\r\nthree\r\n"));
+}
+
+void TestMain::creationState()
+{
+    UiFixture f;
+    Form1 *w = f.main();
+    QCOMPARE(w->objectName(), QString("Form1"));
+    QCOMPARE(w->windowTitle(), QString("Quorvin - untitled.html"));
+    QCOMPARE(w->Label7->text(), QString("untitled.html"));
+    QVERIFY(!w->Command9->isEnabled());
+    QVERIFY(w->page().htmlText().isEmpty());
+    QCOMPARE(w->page().list().count(), 0);
+    QVERIFY(w->Text3->isHidden());
+    QVERIFY(w->hdir->isHidden());
+    QCOMPARE(w->hdirPath(), QDir::currentPath());
+    QCOMPARE(boxBack(w->Text2), QColor(Qt::white));
+    QCOMPARE(boxFore(w->Text1), QColor(Qt::blue));
+    // The list-and-guide layout of a new window.
+    QVERIFY(w->Option2->isChecked());
+    QVERIFY(!w->List1->isHidden());
+    QVERIFY(w->Text1->isHidden());
+    QCOMPARE(w->List1->geometry(), QRect(tw(105), tw(345), tw(7095), tw(3375)));
+    QCOMPARE(w->Label3->text(), QString("List View:"));
+    QCOMPARE(w->Command17->pos(), QPoint(tw(2805), tw(3730)));
+    QCOMPARE(w->Command18->pos(), QPoint(tw(4145), tw(3730)));
+    const char *buttons[] = {"Command1", "Command2", "Command3", "Command15", "Command7", "Command16", "Command19",
+                             "Command14", "Command5", "Command8", "Command9", "Command10", "Command4", "Command6",
+                             "Command11", "Command13", "Command12"};
+    for (const char *name : buttons)
+        QVERIFY2(control<QPushButton>(w, name)->geometry().right() < w->width(), name);
+}
+
+void TestMain::quitEndsThroughShutdown()
+{
+    UiFixture f;
+    Form1 *w = f.main();
+    w->show();
+    bool ended = false;
+    f.registry.onEnded = [&] { ended = true; };
+    click(w, "Command6");
+    QVERIFY(ended);
+    QVERIFY(f.registry.hasEnded());
+    QCOMPARE(f.registry.byName("Form1"), nullptr);
+}
+
+void TestMain::closeBoxActsAsQuit()
+{
+    UiFixture f;
+    Form1 *w = f.main();
+    w->show();
+    bool ended = false;
+    f.registry.onEnded = [&] { ended = true; };
+    w->close();
+    QVERIFY(ended);
+}
+
+void TestMain::helpButtons()
+{
+    UiFixture f;
+    Form1 *w = f.main();
+    click(w, "Command13");
+    click(w, "Command11");
+    QCOMPARE(f.services.helps.size(), 2);
+    QCOMPARE(f.services.helps[0].book, QString("quorvinhelp.HLP"));
+    QCOMPARE(f.services.helps[0].keyword, QString("Contents"));
+    QCOMPARE(f.services.helps[1].book, QString("HELPWEB.HLP"));
+    QCOMPARE(f.services.helps[1].keyword, QString());
+}
+
+void TestMain::aboutIsOneWindow()
+{
+    UiFixture f;
+    Form1 *w = f.main();
+    click(w, "Command12");
+    click(w, "Command12");
+    int boxes = 0;
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (top->objectName() == "ab")
+            ++boxes;
+    QCOMPARE(boxes, 1);
+    QWidget *box = f.registry.byName("ab");
+    QVERIFY(box->isVisible());
+    click(box, "Command1");
+    QVERIFY(!box->isVisible());
+}
+
+void TestMain::iconDoubleClick()
+{
+    UiFixture f;
+    Form1 *w = f.main();
+    QTest::mouseDClick(w->Picture1, Qt::LeftButton);
+    QCOMPARE(f.services.messages.size(), 1);
+    QCOMPARE(f.services.messages[0].text, QString("WOW!\n\nYou have won a billion dollars!!!\n\nhehehehehe..."));
+    QCOMPARE(f.services.messages[0].icon, MsgIcon::None);
+}
+
+QTEST_MAIN(TestMain)
+#include "tst_main.moc"
