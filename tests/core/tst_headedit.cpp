@@ -33,7 +33,7 @@ HeadRewrite unchanged(const HeadReadBack &r)
 
 } // namespace
 
-class TestPageHead : public QObject {
+class TestHeadEdit : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void readBackOfAWizardPage();
@@ -49,7 +49,7 @@ private Q_SLOTS:
     void guideLineWithoutAReadBackNameIsMeasuredToItsLineEnd();
 };
 
-void TestPageHead::readBackOfAWizardPage()
+void TestHeadEdit::readBackOfAWizardPage()
 {
     const HeadReadBack r = ReadPageHead(Head);
     QVERIFY(r.hasTitle);
@@ -63,7 +63,7 @@ void TestPageHead::readBackOfAWizardPage()
     QVERIFY(r.loopsForever);
 }
 
-void TestPageHead::readBackIgnoresThePagesOwnWords()
+void TestHeadEdit::readBackIgnoresThePagesOwnWords()
 {
     // A title and a text after the body tag that hold the words the read-back looks for.
     const QString html = "<HEAD>\r\n<TITLE>link= loop=infinite</TITLE>\r\n</HEAD>\r\n\r\n<BODY TEXT=#000000 "
@@ -78,7 +78,7 @@ void TestPageHead::readBackIgnoresThePagesOwnWords()
     QVERIFY(!r.loopsForever);
 }
 
-void TestPageHead::readBackOfOddPages_data()
+void TestHeadEdit::readBackOfOddPages_data()
 {
     QTest::addColumn<QString>("html");
     QTest::addColumn<bool>("hasTitle");
@@ -94,7 +94,7 @@ void TestPageHead::readBackOfOddPages_data()
     QTest::newRow("tag never closed") << "<TITLE>t</TITLE><BODY TEXT=#000000 LINK=#008000" << true << "" << false;
 }
 
-void TestPageHead::readBackOfOddPages()
+void TestHeadEdit::readBackOfOddPages()
 {
     QFETCH(QString, html);
     QFETCH(bool, hasTitle);
@@ -106,7 +106,7 @@ void TestPageHead::readBackOfOddPages()
     QCOMPARE(r.loopsForever, loopsForever);
 }
 
-void TestPageHead::unchangedOkAddsOneBlankPerName()
+void TestHeadEdit::unchangedOkAddsOneBlankPerName()
 {
     StringPage p;
     p.html.setText(Head + "<BR>\r\n");
@@ -122,7 +122,7 @@ void TestPageHead::unchangedOkAddsOneBlankPerName()
     QCOMPARE(p.guide.selStart(), p.guide.length());
 }
 
-void TestPageHead::clearingTheSoundLeavesAnEmptyLine()
+void TestHeadEdit::clearingTheSoundLeavesAnEmptyLine()
 {
     StringPage p;
     p.html.setText(Head);
@@ -136,7 +136,7 @@ void TestPageHead::clearingTheSoundLeavesAnEmptyLine()
     QCOMPARE(p.doc.guideText(), QString("Text\r\n"));
 }
 
-void TestPageHead::newSoundAndPictureGoFirstInTheGuide()
+void TestHeadEdit::newSoundAndPictureGoFirstInTheGuide()
 {
     StringPage p;
     p.html.setText(PlainHead);
@@ -155,7 +155,7 @@ void TestPageHead::newSoundAndPictureGoFirstInTheGuide()
     QCOMPARE(p.doc.guideText(), QString("Background Sound - song.wav\r\nBackground Image - sky.jpg\r\nHello\r\n"));
 }
 
-void TestPageHead::loopCountIsWrittenAsTyped()
+void TestHeadEdit::loopCountIsWrittenAsTyped()
 {
     const QString html = "<HEAD>\r\n<TITLE>t</TITLE>\r\n<BG SOUND SRC=a.wav LOOP=3>\r\n</HEAD>\r\n\r\n<BODY "
                          "TEXT=#000000 BGCOLOR=#FFFFFF LINK=#008000 VLINK=#FF0000>\r\n";
@@ -166,7 +166,7 @@ void TestPageHead::loopCountIsWrittenAsTyped()
     QVERIFY(p.doc.htmlText().contains("<BG SOUND SRC=a.wav  LOOP=1>\r\n"));
 }
 
-void TestPageHead::refusals_data()
+void TestHeadEdit::refusals_data()
 {
     QTest::addColumn<QString>("html");
     QTest::addColumn<bool>("refused");
@@ -182,14 +182,14 @@ void TestPageHead::refusals_data()
     QTest::newRow("name in lower case") << "<TITLE>t</TITLE><BODY TEXT=#000000 LINK=#008000 VLINK=red>" << true;
 }
 
-void TestPageHead::refusals()
+void TestHeadEdit::refusals()
 {
     QFETCH(QString, html);
     QFETCH(bool, refused);
     QCOMPARE(!CheckHeadRewritable(html).isEmpty(), refused);
 }
 
-void TestPageHead::guideLineWithoutAReadBackNameIsMeasuredToItsLineEnd()
+void TestHeadEdit::guideLineWithoutAReadBackNameIsMeasuredToItsLineEnd()
 {
     // The guide names a picture the page does not have (typed by hand).
     StringPage p;
@@ -205,5 +205,5 @@ void TestPageHead::guideLineWithoutAReadBackNameIsMeasuredToItsLineEnd()
     QCOMPARE(p.doc.guideText(), QString("Intro\r\nEnd\r\n"));
 }
 
-QTEST_APPLESS_MAIN(TestPageHead)
-#include "tst_pagehead.moc"
+QTEST_APPLESS_MAIN(TestHeadEdit)
+#include "tst_headedit.moc"
