@@ -4,6 +4,7 @@
 #include "Widgets.h"
 #include "WindowRegistry.h"
 #include "ab.h"
+#include "edittb.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -313,7 +314,7 @@ void Form1::onMore() {}
 
 // Title and background editor.
 
-void Form1::onTitleBackground() {}
+void Form1::onTitleBackground() { m_registry.showModal(m_registry.get<edittb>()); }
 
 // Page files.
 
