@@ -4,7 +4,6 @@
 #include "Widgets.h"
 #include "WindowRegistry.h"
 #include "ab.h"
-#include "edittb.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -314,7 +313,7 @@ void Form1::onMore() {}
 
 // Title and background editor.
 
-void Form1::onTitleBackground() { m_registry.showModal(m_registry.get<edittb>()); }
+void Form1::onTitleBackground() {}
 
 // Page files.
 
