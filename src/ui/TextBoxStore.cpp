@@ -1,5 +1,6 @@
 #include "TextBoxStore.h"
 
+#include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -7,19 +8,38 @@
 
 namespace qv {
 
-QString TextBoxStore::boxText(const QPlainTextEdit *box)
+namespace {
+
+bool isLineBreak(QChar c)
 {
-    QString raw = box->document()->toRawText();
-    QString out;
-    out.reserve(raw.size() + raw.size() / 16);
+    return c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c == QLatin1Char('\n');
+}
+
+// The box's line breaks as CR LF, in one pass over a buffer of the final size: the page's
+// texts are read whole for every lookup, so this must stay cheap on long pages.
+QString withCrLf(const QString &raw)
+{
+    qsizetype breaks = 0;
+    for (QChar c : raw)
+        breaks += isLineBreak(c);
+    if (breaks == 0)
+        return raw;
+    QString out(raw.size() + breaks, Qt::Uninitialized);
+    QChar *to = out.data();
     for (QChar c : raw) {
-        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c == QLatin1Char('\n'))
-            out += CrLf;
-        else
-            out += c;
+        if (isLineBreak(c)) {
+            *to++ = QLatin1Char('\r');
+            *to++ = QLatin1Char('\n');
+        } else {
+            *to++ = c;
+        }
     }
     return out;
 }
+
+} // namespace
+
+QString TextBoxStore::boxText(const QPlainTextEdit *box) { return withCrLf(box->document()->toRawText()); }
 
 QString TextBoxStore::toBoxText(const QString &text)
 {
@@ -84,20 +104,7 @@ void TextBoxStore::setSelection(int start, int length)
     m_box->setTextCursor(c);
 }
 
-QString TextBoxStore::selectedText() const
-{
-    const QTextCursor c = m_box->textCursor();
-    QString s = c.selectedText();
-    QString out;
-    out.reserve(s.size());
-    for (QChar ch : s) {
-        if (ch == QChar::ParagraphSeparator || ch == QChar::LineSeparator || ch == QLatin1Char('\n'))
-            out += CrLf;
-        else
-            out += ch;
-    }
-    return out;
-}
+QString TextBoxStore::selectedText() const { return withCrLf(m_box->textCursor().selectedText()); }
 
 void TextBoxStore::replaceSelection(const QString &replacement)
 {
@@ -119,8 +126,15 @@ void ListWidgetStore::insertEntry(int index, const QString &entry)
 
 void ListWidgetStore::removeEntry(int index)
 {
-    if (index >= 0 && index < m_list->count())
-        delete m_list->takeItem(index);
+    if (index < 0 || index >= m_list->count())
+        return;
+    // A list box would hand the selection on to the next entry; a removed selected entry
+    // leaves none selected, so that nothing acts on an entry the user did not choose.
+    const bool wasSelected = currentIndex() == index;
+    const QSignalBlocker quiet(wasSelected ? m_list : nullptr);
+    delete m_list->takeItem(index);
+    if (wasSelected)
+        m_list->setCurrentRow(-1);
 }
 
 int ListWidgetStore::currentIndex() const
