@@ -228,9 +228,9 @@ void EnterText::setMailTargets(TextStore *html, TextStore *guide)
     m_mailGuide = guide;
 }
 
-void EnterText::setPageTextColour(DisplayColour back, DisplayColour fore, const QString &colourName)
+void EnterText::setPageTextColour(const QColor &back, const QColor &fore, const QString &colourName)
 {
-    setBoxColours(Text1, toQColor(back), toQColor(fore));
+    setBoxColours(Text1, back, fore);
     Combo2->setEditText(colourName);
 }
 
@@ -269,6 +269,7 @@ void EnterText::onOk()
     if (how == QLatin1String("mail")) {
         if (m_mailHtml && m_mailGuide)
             WriteMailCaption(*m_mailHtml, *m_mailGuide, f);
+        setMailTargets(nullptr, nullptr);
     } else if (how == QLatin1String("edit")) {
         if (!ReplaceTextElement(page, f)) {
             // Nothing is changed: the dialog stays open with what the user typed.
@@ -289,6 +290,7 @@ void EnterText::onOk()
 void EnterText::reject()
 {
     setMode(QString());
+    setMailTargets(nullptr, nullptr);
     QDialog::reject();
 }
 

@@ -3,6 +3,7 @@
 #include "PageDocument.h"
 #include "TextElement.h"
 
+#include <QColor>
 #include <QDialog>
 
 class QCheckBox;
@@ -52,12 +53,13 @@ public:
     void fillFromElement(const TextElement &element);
 
     // Where "mail" writes: the mail form builder's HTML and guide boxes. The builder
-    // sets them before it opens this dialog, and clears them when it goes away.
+    // sets them each time before it opens this dialog; Ok and Cancel let go of them.
     void setMailTargets(TextStore *html, TextStore *guide);
 
-    // The page's colours as the sample shows them: background, text colour and the
-    // colour box's name (empty when the text colour is none of the table).
-    void setPageTextColour(DisplayColour back, DisplayColour fore, const QString &colourName);
+    // The page's colours as the Start Up wizard and the title editor set them: the sample
+    // shows them and the colour box holds the text colour's name (empty when it is none
+    // of the table).
+    void setPageTextColour(const QColor &back, const QColor &fore, const QString &colourName);
 
     // The sample follows the choices; these set it directly.
     void setSampleFace(const QString &face);

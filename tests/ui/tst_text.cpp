@@ -337,6 +337,14 @@ void TestText::keyboardOkAndCancel()
     QVERIFY(!d->isVisible());
     QVERIFY(t.page().htmlText().endsWith(">by Enter</FONT></PRE>\r\n"));
 
+    // Enter in a size typed by hand is Ok too.
+    t.pressText();
+    t.type("sized");
+    t.choose("Combo3", "+1");
+    QTest::keyClick(control<QComboBox>(d, "Combo3")->lineEdit(), Qt::Key_Return);
+    QVERIFY(!d->isVisible());
+    QVERIFY(t.page().htmlText().endsWith(" SIZE=+1>sized</FONT></PRE>\r\n"));
+
     // Escape closes the options, which keep what was set.
     advanced *a = t.options();
     t.pressText();
@@ -410,7 +418,7 @@ void TestText::pageTextColourFromTheWizard()
 {
     TextFixture t;
     EnterText *d = t.f.registry.get<EnterText>();
-    d->setPageTextColour(0x000000, 0xFFFFFF, "White");
+    d->setPageTextColour(Qt::black, Qt::white, "White");
     QCOMPARE(sampleBack(d), DisplayColour(0));
     QCOMPARE(sampleColour(d), DisplayColour(0xFFFFFF));
     QCOMPARE(control<QComboBox>(d, "Combo2")->currentText(), QString("White"));
@@ -584,6 +592,16 @@ void TestText::mailModeWritesIntoTheBuilder()
     html.setSelection(11, 0);
     guide.setSelection(3, 0);
     EnterText *d = t.d = t.f.registry.get<EnterText>();
+    // Cancel writes nowhere.
+    d->setMailTargets(&html, &guide);
+    d->setMode("mail");
+    t.f.registry.showModal(d);
+    t.type("Dropped");
+    click(d, "Command2");
+    QCOMPARE(html.text(), QString("<INPUT A>\r\n<INPUT B>\r\n"));
+    QCOMPARE(guide.text(), QString("A\r\nB\r\n"));
+    QCOMPARE(t.page().htmlText(), Head + "<BR>\r\n");
+
     d->setMailTargets(&html, &guide);
     d->setMode("mail");
     t.f.registry.showModal(d);
