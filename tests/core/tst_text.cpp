@@ -237,9 +237,9 @@ void TestText::replaceWorkedExample()
     QCOMPARE(p.list.entries(), QStringList({"Text: Hello world", "-- Line Break --"}));
 }
 
-// The old text is found at its first occurrence, in the HTML between ">" and "<"
-// and in the guide anywhere: a word that an earlier guide line also holds is
-// replaced there.
+// The old element is the first one whose text stands between ">" and "<" in the
+// HTML, whichever of equal entries is selected; a guide line is replaced whole,
+// never inside another element's line that holds the same words.
 void TestText::replaceTakesTheFirstOccurrence()
 {
     Page page;
@@ -255,12 +255,9 @@ void TestText::replaceTakesTheFirstOccurrence()
     QString htmlAfter = htmlBefore;
     htmlAfter.replace(htmlAfter.indexOf(home), home.size(), away);
     QCOMPARE(page.p.doc.htmlText(), htmlAfter);
-    // "home" first stands inside the first guide line: that is where the new line goes,
-    // over as many characters as the old line had.
-    const QString oldLine = "home (4) (Black) (Times New Roman)";
-    QString guide = "Go home now (4) (Black) (Times New Roman)\r\n" + oldLine + "\r\n" + oldLine + "\r\n";
-    guide.replace(3, oldLine.size(), "away (4) (Black) (Times New Roman)");
-    QCOMPARE(page.p.doc.guideText(), guide);
+    QCOMPARE(page.p.doc.guideText(), QString("Go home now (4) (Black) (Times New Roman)\r\n"
+                                             "away (4) (Black) (Times New Roman)\r\n"
+                                             "home (4) (Black) (Times New Roman)\r\n"));
     QCOMPARE(page.p.list.entries(), QStringList({"Text: Go home now", "Text: home", "Text: away"}));
 }
 
