@@ -203,8 +203,10 @@ void EnterText::prepareNew()
 
 void EnterText::fillFromElement(const TextElement &e)
 {
-    Combo2->setEditText(e.colourName);
-    setSampleColour(ColourDisplay(e.colourName));
+    // A colour name typed by hand is not in the HTML; its guide line still names it.
+    const QString colour = e.colourName.isEmpty() ? e.guideColourName : e.colourName;
+    Combo2->setEditText(colour);
+    setSampleColour(ColourDisplay(colour));
     Combo1->setEditText(e.face);
     setSampleFace(e.face);
     Combo3->setEditText(e.size);

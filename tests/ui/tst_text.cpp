@@ -95,6 +95,8 @@ private Q_SLOTS:
     void advancedOptionsSurviveItsCancel();
 
     void editRoundTrip();
+    void editUnchangedKeepsThePage_data();
+    void editUnchangedKeepsThePage();
     void editThatCannotFindItsElement();
     void mailModeWritesIntoTheBuilder();
     void mailModeKeepsTheLastValues();
@@ -544,6 +546,70 @@ void TestText::editRoundTrip()
     QVERIFY(control<QCheckBox>(d, "Check1")->isChecked());
     QVERIFY(sampleFont(d).bold());
     QVERIFY(!control<QCheckBox>(d, "Check4")->isChecked());
+}
+
+// Whatever the user typed into the dialog, the element can be opened for edit and
+// Ok without changes gives back the very same page.
+void TestText::editUnchangedKeepsThePage_data()
+{
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<QString>("colour");
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<bool>("styled"); // every style, flashing and a comment
+
+    QTest::newRow("defaults") << "Times New Roman" << "Black" << "4" << false;
+    QTest::newRow("every option") << "Arial" << "Turquoise" << "7" << true;
+    QTest::newRow("typed colour") << "Arial" << "Mauve" << "3" << false;
+    QTest::newRow("typed size") << "Arial" << "Red" << "+2" << true;
+    QTest::newRow("long face") << QString(45, QChar('W')) << "Blue" << "5" << true;
+}
+
+void TestText::editUnchangedKeepsThePage()
+{
+    QFETCH(QString, face);
+    QFETCH(QString, colour);
+    QFETCH(QString, size);
+    QFETCH(bool, styled);
+    TextFixture t;
+    t.page().InsertLineBreak();
+    EnterText *d = t.pressText();
+    t.type("Kept");
+    t.choose("Combo1", face);
+    t.choose("Combo2", colour);
+    t.choose("Combo3", size);
+    if (styled) {
+        for (const char *box : {"Check1", "Check2", "Check3", "Check4"})
+            t.tick(d, box);
+        t.tick(t.options(), "Check1");
+        t.comment("why");
+    }
+    click(d, "Command1");
+    t.page().InsertLineBreak();
+    const QString html = t.page().htmlText();
+    const QString guide = t.page().guideText();
+    const QStringList entries = t.page().list().entries();
+
+    t.w->List1->setCurrentRow(1);
+    d->prepareNew();
+    const std::optional<TextElement> found =
+        LocateText(t.page().list().currentEntry(), t.page().htmlText(), t.page().guideText());
+    QVERIFY(found);
+    control<QPlainTextEdit>(d, "Text1")->setPlainText(found->text);
+    d->fillFromElement(*found);
+    d->setMode("edit");
+    t.f.registry.showModal(d);
+    QCOMPARE(control<QComboBox>(d, "Combo1")->currentText(), face);
+    QCOMPARE(control<QComboBox>(d, "Combo2")->currentText(), colour);
+    QCOMPARE(control<QComboBox>(d, "Combo3")->currentText(), size);
+    QCOMPARE(t.options()->Check1->isChecked(), styled);
+    QCOMPARE(t.options()->Check2->isChecked(), styled);
+    QCOMPARE(t.options()->Text1->isEnabled(), styled);
+    click(d, "Command1");
+
+    QVERIFY(t.f.services.messages.isEmpty());
+    QCOMPARE(t.page().htmlText(), html);
+    QCOMPARE(t.page().guideText(), guide);
+    QCOMPARE(t.page().list().entries(), entries);
 }
 
 void TestText::editThatCannotFindItsElement()
