@@ -2,10 +2,12 @@
 
 #include "ElementEdit.h"
 #include "ElementLookup.h"
+#include "EnterText.h"
 #include "Twips.h"
 #include "Widgets.h"
 #include "WindowRegistry.h"
 #include "ab.h"
+#include "edittb.h"
 #include "more.h"
 
 #include <QButtonGroup>
@@ -302,7 +304,12 @@ void Form1::onNewLine() { m_page->InsertLineBreak(); }
 
 // The element buttons below are wired by their own dialogs.
 
-void Form1::onText() {}
+void Form1::onText()
+{
+    EnterText *dialog = m_registry.get<EnterText>();
+    dialog->prepareNew();
+    m_registry.showModal(dialog);
+}
 
 void Form1::onPicture() {}
 
@@ -351,7 +358,7 @@ void Form1::onMore() { m_registry.showModal(m_registry.get<more>()); }
 
 // Title and background editor.
 
-void Form1::onTitleBackground() {}
+void Form1::onTitleBackground() { m_registry.showModal(m_registry.get<edittb>()); }
 
 // Page files.
 
