@@ -4,6 +4,7 @@
 #include "Widgets.h"
 #include "WindowRegistry.h"
 #include "ab.h"
+#include "hr.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -303,7 +304,7 @@ void Form1::onLink() {}
 
 void Form1::onForm() {}
 
-void Form1::onHorizontalLine() {}
+void Form1::onHorizontalLine() { m_registry.showModal(m_registry.get<hr>()); }
 
 // The view options and More... choose a layout.
 
