@@ -5,6 +5,7 @@
 #include "Widgets.h"
 #include "WindowRegistry.h"
 #include "ab.h"
+#include "enterpicture.h"
 #include "hr.h"
 #include "more.h"
 
@@ -303,7 +304,13 @@ void Form1::onNewLine() { m_page->InsertLineBreak(); }
 
 void Form1::onText() {}
 
-void Form1::onPicture() {}
+void Form1::onPicture()
+{
+    // A dialog that the element editor filled but did not open keeps its values.
+    enterpicture *dialog = m_registry.get<enterpicture>();
+    dialog->Label7->setText(QStringLiteral("norm"));
+    m_registry.showModal(dialog);
+}
 
 void Form1::onLink() {}
 
