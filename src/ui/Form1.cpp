@@ -1,5 +1,6 @@
 #include "Form1.h"
 
+#include "Linkit.h"
 #include "Twips.h"
 #include "Widgets.h"
 #include "WindowRegistry.h"
@@ -299,7 +300,12 @@ void Form1::onText() {}
 
 void Form1::onPicture() {}
 
-void Form1::onLink() {}
+void Form1::onLink()
+{
+    Linkit *dialog = m_registry.get<Linkit>();
+    dialog->resetForNewLink();
+    m_registry.showModal(dialog);
+}
 
 void Form1::onForm() {}
 
