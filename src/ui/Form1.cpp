@@ -6,6 +6,7 @@
 #include "Widgets.h"
 #include "WindowRegistry.h"
 #include "ab.h"
+#include "edittb.h"
 #include "more.h"
 
 #include <QButtonGroup>
@@ -360,7 +361,7 @@ void Form1::onMore() { m_registry.showModal(m_registry.get<more>()); }
 
 // Title and background editor.
 
-void Form1::onTitleBackground() {}
+void Form1::onTitleBackground() { m_registry.showModal(m_registry.get<edittb>()); }
 
 // Page files.
 
