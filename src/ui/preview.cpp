@@ -35,12 +35,12 @@ QLabel *pathLabel(QWidget *parent, const char *name, const QString &accessible, 
     return l;
 }
 
-QPushButton *button(QWidget *parent, const char *name, const QString &caption, int left)
+QPushButton *button(QWidget *parent, const char *name, const QString &caption, int left, int width)
 {
     auto *b = new QPushButton(caption, parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
-    placeTw(b, left, 4920, 1215, 375);
+    placeTw(b, left, 4920, width, 375);
     return b;
 }
 
@@ -119,11 +119,11 @@ preview::preview(WindowRegistry &registry) : QDialog(nullptr), m_registry(regist
     Check1->setAccessibleName(Check1->text());
     placeTw(Check1, 75, 4980, 3200, 255);
 
-    Command1 = button(this, "Command1", QStringLiteral("Ok"), 3375);
+    Command1 = button(this, "Command1", QStringLiteral("Ok"), 3375, 1095);
     Command1->setDefault(true);
     Command1->setAutoDefault(true);
-    Command2 = button(this, "Command2", QStringLiteral("E&xit Viewer"), 4560);
-    Command3 = button(this, "Command3", QStringLiteral("Set as &Default"), 6120);
+    Command2 = button(this, "Command2", QStringLiteral("E&xit Viewer"), 4560, 1335);
+    Command3 = button(this, "Command3", QStringLiteral("Set as &Default"), 6120, 1335);
     Command3->setAutoDefault(false);
     Command2->setAutoDefault(false);
 
