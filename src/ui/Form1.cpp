@@ -433,8 +433,11 @@ void Form1::onNew()
         registry.destroyWindow(registry.byName(QString::fromLatin1(name)));
     // This window goes with its page; loading the wizard makes a fresh one.
     registry.destroyWindow(this);
+    // The wizard opens without waiting, as at start-up.
     start *wizard = registry.get<start>();
-    wizard->open();
+    wizard->show();
+    wizard->raise();
+    wizard->activateWindow();
     registry.get<Form1>()->Command9->setEnabled(false);
 }
 
