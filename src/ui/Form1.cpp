@@ -5,6 +5,7 @@
 #include "Widgets.h"
 #include "WindowRegistry.h"
 #include "ab.h"
+#include "edittb.h"
 #include "more.h"
 #include "preview.h"
 #include "start.h"
@@ -359,7 +360,7 @@ void Form1::onMore() { m_registry.showModal(m_registry.get<more>()); }
 
 // Title and background editor.
 
-void Form1::onTitleBackground() {}
+void Form1::onTitleBackground() { m_registry.showModal(m_registry.get<edittb>()); }
 
 // Page files.
 
