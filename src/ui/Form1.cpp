@@ -1,6 +1,7 @@
 #include "Form1.h"
 
 #include "EnterText.h"
+#include "Linkit.h"
 #include "Twips.h"
 #include "Widgets.h"
 #include "WindowRegistry.h"
@@ -315,7 +316,12 @@ void Form1::onText()
 
 void Form1::onPicture() {}
 
-void Form1::onLink() {}
+void Form1::onLink()
+{
+    Linkit *dialog = m_registry.get<Linkit>();
+    dialog->resetForNewLink();
+    m_registry.showModal(dialog);
+}
 
 void Form1::onForm() {}
 
