@@ -127,8 +127,9 @@ void start::buildQuestions()
     Label3 = label(this, "Label3", QStringLiteral("Colour of Hyperlinks"), 195, 1950, 1935);
     Combo3 = colourCombo(this, "Combo3", Label3, 1905);
     Label4 = label(this, "Label4", QStringLiteral("Colour of Hyperlnks that have already been visited."), 225, 2280,
-                   1905, 450);
+                   1920, 660);
     Label4->setWordWrap(true);
+    Label4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Combo4 = colourCombo(this, "Combo4", Label4, 2250);
 
     // The sample: the page's background with its three kinds of text, in the window colours until a colour is chosen.
