@@ -1,10 +1,12 @@
 #include "Form1.h"
 
-
+#include "EnterText.h"
+#include "Linkit.h"
 #include "Twips.h"
 #include "Widgets.h"
 #include "WindowRegistry.h"
 #include "ab.h"
+#include "edittb.h"
 #include "more.h"
 
 #include <QButtonGroup>
@@ -300,11 +302,21 @@ void Form1::onNewLine() { m_page->InsertLineBreak(); }
 
 // The element buttons below are wired by their own dialogs.
 
-void Form1::onText() {}
+void Form1::onText()
+{
+    EnterText *dialog = m_registry.get<EnterText>();
+    dialog->prepareNew();
+    m_registry.showModal(dialog);
+}
 
 void Form1::onPicture() {}
 
-void Form1::onLink() {}
+void Form1::onLink()
+{
+    Linkit *dialog = m_registry.get<Linkit>();
+    dialog->resetForNewLink();
+    m_registry.showModal(dialog);
+}
 
 void Form1::onForm() {}
 
@@ -349,7 +361,7 @@ void Form1::onMore() { m_registry.showModal(m_registry.get<more>()); }
 
 // Title and background editor.
 
-void Form1::onTitleBackground() {}
+void Form1::onTitleBackground() { m_registry.showModal(m_registry.get<edittb>()); }
 
 // Page files.
 
