@@ -7,6 +7,8 @@
 #include "WindowRegistry.h"
 #include "ab.h"
 #include "edittb.h"
+#include "enterpicture.h"
+#include "hr.h"
 #include "more.h"
 
 #include <QButtonGroup>
@@ -309,7 +311,13 @@ void Form1::onText()
     m_registry.showModal(dialog);
 }
 
-void Form1::onPicture() {}
+void Form1::onPicture()
+{
+    // A dialog that the element editor filled but did not open keeps its values.
+    enterpicture *dialog = m_registry.get<enterpicture>();
+    dialog->Label7->setText(QStringLiteral("norm"));
+    m_registry.showModal(dialog);
+}
 
 void Form1::onLink()
 {
@@ -320,7 +328,7 @@ void Form1::onLink()
 
 void Form1::onForm() {}
 
-void Form1::onHorizontalLine() {}
+void Form1::onHorizontalLine() { m_registry.showModal(m_registry.get<hr>()); }
 
 // The view options and More... choose a layout.
 

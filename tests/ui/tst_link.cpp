@@ -111,7 +111,7 @@ private Q_SLOTS:
     void previewFollowsTheBoxes();
     void resetKeepsPanelAndThumbnail();
     void fileListAndThumbnail();
-    void cancelLeavesTheCaret();
+    void cancelAndKeys();
     void editReplacesInPlace();
     void editTwoLikeLinks();
     void editFindsNothing();
@@ -465,9 +465,19 @@ void TestLinkDialog::fileListAndThumbnail()
     QCOMPARE(t.d->Label3->text(), QString("UPPER.GIF"));
     Q_EMIT t.d->File1->itemDoubleClicked(t.d->File1->item(1));
     QCOMPARE(t.d->Label3->text(), QString("logo.gif"));
+
+    // The next LINK offers the pictures of the folder the user works in by then.
+    QTemporaryDir other;
+    QFile(pictures.dir.filePath("logo.gif")).copy(other.filePath("other.GIF"));
+    QDir::setCurrent(other.path());
+    click(t.w, "Command3");
+    QCOMPARE(t.d->File1->count(), 1);
+    QCOMPARE(t.d->File1->item(0)->text(), QString("other.GIF"));
+    t.d->File1->setCurrentRow(0);
+    QCOMPARE(t.d->Picture1->picture().size(), QSize(1, 1));
 }
 
-void TestLinkDialog::cancelLeavesTheCaret()
+void TestLinkDialog::cancelAndKeys()
 {
     UiFixture f;
     Form1 *w = f.main();
@@ -484,6 +494,22 @@ void TestLinkDialog::cancelLeavesTheCaret()
     QCOMPARE(w->page().list().count(), 0);
     QCOMPARE(w->page().html().selStart(), 5);
     QCOMPARE(w->page().html().selLength(), 7);
+
+    // Escape cancels too; Enter is Ok.
+    click(w, "Command3");
+    d->Text1->setText("a.html");
+    d->Text2->setText("A");
+    d->Text3->setText("k");
+    QTest::keyClick(d->Text3, Qt::Key_Escape);
+    QVERIFY(!d->isVisible());
+    QCOMPARE(w->page().htmlText(), Head);
+    click(w, "Command3");
+    d->Text1->setText("a.html");
+    d->Text2->setText("A");
+    d->Text3->setText("k");
+    QTest::keyClick(d->Text3, Qt::Key_Return);
+    QVERIFY(!d->isVisible());
+    QCOMPARE(w->page().list().entries(), QStringList{"Link: a.html Keyword: k"});
 }
 
 // A link made with the dialog and changed with it again keeps one line end behind it.
