@@ -8,38 +8,18 @@
 
 namespace qv {
 
-namespace {
-
-bool isLineBreak(QChar c)
+QString TextBoxStore::boxText(const QPlainTextEdit *box)
 {
-    return c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c == QLatin1Char('\n');
+    QString raw = box->document()->toRawText();
+    // Blocks end in paragraph separators; a line separator (Shift+Enter) is a line end too.
+    // The library's own searches run far faster over a long page than a loop of ours.
+    if (raw.contains(QChar::LineSeparator))
+        raw.replace(QChar::LineSeparator, QChar::ParagraphSeparator);
+    if (raw.contains(QLatin1Char('\n')))
+        raw.replace(QLatin1Char('\n'), QChar::ParagraphSeparator);
+    raw.replace(QChar::ParagraphSeparator, CrLf);
+    return raw;
 }
-
-// The box's line breaks as CR LF, in one pass over a buffer of the final size: the page's
-// texts are read whole for every lookup, so this must stay cheap on long pages.
-QString withCrLf(const QString &raw)
-{
-    qsizetype breaks = 0;
-    for (QChar c : raw)
-        breaks += isLineBreak(c);
-    if (breaks == 0)
-        return raw;
-    QString out(raw.size() + breaks, Qt::Uninitialized);
-    QChar *to = out.data();
-    for (QChar c : raw) {
-        if (isLineBreak(c)) {
-            *to++ = QLatin1Char('\r');
-            *to++ = QLatin1Char('\n');
-        } else {
-            *to++ = c;
-        }
-    }
-    return out;
-}
-
-} // namespace
-
-QString TextBoxStore::boxText(const QPlainTextEdit *box) { return withCrLf(box->document()->toRawText()); }
 
 QString TextBoxStore::toBoxText(const QString &text)
 {
@@ -49,7 +29,22 @@ QString TextBoxStore::toBoxText(const QString &text)
     return t;
 }
 
-QString TextBoxStore::text() const { return boxText(m_box); }
+TextBoxStore::TextBoxStore(QPlainTextEdit *box) : m_box(box)
+{
+    // Connected first, so that the text is stale before anyone else hears of a change.
+    m_watch = QObject::connect(box->document(), &QTextDocument::contentsChange, box, [this] { m_textValid = false; });
+}
+
+TextBoxStore::~TextBoxStore() { QObject::disconnect(m_watch); }
+
+QString TextBoxStore::text() const
+{
+    if (!m_textValid) {
+        m_text = boxText(m_box);
+        m_textValid = true;
+    }
+    return m_text;
+}
 
 void TextBoxStore::setText(const QString &text) { m_box->setPlainText(toBoxText(text)); }
 
@@ -104,7 +99,20 @@ void TextBoxStore::setSelection(int start, int length)
     m_box->setTextCursor(c);
 }
 
-QString TextBoxStore::selectedText() const { return withCrLf(m_box->textCursor().selectedText()); }
+QString TextBoxStore::selectedText() const
+{
+    const QTextCursor c = m_box->textCursor();
+    QString s = c.selectedText();
+    QString out;
+    out.reserve(s.size());
+    for (QChar ch : s) {
+        if (ch == QChar::ParagraphSeparator || ch == QChar::LineSeparator || ch == QLatin1Char('\n'))
+            out += CrLf;
+        else
+            out += ch;
+    }
+    return out;
+}
 
 void TextBoxStore::replaceSelection(const QString &replacement)
 {
