@@ -375,11 +375,20 @@ void TestStart::typedColourReachesPageNotSample()
     QTest::keyClicks(w->Combo2, "Pink");
     QCOMPARE(w->Combo2->currentText(), QString("Pink"));
     QCOMPARE(labelBack(w->Shape1), sampleBack);
+    // Leaving the box does not choose the entry either.
+    Q_EMIT w->Combo2->lineEdit()->editingFinished();
+    QCOMPARE(labelBack(w->Shape1), sampleBack);
+    // A name in other letters stays as typed when the box is left, and is no colour.
+    w->Combo4->lineEdit()->clear();
+    QTest::keyClicks(w->Combo4, "yellow");
+    Q_EMIT w->Combo4->lineEdit()->editingFinished();
+    QCOMPARE(w->Combo4->currentText(), QString("yellow"));
+    QCOMPARE(labelFore(w->Label8), QColor(0xFF, 0, 0));
     w->Combo1->setEditText("Blak");
     click(w, "Command1");
     QCOMPARE(f.main()->page().htmlText(),
              lines({"<HEAD>", "<TITLE></TITLE>", "</HEAD>", "",
-                    "<BODY TEXT= BGCOLOR=#FF8080 LINK=#008000 VLINK=#FF0000>"}));
+                    "<BODY TEXT= BGCOLOR=#FF8080 LINK=#008000 VLINK=>"}));
     QCOMPARE(boxBack(f.main()->Text2), sampleBack);
 }
 
