@@ -130,6 +130,7 @@ private Q_SLOTS:
     void selectTakesTheFile_data();
     void selectTakesTheFile();
     void quitEndsWithoutAsking();
+    void closingEndsLikeQuit();
     void helpAndEscape();
 };
 
@@ -673,6 +674,28 @@ void TestStart::quitEndsWithoutAsking()
     QVERIFY(f.services.messages.isEmpty());
     QCOMPARE(f.registry.byName("start"), nullptr);
     QCOMPARE(f.registry.byName("Form1"), nullptr);
+}
+
+void TestStart::closingEndsLikeQuit()
+{
+    UiFixture f;
+    bool ended = false;
+    f.registry.onEnded = [&] { ended = true; };
+    start *w = openWizard(f);
+    // Alt+F4 must not leave the program running with no window.
+    w->close();
+    QVERIFY(ended);
+    QVERIFY(f.services.messages.isEmpty());
+
+    // Once the page is begun, the hidden wizard's closing is only part of the shutdown.
+    UiFixture g;
+    bool gEnded = false;
+    g.registry.onEnded = [&] { gEnded = true; };
+    start *h = openWizard(g);
+    click(h, "Command1");
+    h->close();
+    QVERIFY(!gEnded);
+    QVERIFY(g.main()->isVisible());
 }
 
 void TestStart::helpAndEscape()
