@@ -4,6 +4,7 @@
 #include "Widgets.h"
 #include "WindowRegistry.h"
 #include "ab.h"
+#include "mailto.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -301,7 +302,11 @@ void Form1::onPicture() {}
 
 void Form1::onLink() {}
 
-void Form1::onForm() {}
+void Form1::onForm()
+{
+    // Nothing is reset: a form under construction shows again as it was left.
+    m_registry.showModal(m_registry.get<mailto>());
+}
 
 void Form1::onHorizontalLine() {}
 
