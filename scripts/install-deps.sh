@@ -3,7 +3,8 @@
 set -euo pipefail
 
 packages=(g++ cmake make qt6-base-dev qt6-image-formats-plugins libgl1-mesa-dev
-          fonts-dejavu-core fonts-liberation xvfb imagemagick)
+          fonts-dejavu-core fonts-liberation xvfb imagemagick
+          chromium) # chromium: tests open the pages the program writes in a real browser
 
 missing=()
 for p in "${packages[@]}"; do

@@ -30,6 +30,9 @@ struct TextElement {
     QString text;
     QString colourHtml; // as it stands in the page
     QString colourName; // empty when the value is not in the colour table
+    // The colour as its guide line names it: the table name, or the name the user typed when the
+    // value is not in the table. Empty when the guide line is not found.
+    QString guideColourName;
     QString face;
     QString size;
     bool bold = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QDialog>
 
 namespace qv {
@@ -14,6 +15,10 @@ public:
     explicit EnterText(WindowRegistry &registry);
 
     SortedCombo *Combo1; // font face, filled with the installed fonts at start-up
+
+    // The page's colours as the Start Up wizard set them: the sample box shows them and
+    // the colour list starts at the page's text colour.
+    void setPageTextColour(const QColor &back, const QColor &fore, const QString &colourName);
 
 private:
     WindowRegistry &m_registry;

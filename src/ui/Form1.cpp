@@ -1,10 +1,12 @@
 #include "Form1.h"
 
+
 #include "Twips.h"
 #include "Widgets.h"
 #include "WindowRegistry.h"
 #include "ab.h"
 #include "mailto.h"
+#include "more.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -13,6 +15,7 @@
 namespace qv {
 
 namespace {
+
 
 QPushButton *button(QWidget *parent, const char *name, const QString &caption, int left, int top, int width,
                     int height)
@@ -129,7 +132,7 @@ void Form1::buildControls()
     hdir->hide();
 
     Label3 = label(this, "Label3", QStringLiteral("HTML File:"), 105, 75, 3000, 255);
-    Label2 = label(this, "Label2", QStringLiteral("Rough Guide to how it looks:"), 105, 3810, 3000, 255);
+    Label2 = label(this, "Label2", QStringLiteral("Rough Guide to how it looks:"), 105, 3810, 2680, 255);
     Command17 = button(this, "Command17", QStringLiteral("&Edit..."), 2805, 3730, 1320, 420);
     Command18 = button(this, "Command18", QStringLiteral("&Remove"), 4145, 3730, 1320, 420);
 
@@ -207,7 +210,9 @@ void Form1::buildControls()
     connect(Command17, &QPushButton::clicked, this, &Form1::onEdit);
     connect(List1, &QListWidget::itemDoubleClicked, this, &Form1::onEdit);
     connect(Command18, &QPushButton::clicked, this, &Form1::onRemove);
+    // The list's selection decides the Remove button, by mouse or by keyboard.
     connect(List1, &QListWidget::itemClicked, this, &Form1::onListClicked);
+    connect(List1, &QListWidget::itemSelectionChanged, this, &Form1::onListClicked);
     connect(Command11, &QPushButton::clicked, this, &Form1::onHelpOnHelp);
     connect(Command13, &QPushButton::clicked, this, &Form1::onContents);
     connect(Command12, &QPushButton::clicked, this, &Form1::onAbout);
@@ -312,9 +317,40 @@ void Form1::onHorizontalLine() {}
 
 // The view options and More... choose a layout.
 
-void Form1::onViewOption() {}
+void Form1::onViewOption()
+{
+    const QObject *option = sender();
+    if (option == Option1)
+        applyLayout(Layout::Html);
+    else if (option == Option3)
+        applyLayout(Layout::Guide);
+    else if (option == Option2)
+        applyLayout(Layout::ListAndGuide);
+    else if (option == Option4)
+        applyLayout(Layout::List);
+}
 
-void Form1::onMore() {}
+void Form1::chooseLayout(Layout layout)
+{
+    QRadioButton *option = nullptr;
+    switch (layout) {
+    case Layout::Html: option = Option1; break;
+    case Layout::Guide: option = Option3; break;
+    case Layout::List: option = Option4; break;
+    case Layout::ListAndGuide:
+    case Layout::ListAndHtml:
+    case Layout::HtmlAndGuide: break;
+    }
+    for (QRadioButton *o : {Option1, Option2, Option3, Option4}) {
+        // Exclusive buttons refuse to be cleared one by one.
+        o->setAutoExclusive(false);
+        o->setChecked(o == option);
+        o->setAutoExclusive(true);
+    }
+    applyLayout(layout);
+}
+
+void Form1::onMore() { m_registry.showModal(m_registry.get<more>()); }
 
 // Title and background editor.
 

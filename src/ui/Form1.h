@@ -44,6 +44,9 @@ public:
     void setCaptionTitle(const QString &title);
 
     void applyLayout(Layout layout);
+    // Applies a layout chosen in "More..." and shows it on the view option buttons:
+    // the button of the same layout is selected, or none when no button has it.
+    void chooseLayout(Layout layout);
     Layout layout() const { return m_layout; }
 
     // Quit: ends the program through the shutdown order.

@@ -93,7 +93,7 @@ void about::loadFontsAndStart()
     }
     services.setBusy(false);
     start *wizard = m_registry.get<start>();
-    wizard->open();
+    wizard->show();
     hide();
 }
 

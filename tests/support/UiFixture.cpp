@@ -2,8 +2,11 @@
 
 #include "Form1.h"
 #include "Twips.h"
+#include "about.h"
+#include "start.h"
 
 #include <QAbstractButton>
+#include <QLineEdit>
 
 namespace qv {
 
@@ -16,6 +19,19 @@ UiFixture::UiFixture()
 UiFixture::~UiFixture() = default;
 
 Form1 *UiFixture::main() { return registry.get<Form1>(); }
+
+void UiFixture::startPage(const QString &title)
+{
+    if (services.fonts.isEmpty())
+        services.fonts = {QStringLiteral("Arial"), QStringLiteral("Courier New"), QStringLiteral("Times New Roman"),
+                          QStringLiteral("Verdana")};
+    about *splash = registry.get<about>();
+    splash->show();
+    click(splash, "Command1");
+    start *wizard = registry.get<start>();
+    wizard->Text1->setText(title);
+    click(wizard, "Command1");
+}
 
 void click(QWidget *window, const char *name)
 {

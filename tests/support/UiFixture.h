@@ -22,6 +22,11 @@ struct UiFixture {
     WindowRegistry registry{services};
 
     Form1 *main();
+
+    // Starts the program as a user would: the splash's Ok with a few fonts (unless the test
+    // planned its own), then the Start Up wizard's Ok with its defaults and this title.
+    // The main window is then shown with the new page.
+    void startPage(const QString &title = {});
 };
 
 // A control of a window by its object name; fails the test when it is missing.

@@ -1,0 +1,59 @@
+#include "PageHead.h"
+
+#include "ColourTable.h"
+#include "TextStore.h"
+
+namespace qv {
+
+QString LoopValue(bool endless, const QString &count) { return endless ? QStringLiteral("infinite") : count; }
+
+QString SoundTag(const QString &file, const QString &loop)
+{
+    return QStringLiteral("<BG SOUND SRC=") + file + QStringLiteral(" LOOP=") + loop + QStringLiteral(">");
+}
+
+QString BodyTag(const QString &text, const QString &back, bool hasPicture, const QString &picture,
+                const QString &link, const QString &visited)
+{
+    QString tag = QStringLiteral("<BODY TEXT=") + text + QStringLiteral(" BGCOLOR=") + back;
+    if (hasPicture)
+        tag += QStringLiteral(" BACKGROUND=") + picture;
+    tag += QStringLiteral(" LINK=") + link + QStringLiteral(" VLINK=") + visited + QStringLiteral(">");
+    return tag;
+}
+
+QString PageHeadHtml(const PageHeadFields &f)
+{
+    QString html = QStringLiteral("<HEAD>") + CrLf;
+    html += QStringLiteral("<TITLE>") + f.title + QStringLiteral("</TITLE>") + CrLf;
+    if (f.sound)
+        html += SoundTag(f.soundFile, LoopValue(f.endless, f.loopCount)) + CrLf;
+    html += QStringLiteral("</HEAD>") + CrLf;
+    html += CrLf;
+    html += BodyTag(ColourHtml(f.textColour), ColourHtml(f.backColour), f.picture, f.pictureFile,
+                    ColourHtml(f.linkColour), ColourHtml(f.visitedColour))
+            + CrLf;
+    return html;
+}
+
+QString PageHeadGuide(const PageHeadFields &f)
+{
+    QString guide;
+    if (f.picture)
+        guide += QStringLiteral("Background Image - ") + f.pictureFile + CrLf;
+    if (f.sound)
+        guide += QStringLiteral("Background Sound - ") + f.soundFile + CrLf;
+    return guide;
+}
+
+QString StartUpRefusal(const PageHeadFields &f)
+{
+    // Only emptiness is checked; a picture that is missing is asked for before a sound.
+    if (f.picture && f.pictureFile.isEmpty())
+        return QStringLiteral("Please select an image for the background");
+    if (f.sound && f.soundFile.isEmpty())
+        return QStringLiteral("Please select a sound file for the background");
+    return QString();
+}
+
+} // namespace qv

@@ -1,0 +1,209 @@
+#include "PageHeadEdit.h"
+
+namespace qv {
+
+namespace {
+
+constexpr Qt::CaseSensitivity NoCase = Qt::CaseInsensitive;
+
+// Where the head and the body tag lie in a page.
+struct HeadLayout {
+    int headEnd = 0;    // the head is [0, headEnd): up to the body tag, "</HEAD>" or the end
+    int bodyStart = -1; // "<BODY TEXT"
+    int bodyEnd = -1;   // the body tag's ">"
+    int titleStart = -1;
+    int titleEnd = -1; // the "<" of "</TITLE>"
+    int soundStart = -1; // "<BG SOUND SRC=" (its "<"; -1 when the page has none)
+    int soundEnd = -1;   // the sound tag's ">"
+};
+
+int findIn(const QString &text, const QString &what, int from, int to)
+{
+    if (from < 0 || from > to)
+        return -1;
+    const int at = int(text.indexOf(what, from, NoCase));
+    return at >= 0 && at + what.size() <= to ? at : -1;
+}
+
+HeadLayout layoutOf(const QString &html)
+{
+    HeadLayout l;
+    l.bodyStart = int(html.indexOf(QLatin1String("<BODY TEXT"), 0, NoCase));
+    if (l.bodyStart >= 0) {
+        l.bodyEnd = int(html.indexOf(QLatin1Char('>'), l.bodyStart));
+        if (l.bodyEnd < 0)
+            l.bodyStart = -1;
+    }
+    if (l.bodyStart >= 0) {
+        l.headEnd = l.bodyStart;
+    } else {
+        const int headClose = int(html.indexOf(QLatin1String("</HEAD>"), 0, NoCase));
+        l.headEnd = headClose >= 0 ? headClose : int(html.size());
+    }
+    l.titleStart = findIn(html, QStringLiteral("<TITLE>"), 0, l.headEnd);
+    if (l.titleStart >= 0)
+        l.titleEnd = findIn(html, QStringLiteral("</TITLE>"), l.titleStart + 7, l.headEnd);
+    if (l.titleEnd < 0)
+        l.titleStart = -1;
+    // The sound tag stands below the title; a title can't hold it.
+    const int soundFrom = l.titleEnd >= 0 ? l.titleEnd + 8 : 0;
+    l.soundStart = findIn(html, QStringLiteral("<BG SOUND SRC="), soundFrom, l.headEnd);
+    if (l.soundStart >= 0) {
+        l.soundEnd = findIn(html, QStringLiteral(">"), l.soundStart + 14, l.headEnd);
+        if (l.soundEnd < 0)
+            l.soundStart = -1;
+    }
+    return l;
+}
+
+// The value of an attribute inside [from, to): the text up to the next blank or the end.
+QString attributeValue(const QString &html, const QString &name, int from, int to, int *at = nullptr)
+{
+    int pos = from;
+    for (;;) {
+        pos = findIn(html, name, pos, to);
+        // "LINK=" must not be read inside "VLINK=".
+        if (pos < 0 || pos == 0 || html.at(pos - 1) == QLatin1Char(' '))
+            break;
+        ++pos;
+    }
+    if (at)
+        *at = pos;
+    if (pos < 0)
+        return QString();
+    const int start = pos + int(name.size());
+    int end = start;
+    while (end < to && html.at(end) != QLatin1Char(' '))
+        ++end;
+    return html.mid(start, end - start);
+}
+
+QString bodyTag(const HeadRewrite &v)
+{
+    QString tag = QStringLiteral("<BODY TEXT=") + v.textColour + QStringLiteral(" BGCOLOR=") + v.backColour;
+    if (v.picture)
+        tag += QStringLiteral(" BACKGROUND=") + v.pictureName;
+    return tag + QStringLiteral(" LINK=") + v.linkColour + QStringLiteral(" VLINK=") + v.vlinkColour +
+           QLatin1Char('>');
+}
+
+// The length of a guide line from its start: the written length when the name read back
+// is known, else up to its line end.
+int guideLineLength(const QString &guide, int at, const QString &oldName, int fixedLength)
+{
+    if (!oldName.isEmpty())
+        return std::min(fixedLength + int(oldName.size()), int(guide.size()) - at);
+    const int lineEnd = int(guide.indexOf(CrLf, at));
+    return (lineEnd < 0 ? int(guide.size()) : lineEnd) - at;
+}
+
+void rewriteGuideLine(PageDocument &page, const QString &marker, bool ticked, const QString &name,
+                      const QString &oldName)
+{
+    const QString guide = page.guideText();
+    const int at = int(guide.indexOf(marker, 0, NoCase));
+    const QString line = marker + QLatin1Char(' ') + name;
+    if (ticked) {
+        if (at >= 0)
+            page.guide().replaceRange(at, guideLineLength(guide, at, oldName, int(marker.size())), line);
+        else
+            page.guide().replaceRange(0, 0, line + CrLf);
+    } else if (at >= 0) {
+        int length = guideLineLength(guide, at, oldName, int(marker.size()));
+        if (guide.mid(at + length, 2) == CrLf)
+            length += 2;
+        page.guide().replaceRange(at, length, QString());
+    }
+}
+
+} // namespace
+
+HeadReadBack ReadPageHead(const QString &html)
+{
+    HeadReadBack r;
+    const HeadLayout l = layoutOf(html);
+    if (l.titleStart >= 0) {
+        r.hasTitle = true;
+        r.title = html.mid(l.titleStart + 7, l.titleEnd - l.titleStart - 7);
+    }
+    if (l.bodyStart >= 0) {
+        const int tagEnd = l.bodyEnd; // the ">" itself is no part of a value
+        int linkAt = -1;
+        const QString link = attributeValue(html, QStringLiteral("LINK="), l.bodyStart, tagEnd, &linkAt);
+        r.hasLink = linkAt >= 0;
+        r.linkHtml = link;
+        int vlinkAt = -1;
+        const QString vlink = attributeValue(html, QStringLiteral("VLINK="), l.bodyStart, tagEnd, &vlinkAt);
+        r.hasVlink = vlinkAt >= 0;
+        r.vlinkHtml = vlink;
+        const int b = findIn(html, QStringLiteral("BACKGROUND="), l.bodyStart, tagEnd);
+        if (b >= 0) {
+            // The name runs up to " LINK=" (or the tag's end) and keeps the blank before it.
+            int k = findIn(html, QStringLiteral(" LINK="), b, tagEnd);
+            int end = k >= 0 ? k + 1 : tagEnd;
+            r.hasPicture = true;
+            r.picture = html.mid(b + 11, end - b - 11);
+        }
+    }
+    if (l.soundStart >= 0) {
+        const int o = findIn(html, QStringLiteral("LOOP="), l.soundStart, l.soundEnd);
+        const int end = o >= 0 ? o : l.soundEnd;
+        r.hasSound = true;
+        r.sound = html.mid(l.soundStart + 14, end - l.soundStart - 14);
+        r.loopsForever = findIn(html, QStringLiteral("LOOP=infinite"), l.soundStart, l.soundEnd + 1) >= 0;
+    }
+    return r;
+}
+
+QString CheckHeadRewritable(const QString &html)
+{
+    const HeadLayout l = layoutOf(html);
+    if (l.titleStart < 0)
+        return QStringLiteral("The page has no title tag (<TITLE> ... </TITLE>) in its head, so its title and "
+                              "background can't be changed here.\nThe page was left as it was.");
+    if (l.bodyStart >= 0) {
+        int vlinkAt = -1;
+        const QString vlink = attributeValue(html, QStringLiteral("VLINK="), l.bodyStart, l.bodyEnd, &vlinkAt);
+        if (vlinkAt < 0)
+            return QStringLiteral("The page's body tag has no visited link colour (VLINK=), so its colours can't "
+                                  "be changed here.\nThe page was left as it was.");
+        if (vlinkAt + 6 + 7 != l.bodyEnd)
+            return QStringLiteral("The page's body tag does not end with a visited link colour of the form "
+                                  "VLINK=#RRGGBB, so its colours can't be changed here.\nThe page was left as it "
+                                  "was.");
+    }
+    return QString();
+}
+
+void RewritePageHead(PageDocument &page, const HeadRewrite &v)
+{
+    TextStore &html = page.html();
+
+    HeadLayout l = layoutOf(page.htmlText());
+    if (l.titleStart >= 0)
+        html.replaceRange(l.titleStart, l.titleEnd + 8 - l.titleStart,
+                          QStringLiteral("<TITLE>") + v.title + QStringLiteral("</TITLE>"));
+
+    l = layoutOf(page.htmlText());
+    const QString soundTag = QStringLiteral("<BG SOUND SRC=") + v.soundName + QStringLiteral(" LOOP=") + v.loop +
+                             QLatin1Char('>');
+    if (v.sound) {
+        if (l.soundStart >= 0)
+            html.replaceRange(l.soundStart, l.soundEnd + 1 - l.soundStart, soundTag);
+        else if (l.titleEnd >= 0)
+            html.replaceRange(std::min(l.titleEnd + 8 + 2, html.length()), 0, soundTag + CrLf);
+    } else if (l.soundStart >= 0) {
+        // The tag goes; its line end stays, leaving an empty line in the head.
+        html.replaceRange(l.soundStart, l.soundEnd + 1 - l.soundStart, QString());
+    }
+
+    l = layoutOf(page.htmlText());
+    if (l.bodyStart >= 0)
+        html.replaceRange(l.bodyStart, l.bodyEnd + 1 - l.bodyStart, bodyTag(v));
+
+    rewriteGuideLine(page, QStringLiteral("Background Image -"), v.picture, v.pictureName, v.oldPicture);
+    rewriteGuideLine(page, QStringLiteral("Background Sound -"), v.sound, v.soundName, v.oldSound);
+    page.CaretsToEnd();
+}
+
+} // namespace qv

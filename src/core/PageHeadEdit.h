@@ -1,0 +1,54 @@
+#pragma once
+
+#include "PageDocument.h"
+
+#include <QString>
+
+namespace qv {
+
+// The head and body tag of a page as the title and background editor reads them back.
+// Every search stays inside the head and the body tag, so words in the page's own
+// text ("background", "link", "loop=") never mislead it.
+struct HeadReadBack {
+    bool hasTitle = false;
+    QString title;
+    bool hasLink = false;
+    QString linkHtml; // the value after "LINK=" as it stands
+    bool hasVlink = false;
+    QString vlinkHtml;
+    bool hasPicture = false;
+    QString picture; // the name with the blank that separates it from " LINK="
+    bool hasSound = false;
+    QString sound; // the name with the blank before " LOOP="
+    bool loopsForever = false;
+};
+
+HeadReadBack ReadPageHead(const QString &html);
+
+// What the editor's Ok writes back.
+struct HeadRewrite {
+    QString title;
+    QString textColour; // HTML values, empty for a name outside the colour table
+    QString backColour;
+    QString linkColour;
+    QString vlinkColour;
+    bool picture = false;
+    QString pictureName;
+    bool sound = false;
+    QString soundName;
+    QString loop; // "infinite" or the count as typed
+    // The names read back when the editor was made, to find their old guide lines;
+    // empty when the page had none.
+    QString oldPicture;
+    QString oldSound;
+};
+
+// The reason a page's head can't be rewritten safely, or the empty text.
+QString CheckHeadRewritable(const QString &html);
+
+// Rewrites the title, the sound tag and the body tag in place and updates the guide's
+// background lines; the rest of the page stays as it is. Call only when
+// CheckHeadRewritable found nothing.
+void RewritePageHead(PageDocument &page, const HeadRewrite &values);
+
+} // namespace qv

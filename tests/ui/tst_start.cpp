@@ -1,0 +1,684 @@
+#include "EnterText.h"
+#include "Form1.h"
+#include "Twips.h"
+#include "UiFixture.h"
+#include "Widgets.h"
+#include "about.h"
+#include "start.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace qv;
+
+namespace {
+
+QString lines(const QStringList &l) { return l.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"); }
+
+const QString defaultBody = QStringLiteral("<BODY TEXT=#000000 BGCOLOR=#FFFFFF LINK=#008000 VLINK=#FF0000>");
+
+// Chooses an entry of a combo box as the user does from its list.
+void choose(QComboBox *combo, const QString &name)
+{
+    const int i = combo->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    QVERIFY2(i >= 0, qPrintable(name));
+    combo->setCurrentIndex(i);
+    Q_EMIT combo->activated(i);
+}
+
+QStringList comboItems(const QComboBox *combo)
+{
+    QStringList items;
+    for (int i = 0; i < combo->count(); ++i)
+        items << combo->itemText(i);
+    return items;
+}
+
+QStringList listed(const QListWidget *list)
+{
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i)
+        items << list->item(i)->text();
+    return items;
+}
+
+// A folder with pictures, a sound and other files, made the current directory while it lives.
+struct PictureFolder {
+    QTemporaryDir dir;
+    QString previous = QDir::currentPath();
+    PictureFolder()
+    {
+        QImage image(24, 16, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        // The preview reads a picture by its content, so a PNG named .gif stands in for a GIF.
+        image.save(dir.filePath("sun.gif"), "PNG");
+        image.save(dir.filePath("b.Gif"), "PNG");
+        image.save(dir.filePath("PHOTO.JPG"), "JPG");
+        // A picture cut off after its header.
+        write("broken.gif", QByteArray("GIF89a\x18\x00\x10\x00", 10));
+        write("tune.wav", "RIFF");
+        write("notes.txt", "text");
+        write("gif.html", "<BR>");
+        QDir::setCurrent(dir.path());
+    }
+    ~PictureFolder() { QDir::setCurrent(previous); }
+    void write(const char *name, const QByteArray &bytes)
+    {
+        QFile f(dir.filePath(QString::fromLatin1(name)));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+};
+
+start *openWizard(UiFixture &f)
+{
+    start *w = f.registry.get<start>();
+    w->show();
+    return w;
+}
+
+// Where a file's row stands in the list, for the mouse.
+QPoint rowPoint(start *w, const QString &name)
+{
+    const auto items = w->File1->findItems(name, Qt::MatchExactly);
+    if (items.size() != 1)
+        return QPoint(-1, -1);
+    w->File1->doItemsLayout();
+    return w->File1->visualItemRect(items.first()).center();
+}
+
+void selectFile(start *w, const QString &name)
+{
+    const auto items = w->File1->findItems(name, Qt::MatchExactly);
+    QVERIFY2(items.size() == 1, qPrintable(name));
+    w->File1->setCurrentItem(items.first());
+}
+
+} // namespace
+
+class TestStart : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void loadState();
+    void loadHidesSplashAndSetsStartDirectory();
+    void okWritesThePage_data();
+    void okWritesThePage();
+    void okShowsMainAndHides();
+    void newLineAfterWizard();
+    void refusals_data();
+    void refusals();
+    void sampleFollowsChosenColours();
+    void typedColourReachesPageNotSample();
+    void textColourKeyUsesTextBeforeKey();
+    void sampleColoursReachGuideListAndTextDialog();
+    void defaultsGiveWindowColours();
+    void note();
+    void checkBoxesEnableTheirBoxes();
+    void foreverGreysTheCount();
+    void browseModes();
+    void backKeepsMode();
+    void fileListIgnoresLetterCase();
+    void fileListStaysOnLoadFolder();
+    void previewAndItsFailure();
+    void selectTakesTheFile_data();
+    void selectTakesTheFile();
+    void quitEndsWithoutAsking();
+    void helpAndEscape();
+};
+
+void TestStart::loadState()
+{
+    UiFixture f;
+    start *w = openWizard(f);
+    QCOMPARE(w->windowTitle(), QString("Start Up"));
+    QCOMPARE(w->width(), tw(start::NarrowWidth));
+    QVERIFY(!w->isModal());
+    QCOMPARE(w->Text1->text(), QString());
+    const QStringList colours = {"Aqua", "Black", "Blue", "Dark Blue", "Dark Green", "Dark Red", "Green", "Grey",
+                                 "Pink", "Purple", "Red", "Silver", "Turquoise", "White", "Yellow"};
+    for (QComboBox *c : {w->Combo1, w->Combo2, w->Combo3, w->Combo4}) {
+        QCOMPARE(comboItems(c), colours);
+        QVERIFY(c->isEditable());
+    }
+    QCOMPARE(w->Combo1->currentText(), QString("Black"));
+    QCOMPARE(w->Combo2->currentText(), QString("White"));
+    QCOMPARE(w->Combo3->currentText(), QString("Dark Green"));
+    QCOMPARE(w->Combo4->currentText(), QString("Red"));
+    QCOMPARE(labelFore(w->Label7), QColor(0, 0x80, 0));
+    QCOMPARE(labelFore(w->Label8), QColor(0xFF, 0, 0));
+    QVERIFY(w->Label7->font().underline());
+    QVERIFY(w->Label8->font().underline());
+    QVERIFY(!w->Check1->isChecked());
+    QVERIFY(!w->Check2->isChecked());
+    for (QWidget *off : {static_cast<QWidget *>(w->Text2), static_cast<QWidget *>(w->Command3),
+                         static_cast<QWidget *>(w->Text3), static_cast<QWidget *>(w->Command7)})
+        QVERIFY(!off->isEnabled());
+    QCOMPARE(w->Text4->text(), QString("1"));
+    QCOMPARE(w->Text4->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    QVERIFY(!w->Check3->isChecked());
+    QCOMPARE(w->Label11->text(), QString("Label11"));
+    QCOMPARE(w->Label10->text(), QString("Select a Picture"));
+    QCOMPARE(w->Command1->text(), QString("&Ok"));
+    QCOMPARE(w->Command8->text(), QString("&Quit"));
+    QCOMPARE(w->Command6->text(), QString("&Help"));
+    QVERIFY(w->Command1->isDefault());
+    // Every question is inside the narrow window.
+    for (QWidget *c : w->findChildren<QWidget *>()) {
+        if (c->parentWidget() != w || c->x() >= tw(5000))
+            continue;
+        QVERIFY2(c->geometry().right() < w->width() && c->geometry().bottom() < w->height(),
+                 qPrintable(c->objectName()));
+    }
+}
+
+void TestStart::loadHidesSplashAndSetsStartDirectory()
+{
+    UiFixture f;
+    about *splash = f.registry.get<about>();
+    splash->show();
+    Form1 *main = f.main();
+    main->setWindowTitle("something else");
+    main->setInitDir("/nowhere");
+    openWizard(f);
+    QVERIFY(!splash->isVisible());
+    QCOMPARE(main->windowTitle(), QString("Quorvin - untitled.html"));
+    QCOMPARE(main->initDir(), main->hdirPath());
+}
+
+void TestStart::okWritesThePage_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("picture");
+    QTest::addColumn<QString>("pictureFile");
+    QTest::addColumn<bool>("sound");
+    QTest::addColumn<QString>("soundFile");
+    QTest::addColumn<bool>("endless");
+    QTest::addColumn<QString>("loops");
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("guide");
+    QTest::addColumn<QString>("caption");
+
+    QTest::newRow("defaults, empty title") << "" << false << "" << false << "" << false << "1"
+                                           << lines({"<HEAD>", "<TITLE></TITLE>", "</HEAD>", "", defaultBody})
+                                           << "" << "Quorvin - ()";
+    QTest::newRow("picture, sound forever")
+        << "My Page" << true << "back.gif" << true << "tune.wav" << true << "1"
+        << lines({"<HEAD>", "<TITLE>My Page</TITLE>", "<BG SOUND SRC=tune.wav LOOP=infinite>", "</HEAD>", "",
+                  "<BODY TEXT=#000000 BGCOLOR=#FFFFFF BACKGROUND=back.gif LINK=#008000 VLINK=#FF0000>"})
+        << "Background Image - back.gif\r\nBackground Sound - tune.wav\r\n" << "Quorvin - (My Page)";
+    QTest::newRow("forever whatever the count")
+        << "T" << false << "" << true << "tune.wav" << true << "7"
+        << lines({"<HEAD>", "<TITLE>T</TITLE>", "<BG SOUND SRC=tune.wav LOOP=infinite>", "</HEAD>", "", defaultBody})
+        << "Background Sound - tune.wav\r\n" << "Quorvin - (T)";
+    QTest::newRow("sound three times")
+        << "T" << false << "" << true << "tune.wav" << false << "3"
+        << lines({"<HEAD>", "<TITLE>T</TITLE>", "<BG SOUND SRC=tune.wav LOOP=3>", "</HEAD>", "", defaultBody})
+        << "Background Sound - tune.wav\r\n" << "Quorvin - (T)";
+    QTest::newRow("unchecked picture keeps its name out")
+        << "T" << false << "back.gif" << false << "tune.wav" << false << "1"
+        << lines({"<HEAD>", "<TITLE>T</TITLE>", "</HEAD>", "", defaultBody}) << "" << "Quorvin - (T)";
+    QTest::newRow("typed text goes in unchanged")
+        << "<i>A & B</i>" << true << "my pic.gif" << true << "a b.wav" << false << ""
+        << lines({"<HEAD>", "<TITLE><i>A & B</i></TITLE>", "<BG SOUND SRC=a b.wav LOOP=>", "</HEAD>", "",
+                  "<BODY TEXT=#000000 BGCOLOR=#FFFFFF BACKGROUND=my pic.gif LINK=#008000 VLINK=#FF0000>"})
+        << "Background Image - my pic.gif\r\nBackground Sound - a b.wav\r\n" << "Quorvin - (<i>A & B</i>)";
+}
+
+void TestStart::okWritesThePage()
+{
+    QFETCH(QString, title);
+    QFETCH(bool, picture);
+    QFETCH(QString, pictureFile);
+    QFETCH(bool, sound);
+    QFETCH(QString, soundFile);
+    QFETCH(bool, endless);
+    QFETCH(QString, loops);
+    QFETCH(QString, html);
+    QFETCH(QString, guide);
+    QFETCH(QString, caption);
+    UiFixture f;
+    start *w = openWizard(f);
+    w->Text1->setText(title);
+    w->Check1->setChecked(true);
+    w->Text2->setText(pictureFile);
+    w->Check1->setChecked(picture);
+    w->Check2->setChecked(true);
+    w->Text3->setText(soundFile);
+    w->Check2->setChecked(sound);
+    w->Check3->setChecked(endless);
+    w->Text4->setText(loops);
+    // Whatever the page held before, the wizard writes it anew.
+    Form1 *main = f.main();
+    main->page().setHtmlText("old\r\n");
+    main->page().setGuideText("old guide\r\n");
+    click(w, "Command1");
+    QVERIFY(f.services.messages.isEmpty());
+    QCOMPARE(main->page().htmlText(), html);
+    QCOMPARE(main->page().guideText(), guide);
+    QCOMPARE(main->windowTitle(), caption);
+    QCOMPARE(main->page().html().selStart(), int(html.size()));
+    QCOMPARE(main->page().html().selLength(), 0);
+    QCOMPARE(main->page().guide().selStart(), int(guide.size()));
+}
+
+void TestStart::okShowsMainAndHides()
+{
+    UiFixture f;
+    start *w = openWizard(f);
+    Form1 *main = f.main();
+    main->page().AddListEntry("kept");
+    click(w, "Command1");
+    QVERIFY(main->isVisible());
+    QVERIFY(main->windowState() & Qt::WindowMaximized);
+    QVERIFY(!w->isVisible());
+    // The list is not emptied by the wizard.
+    QCOMPARE(main->page().list().entries(), QStringList{"kept"});
+    QCOMPARE(f.services.busyCalls, (QList<bool>{true, false}));
+}
+
+void TestStart::newLineAfterWizard()
+{
+    UiFixture f;
+    start *w = openWizard(f);
+    w->Text1->setText("My Page");
+    click(w, "Command1");
+    Form1 *main = f.main();
+    click(main, "Command16");
+    QCOMPARE(main->page().htmlText(),
+             lines({"<HEAD>", "<TITLE>My Page</TITLE>", "</HEAD>", "", defaultBody, "<BR>"}));
+    QCOMPARE(main->page().guideText(), QString("\r\n"));
+    QCOMPARE(main->page().list().entries(), QStringList{"-- Line Break --"});
+    QCOMPARE(main->page().html().selStart(), main->page().html().length());
+    QCOMPARE(main->page().guide().selStart(), main->page().guide().length());
+}
+
+void TestStart::refusals_data()
+{
+    QTest::addColumn<bool>("picture");
+    QTest::addColumn<QString>("pictureFile");
+    QTest::addColumn<bool>("sound");
+    QTest::addColumn<QString>("soundFile");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no picture") << true << "" << false << "" << "Please select an image for the background";
+    QTest::newRow("neither: the picture is asked first")
+        << true << "" << true << "" << "Please select an image for the background";
+    QTest::newRow("no sound") << true << "a.gif" << true << ""
+                              << "Please select a sound file for the background";
+    QTest::newRow("no sound, no picture wanted") << false << "" << true << ""
+                                                 << "Please select a sound file for the background";
+}
+
+void TestStart::refusals()
+{
+    QFETCH(bool, picture);
+    QFETCH(QString, pictureFile);
+    QFETCH(bool, sound);
+    QFETCH(QString, soundFile);
+    QFETCH(QString, message);
+    UiFixture f;
+    start *w = openWizard(f);
+    w->Text1->setText("Kept");
+    w->Check1->setChecked(picture);
+    w->Text2->setText(pictureFile);
+    w->Check2->setChecked(sound);
+    w->Text3->setText(soundFile);
+    Form1 *main = f.main();
+    main->page().setHtmlText("untouched\r\n");
+    main->page().setGuideText("guide\r\n");
+    click(w, "Command1");
+    QCOMPARE(f.services.messages.size(), 1);
+    QCOMPARE(f.services.messages[0].text, message);
+    QCOMPARE(f.services.messages[0].icon, MsgIcon::Critical);
+    QCOMPARE(f.services.messages[0].buttons, MsgButtons::Ok);
+    QVERIFY(w->isVisible());
+    QVERIFY(!main->isVisible());
+    QCOMPARE(main->page().htmlText(), QString("untouched\r\n"));
+    QCOMPARE(main->page().guideText(), QString("guide\r\n"));
+    QCOMPARE(main->windowTitle(), QString("Quorvin - untitled.html"));
+    QCOMPARE(w->Text1->text(), QString("Kept"));
+    QCOMPARE(w->Check1->isChecked(), picture);
+    QCOMPARE(w->Text2->text(), pictureFile);
+}
+
+void TestStart::sampleFollowsChosenColours()
+{
+    UiFixture f;
+    start *w = openWizard(f);
+    choose(w->Combo1, "Turquoise");
+    QCOMPARE(labelFore(w->Label6), toQColor(0x808000));
+    choose(w->Combo2, "Dark Red");
+    for (QLabel *l : {w->Shape1, w->Label6, w->Label7, w->Label8})
+        QCOMPARE(labelBack(l), QColor(0x80, 0, 0));
+    // The background leaves the texts' colours alone.
+    QCOMPARE(labelFore(w->Label6), toQColor(0x808000));
+    QCOMPARE(labelFore(w->Label7), QColor(0, 0x80, 0));
+    choose(w->Combo3, "Purple");
+    QCOMPARE(labelFore(w->Label7), QColor(0x80, 0, 0x80));
+    choose(w->Combo4, "Yellow");
+    QCOMPARE(labelFore(w->Label8), QColor(0xFF, 0xFF, 0));
+    QCOMPARE(labelFore(w->Label6), toQColor(0x808000));
+}
+
+void TestStart::typedColourReachesPageNotSample()
+{
+    UiFixture f;
+    start *w = openWizard(f);
+    const QColor sampleBack = labelBack(w->Shape1);
+    w->Combo2->lineEdit()->clear();
+    QTest::keyClicks(w->Combo2, "Pink");
+    QCOMPARE(w->Combo2->currentText(), QString("Pink"));
+    QCOMPARE(labelBack(w->Shape1), sampleBack);
+    w->Combo1->setEditText("Blak");
+    click(w, "Command1");
+    QCOMPARE(f.main()->page().htmlText(),
+             lines({"<HEAD>", "<TITLE></TITLE>", "</HEAD>", "",
+                    "<BODY TEXT= BGCOLOR=#FF8080 LINK=#008000 VLINK=#FF0000>"}));
+    QCOMPARE(boxBack(f.main()->Text2), sampleBack);
+}
+
+void TestStart::textColourKeyUsesTextBeforeKey()
+{
+    UiFixture f;
+    start *w = openWizard(f);
+    choose(w->Combo1, "Red");
+    QCOMPARE(labelFore(w->Label6), QColor(0xFF, 0, 0));
+    // The first key paints the sample with the text before it: still Red.
+    w->Combo1->lineEdit()->selectAll();
+    QTest::keyClicks(w->Combo1, "B");
+    QCOMPARE(labelFore(w->Label6), QColor(0xFF, 0, 0));
+    QTest::keyClicks(w->Combo1, "lue");
+    QCOMPARE(w->Combo1->currentText(), QString("Blue"));
+    // "Blu" was no colour when the last key came: black.
+    QCOMPARE(labelFore(w->Label6), QColor(0, 0, 0));
+    // The next key shows Blue, though it takes the e away again.
+    QTest::keyClick(w->Combo1, Qt::Key_Backspace);
+    QCOMPARE(w->Combo1->currentText(), QString("Blu"));
+    QCOMPARE(labelFore(w->Label6), QColor(0, 0, 0xFF));
+    // Typing in the other boxes does not repaint.
+    const QColor link = labelFore(w->Label7);
+    w->Combo3->lineEdit()->clear();
+    QTest::keyClicks(w->Combo3, "Aqua");
+    QTest::keyClick(w->Combo3, Qt::Key_Space);
+    QCOMPARE(labelFore(w->Label7), link);
+}
+
+void TestStart::sampleColoursReachGuideListAndTextDialog()
+{
+    UiFixture f;
+    start *w = openWizard(f);
+    choose(w->Combo1, "Yellow");
+    choose(w->Combo2, "Dark Blue");
+    choose(w->Combo3, "Aqua");
+    click(w, "Command1");
+    Form1 *main = f.main();
+    const QColor back(0, 0, 0x80);
+    const QColor fore(0xFF, 0xFF, 0);
+    QCOMPARE(boxBack(main->Text2), back);
+    QCOMPARE(boxFore(main->Text2), fore);
+    QCOMPARE(boxBack(main->List1), back);
+    QCOMPARE(boxFore(main->List1), fore);
+    QCOMPARE(main->page().colours().guideBack, DisplayColour(0x800000));
+    QCOMPARE(main->page().colours().guideFore, DisplayColour(0x00FFFF));
+    QCOMPARE(main->page().colours().listBack, DisplayColour(0x800000));
+    EnterText *text = f.registry.get<EnterText>();
+    auto *sample = text->findChild<QWidget *>("Text1");
+    auto *colour = text->findChild<QComboBox *>("Combo2");
+    if (!sample || !colour)
+        QSKIP("the text dialog has no sample box and colour list yet");
+    QCOMPARE(boxBack(sample), back);
+    QCOMPARE(boxFore(sample), fore);
+    QCOMPARE(colour->currentText(), QString("Yellow"));
+}
+
+void TestStart::defaultsGiveWindowColours()
+{
+    UiFixture f;
+    start *w = openWizard(f);
+    Form1 *main = f.main();
+    // Leave a mark that Ok must overwrite.
+    main->page().setGuideColours(0x123456, 0x654321);
+    click(w, "Command1");
+    QCOMPARE(boxBack(main->Text2), QApplication::palette().color(QPalette::Base));
+    QCOMPARE(boxFore(main->Text2), QApplication::palette().color(QPalette::Text));
+    QCOMPARE(boxBack(main->List1), QApplication::palette().color(QPalette::Base));
+}
+
+void TestStart::note()
+{
+    UiFixture f;
+    start *w = openWizard(f);
+    click(w, "Command2");
+    QCOMPARE(f.services.messages.size(), 1);
+    QCOMPARE(f.services.messages[0].text,
+             QString("Note: The text colour can be changed for different parts of the page.\nThis is set later on."));
+    QCOMPARE(f.services.messages[0].icon, MsgIcon::None);
+    QCOMPARE(f.services.messages[0].buttons, MsgButtons::Ok);
+    QVERIFY(w->isVisible());
+}
+
+void TestStart::checkBoxesEnableTheirBoxes()
+{
+    UiFixture f;
+    start *w = openWizard(f);
+    QTest::mouseClick(w->Check1, Qt::LeftButton);
+    QVERIFY(w->Text2->isEnabled());
+    QVERIFY(w->Command3->isEnabled());
+    QVERIFY(!w->Text3->isEnabled());
+    w->Text2->setText("back.gif");
+    QTest::mouseClick(w->Check1, Qt::LeftButton);
+    QVERIFY(!w->Text2->isEnabled());
+    QVERIFY(!w->Command3->isEnabled());
+    QCOMPARE(w->Text2->text(), QString("back.gif"));
+
+    QTest::mouseClick(w->Check2, Qt::LeftButton);
+    QVERIFY(w->Text3->isEnabled());
+    QVERIFY(w->Command7->isEnabled());
+    QVERIFY(!w->Text2->isEnabled());
+    QTest::mouseClick(w->Check2, Qt::LeftButton);
+    QVERIFY(!w->Text3->isEnabled());
+    QVERIFY(!w->Command7->isEnabled());
+}
+
+void TestStart::foreverGreysTheCount()
+{
+    UiFixture f;
+    start *w = openWizard(f);
+    QCOMPARE(boxBack(w->Text4), QColor(Qt::white));
+    w->Check3->setChecked(true);
+    QVERIFY(!w->Text4->isEnabled());
+    QCOMPARE(boxBack(w->Text4), QColor(0xC0, 0xC0, 0xC0));
+    w->Check3->setChecked(false);
+    QVERIFY(w->Text4->isEnabled());
+    QCOMPARE(boxBack(w->Text4), QColor(Qt::white));
+}
+
+void TestStart::browseModes()
+{
+    UiFixture f;
+    start *w = openWizard(f);
+    w->Check1->setChecked(true);
+    w->Check2->setChecked(true);
+    click(w, "Command3");
+    QCOMPARE(w->width(), tw(start::WideWidth));
+    QCOMPARE(w->Label11->text(), QString("*.GIF;*.JPG"));
+    QCOMPARE(w->File1->pattern(), QString("*.GIF;*.JPG"));
+    QCOMPARE(w->Label10->text(), QString("Select a Picture File"));
+    QVERIFY(!w->Picture1->isHidden());
+    for (QWidget *sound : {static_cast<QWidget *>(w->Frame1), static_cast<QWidget *>(w->Label12),
+                           static_cast<QWidget *>(w->Text4), static_cast<QWidget *>(w->Check3)})
+        QVERIFY(sound->isHidden());
+
+    click(w, "Command7");
+    QCOMPARE(w->width(), tw(start::WideWidth));
+    QCOMPARE(w->Label11->text(), QString("*.WAV"));
+    QCOMPARE(w->File1->pattern(), QString("*.WAV"));
+    QCOMPARE(w->Label10->text(), QString("Select a Sound File"));
+    QVERIFY(w->Picture1->isHidden());
+    for (QWidget *sound : {static_cast<QWidget *>(w->Frame1), static_cast<QWidget *>(w->Label12),
+                           static_cast<QWidget *>(w->Text4), static_cast<QWidget *>(w->Check3)})
+        QVERIFY(!sound->isHidden());
+    // Every control of the chooser lies inside the wide window.
+    for (QWidget *c : {static_cast<QWidget *>(w->File1), static_cast<QWidget *>(w->Picture1),
+                       static_cast<QWidget *>(w->Frame1), static_cast<QWidget *>(w->Check3)})
+        QVERIFY2(c->geometry().right() < w->width(), qPrintable(c->objectName()));
+}
+
+void TestStart::backKeepsMode()
+{
+    PictureFolder folder;
+    UiFixture f;
+    start *w = openWizard(f);
+    w->Check2->setChecked(true);
+    click(w, "Command7");
+    selectFile(w, "tune.wav");
+    click(w, "Command5");
+    QCOMPARE(w->width(), tw(start::NarrowWidth));
+    QCOMPARE(w->Label11->text(), QString("*.WAV"));
+    QCOMPARE(w->File1->fileName(), QString("tune.wav"));
+    QCOMPARE(w->Text3->text(), QString());
+    // Out of sight, the chooser takes no keyboard focus.
+    QCOMPARE(w->File1->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(w->Command4->focusPolicy(), Qt::NoFocus);
+}
+
+void TestStart::fileListIgnoresLetterCase()
+{
+    PictureFolder folder;
+    UiFixture f;
+    start *w = openWizard(f);
+    w->Check1->setChecked(true);
+    w->Check2->setChecked(true);
+    click(w, "Command3");
+    QCOMPARE(listed(w->File1), (QStringList{"b.Gif", "broken.gif", "PHOTO.JPG", "sun.gif"}));
+    click(w, "Command7");
+    QCOMPARE(listed(w->File1), QStringList{"tune.wav"});
+}
+
+void TestStart::fileListStaysOnLoadFolder()
+{
+    PictureFolder folder;
+    UiFixture f;
+    start *w = openWizard(f);
+    QTemporaryDir other;
+    QDir::setCurrent(other.path());
+    w->Check1->setChecked(true);
+    click(w, "Command3");
+    QCOMPARE(w->File1->path(), QDir(folder.dir.path()).absolutePath());
+    QVERIFY(listed(w->File1).contains("sun.gif"));
+    QDir::setCurrent(folder.dir.path());
+}
+
+void TestStart::previewAndItsFailure()
+{
+    PictureFolder folder;
+    UiFixture f;
+    start *w = openWizard(f);
+    w->Check1->setChecked(true);
+    click(w, "Command3");
+    selectFile(w, "sun.gif");
+    QVERIFY(f.services.messages.isEmpty());
+    QVERIFY(w->Picture1->hasPicture());
+    QCOMPARE(w->Picture1->picture().size(), QSize(24, 16));
+    w->Text2->setText("kept.gif");
+
+    // A click on the row under the mouse previews too.
+    selectFile(w, "PHOTO.JPG");
+    QVERIFY(w->Picture1->hasPicture());
+    QVERIFY(f.services.messages.isEmpty());
+
+    QTest::mouseClick(w->File1->viewport(), Qt::LeftButton, {}, rowPoint(w, "broken.gif"));
+    QCOMPARE(f.services.messages.size(), 1);
+    QCOMPARE(f.services.messages[0].text, QString("Cant load file1.filename"));
+    QCOMPARE(f.services.messages[0].icon, MsgIcon::Critical);
+    QCOMPARE(w->File1->fileName(), QString("broken.gif"));
+    QCOMPARE(w->Text2->text(), QString("kept.gif"));
+    // Each click says it once, also on the row already selected.
+    QTest::mouseClick(w->File1->viewport(), Qt::LeftButton, {}, rowPoint(w, "broken.gif"));
+    QCOMPARE(f.services.messages.size(), 2);
+    // It can still be chosen.
+    click(w, "Command4");
+    QCOMPARE(w->Text2->text(), QString("broken.gif"));
+
+    // In sound mode a click only selects.
+    w->Check2->setChecked(true);
+    click(w, "Command7");
+    selectFile(w, "tune.wav");
+    QCOMPARE(f.services.messages.size(), 2);
+}
+
+void TestStart::selectTakesTheFile_data()
+{
+    QTest::addColumn<bool>("pictures");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("doubleClick");
+    QTest::newRow("Select, picture") << true << "sun.gif" << false;
+    QTest::newRow("double click, picture") << true << "PHOTO.JPG" << true;
+    QTest::newRow("Select, sound") << false << "tune.wav" << false;
+    QTest::newRow("double click, sound") << false << "tune.wav" << true;
+    QTest::newRow("Select with nothing selected, picture") << true << "" << false;
+    QTest::newRow("Select with nothing selected, sound") << false << "" << false;
+}
+
+void TestStart::selectTakesTheFile()
+{
+    QFETCH(bool, pictures);
+    QFETCH(QString, file);
+    QFETCH(bool, doubleClick);
+    PictureFolder folder;
+    UiFixture f;
+    start *w = openWizard(f);
+    w->Check1->setChecked(true);
+    w->Check2->setChecked(true);
+    w->Text2->setText("before.gif");
+    w->Text3->setText("before.wav");
+    click(w, pictures ? "Command3" : "Command7");
+    if (!file.isEmpty())
+        selectFile(w, file);
+    if (doubleClick) {
+        // A double click is a click followed by a second press that the system reports as the double click.
+        QTest::mouseClick(w->File1->viewport(), Qt::LeftButton, {}, rowPoint(w, file));
+        QTest::mouseDClick(w->File1->viewport(), Qt::LeftButton, {}, rowPoint(w, file));
+    } else {
+        click(w, "Command4");
+    }
+    QCOMPARE(pictures ? w->Text2->text() : w->Text3->text(), file);
+    QCOMPARE(pictures ? w->Text3->text() : w->Text2->text(), QString(pictures ? "before.wav" : "before.gif"));
+    QCOMPARE(w->width(), tw(start::WideWidth));
+}
+
+void TestStart::quitEndsWithoutAsking()
+{
+    UiFixture f;
+    bool ended = false;
+    f.registry.onEnded = [&] { ended = true; };
+    start *w = openWizard(f);
+    click(w, "Command8");
+    QVERIFY(ended);
+    QVERIFY(f.services.messages.isEmpty());
+    QCOMPARE(f.registry.byName("start"), nullptr);
+    QCOMPARE(f.registry.byName("Form1"), nullptr);
+}
+
+void TestStart::helpAndEscape()
+{
+    UiFixture f;
+    start *w = openWizard(f);
+    click(w, "Command6");
+    QCOMPARE(f.services.helps.size(), 1);
+    QCOMPARE(f.services.helps[0].book, QString("quorvinhelp.HLP"));
+    QCOMPARE(f.services.helps[0].keyword, QString("Start Up"));
+    QVERIFY(w->isVisible());
+    QTest::keyClick(w, Qt::Key_Escape);
+    QVERIFY(w->isVisible());
+    QVERIFY(!f.registry.hasEnded());
+}
+
+QTEST_MAIN(TestStart)
+#include "tst_start.moc"

@@ -1,0 +1,225 @@
+#include "EnterText.h"
+#include "Form1.h"
+#include "Linkit.h"
+#include "UiFixture.h"
+#include "Widgets.h"
+#include "about.h"
+#include "start.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace qv;
+
+namespace {
+
+QStringList comboItems(const QComboBox *combo)
+{
+    QStringList items;
+    for (int i = 0; i < combo->count(); ++i)
+        items << combo->itemText(i);
+    return items;
+}
+
+QStringList sortedAsShown(QStringList names)
+{
+    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    });
+    return names;
+}
+
+// Program windows the user could still see.
+QStringList visibleWindows()
+{
+    QStringList names;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            names << w->objectName();
+    return names;
+}
+
+} // namespace
+
+class TestStartup : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void splashWaits();
+    void fontLoading_data();
+    void fontLoading();
+    void progressFillsStepByStep();
+    void okOpensWizardAndMainStaysHidden();
+    void fontFailureEndsWithMessage();
+    void exitBeforeOk();
+    void wizardQuit();
+    void startPageHelper();
+};
+
+void TestStartup::splashWaits()
+{
+    UiFixture f;
+    about *splash = f.registry.get<about>();
+    splash->show();
+    QCOMPARE(splash->windowTitle(), QString("About..."));
+    QCOMPARE(splash->Label1->text(), QString("Quorvin v2.0 "));
+    QCOMPARE(splash->Command1->text(), QString("&Ok"));
+    QCOMPARE(splash->Command3->text(), QString("E&xit"));
+    // Nothing else exists until a button is pressed.
+    QCOMPARE(f.registry.existing<Form1>(), nullptr);
+    QCOMPARE(f.registry.existing<start>(), nullptr);
+    QCOMPARE(f.registry.existing<EnterText>(), nullptr);
+    // Escape does not end the splash.
+    QTest::keyClick(splash, Qt::Key_Escape);
+    QVERIFY(splash->isVisible());
+    QVERIFY(!f.registry.hasEnded());
+}
+
+void TestStartup::fontLoading_data()
+{
+    QTest::addColumn<QStringList>("fonts");
+
+    QStringList many;
+    for (int i = 0; i < 120; ++i)
+        many << QStringLiteral("Font %1").arg(119 - i, 3, 10, QLatin1Char('0'));
+    QTest::newRow("120 fonts in reverse order") << many;
+
+    QStringList shuffled = many;
+    std::shuffle(shuffled.begin(), shuffled.end(), *QRandomGenerator::global());
+    QTest::newRow("120 fonts shuffled") << shuffled;
+
+    QTest::newRow("duplicates kept") << QStringList{"Verdana", "Arial", "Verdana", "courier", "Arial Black"};
+    QTest::newRow("letter case does not sort apart")
+        << QStringList{"zapf", "Arial", "bitstream", "Courier", "DejaVu Sans"};
+    QTest::newRow("one font") << QStringList{"Arial"};
+    QTest::newRow("with Times New Roman") << QStringList{"Times New Roman", "Arial", "Tahoma"};
+}
+
+void TestStartup::fontLoading()
+{
+    QFETCH(QStringList, fonts);
+    UiFixture f;
+    f.services.fonts = fonts;
+    about *splash = f.registry.get<about>();
+    splash->show();
+    click(splash, "Command1");
+
+    QCOMPARE(splash->pb->maximum(), int(fonts.size()) - 1);
+    QCOMPARE(splash->pb->value(), int(fonts.size()) - 1);
+    const QStringList expected = sortedAsShown(fonts);
+    for (QComboBox *combo : {static_cast<QComboBox *>(f.registry.get<EnterText>()->Combo1),
+                             static_cast<QComboBox *>(f.registry.get<Linkit>()->Combo1)}) {
+        QCOMPARE(comboItems(combo), expected);
+        QCOMPARE(combo->currentText(), QString("Times New Roman"));
+    }
+}
+
+void TestStartup::progressFillsStepByStep()
+{
+    UiFixture f;
+    for (int i = 0; i < 120; ++i)
+        f.services.fonts << QStringLiteral("Font %1").arg(i);
+    about *splash = f.registry.get<about>();
+    splash->show();
+    QSignalSpy values(splash->pb, &QProgressBar::valueChanged);
+    click(splash, "Command1");
+    QCOMPARE(values.size(), 119);
+    for (int i = 0; i < values.size(); ++i)
+        QCOMPARE(values[i][0].toInt(), i + 1);
+    // The hourglass shows while the fonts are read and goes again.
+    QVERIFY(!f.services.busyCalls.isEmpty());
+    QCOMPARE(f.services.busyCalls.first(), true);
+    QCOMPARE(f.services.busyCalls.count(true), f.services.busyCalls.count(false));
+}
+
+void TestStartup::okOpensWizardAndMainStaysHidden()
+{
+    UiFixture f;
+    f.services.fonts = {"Arial"};
+    about *splash = f.registry.get<about>();
+    splash->show();
+    click(splash, "Command1");
+    start *wizard = f.registry.existing<start>();
+    QVERIFY(wizard);
+    QVERIFY(wizard->isVisible());
+    QVERIFY(!wizard->isModal());
+    QVERIFY(!splash->isVisible());
+    Form1 *main = f.registry.existing<Form1>();
+    QVERIFY(main);
+    QVERIFY(!main->isVisible());
+    QCOMPARE(main->windowTitle(), QString("Quorvin - untitled.html"));
+    QCOMPARE(visibleWindows(), QStringList{"start"});
+    QVERIFY(f.services.messages.isEmpty());
+}
+
+void TestStartup::fontFailureEndsWithMessage()
+{
+    UiFixture f;
+    f.services.fontsThrow = true;
+    bool ended = false;
+    f.registry.onEnded = [&] { ended = true; };
+    about *splash = f.registry.get<about>();
+    splash->show();
+    click(splash, "Command1");
+    QVERIFY(ended);
+    QCOMPARE(f.services.messages.size(), 1);
+    QCOMPARE(f.services.messages[0].icon, MsgIcon::Critical);
+    QVERIFY(!f.services.messages[0].text.isEmpty());
+    QCOMPARE(f.registry.existing<start>(), nullptr);
+    QCOMPARE(visibleWindows(), QStringList());
+}
+
+void TestStartup::exitBeforeOk()
+{
+    UiFixture f;
+    // Reading the fonts would fail loudly: Exit must not read them.
+    f.services.fontsThrow = true;
+    bool ended = false;
+    f.registry.onEnded = [&] { ended = true; };
+    about *splash = f.registry.get<about>();
+    splash->show();
+    click(splash, "Command3");
+    QVERIFY(ended);
+    QVERIFY(f.services.messages.isEmpty());
+    QCOMPARE(f.registry.existing<Form1>(), nullptr);
+    QCOMPARE(f.registry.existing<EnterText>(), nullptr);
+    QCOMPARE(visibleWindows(), QStringList());
+}
+
+void TestStartup::wizardQuit()
+{
+    UiFixture f;
+    f.services.fonts = {"Arial", "Times New Roman"};
+    bool ended = false;
+    f.registry.onEnded = [&] { ended = true; };
+    about *splash = f.registry.get<about>();
+    splash->show();
+    click(splash, "Command1");
+    start *wizard = f.registry.existing<start>();
+    wizard->Text1->setText("Not saved");
+    click(wizard, "Command8");
+    QVERIFY(ended);
+    // No question on the way out.
+    QVERIFY(f.services.messages.isEmpty());
+    for (const char *name : {"Form1", "EnterText", "Linkit", "start", "about"})
+        QVERIFY2(!f.registry.byName(name), name);
+    QCOMPARE(visibleWindows(), QStringList());
+}
+
+void TestStartup::startPageHelper()
+{
+    UiFixture f;
+    f.startPage("Helper");
+    Form1 *main = f.main();
+    QVERIFY(main->isVisible());
+    QCOMPARE(main->windowTitle(), QString("Quorvin - (Helper)"));
+    QVERIFY(main->page().htmlText().startsWith("<HEAD>\r\n<TITLE>Helper</TITLE>\r\n"));
+    QVERIFY(!f.registry.get<start>()->isVisible());
+    QVERIFY(f.registry.get<EnterText>()->Combo1->count() > 0);
+}
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"
