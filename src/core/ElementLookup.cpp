@@ -3,6 +3,16 @@
 #include "ColourTable.h"
 
 #include <QStringView>
+#include <QVarLengthArray>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <vector>
 
 namespace qv {
 
@@ -11,13 +21,131 @@ namespace {
 // Searches in the page ignore letter case; first-character and equality tests do not.
 constexpr Qt::CaseSensitivity Anycase = Qt::CaseInsensitive;
 
+// Every UTF-16 unit with its letter case folded away, looked up rather than worked out: the
+// searches fold each unit of long pages. `alone` marks the ASCII units that no other unit
+// folds to (digits, blanks, punctuation): those can be compared as they are.
+struct Folding {
+    std::vector<char16_t> fold = std::vector<char16_t>(0x10000);
+    std::array<bool, 128> alone{};
+};
+
+const Folding &folding()
+{
+    static const Folding table = [] {
+        Folding f;
+        f.alone.fill(true);
+        for (char32_t c = 0; c < 0x10000; ++c) {
+            const char16_t to = char16_t(QChar::toCaseFolded(c));
+            f.fold[c] = to;
+            if (to < 128 && to != c)
+                f.alone[to] = false;
+            if (c < 128 && to != c)
+                f.alone[c] = false;
+        }
+        return f;
+    }();
+    return table;
+}
+
+// The first place of `what` in `text` at or after the 0-based `from`, ignoring case, or -1.
+// Pages are long and what is sought is mostly a long string of common letters, so the search
+// looks at the last two units of each window and skips ahead by where that pair stands in the
+// sought string.
+qsizetype indexIn(QStringView text, QStringView what, qsizetype from)
+{
+    const qsizetype n = text.size();
+    const qsizetype m = what.size();
+    if (from < 0 || from > n)
+        return -1;
+    if (m == 0)
+        return from;
+    const char16_t *t = text.utf16();
+    const Folding &folds = folding();
+    const char16_t *fold = folds.fold.data();
+    const auto folded = [fold](char16_t c) { return fold[c]; };
+    QVarLengthArray<char16_t, 128> pattern(m);
+    for (qsizetype i = 0; i < m; ++i)
+        pattern[i] = folded(what[i].unicode());
+    const auto matchesAt = [&](qsizetype at) {
+        for (qsizetype i = 0; i < m; ++i)
+            if (folded(t[at + i]) != pattern[i])
+                return false;
+        return true;
+    };
+    if (m < 3) {
+        for (qsizetype at = from; at + m <= n; ++at)
+            if (matchesAt(at))
+                return at;
+        return -1;
+    }
+
+#if defined(__SSE2__)
+    // Two units of the sought string that need no folding, as far apart as it has them, are
+    // compared with eight places of the text at once; only where both fit is the rest compared.
+    qsizetype first = -1, last = -1;
+    for (qsizetype i = 0; i < m; ++i) {
+        if (pattern[i] < 128 && folds.alone[pattern[i]]) {
+            if (first < 0)
+                first = i;
+            last = i;
+        }
+    }
+    if (first >= 0) {
+        const __m128i firstUnit = _mm_set1_epi16(short(pattern[first]));
+        const __m128i lastUnit = _mm_set1_epi16(short(pattern[last]));
+        qsizetype at = from;
+        for (; at + m + 7 <= n; at += 8) {
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(t + at + first));
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(t + at + last));
+            unsigned mask =
+                unsigned(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi16(a, firstUnit), _mm_cmpeq_epi16(b, lastUnit))));
+            while (mask != 0) {
+                const int bit = std::countr_zero(mask);
+                if (matchesAt(at + bit / 2))
+                    return at + bit / 2;
+                mask &= ~(3u << bit);
+            }
+        }
+        for (; at + m <= n; ++at)
+            if (matchesAt(at))
+                return at;
+        return -1;
+    }
+#endif
+
+    // Pairs that share a slot share the smallest skip, so no place is ever skipped over.
+    const auto slot = [](char16_t a, char16_t b) { return (a & 0x7Fu) << 7 | (b & 0x7Fu); };
+    const qsizetype longest = std::min<qsizetype>(m - 1, 255);
+    std::array<quint8, 1 << 14> skip;
+    skip.fill(quint8(longest));
+    qsizetype afterMiss = longest;
+    const unsigned lastPair = slot(pattern[m - 2], pattern[m - 1]);
+    for (qsizetype i = 1; i < m; ++i) {
+        const unsigned s = slot(pattern[i - 1], pattern[i]);
+        skip[s] = quint8(std::min<qsizetype>(m - 1 - i, longest));
+        if (s == lastPair && i < m - 1)
+            afterMiss = std::min<qsizetype>(m - 1 - i, longest);
+    }
+    for (qsizetype at = from; at + m <= n;) {
+        const quint8 s = skip[slot(folded(t[at + m - 2]), folded(t[at + m - 1]))];
+        if (s != 0) {
+            at += s;
+            continue;
+        }
+        if (matchesAt(at))
+            return at;
+        at += afterMiss;
+    }
+    return -1;
+}
+
 // The lookups count positions from 1, and a failed search gives 0. A start outside the
 // text finds nothing.
 qsizetype find(const QString &text, const QString &what, qsizetype from)
 {
     if (from < 1 || from > text.size() + 1)
         return 0;
-    const qsizetype at = text.indexOf(what, from - 1, Anycase);
+    const qsizetype at = indexIn(text, what, from - 1);
     return at < 0 ? 0 : at + 1;
 }
 
@@ -51,7 +179,7 @@ Extent extentOf(qsizetype start0, qsizetype length)
 // The first occurrence of a whole guide line, or none.
 Extent findGuideLine(const QString &guide, const QString &line)
 {
-    const qsizetype at = guide.indexOf(line, 0, Anycase);
+    const qsizetype at = indexIn(guide, line, 0);
     return at < 0 ? Extent{} : extentOf(at, line.size());
 }
 
@@ -97,9 +225,9 @@ void locateTextGuide(TextElement &e, const QString &guide)
             e.guideColourName = e.colourName;
         return;
     }
-    for (qsizetype at = guide.indexOf(head, 0, Anycase); at >= 0; at = guide.indexOf(head, at + 1, Anycase)) {
+    for (qsizetype at = indexIn(guide, head, 0); at >= 0; at = indexIn(guide, head, at + 1)) {
         const qsizetype nameStart = at + head.size();
-        qsizetype lineEnd = guide.indexOf(QStringLiteral("\r\n"), nameStart);
+        qsizetype lineEnd = indexIn(guide, u"\r\n", nameStart);
         if (lineEnd < 0)
             lineEnd = guide.size();
         const qsizetype nameLength = lineEnd - nameStart - tail.size();
@@ -154,16 +282,17 @@ std::optional<TextElement> LocateText(const QString &entry, const QString &html,
 
     // The text stands between the ">" that closes its font tag and the "<" that follows it;
     // the first such place in the page is the element's.
-    const qsizetype p = html.indexOf(QStringLiteral(">") + e.text + QStringLiteral("<"), 0, Anycase);
+    const qsizetype p = indexIn(html, QString(u'>' + e.text + u'<'), 0);
     if (p < 0)
         return std::nullopt;
 
     // The element is measured by its own tags, so any face, colour or size that was typed is
     // read back whole. The font tag is the last one opened before the text.
-    if (p < fontOpen.size())
-        return std::nullopt;
-    const qsizetype tagStart = html.lastIndexOf(fontOpen, p - fontOpen.size(), Anycase);
-    if (tagStart < 0)
+    qsizetype tagStart = p - fontOpen.size();
+    while (tagStart >= 0 && html.at(tagStart) != u'\n' &&
+           !(html.at(tagStart) == u'<' && standsAt(html, tagStart, fontOpen)))
+        --tagStart;
+    if (tagStart < 0 || !standsAt(html, tagStart, fontOpen))
         return std::nullopt;
     const qsizetype bodyStart = tagStart + fontOpen.size();
     const QStringView body = QStringView(html).mid(bodyStart, p - bodyStart);
@@ -200,7 +329,7 @@ std::optional<TextElement> LocateText(const QString &entry, const QString &html,
         end = afterText + fontClose.size();
     } else if (standsAt(html, afterText, u"<!--")) {
         const qsizetype commentStart = afterText + 4;
-        const qsizetype commentEnd = html.indexOf(QStringLiteral("-->") + fontClose, commentStart, Anycase);
+        const qsizetype commentEnd = indexIn(html, QString(QStringLiteral("-->") + fontClose), commentStart);
         if (commentEnd < 0)
             return std::nullopt;
         const QStringView comment = QStringView(html).mid(commentStart, commentEnd - commentStart);

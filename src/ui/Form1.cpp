@@ -1,6 +1,6 @@
 #include "Form1.h"
 
-
+#include "EnterText.h"
 #include "Twips.h"
 #include "Widgets.h"
 #include "WindowRegistry.h"
@@ -301,7 +301,12 @@ void Form1::onNewLine() { m_page->InsertLineBreak(); }
 
 // The element buttons below are wired by their own dialogs.
 
-void Form1::onText() {}
+void Form1::onText()
+{
+    EnterText *dialog = m_registry.get<EnterText>();
+    dialog->prepareNew();
+    m_registry.showModal(dialog);
+}
 
 void Form1::onPicture() {}
 

@@ -59,6 +59,7 @@ private Q_SLOTS:
 
     void linkElement_data();
     void linkElement();
+    void linkFoundWhereverItStands();
     void linkNotFound_data();
     void linkNotFound();
     void linkCaption_data();
@@ -707,6 +708,22 @@ void TestLookup::linkElement()
     QTEST(found->captionHtml, "caption");
     QTEST(found->html, "htmlAt");
     QTEST(found->guide, "guideAt");
+}
+
+void TestLookup::linkFoundWhereverItStands()
+{
+    // At every place of the page, right up to its last character, behind near misses that begin
+    // and end like the anchor, written in another letter case.
+    const pages::Link link{"Page2.html", false, "Next", "x"};
+    const QString fragment = link.fragment().toLower();
+    const QString nearMiss = "<!--next--><A HREF=Page3.html>";
+    for (int padding = 0; padding < 40; ++padding) {
+        const QString html = repeated('.', padding % 9) + nearMiss + repeated('<', padding) + fragment;
+        const auto found = LocateLink(link.entry(), html, QString());
+        QVERIFY2(found, QByteArray::number(padding));
+        QCOMPARE(found->html, (Extent{int(html.size() - fragment.size()), int(fragment.size())}));
+        QVERIFY(!LocateLink(link.entry(), html.chopped(1), QString()));
+    }
 }
 
 void TestLookup::linkNotFound_data()
