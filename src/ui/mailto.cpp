@@ -67,13 +67,6 @@ QPushButton *button(QWidget *parent, const char *name, const QString &caption, i
     return b;
 }
 
-// Points the text dialog at the builder's boxes, where the text dialog offers it.
-template <class Dialog> void aimAtBuilder(Dialog *dialog, TextStore *html, TextStore *guide)
-{
-    if constexpr (requires { dialog->setMailTargets(html, guide); })
-        dialog->setMailTargets(html, guide);
-}
-
 } // namespace
 
 mailto::mailto(WindowRegistry &registry) : QDialog(nullptr), m_registry(registry)
@@ -169,10 +162,10 @@ void mailto::onInsert()
 
 void mailto::openCaption()
 {
+    // The text dialog writes a caption over the selections of this builder's boxes.
     EnterText *text = m_registry.get<EnterText>();
-    aimAtBuilder(text, m_html.get(), m_guide.get());
-    if (auto *mode = text->findChild<QLabel *>(QStringLiteral("Label1")))
-        mode->setText(QStringLiteral("mail"));
+    text->setMailTargets(m_html.get(), m_guide.get());
+    text->setMode(QStringLiteral("mail"));
     m_registry.showModal(text);
 }
 

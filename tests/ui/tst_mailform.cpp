@@ -394,26 +394,32 @@ void TestMailForm::keywordAtMostTenCharacters()
 void TestMailForm::captionThroughTextDialog()
 {
     FormRig r;
-    EnterText *text = r.f.registry.get<EnterText>();
-    auto *mode = text->findChild<QLabel *>(QStringLiteral("Label1"));
-    auto *words = text->findChild<QPlainTextEdit *>(QStringLiteral("Text1"));
-    if (!mode || !words)
-        QSKIP("the text dialog has no mail mode in this build");
     r.addTextBox();
     r.builder->htmlBox().setSelection(0, 0);
     r.builder->guideBox().setSelection(0, 0);
     choose(r.builder, "Option7");
     click(r.builder, "Command2");
-    QVERIFY(text->isVisible());
-    QCOMPARE(mode->text(), QString("mail"));
-    words->setPlainText("Your order");
+    EnterText *text = r.f.registry.existing<EnterText>();
+    QVERIFY(text && text->isVisible());
+    QCOMPARE(control<QLabel>(text, "Label1")->text(), QString("mail"));
+    // Cancel writes nothing anywhere.
+    control<QPlainTextEdit>(text, "Text1")->setPlainText("Not this");
+    click(text, "Command2");
+    QCOMPARE(boxText(r.builder, "Text1"), TextBoxHtml);
+
+    click(r.builder, "Command2");
+    QCOMPARE(control<QLabel>(text, "Label1")->text(), QString("mail"));
+    control<QPlainTextEdit>(text, "Text1")->setPlainText("Your order");
     click(text, "Command1");
     QVERIFY(!text->isVisible());
     const QString html = boxText(r.builder, "Text1");
     QVERIFY2(html.startsWith("<PRE><FONT FACE="), qPrintable(html));
-    QVERIFY(html.contains(">Your order</FONT></PRE>" + NL + TextBoxHtml));
-    QVERIFY(boxText(r.builder, "Text2").startsWith("Your order ("));
-    QVERIFY(boxText(r.builder, "Text2").endsWith(NL + "Text Box, Caption: Your name" + NL));
+    QVERIFY2(html.endsWith(">Your order</FONT></PRE>" + NL + TextBoxHtml), qPrintable(html));
+    const QString guide = boxText(r.builder, "Text2");
+    QVERIFY2(guide.startsWith("Your order ("), qPrintable(guide));
+    QVERIFY(guide.endsWith(")" + NL + "Text Box, Caption: Your name" + NL));
+    QCOMPARE(guide.count(NL), 2);
+    // The page itself is untouched until Done.
     QCOMPARE(r.main->page().htmlText(), Head);
     QCOMPARE(r.main->List1->count(), 0);
 }
