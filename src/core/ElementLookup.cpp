@@ -48,9 +48,10 @@ const Folding &folding()
 }
 
 // The first place of `what` in `text` at or after the 0-based `from`, ignoring case, or -1.
-// Pages are long and what is sought is mostly a long string of common letters, so the search
-// looks at the last two units of each window and skips ahead by where that pair stands in the
-// sought string.
+// Pages are long and the element sought stands anywhere in them, so the search does not try
+// every place one by one: it compares two units of `what` with eight places at once where the
+// processor allows, and otherwise skips ahead by where the last two units of each window stand
+// in `what`.
 qsizetype indexIn(QStringView text, QStringView what, qsizetype from)
 {
     const qsizetype n = text.size();

@@ -1,5 +1,7 @@
 #include "PageHeadEdit.h"
 
+#include "PageHead.h"
+
 namespace qv {
 
 namespace {
@@ -76,15 +78,6 @@ QString attributeValue(const QString &html, const QString &name, int from, int t
     while (end < to && html.at(end) != QLatin1Char(' '))
         ++end;
     return html.mid(start, end - start);
-}
-
-QString bodyTag(const HeadRewrite &v)
-{
-    QString tag = QStringLiteral("<BODY TEXT=") + v.textColour + QStringLiteral(" BGCOLOR=") + v.backColour;
-    if (v.picture)
-        tag += QStringLiteral(" BACKGROUND=") + v.pictureName;
-    return tag + QStringLiteral(" LINK=") + v.linkColour + QStringLiteral(" VLINK=") + v.vlinkColour +
-           QLatin1Char('>');
 }
 
 // The length of a guide line from its start: the written length when the name read back
@@ -185,8 +178,7 @@ void RewritePageHead(PageDocument &page, const HeadRewrite &v)
                           QStringLiteral("<TITLE>") + v.title + QStringLiteral("</TITLE>"));
 
     l = layoutOf(page.htmlText());
-    const QString soundTag = QStringLiteral("<BG SOUND SRC=") + v.soundName + QStringLiteral(" LOOP=") + v.loop +
-                             QLatin1Char('>');
+    const QString soundTag = SoundTag(v.soundName, v.loop);
     if (v.sound) {
         if (l.soundStart >= 0)
             html.replaceRange(l.soundStart, l.soundEnd + 1 - l.soundStart, soundTag);
@@ -199,7 +191,8 @@ void RewritePageHead(PageDocument &page, const HeadRewrite &v)
 
     l = layoutOf(page.htmlText());
     if (l.bodyStart >= 0)
-        html.replaceRange(l.bodyStart, l.bodyEnd + 1 - l.bodyStart, bodyTag(v));
+        html.replaceRange(l.bodyStart, l.bodyEnd + 1 - l.bodyStart,
+                          BodyTag(v.textColour, v.backColour, v.picture, v.pictureName, v.linkColour, v.vlinkColour));
 
     rewriteGuideLine(page, QStringLiteral("Background Image -"), v.picture, v.pictureName, v.oldPicture);
     rewriteGuideLine(page, QStringLiteral("Background Sound -"), v.sound, v.soundName, v.oldSound);

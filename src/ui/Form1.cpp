@@ -1,10 +1,12 @@
 #include "Form1.h"
 
 #include "EnterText.h"
+#include "Linkit.h"
 #include "Twips.h"
 #include "Widgets.h"
 #include "WindowRegistry.h"
 #include "ab.h"
+#include "edittb.h"
 #include "mailto.h"
 #include "more.h"
 
@@ -310,7 +312,12 @@ void Form1::onText()
 
 void Form1::onPicture() {}
 
-void Form1::onLink() {}
+void Form1::onLink()
+{
+    Linkit *dialog = m_registry.get<Linkit>();
+    dialog->resetForNewLink();
+    m_registry.showModal(dialog);
+}
 
 void Form1::onForm()
 {
@@ -359,7 +366,7 @@ void Form1::onMore() { m_registry.showModal(m_registry.get<more>()); }
 
 // Title and background editor.
 
-void Form1::onTitleBackground() {}
+void Form1::onTitleBackground() { m_registry.showModal(m_registry.get<edittb>()); }
 
 // Page files.
 

@@ -1,0 +1,172 @@
+#include "AddressBook.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+namespace qv {
+
+namespace {
+
+const QString CrLf = QStringLiteral("\r\n");
+
+bool isBlank(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
+}
+bool isLineEnd(QChar c)
+{
+    return c == QLatin1Char('\r') || c == QLatin1Char('\n');
+}
+
+std::optional<QString> readFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return DecodeTextFile(bytes);
+}
+
+} // namespace
+
+bool FreeFormatReader::atLineEnd() const
+{
+    return m_pos >= m_text.size() || isLineEnd(m_text[m_pos]);
+}
+
+void FreeFormatReader::skipLineEnd()
+{
+    if (m_pos < m_text.size() && m_text[m_pos] == QLatin1Char('\r'))
+        ++m_pos;
+    if (m_pos < m_text.size() && m_text[m_pos] == QLatin1Char('\n'))
+        ++m_pos;
+}
+
+std::optional<QString> FreeFormatReader::next()
+{
+    while (m_pos < m_text.size() && isBlank(m_text[m_pos]))
+        ++m_pos;
+    if (m_pos >= m_text.size())
+        return std::nullopt;
+
+    QString value;
+    if (m_text[m_pos] == QLatin1Char('"')) {
+        ++m_pos;
+        while (!atLineEnd()) {
+            const QChar c = m_text[m_pos++];
+            if (c != QLatin1Char('"')) {
+                value += c;
+            } else if (m_pos < m_text.size() && m_text[m_pos] == QLatin1Char('"')) {
+                value += c;
+                ++m_pos;
+            } else {
+                break;
+            }
+        }
+        // Whatever stands between the closing quote and the value's end is not part of it.
+        while (!atLineEnd() && m_text[m_pos] != QLatin1Char(','))
+            ++m_pos;
+    } else {
+        while (!atLineEnd() && m_text[m_pos] != QLatin1Char(','))
+            value += m_text[m_pos++];
+    }
+    if (m_pos < m_text.size() && m_text[m_pos] == QLatin1Char(','))
+        ++m_pos;
+    else
+        skipLineEnd();
+    return value;
+}
+
+QString FreeFormatField(const QString &value)
+{
+    if (!value.contains(QLatin1Char(',')) && !value.contains(QLatin1Char('"')))
+        return value;
+    QString quoted = value;
+    quoted.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+AddressBookRead ReadAddressBook(const QString &folder)
+{
+    AddressBookRead read;
+    const QDir dir(folder);
+    const std::optional<QString> countText = readFile(dir.filePath(AddressCountFile));
+    if (!countText) {
+        read.failure = AddressBookRead::Failure::CountFile;
+        return read;
+    }
+    const std::optional<QString> countValue = FreeFormatReader(*countText).next();
+    bool isNumber = false;
+    const int count = countValue ? countValue->trimmed().toInt(&isNumber) : 0;
+    if (!isNumber || count <= 0) {
+        read.failure = AddressBookRead::Failure::CountFile;
+        return read;
+    }
+    read.count = count;
+
+    const std::optional<QString> entriesText = readFile(dir.filePath(AddressEntriesFile));
+    if (!entriesText) {
+        read.failure = AddressBookRead::Failure::EntriesFile;
+        return read;
+    }
+    FreeFormatReader reader(*entriesText);
+    for (int i = 0; i < count; ++i) {
+        const std::optional<QString> value = reader.next();
+        if (!value) {
+            read.failure = AddressBookRead::Failure::EntriesFile;
+            return read;
+        }
+        read.entries << *value;
+    }
+    return read;
+}
+
+QString AddressEntriesText(const QStringList &entries)
+{
+    QString text;
+    for (const QString &entry : entries)
+        text += FreeFormatField(entry) + CrLf;
+    return text + CrLf;
+}
+
+bool WriteAddressFile(const QString &folder, const QString &fileName, const QString &text)
+{
+    QSaveFile file(QDir(folder).filePath(fileName));
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray bytes = text.toUtf8();
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+QString DecodeTextFile(const QByteArray &bytes)
+{
+    QByteArray body = bytes;
+    if (body.startsWith("\xEF\xBB\xBF"))
+        body.remove(0, 3);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(body);
+    if (!utf8.hasError())
+        return text;
+    // Windows-1252: Latin-1 but for the printable characters it puts at 0x80 to 0x9F.
+    static const char16_t high[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                      0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    QString result;
+    result.reserve(body.size());
+    for (const char ch : std::as_const(body)) {
+        const auto b = static_cast<unsigned char>(ch);
+        result += (b >= 0x80 && b < 0xA0) ? QChar(high[b - 0x80]) : QChar(b);
+    }
+    return result;
+}
+
+} // namespace qv

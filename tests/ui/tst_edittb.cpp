@@ -1,0 +1,239 @@
+#include "EnterText.h"
+#include "Form1.h"
+#include "Twips.h"
+#include "UiFixture.h"
+#include "Widgets.h"
+#include "edittb.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace qv;
+
+namespace {
+
+const QString Head = QStringLiteral("<HEAD>\r\n<TITLE>My Page</TITLE>\r\n<BG SOUND SRC=tune.wav LOOP=infinite>\r\n"
+                                    "</HEAD>\r\n\r\n<BODY TEXT=#000000 BGCOLOR=#FFFFFF BACKGROUND=back.gif "
+                                    "LINK=#008000 VLINK=#FF0000>\r\n");
+const QString PlainHead = QStringLiteral("<HEAD>\r\n<TITLE>My Page</TITLE>\r\n</HEAD>\r\n\r\n<BODY TEXT=#000000 "
+                                         "BGCOLOR=#FFFFFF LINK=#008000 VLINK=#FF0000>\r\n");
+
+struct Editor {
+    UiFixture f;
+    Form1 *main = nullptr;
+    edittb *dialog = nullptr;
+
+    explicit Editor(const QString &html, const QString &guide = QString())
+    {
+        main = f.main();
+        main->page().setHtmlText(html);
+        main->page().setGuideText(guide);
+    }
+    edittb *open()
+    {
+        click(main, "Command14");
+        dialog = f.registry.existing<edittb>();
+        return dialog;
+    }
+};
+
+} // namespace
+
+class TestEdittb : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void readsTheHeadBack();
+    void okWithoutChangesRewritesInPlace();
+    void cancelKeepsValuesWithoutReadingAgain();
+    void refusalsKeepTheDialogOpen_data();
+    void refusalsKeepTheDialogOpen();
+    void coloursReadBackFromGuideAndBodyTag();
+    void okPaintsThePageColours();
+    void chooserAndHelp();
+    void nextElementGoesToTheEnd();
+};
+
+void TestEdittb::readsTheHeadBack()
+{
+    QTemporaryDir dir;
+    QImage(4, 4, QImage::Format_RGB32).save(dir.filePath("back.gif"), "PNG"); // any readable picture
+    const QString cwd = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    Editor e(Head, "Background Image - back.gif\r\nBackground Sound - tune.wav\r\n");
+    edittb *d = e.open();
+    QDir::setCurrent(cwd);
+    QVERIFY(d && d->isVisible());
+    QCOMPARE(d->Text1->text(), QString("My Page"));
+    QVERIFY(d->Check1->isChecked());
+    QCOMPARE(d->Text2->text(), QString("back.gif "));
+    QVERIFY(d->Text2->isEnabled());
+    QVERIFY(d->Check2->isChecked());
+    QCOMPARE(d->Text3->text(), QString("tune.wav "));
+    QVERIFY(d->Check3->isChecked());
+    QVERIFY(!d->Text4->isEnabled());
+    QCOMPARE(d->Text4->text(), QString("1"));
+    QCOMPARE(d->Combo3->currentText(), QString("Dark Green"));
+    QCOMPARE(d->Combo4->currentText(), QString("Red"));
+    QVERIFY(d->Picture1->hasPicture());
+    QVERIFY(e.f.services.messages.isEmpty());
+    QCOMPARE(d->width(), tw(5025));
+}
+
+void TestEdittb::okWithoutChangesRewritesInPlace()
+{
+    Editor e(Head + "<BR>\r\n", "Background Image - back.gif\r\nBackground Sound - tune.wav\r\n\r\n");
+    e.open();
+    // back.gif is not in the folder: the read-back says so and goes on.
+    QCOMPARE(e.f.services.messages.size(), 1);
+    QCOMPARE(e.f.services.messages[0].text, QString("Error: Can't open back.gif "));
+    QCOMPARE(e.f.services.messages[0].icon, MsgIcon::Critical);
+    click(e.dialog, "Command1");
+    QCOMPARE(e.main->page().htmlText(),
+             QString("<HEAD>\r\n<TITLE>My Page</TITLE>\r\n<BG SOUND SRC=tune.wav  LOOP=infinite>\r\n</HEAD>\r\n\r\n"
+                     "<BODY TEXT=#000000 BGCOLOR=#FFFFFF BACKGROUND=back.gif  LINK=#008000 VLINK=#FF0000>\r\n"
+                     "<BR>\r\n"));
+    QCOMPARE(e.main->page().guideText(),
+             QString("Background Image - back.gif \r\nBackground Sound - tune.wav \r\n\r\n"));
+    QCOMPARE(e.main->windowTitle(), QString("Quorvin - (My Page)"));
+    // Ok destroys the dialog: the next opening reads the page again.
+    QCOMPARE(e.f.registry.existing<edittb>(), nullptr);
+}
+
+void TestEdittb::cancelKeepsValuesWithoutReadingAgain()
+{
+    Editor e(PlainHead);
+    e.open();
+    e.dialog->Text1->setText("Changed");
+    click(e.dialog, "Command8");
+    QVERIFY(!e.dialog->isVisible());
+    QCOMPARE(e.main->page().htmlText(), PlainHead);
+    edittb *again = e.open();
+    QCOMPARE(again, e.dialog);
+    QCOMPARE(again->Text1->text(), QString("Changed"));
+}
+
+void TestEdittb::refusalsKeepTheDialogOpen_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<bool>("picture");
+    QTest::addColumn<bool>("sound");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("icon");
+    QTest::newRow("picture without a name") << PlainHead << true << true
+                                            << "Please select an image for the background" << int(MsgIcon::Critical);
+    QTest::newRow("sound without a name") << PlainHead << false << true
+                                          << "Please select a Sound File for the background" << int(MsgIcon::Critical);
+    QTest::newRow("page without a title")
+        << "<HEAD>\r\n</HEAD>\r\n<BODY TEXT=#000000 BGCOLOR=#FFFFFF LINK=#008000 VLINK=#FF0000>\r\n" << false << false
+        << "The page has no title tag (<TITLE> ... </TITLE>) in its head, so its title and background can't be "
+           "changed here.\nThe page was left as it was."
+        << int(MsgIcon::Exclamation);
+}
+
+void TestEdittb::refusalsKeepTheDialogOpen()
+{
+    QFETCH(QString, html);
+    QFETCH(bool, picture);
+    QFETCH(bool, sound);
+    QFETCH(QString, message);
+    QFETCH(int, icon);
+    Editor e(html, "guide\r\n");
+    e.open();
+    e.dialog->Check1->setChecked(picture);
+    e.dialog->Check2->setChecked(sound);
+    e.dialog->Text1->setText("Other");
+    click(e.dialog, "Command1");
+    QCOMPARE(e.f.services.lastMessage(), message);
+    QCOMPARE(int(e.f.services.messages.last().icon), icon);
+    QVERIFY(e.dialog->isVisible());
+    QCOMPARE(e.f.registry.existing<edittb>(), e.dialog);
+    QCOMPARE(e.main->page().htmlText(), html);
+    QCOMPARE(e.main->page().guideText(), QString("guide\r\n"));
+}
+
+void TestEdittb::coloursReadBackFromGuideAndBodyTag()
+{
+    // A link colour typed by hand is no table value; the visited colour is looked up on its own.
+    Editor e("<HEAD>\r\n<TITLE>t</TITLE>\r\n</HEAD>\r\n\r\n<BODY TEXT=#FF0000 BGCOLOR=#000080 LINK=#123456 "
+             "VLINK=#800080>\r\n");
+    e.main->page().setGuideColours(0x800000, 0x0000FF); // Dark Blue back, Red text
+    edittb *d = e.open();
+    QCOMPARE(d->Combo1->currentText(), QString("Red"));
+    QCOMPARE(d->Combo2->currentText(), QString("Dark Blue"));
+    QCOMPARE(d->Combo3->currentText(), QString());
+    QCOMPARE(labelFore(d->Label7), QColor(Qt::black));
+    QCOMPARE(d->Combo4->currentText(), QString("Purple"));
+    QCOMPARE(labelFore(d->Label8), toQColor(0x800080));
+    QCOMPARE(labelFore(d->Label6), toQColor(0x0000FF));
+    QCOMPARE(labelBack(d->Shape1), toQColor(0x800000));
+
+    // A guide still in colours of no table row shows Black and White.
+    Editor plain(PlainHead);
+    plain.main->page().setGuideColours(0xEFEFEF, 0x101010);
+    QCOMPARE(plain.open()->Combo1->currentText(), QString("Black"));
+    QCOMPARE(plain.dialog->Combo2->currentText(), QString("White"));
+}
+
+void TestEdittb::okPaintsThePageColours()
+{
+    Editor e(PlainHead);
+    edittb *d = e.open();
+    const int yellow = d->Combo2->findText("Yellow");
+    d->Combo2->setCurrentIndex(yellow);
+    d->Combo2->activated(yellow);
+    const int blue = d->Combo1->findText("Blue");
+    d->Combo1->setCurrentIndex(blue);
+    d->Combo1->activated(blue);
+    click(d, "Command1");
+    QCOMPARE(e.main->page().colours().guideBack, DisplayColour(0x00FFFF));
+    QCOMPARE(e.main->page().colours().guideFore, DisplayColour(0xFF0000));
+    QCOMPARE(e.main->page().colours().listBack, DisplayColour(0x00FFFF));
+    QVERIFY(e.main->page().htmlText().contains("<BODY TEXT=#0000FF BGCOLOR=#FFFF00 LINK=#008000 VLINK=#FF0000>"));
+}
+
+void TestEdittb::chooserAndHelp()
+{
+    Editor e(PlainHead);
+    edittb *d = e.open();
+    d->Check2->setChecked(true);
+    click(d, "Command7");
+    QCOMPARE(d->width(), tw(8520));
+    QCOMPARE(d->Label12->text(), QString("*.WAV"));
+    QCOMPARE(d->Label10->text(), QString("Select a Picture"));
+    QVERIFY(d->Picture1->isHidden());
+    QVERIFY(!d->Check3->isHidden());
+    d->Check1->setChecked(true);
+    click(d, "Command3");
+    QCOMPARE(d->Label12->text(), QString("*.GIF;*.JPG"));
+    QCOMPARE(d->Label10->text(), QString("Select a Picture"));
+    QVERIFY(d->Check3->isHidden());
+    click(d, "Command5");
+    QCOMPARE(d->width(), tw(5025));
+    click(d, "Command6");
+    QCOMPARE(e.f.services.helps.last().keyword, QString("Start Up"));
+    click(d, "Command2");
+    QCOMPARE(e.f.services.lastMessage(),
+             QString("Note: The text colour can be changed for different parts of the page.\nThis is set later on."));
+}
+
+void TestEdittb::nextElementGoesToTheEnd()
+{
+    Editor e(PlainHead + "<BR>\r\n", "\r\n");
+    e.main->page().html().setSelection(3, 0);
+    e.open();
+    click(e.dialog, "Command8");
+    // Cancel leaves the caret where it was.
+    QCOMPARE(e.main->page().html().selStart(), 3);
+    e.open();
+    click(e.dialog, "Command1");
+    click(e.main, "Command16");
+    QVERIFY(e.main->page().htmlText().endsWith("<BR>\r\n<BR>\r\n"));
+}
+
+QTEST_MAIN(TestEdittb)
+#include "tst_edittb.moc"
