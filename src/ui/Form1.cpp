@@ -7,6 +7,8 @@
 #include "WindowRegistry.h"
 #include "ab.h"
 #include "edittb.h"
+#include "enterpicture.h"
+#include "hr.h"
 #include "mailto.h"
 #include "more.h"
 
@@ -310,7 +312,13 @@ void Form1::onText()
     m_registry.showModal(dialog);
 }
 
-void Form1::onPicture() {}
+void Form1::onPicture()
+{
+    // A dialog that the element editor filled but did not open keeps its values.
+    enterpicture *dialog = m_registry.get<enterpicture>();
+    dialog->Label7->setText(QStringLiteral("norm"));
+    m_registry.showModal(dialog);
+}
 
 void Form1::onLink()
 {
@@ -325,7 +333,7 @@ void Form1::onForm()
     m_registry.showModal(m_registry.get<mailto>());
 }
 
-void Form1::onHorizontalLine() {}
+void Form1::onHorizontalLine() { m_registry.showModal(m_registry.get<hr>()); }
 
 // The view options and More... choose a layout.
 

@@ -465,6 +465,16 @@ void TestLinkDialog::fileListAndThumbnail()
     QCOMPARE(t.d->Label3->text(), QString("UPPER.GIF"));
     Q_EMIT t.d->File1->itemDoubleClicked(t.d->File1->item(1));
     QCOMPARE(t.d->Label3->text(), QString("logo.gif"));
+
+    // The next LINK offers the pictures of the folder the user works in by then.
+    QTemporaryDir other;
+    QFile(pictures.dir.filePath("logo.gif")).copy(other.filePath("other.GIF"));
+    QDir::setCurrent(other.path());
+    click(t.w, "Command3");
+    QCOMPARE(t.d->File1->count(), 1);
+    QCOMPARE(t.d->File1->item(0)->text(), QString("other.GIF"));
+    t.d->File1->setCurrentRow(0);
+    QCOMPARE(t.d->Picture1->picture().size(), QSize(1, 1));
 }
 
 void TestLinkDialog::cancelAndKeys()

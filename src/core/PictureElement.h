@@ -1,0 +1,45 @@
+#pragma once
+
+#include "PageDocument.h"
+
+#include <QString>
+#include <optional>
+
+namespace qv {
+
+// What the picture dialog holds: every value is written into the page exactly as typed.
+struct PictureFields {
+    QString file; // bare name, no directory
+    QString height;
+    QString width;
+    QString border;
+    QString alt; // may be empty
+    QString keyword;
+    bool centered = false;
+};
+
+// The fields a picture needs, in the order they are checked.
+enum class PictureField { File, Height, Width, Border, Keyword };
+
+struct PictureRefusal {
+    PictureField field;
+    QString message;
+};
+
+// The first empty required field and its message, or nothing when the picture can be written.
+std::optional<PictureRefusal> CheckPicture(const PictureFields &fields);
+
+// The picture's HTML, its guide line and its list entry, each without a line end.
+QString PictureFragment(const PictureFields &fields);
+QString PictureGuideLine(const PictureFields &fields);
+QString PictureEntry(const PictureFields &fields);
+
+// A new picture at the HTML and guide carets, its entry at the end of the list.
+void InsertPicture(PageDocument &page, const PictureFields &fields);
+
+// Replaces the picture that the selected list entry stands for: its fragment and line end,
+// its guide line (when the guide still holds it) and its entry, which keeps its place.
+// False, with the page untouched, when no entry is selected or the picture is not found.
+bool ReplacePicture(PageDocument &page, const PictureFields &fields);
+
+} // namespace qv

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "PageDocument.h"
+
+#include <QString>
+#include <optional>
+
+namespace qv {
+
+enum class RuleAlignment { Left, Center, Right };
+
+// What the horizontal line dialog holds. A plain ("normal") line uses the keyword alone;
+// height and width are written exactly as typed.
+struct RuleFields {
+    QString keyword;
+    bool normal = true;
+    QString height;
+    QString width;
+    QString colourName; // a colour table name; any other text gives no colour value
+    bool solid = false;
+    RuleAlignment alignment = RuleAlignment::Center;
+};
+
+enum class RuleField { Keyword, Height, Width };
+
+struct RuleRefusal {
+    RuleField field;
+    QString message;
+};
+
+// The first refusal in checking order (keyword, then for a styled line height and width).
+std::optional<RuleRefusal> CheckRule(const RuleFields &fields);
+
+// The line's HTML (a plain line keeps its blank behind "<HR>"), guide line and list entry,
+// each without a line end.
+QString RuleFragment(const RuleFields &fields);
+QString RuleGuideLine(const RuleFields &fields);
+QString RuleEntry(const RuleFields &fields);
+
+// Writes the line at the HTML and guide carets, its entry at the end of the list, and moves both carets to the end.
+void InsertRule(PageDocument &page, const RuleFields &fields);
+
+} // namespace qv

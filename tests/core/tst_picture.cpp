@@ -1,0 +1,281 @@
+#include "PageDocument.h"
+#include "PictureElement.h"
+
+#include <QTest>
+#include <functional>
+
+using namespace qv;
+
+Q_DECLARE_METATYPE(qv::PictureFields)
+
+namespace {
+
+const QString Head = QStringLiteral("<HEAD>\r\n<TITLE>My Page</TITLE>\r\n</HEAD>\r\n\r\n"
+                                    "<BODY TEXT=#000000 BGCOLOR=#FFFFFF LINK=#008000 VLINK=#FF0000>\r\n");
+const QString Sun = QStringLiteral("<!--sun1--><IMG SRC = sun.gif WIDTH = 60 HEIGHT = 40 ALT = \"Sun\" BORDER = 0>");
+const QString SunCentred =
+    QStringLiteral("<CENTER><!--sun1--><IMG SRC = sun.gif WIDTH = 60 HEIGHT = 40 ALT = \"Sun\" BORDER = 0></CENTER>");
+const QString SunGuide = QStringLiteral("Picture - sun.gif (Height 40, Width 60, Keyword sun1)");
+const QString SunCentredGuide = QStringLiteral("Picture - sun.gif (Height 40, Width 60, Keyword sun1, Centered)");
+const QString SunEntry = QStringLiteral("Picture: sun.gif Keyword: sun1");
+const QString Text = QStringLiteral("<PRE><FONT FACE=Arial COLOR=#000080 SIZE=5>Hello</FONT></PRE>\r\n");
+const QString Rule = QStringLiteral("<!--r1--><HR> \r\n");
+
+PictureFields sun(bool centred = false)
+{
+    PictureFields f;
+    f.file = "sun.gif";
+    f.height = "40";
+    f.width = "60";
+    f.border = "0";
+    f.alt = "Sun";
+    f.keyword = "sun1";
+    f.centered = centred;
+    return f;
+}
+
+PictureFields with(PictureFields f, const std::function<void(PictureFields &)> &change)
+{
+    change(f);
+    return f;
+}
+
+} // namespace
+
+class TestPicture : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void builders_data();
+    void builders();
+    void checkOrder_data();
+    void checkOrder();
+    void insertGoesAtTheCaret();
+
+    void replace_data();
+    void replace();
+    void replaceFindsTheFirstOfTwoAlikes();
+    void threeEditsLeaveOneGuideLine();
+    void replaceWithoutSelectionChangesNothing();
+};
+
+void TestPicture::builders_data()
+{
+    QTest::addColumn<PictureFields>("fields");
+    QTest::addColumn<QString>("fragment");
+    QTest::addColumn<QString>("guide");
+    QTest::addColumn<QString>("entry");
+
+    QTest::newRow("sun, plain") << sun() << Sun << SunGuide << SunEntry;
+    QTest::newRow("sun, centred") << sun(true) << SunCentred << SunCentredGuide << SunEntry;
+    QTest::newRow("empty caption keeps its quotes")
+        << with(sun(), [](PictureFields &f) { f.alt.clear(); })
+        << "<!--sun1--><IMG SRC = sun.gif WIDTH = 60 HEIGHT = 40 ALT = \"\" BORDER = 0>" << SunGuide << SunEntry;
+    QTest::newRow("values written as typed")
+        << PictureFields{"My Pic.JPG", " 10 ", "50%", "two", "a \"quoted\" <b>", "k w", false}
+        << "<!--k w--><IMG SRC = My Pic.JPG WIDTH = 50% HEIGHT =  10  ALT = \"a \"quoted\" <b>\" BORDER = two>"
+        << "Picture - My Pic.JPG (Height  10 , Width 50%, Keyword k w)"
+        << "Picture: My Pic.JPG Keyword: k w";
+}
+
+void TestPicture::builders()
+{
+    QFETCH(PictureFields, fields);
+    QFETCH(QString, fragment);
+    QFETCH(QString, guide);
+    QFETCH(QString, entry);
+    QCOMPARE(PictureFragment(fields), fragment);
+    QCOMPARE(PictureGuideLine(fields), guide);
+    QCOMPARE(PictureEntry(fields), entry);
+}
+
+void TestPicture::checkOrder_data()
+{
+    QTest::addColumn<PictureFields>("fields");
+    QTest::addColumn<int>("field"); // -1: accepted
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("all empty") << PictureFields{} << int(PictureField::File) << "Please Select a Picture";
+    QTest::newRow("no file, rest filled") << with(sun(), [](PictureFields &f) { f.file.clear(); })
+                                          << int(PictureField::File) << "Please Select a Picture";
+    QTest::newRow("file only") << PictureFields{"a.gif", "", "", "", "", "", false} << int(PictureField::Height)
+                               << "Please Enter a Height";
+    QTest::newRow("no width, no border") << PictureFields{"a.gif", "1", "", "", "", "", false}
+                                         << int(PictureField::Width) << "Please Enter a Width";
+    QTest::newRow("no border") << with(sun(), [](PictureFields &f) { f.border.clear(); })
+                               << int(PictureField::Border) << "Please Set a Border Width";
+    QTest::newRow("no keyword") << with(sun(), [](PictureFields &f) { f.keyword.clear(); })
+                                << int(PictureField::Keyword) << "Please Set a Defining Keyword";
+    QTest::newRow("empty caption is fine") << with(sun(), [](PictureFields &f) { f.alt.clear(); }) << -1 << "";
+    QTest::newRow("blanks count as filled") << PictureFields{" ", " ", " ", " ", "", " ", false} << -1 << "";
+}
+
+void TestPicture::checkOrder()
+{
+    QFETCH(PictureFields, fields);
+    QFETCH(int, field);
+    QFETCH(QString, message);
+    const auto refusal = CheckPicture(fields);
+    QCOMPARE(refusal.has_value(), field >= 0);
+    if (refusal) {
+        QCOMPARE(int(refusal->field), field);
+        QCOMPARE(refusal->message, message);
+    }
+}
+
+void TestPicture::insertGoesAtTheCaret()
+{
+    StringPage p;
+    p.doc.setHtmlText(Head + Rule);
+    p.doc.setGuideText("one\r\ntwo\r\n");
+    p.doc.setEntries({"Horizontal Line, Keyword r1"});
+    p.html.setSelection(Head.size(), 0);
+    p.guide.setSelection(5, 0);
+    InsertPicture(p.doc, sun());
+    QCOMPARE(p.doc.htmlText(), Head + Sun + "\r\n" + Rule);
+    QCOMPARE(p.doc.guideText(), "one\r\n" + SunGuide + "\r\ntwo\r\n");
+    QCOMPARE(p.list.entries(), QStringList({"Horizontal Line, Keyword r1", SunEntry}));
+}
+
+void TestPicture::replace_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("guide");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<PictureFields>("fields");
+    QTest::addColumn<bool>("replaced");
+    QTest::addColumn<QString>("newHtml");
+    QTest::addColumn<QString>("newGuide");
+    QTest::addColumn<QStringList>("newEntries");
+
+    const QStringList entries = {"Text: Hello", SunEntry, "Horizontal Line, Keyword r1"};
+    const QString guide = "Hello (Size 5, Colour Dark Blue, Face Arial)\r\n" + SunGuide + "\r\nHorizontal Line\r\n";
+
+    QTest::newRow("wider and centred") << Head + Text + Sun + "\r\n" + Rule << guide << entries << 1
+                                       << with(sun(true), [](PictureFields &f) { f.width = "80"; }) << true
+                                       << Head + Text +
+                                              "<CENTER><!--sun1--><IMG SRC = sun.gif WIDTH = 80 HEIGHT = 40 "
+                                              "ALT = \"Sun\" BORDER = 0></CENTER>\r\n" +
+                                              Rule
+                                       << "Hello (Size 5, Colour Dark Blue, Face Arial)\r\n"
+                                          "Picture - sun.gif (Height 40, Width 80, Keyword sun1, Centered)\r\n"
+                                          "Horizontal Line\r\n"
+                                       << entries;
+    QTest::newRow("centred made plain leaves its neighbours")
+        << Head + Text + SunCentred + "\r\n" + Rule
+        << "Hello (Size 5, Colour Dark Blue, Face Arial)\r\n" + SunCentredGuide + "\r\nHorizontal Line\r\n" << entries
+        << 1 << sun() << true << Head + Text + Sun + "\r\n" + Rule << guide << entries;
+    QTest::newRow("new file and keyword, entry keeps its place")
+        << Head + Text + Sun + "\r\n" + Rule << guide << entries << 1
+        << PictureFields{"moon.jpg", "5", "6", "2", "", "m", false} << true
+        << Head + Text + "<!--m--><IMG SRC = moon.jpg WIDTH = 6 HEIGHT = 5 ALT = \"\" BORDER = 2>\r\n" + Rule
+        << "Hello (Size 5, Colour Dark Blue, Face Arial)\r\nPicture - moon.jpg (Height 5, Width 6, Keyword m)\r\n"
+           "Horizontal Line\r\n"
+        << QStringList{"Text: Hello", "Picture: moon.jpg Keyword: m", "Horizontal Line, Keyword r1"};
+    QTest::newRow("picture at the very end of the page")
+        << Head + Sun + "\r\n" << SunGuide + "\r\n" << QStringList{SunEntry} << 0
+        << with(sun(), [](PictureFields &f) { f.alt = "The sun"; }) << true
+        << Head + "<!--sun1--><IMG SRC = sun.gif WIDTH = 60 HEIGHT = 40 ALT = \"The sun\" BORDER = 0>\r\n"
+        << SunGuide + "\r\n" << QStringList{SunEntry};
+    QTest::newRow("markup typed in lower case is still found")
+        << Head + "<!--sun1--><img src = sun.gif width = 60 height = 40 alt = \"Sun\" border = 0>\r\n" + Rule
+        << SunGuide.toLower() + "\r\n" << QStringList{SunEntry} << 0 << sun(true) << true
+        << Head + SunCentred + "\r\n" + Rule << SunCentredGuide + "\r\n" << QStringList{SunEntry};
+    QTest::newRow("guide line gone: HTML and entry still change")
+        << Head + Sun + "\r\n" << "something else\r\n" << QStringList{SunEntry} << 0
+        << with(sun(), [](PictureFields &f) { f.keyword = "sun2"; }) << true
+        << Head + "<!--sun2--><IMG SRC = sun.gif WIDTH = 60 HEIGHT = 40 ALT = \"Sun\" BORDER = 0>\r\n"
+        << "something else\r\n" << QStringList{"Picture: sun.gif Keyword: sun2"};
+
+    // Not found: the page stays exactly as it was.
+    const QString page = Head + Text + Sun + "\r\n" + Rule;
+    QTest::newRow("marker changed by hand") << QString(page).replace("sun1", "sun9") << guide << entries << 1 << sun()
+                                            << false << QString(page).replace("sun1", "sun9") << guide << entries;
+    QTest::newRow("entry without Keyword") << page << guide << QStringList{"Picture: sun.gif"} << 0 << sun() << false
+                                           << page << guide << QStringList{"Picture: sun.gif"};
+    const QString heightFile =
+        "<!--k--><IMG SRC = height.gif WIDTH = 60 HEIGHT = 40 ALT = \"Sun\" BORDER = 0>\r\n";
+    QTest::newRow("file named height.gif") << Head + heightFile << guide << QStringList{"Picture: height.gif Keyword: k"}
+                                           << 0 << sun() << false << Head + heightFile << guide
+                                           << QStringList{"Picture: height.gif Keyword: k"};
+    const QString saltFile = "<!--k--><IMG SRC = salt.gif WIDTH = 60 HEIGHT = 40 ALT = \"x\" BORDER = 0>\r\n";
+    QTest::newRow("file named salt.gif") << Head + saltFile << guide << QStringList{"Picture: salt.gif Keyword: k"}
+                                         << 0 << sun() << false << Head + saltFile << guide
+                                         << QStringList{"Picture: salt.gif Keyword: k"};
+    const QString longName = "<!--keyword_10--><IMG SRC = a_very_long_picture_file_name_indeed.gif WIDTH = 60 "
+                             "HEIGHT = 40 ALT = \"\" BORDER = 0>\r\n";
+    const QStringList longEntry = {"Picture: a_very_long_picture_file_name_indeed.gif Keyword: keyword_10"};
+    QTest::newRow("file and keyword too long to be found") << Head + longName << guide << longEntry << 0 << sun()
+                                                           << false << Head + longName << guide << longEntry;
+    const QString cut = Head + "<!--sun1--><IMG SRC = sun.gif WIDTH = 60 HEIGHT = 40 ALT = \"Sun\" BORDER = 0";
+    QTest::newRow("tag cut short at the end of the page") << cut << guide << QStringList{SunEntry} << 0 << sun() << false
+                                                          << cut << guide << QStringList{SunEntry};
+}
+
+void TestPicture::replace()
+{
+    QFETCH(QString, html);
+    QFETCH(QString, guide);
+    QFETCH(QStringList, entries);
+    QFETCH(int, selected);
+    QFETCH(PictureFields, fields);
+    QFETCH(bool, replaced);
+
+    StringPage p;
+    p.doc.setHtmlText(html);
+    p.doc.setGuideText(guide);
+    p.doc.setEntries(entries);
+    p.list.setCurrentIndex(selected);
+    QCOMPARE(ReplacePicture(p.doc, fields), replaced);
+    QTEST(p.doc.htmlText(), "newHtml");
+    QTEST(p.doc.guideText(), "newGuide");
+    QTEST(p.list.entries(), "newEntries");
+    QCOMPARE(p.list.currentIndex(), selected);
+}
+
+void TestPicture::replaceFindsTheFirstOfTwoAlikes()
+{
+    StringPage p;
+    p.doc.setHtmlText(Head + Sun + "\r\n" + Rule + Sun + "\r\n");
+    p.doc.setGuideText(SunGuide + "\r\n" + SunGuide + "\r\n");
+    p.doc.setEntries({SunEntry, SunEntry});
+    p.list.setCurrentIndex(1);
+    QVERIFY(ReplacePicture(p.doc, sun(true)));
+    QCOMPARE(p.doc.htmlText(), Head + SunCentred + "\r\n" + Rule + Sun + "\r\n");
+    QCOMPARE(p.doc.guideText(), SunCentredGuide + "\r\n" + SunGuide + "\r\n");
+    QCOMPARE(p.list.entries(), QStringList({SunEntry, SunEntry}));
+}
+
+void TestPicture::threeEditsLeaveOneGuideLine()
+{
+    StringPage p;
+    p.doc.setHtmlText(Head + Text + Sun + "\r\n" + Rule);
+    p.doc.setGuideText("Hello\r\n" + SunGuide + "\r\nHorizontal Line\r\n");
+    p.doc.setEntries({"Text: Hello", SunEntry, "Horizontal Line, Keyword r1"});
+    p.list.setCurrentIndex(1);
+    QVERIFY(ReplacePicture(p.doc, sun(true)));
+    QVERIFY(ReplacePicture(p.doc, with(sun(), [](PictureFields &f) { f.height = "400"; })));
+    QVERIFY(ReplacePicture(p.doc, with(sun(true), [](PictureFields &f) { f.border = "3"; })));
+    QCOMPARE(p.doc.htmlText(), Head + Text +
+                                   "<CENTER><!--sun1--><IMG SRC = sun.gif WIDTH = 60 HEIGHT = 40 ALT = \"Sun\" "
+                                   "BORDER = 3></CENTER>\r\n" +
+                                   Rule);
+    QCOMPARE(p.doc.guideText(), "Hello\r\n" + SunCentredGuide + "\r\nHorizontal Line\r\n");
+    QCOMPARE(p.list.entries(), QStringList({"Text: Hello", SunEntry, "Horizontal Line, Keyword r1"}));
+}
+
+void TestPicture::replaceWithoutSelectionChangesNothing()
+{
+    StringPage p;
+    p.doc.setHtmlText(Head + Sun + "\r\n");
+    p.doc.setGuideText(SunGuide + "\r\n");
+    p.doc.setEntries({SunEntry});
+    QCOMPARE(p.list.currentIndex(), -1);
+    QVERIFY(!ReplacePicture(p.doc, sun(true)));
+    QCOMPARE(p.doc.htmlText(), Head + Sun + "\r\n");
+    QCOMPARE(p.doc.guideText(), SunGuide + "\r\n");
+    QCOMPARE(p.list.entries(), QStringList({SunEntry}));
+}
+
+QTEST_APPLESS_MAIN(TestPicture)
+#include "tst_picture.moc"
