@@ -11,10 +11,13 @@
 #include "hr.h"
 #include "mailto.h"
 #include "more.h"
+#include "preview.h"
+#include "start.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
 
 namespace qv {
 
@@ -286,6 +289,8 @@ void Form1::applyLayout(Layout layout)
 
 void Form1::quit()
 {
+    if (m_quitting || !SavePrompt())
+        return;
     m_quitting = true;
     m_registry.shutdown();
 }
@@ -293,7 +298,7 @@ void Form1::quit()
 void Form1::closeEvent(QCloseEvent *event)
 {
     // Closing through the frame acts as Quit; the shutdown itself closes this window too.
-    if (m_quitting || m_registry.hasEnded()) {
+    if (m_quitting || m_registry.hasEnded() || m_registry.isShuttingDown()) {
         event->accept();
         return;
     }
@@ -378,17 +383,117 @@ void Form1::onTitleBackground() { m_registry.showModal(m_registry.get<edittb>())
 
 // Page files.
 
-void Form1::onNew() {}
+namespace {
 
-void Form1::onOpen() {}
+const QString Untitled = QStringLiteral("untitled.html");
+const QString SaveAsTitle = QStringLiteral("Save As...");
 
-void Form1::onSave() {}
+} // namespace
 
-void Form1::onSaveAs() {}
+PageFiles Form1::pageFiles()
+{
+    PageFiles files(*m_page);
+    files.setFileLabel = [this](const QString &path) { setFileLabel(path); };
+    files.enableSave = [this] { Command9->setEnabled(true); };
+    // Selecting an entry has the effects of a click on it.
+    files.entrySelected = [this](int) { onListClicked(); };
+    return files;
+}
+
+QString Form1::chooseFile(bool save, const QString &title, const QString &filter, const QString &defaultExt)
+{
+    FileDialogRequest request;
+    request.title = title;
+    request.filter = filter;
+    request.filterIndex = 1;
+    request.defaultExt = defaultExt;
+    request.initialDir = m_initDir;
+    DesktopServices &services = m_registry.services();
+    QString path = save ? services.saveFileName(request) : services.openFileName(request);
+    if (path.isEmpty())
+        return path;
+    // A name typed without an ending gets the default one.
+    if (!defaultExt.isEmpty() && QFileInfo(path).suffix().isEmpty() && !path.endsWith(QLatin1Char('.')))
+        path += QLatin1Char('.') + defaultExt;
+    // The current directory follows the chosen file: the start directory after New comes from it.
+    QDir::setCurrent(QFileInfo(path).absolutePath());
+    return path;
+}
+
+bool Form1::WritePageFiles(const QString &path)
+{
+    PageFiles files = pageFiles();
+    if (files.WritePageFiles(path))
+        return true;
+    m_registry.services().message(QStringLiteral("Error can't save: ") + path, MsgIcon::None, MsgButtons::Ok);
+    return false;
+}
+
+bool Form1::SavePrompt()
+{
+    const MsgAnswer answer = m_registry.services().message(QStringLiteral("Do you wish to save ") + fileLabel(),
+                                                           MsgIcon::Question, MsgButtons::YesNoCancel);
+    if (answer == MsgAnswer::Cancel)
+        return false;
+    if (answer != MsgAnswer::Yes)
+        return true;
+    if (fileLabel() != Untitled)
+        return WritePageFiles(fileLabel());
+    const QString path = chooseFile(true, SaveAsTitle, QStringLiteral("HTML Files, (*.HTML)|*.HTML|"),
+                                    QStringLiteral("HTML"));
+    // Cancelling the dialog counts as No. A failed write stops, so that nothing unsaved is thrown away.
+    if (path.isEmpty())
+        return true;
+    return WritePageFiles(path);
+}
+
+void Form1::onNew()
+{
+    if (!SavePrompt())
+        return;
+    WindowRegistry &registry = m_registry;
+    static const char *const destroyed[] = {"start", "edittb", "enterpicture", "advanced",
+                                            "Address", "addlink", "hr", "ab"};
+    for (const char *name : destroyed)
+        registry.destroyWindow(registry.byName(QString::fromLatin1(name)));
+    // This window goes with its page; loading the wizard makes a fresh one.
+    registry.destroyWindow(this);
+    // The wizard opens without waiting, as at start-up.
+    start *wizard = registry.get<start>();
+    wizard->show();
+    wizard->raise();
+    wizard->activateWindow();
+    registry.get<Form1>()->Command9->setEnabled(false);
+}
+
+void Form1::onOpen()
+{
+    if (!SavePrompt())
+        return;
+    const QString path = chooseFile(false, QStringLiteral("Open HTML File"), QStringLiteral("HTML Files, (*.HTML)|*.HTML|"),
+                                    QString());
+    if (path.isEmpty())
+        return;
+    PageFiles files = pageFiles();
+    if (files.OpenPageFiles(path) == PageFiles::OpenResult::Failed)
+        m_registry.services().message(QStringLiteral("Error:\nCan't Open ") + path, MsgIcon::None, MsgButtons::Ok);
+}
+
+void Form1::onSave() { WritePageFiles(fileLabel()); }
+
+void Form1::onSaveAs()
+{
+    QString path = chooseFile(true, SaveAsTitle, QStringLiteral("HTML Files, (*.html)|*.html|"), QStringLiteral("html"));
+    if (path.isEmpty())
+        return;
+    if (path.endsWith(QLatin1String(".htm")))
+        path += QLatin1Char('l');
+    WritePageFiles(path);
+}
 
 // Browser preview.
 
-void Form1::onPreview() {}
+void Form1::onPreview() { m_registry.showModal(m_registry.get<preview>()); }
 
 // Element editing through the list.
 

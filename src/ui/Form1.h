@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PageDocument.h"
+#include "PageFiles.h"
 #include "TextBoxStore.h"
 
 #include <QFrame>
@@ -49,8 +50,13 @@ public:
     void chooseLayout(Layout layout);
     Layout layout() const { return m_layout; }
 
-    // Quit: ends the program through the shutdown order.
+    // Quit: offers to save, then ends the program through the shutdown order.
     void quit();
+
+    // "Do you wish to save": true to go on, false when the user stopped (or a save failed).
+    bool SavePrompt();
+    // Writes the page's four files at path; a failure is shown and gives false.
+    bool WritePageFiles(const QString &path);
 
     QPlainTextEdit *Text1;
     QPlainTextEdit *Text2;
@@ -85,6 +91,8 @@ private:
     void onSave();
     void onSaveAs();
     void onPreview();
+    QString chooseFile(bool save, const QString &title, const QString &filter, const QString &defaultExt);
+    PageFiles pageFiles();
     void onEdit();
     void onRemove();
     void onListClicked();

@@ -53,7 +53,13 @@ void FileListBox::setPattern(const QString &pattern)
     refresh();
 }
 
-QStringList FileListBox::matchingFiles(const QString &folder, const QString &pattern)
+void FileListBox::setAlsoShown(FileTest test)
+{
+    m_alsoShown = std::move(test);
+    refresh();
+}
+
+QStringList FileListBox::matchingFiles(const QString &folder, const QString &pattern, const FileTest &alsoShown)
 {
     QList<QRegularExpression> wildcards;
     for (const QString &p : pattern.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
@@ -65,7 +71,8 @@ QStringList FileListBox::matchingFiles(const QString &folder, const QString &pat
     const QStringList all = QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
     for (const QString &name : all) {
         if (std::any_of(wildcards.cbegin(), wildcards.cend(),
-                        [&](const QRegularExpression &re) { return re.match(name).hasMatch(); }))
+                        [&](const QRegularExpression &re) { return re.match(name).hasMatch(); })
+            || (alsoShown && alsoShown(QFileInfo(QDir(folder).filePath(name)))))
             names << name;
     }
     return names;
@@ -75,7 +82,7 @@ void FileListBox::refresh()
 {
     clear();
     if (!m_path.isEmpty())
-        addItems(matchingFiles(m_path, m_pattern));
+        addItems(matchingFiles(m_path, m_pattern, m_alsoShown));
 }
 
 QString FileListBox::fileName() const

@@ -2,10 +2,12 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QPixmap>
 #include <QStringList>
+#include <functional>
 
 namespace qv {
 
@@ -33,16 +35,20 @@ public:
     QString path() const { return m_path; }
     void setPattern(const QString &pattern);
     QString pattern() const { return m_pattern; }
+    // Files the pattern misses but the list shows all the same (programs without an ending, longer endings).
+    using FileTest = std::function<bool(const QFileInfo &)>;
+    void setAlsoShown(FileTest test);
     void refresh();
     // The selected file's bare name, or the empty text.
     QString fileName() const;
     QString filePath() const;
 
-    static QStringList matchingFiles(const QString &folder, const QString &pattern);
+    static QStringList matchingFiles(const QString &folder, const QString &pattern, const FileTest &alsoShown = {});
 
 private:
     QString m_path;
     QString m_pattern = QStringLiteral("*.*");
+    FileTest m_alsoShown;
 };
 
 // A picture box: shows a picture at its own size, cut off at the box's edges.

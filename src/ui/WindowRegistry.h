@@ -51,6 +51,8 @@ public:
     // Closes every window in the program's fixed order and ends the program.
     void shutdown();
     bool hasEnded() const { return m_ended; }
+    // True from the start of the shutdown: closing windows then ask nothing.
+    bool isShuttingDown() const { return m_closing || m_ended; }
     // What ending means: quitting the event loop in the program, a flag in tests.
     std::function<void()> onEnded;
 

@@ -1,0 +1,116 @@
+#include "TextFiles.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace qv {
+
+namespace {
+
+const QByteArray Utf8Mark("\xEF\xBB\xBF");
+
+// The letters Windows-1252 puts at 0x80 to 0x9F; its five unused codes keep their own values.
+constexpr char16_t Cp1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+} // namespace
+
+QByteArray encodeFileText(const QString &text, bool byteOrderMark)
+{
+    QByteArray bytes = text.toUtf8();
+    if (byteOrderMark)
+        bytes.prepend(Utf8Mark);
+    return bytes;
+}
+
+QString decodeWindows1252(const QByteArray &bytes)
+{
+    QString text;
+    text.reserve(bytes.size());
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        text.append(b >= 0x80 && b < 0xA0 ? QChar(Cp1252High[b - 0x80]) : QChar(char16_t(b)));
+    }
+    return text;
+}
+
+QString decodeFileText(const QByteArray &bytes)
+{
+    const QByteArray body = bytes.startsWith(Utf8Mark) ? bytes.mid(Utf8Mark.size()) : bytes;
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(body);
+    if (!utf8.hasError())
+        return text;
+    return decodeWindows1252(body);
+}
+
+QStringList splitLines(const QString &text, int maxLines, bool *truncated)
+{
+    QStringList lines;
+    const qsizetype n = text.size();
+    qsizetype start = 0;
+    qsizetype i = 0;
+    while (start < n) {
+        if (maxLines >= 0 && lines.size() >= maxLines) {
+            if (truncated)
+                *truncated = true;
+            return lines;
+        }
+        i = start;
+        while (i < n && text[i] != QLatin1Char('\r') && text[i] != QLatin1Char('\n'))
+            ++i;
+        lines.append(text.mid(start, i - start));
+        if (i < n && text[i] == QLatin1Char('\r') && i + 1 < n && text[i + 1] == QLatin1Char('\n'))
+            i += 2;
+        else if (i < n)
+            i += 1;
+        start = i;
+    }
+    if (truncated)
+        *truncated = false;
+    return lines;
+}
+
+QString firstField(const QString &line)
+{
+    qsizetype i = 0;
+    while (i < line.size() && (line[i] == QLatin1Char(' ') || line[i] == QLatin1Char('\t')))
+        ++i;
+    if (i < line.size() && line[i] == QLatin1Char('"')) {
+        const qsizetype close = line.indexOf(QLatin1Char('"'), i + 1);
+        return close < 0 ? line.mid(i + 1) : line.mid(i + 1, close - i - 1);
+    }
+    const qsizetype comma = line.indexOf(QLatin1Char(','), i);
+    return comma < 0 ? line.mid(i) : line.mid(i, comma - i);
+}
+
+std::optional<QByteArray> readFileBytes(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes;
+}
+
+bool writeTextFile(const QString &path, const QString &text, bool byteOrderMark)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray bytes = encodeFileText(text, byteOrderMark);
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+} // namespace qv

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace qv {
+
+// The program's text files: UTF-8 with CR LF line ends, written whole. Files
+// made on older systems are read as Windows-1252 when their bytes are not UTF-8.
+
+// The bytes of a text as the program writes it; the page file starts with a byte-order mark.
+QByteArray encodeFileText(const QString &text, bool byteOrderMark = false);
+// A file's text: UTF-8 with or without its byte-order mark, else Windows-1252.
+QString decodeFileText(const QByteArray &bytes);
+// Windows-1252 alone (the bytes 0x80 to 0x9F are its own letters, the rest as Latin-1).
+QString decodeWindows1252(const QByteArray &bytes);
+
+// The lines of a text as a line-by-line reader gives them: a line ends at CR LF,
+// a lone CR or a lone LF; the end of the last line need not be marked, and a text
+// ending with a line end has no further empty line. At most maxLines lines (-1: all).
+// truncated, when given, says whether lines were left unread.
+QStringList splitLines(const QString &text, int maxLines = -1, bool *truncated = nullptr);
+
+// The first field of a comma-separated record: blanks in front are dropped, the
+// field ends at a comma, and a field that begins with a double quote runs to the
+// next double quote, both quotes dropped.
+QString firstField(const QString &line);
+
+// Reads a whole file; nullopt when it can't be opened or read.
+std::optional<QByteArray> readFileBytes(const QString &path);
+
+// Writes a whole text file so that a failure leaves what stood at the path whole.
+// False when the file could not be written.
+bool writeTextFile(const QString &path, const QString &text, bool byteOrderMark = false);
+
+} // namespace qv

@@ -1,0 +1,562 @@
+#include "PageFiles.h"
+#include "TextFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+using namespace qv;
+
+namespace {
+
+const QByteArray Bom("\xEF\xBB\xBF");
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray("<missing>");
+    return f.readAll();
+}
+
+void put(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY2(f.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
+    f.write(bytes);
+}
+
+// The page of a wizard's Ok with the title My Page and default colours, then one line break.
+void fillWorkedExample(StringPage &p)
+{
+    p.doc.setHtmlText("<HEAD>\r\n<TITLE>My Page</TITLE>\r\n</HEAD>\r\n\r\n"
+                      "<BODY TEXT=#000000 BGCOLOR=#FFFFFF LINK=#008000 VLINK=#FF0000>\r\n");
+    p.doc.CaretsToEnd();
+    p.doc.InsertLineBreak();
+    p.doc.setGuideColours(0xFFFFFF, 0x000000);
+}
+
+QString lines(int count, const QString &prefix)
+{
+    QString text;
+    for (int i = 1; i <= count; ++i)
+        text += prefix + QString::number(i) + "\r\n";
+    return text;
+}
+
+struct Recorder {
+    QStringList labels;
+    int saveEnabled = 0;
+    QList<int> selected;
+    void attach(PageFiles &files)
+    {
+        files.setFileLabel = [this](const QString &p) { labels << p; };
+        files.enableSave = [this] { ++saveEnabled; };
+        files.entrySelected = [this](int i) { selected << i; };
+    }
+};
+
+} // namespace
+
+class TestPageFiles : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void companionPaths_data();
+    void companionPaths();
+    void listEntryLines_data();
+    void listEntryLines();
+    void listLinesFromOtherFiles_data();
+    void listLinesFromOtherFiles();
+    void colourFile_data();
+    void colourFile();
+    void fileEncoding_data();
+    void fileEncoding();
+    void readingLines_data();
+    void readingLines();
+
+    void workedExampleByteForByte();
+    void roundTripKeepsThePage_data();
+    void roundTripKeepsThePage();
+    void lineLimits_data();
+    void lineLimits();
+    void windows1252Page();
+    void missingCompanion_data();
+    void missingCompanion();
+    void pageThatCantBeOpenedChangesNothing();
+    void failedWriteKeepsWhatWasOnDisk_data();
+    void failedWriteKeepsWhatWasOnDisk();
+    void defaultBrowserFile_data();
+    void defaultBrowserFile();
+    void nonAsciiPageInABrowser();
+};
+
+void TestPageFiles::companionPaths_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("guide");
+    QTest::addColumn<QString>("colours");
+    QTest::addColumn<QString>("list");
+    QTest::newRow("html") << "/w/page.html" << "/w/page.hil" << "/w/page.col" << "/w/page.list";
+    QTest::newRow("upper HTML") << "/w/page.HTML" << "/w/page.hil" << "/w/page.col" << "/w/page.list";
+    // Five characters go whatever the ending: a short ending eats into the name.
+    QTest::newRow("htm") << "/w/page.htm" << "/w/pag.hil" << "/w/pag.col" << "/w/pag.list";
+    QTest::newRow("HTM") << "/w/page.HTM" << "/w/pag.hil" << "/w/pag.col" << "/w/pag.list";
+    QTest::newRow("blank in folder") << "/my pages/a b.html" << "/my pages/a b.hil" << "/my pages/a b.col"
+                                     << "/my pages/a b.list";
+}
+
+void TestPageFiles::companionPaths()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, guide);
+    QFETCH(QString, colours);
+    QFETCH(QString, list);
+    QCOMPARE(GuidePath(page), guide);
+    QCOMPARE(ColourPath(page), colours);
+    QCOMPARE(ListPath(page), list);
+}
+
+void TestPageFiles::listEntryLines_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QByteArray>("written"); // the line's bytes in the file, CR LF included
+    QTest::addColumn<QString>("readBack");
+    QTest::newRow("plain") << "-- Line Break --" << QByteArray("-- Line Break --\r\n") << "-- Line Break --";
+    QTest::newRow("comma") << "Text: Hello, world" << QByteArray("Text: Hello\xC2\xA5 world\r\n")
+                           << "Text: Hello, world";
+    QTest::newRow("CR LF") << "Text: one\r\ntwo" << QByteArray("Text: one??two\r\n") << "Text: one\r\ntwo";
+    QTest::newRow("comma and CR LF") << "a,\r\n,b" << QByteArray("a\xC2\xA5??\xC2\xA5" "b\r\n") << "a,\r\n,b";
+    QTest::newRow("empty") << "" << QByteArray("\r\n") << "";
+    QTest::newRow("non-ASCII") << QString::fromUtf8("Text: café ß 東京") << QByteArray("Text: caf\xC3\xA9 \xC3\x9F "
+                                                                                        "\xE6\x9D\xB1\xE4\xBA\xAC\r\n")
+                               << QString::fromUtf8("Text: café ß 東京");
+    // The encoding's own characters don't come back unchanged.
+    QTest::newRow("question marks") << "Text: what??" << QByteArray("Text: what??\r\n") << "Text: what\r\n";
+    QTest::newRow("stand-in") << QString("Text: \u00A5 5") << QByteArray("Text: \xC2\xA5 5\r\n") << "Text: , 5";
+    QTest::newRow("leading blanks") << "   Text: x" << QByteArray("   Text: x\r\n") << "Text: x";
+}
+
+void TestPageFiles::listEntryLines()
+{
+    QFETCH(QString, entry);
+    QFETCH(QByteArray, written);
+    QFETCH(QString, readBack);
+    QTemporaryDir dir;
+    StringPage page;
+    page.doc.AddListEntry(entry);
+    PageFiles files(page.doc);
+    const QString path = dir.filePath("page.html");
+    QVERIFY(files.WritePageFiles(path));
+    QCOMPARE(bytesOf(ListPath(path)), written);
+
+    StringPage back;
+    PageFiles reader(back.doc);
+    QCOMPARE(reader.OpenPageFiles(path), PageFiles::OpenResult::Opened);
+    QCOMPARE(back.list.entries(), QStringList{readBack});
+}
+
+void TestPageFiles::listLinesFromOtherFiles_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("entries");
+    QTest::newRow("field ends at a comma") << QByteArray("Text: a,b\r\n") << QStringList{"Text: a"};
+    QTest::newRow("quoted field") << QByteArray("  \"Text: a,b\" tail\r\n") << QStringList{"Text: a,b"};
+    QTest::newRow("Windows-1252 stand-in") << QByteArray("Text: a\xA5 b??c\r\n") << QStringList{"Text: a, b\r\nc"};
+    QTest::newRow("no end on last line") << QByteArray("one\r\ntwo") << QStringList{"one", "two"};
+    QTest::newRow("LF alone") << QByteArray("one\ntwo\n") << QStringList{"one", "two"};
+    QTest::newRow("empty file") << QByteArray() << QStringList{};
+}
+
+void TestPageFiles::listLinesFromOtherFiles()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, entries);
+    QCOMPARE(EntriesFromFile(decodeFileText(file)), entries);
+}
+
+void TestPageFiles::colourFile_data()
+{
+    QTest::addColumn<quint32>("back");
+    QTest::addColumn<quint32>("fore");
+    QTest::addColumn<QByteArray>("written");
+    QTest::newRow("white on black") << 0xFFFFFFu << 0u << QByteArray(" 16777215\r\n 0\r\n");
+    QTest::newRow("silver, navy") << 0xC0C0C0u << 0x800000u << QByteArray(" 12632256\r\n 8388608\r\n");
+    // A value with the top bit set is a negative number: no blank before its sign.
+    QTest::newRow("negative") << 0x80000005u << 0x8000000Fu << QByteArray("-2147483643\r\n-2147483633\r\n");
+}
+
+void TestPageFiles::colourFile()
+{
+    QFETCH(quint32, back);
+    QFETCH(quint32, fore);
+    QFETCH(QByteArray, written);
+    QCOMPARE(encodeFileText(ColourFileText(back, fore)), written);
+    const auto read = ParseColourFile(decodeFileText(written));
+    QVERIFY(read);
+    QCOMPARE(read->first, back);
+    QCOMPARE(read->second, fore);
+    // Readers skip blanks around the numbers, and either separator serves.
+    const auto spaced = ParseColourFile(QStringLiteral("  %1 , %2  \r\n").arg(qint32(back)).arg(qint32(fore)));
+    QVERIFY(spaced);
+    QCOMPARE(spaced->first, back);
+    QCOMPARE(spaced->second, fore);
+}
+
+void TestPageFiles::fileEncoding_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("UTF-8 with mark") << QByteArray("\xEF\xBB\xBF" "caf\xC3\xA9") << QString::fromUtf8("café");
+    QTest::newRow("UTF-8 without mark") << QByteArray("\xE6\x9D\xB1\xE4\xBA\xAC") << QString::fromUtf8("東京");
+    QTest::newRow("Windows-1252") << QByteArray("caf\xE9 \x80 \x93q\x94 \xDF") << QString::fromUtf8("café € “q” ß");
+    QTest::newRow("ASCII") << QByteArray("<HEAD>\r\n") << QString("<HEAD>\r\n");
+    QTest::newRow("no-break space kept") << QByteArray("a\xC2\xA0" "b") << QString("a\u00A0b");
+}
+
+void TestPageFiles::fileEncoding()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(decodeFileText(bytes), text);
+}
+
+void TestPageFiles::readingLines_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<QString>("text");
+    // What writing adds, reading takes away again.
+    QTest::newRow("written end dropped") << "<HEAD>\r\n\r\n" << 1999 << "<HEAD>\r\n";
+    QTest::newRow("empty text") << "\r\n" << 1999 << "";
+    QTest::newRow("guide of one empty line") << "\r\n\r\n" << 999 << "\r\n";
+    QTest::newRow("text without line end") << "<BR>\r\n" << 1999 << "<BR>\r\n";
+    QTest::newRow("empty file") << "" << 1999 << "";
+    QTest::newRow("other line ends") << "a\nb\rc" << 1999 << "a\r\nb\r\nc\r\n";
+    QTest::newRow("limit") << "1\r\n2\r\n3\r\n\r\n" << 2 << "1\r\n2\r\n";
+    // Cut at the limit, an empty line read is the page's own.
+    QTest::newRow("empty line at the limit") << "1\r\n\r\n3\r\n" << 2 << "1\r\n\r\n";
+}
+
+void TestPageFiles::readingLines()
+{
+    QFETCH(QString, file);
+    QFETCH(int, limit);
+    QFETCH(QString, text);
+    QCOMPARE(TextFromFile(file, limit), text);
+}
+
+void TestPageFiles::workedExampleByteForByte()
+{
+    QTemporaryDir dir;
+    StringPage page;
+    fillWorkedExample(page);
+    PageFiles files(page.doc);
+    Recorder seen;
+    seen.attach(files);
+    const QString path = dir.filePath("page.html");
+    QVERIFY(files.WritePageFiles(path));
+
+    QCOMPARE(bytesOf(path), Bom + QByteArray("<HEAD>\r\n<TITLE>My Page</TITLE>\r\n</HEAD>\r\n\r\n"
+                                             "<BODY TEXT=#000000 BGCOLOR=#FFFFFF LINK=#008000 VLINK=#FF0000>\r\n"
+                                             "<BR>\r\n\r\n"));
+    QCOMPARE(bytesOf(dir.filePath("page.hil")), QByteArray("\r\n\r\n"));
+    QCOMPARE(bytesOf(dir.filePath("page.col")), QByteArray(" 16777215\r\n 0\r\n"));
+    QCOMPARE(bytesOf(dir.filePath("page.list")), QByteArray("-- Line Break --\r\n"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 4);
+    QCOMPARE(seen.labels, QStringList{path});
+    QCOMPARE(seen.saveEnabled, 1);
+    QCOMPARE(seen.selected, QList<int>{0});
+    QCOMPARE(page.list.currentIndex(), 0);
+
+    // An empty list writes an empty file and opens as an empty list.
+    StringPage empty;
+    PageFiles emptyFiles(empty.doc);
+    QVERIFY(emptyFiles.WritePageFiles(dir.filePath("empty.html")));
+    QCOMPARE(bytesOf(dir.filePath("empty.list")), QByteArray());
+    QCOMPARE(bytesOf(dir.filePath("empty.html")), Bom + QByteArray("\r\n"));
+    page.list.append("left over");
+    QCOMPARE(files.OpenPageFiles(dir.filePath("empty.html")), PageFiles::OpenResult::Opened);
+    QCOMPARE(page.list.count(), 0);
+    QCOMPARE(page.doc.htmlText(), QString());
+}
+
+void TestPageFiles::roundTripKeepsThePage_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("guide");
+    QTest::addColumn<QStringList>("entries");
+    QTest::newRow("usual page") << "<HEAD>\r\n</HEAD>\r\n\r\n<BODY>\r\n<BR>\r\n" << "Hello\r\n\r\n"
+                                << QStringList{"Text: Hello", "-- Line Break --"};
+    QTest::newRow("ends in empty lines") << "<BR>\r\n\r\n\r\n" << "\r\n\r\n" << QStringList{"-- Line Break --"};
+    QTest::newRow("non-ASCII") << QString::fromUtf8("<TITLE>Café</TITLE>\r\nStraße 東京\r\n")
+                               << QString::fromUtf8("Straße 東京\r\n")
+                               << QStringList{QString::fromUtf8("Text: Straße, 東京\r\nnext")};
+    QTest::newRow("no-break space") << QString("a\u00A0b\r\n") << QString("a\u00A0b\r\n") << QStringList{};
+}
+
+void TestPageFiles::roundTripKeepsThePage()
+{
+    QFETCH(QString, html);
+    QFETCH(QString, guide);
+    QFETCH(QStringList, entries);
+    QTemporaryDir dir;
+    StringPage page;
+    page.doc.setHtmlText(html);
+    page.doc.setGuideText(guide);
+    page.doc.setEntries(entries);
+    page.doc.setGuideColours(0x808000, 0x00FFFF);
+    const QString path = dir.filePath("round trip.html");
+    PageFiles(page.doc).WritePageFiles(path);
+
+    // Twice round: nothing grows.
+    for (int round = 0; round < 2; ++round) {
+        StringPage back;
+        PageFiles files(back.doc);
+        Recorder seen;
+        seen.attach(files);
+        QCOMPARE(files.OpenPageFiles(path), PageFiles::OpenResult::Opened);
+        QCOMPARE(back.doc.htmlText(), html);
+        QCOMPARE(back.doc.guideText(), guide);
+        QCOMPARE(back.list.entries(), entries);
+        QCOMPARE(back.doc.colours().guideBack, DisplayColour(0x808000));
+        QCOMPARE(back.doc.colours().guideFore, DisplayColour(0x00FFFF));
+        QCOMPARE(back.html.selStart(), html.size());
+        QCOMPARE(back.guide.selStart(), guide.size());
+        QCOMPARE(seen.labels, QStringList{path});
+        QCOMPARE(seen.saveEnabled, 1);
+        QVERIFY(PageFiles(back.doc).WritePageFiles(path));
+    }
+}
+
+void TestPageFiles::lineLimits_data()
+{
+    QTest::addColumn<int>("htmlLines");
+    QTest::addColumn<int>("guideLines");
+    QTest::addColumn<int>("htmlRead");
+    QTest::addColumn<int>("guideRead");
+    QTest::newRow("long page") << 2500 << 10 << 1999 << 10;
+    QTest::newRow("long guide") << 10 << 1500 << 10 << 999;
+    QTest::newRow("both at their limits") << 1999 << 999 << 1999 << 999;
+    QTest::newRow("one over") << 2000 << 1000 << 1999 << 999;
+}
+
+void TestPageFiles::lineLimits()
+{
+    QFETCH(int, htmlLines);
+    QFETCH(int, guideLines);
+    QFETCH(int, htmlRead);
+    QFETCH(int, guideRead);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("long.html");
+    StringPage page;
+    page.doc.setHtmlText(lines(htmlLines, "<P>"));
+    page.doc.setGuideText(lines(guideLines, "g"));
+    QVERIFY(PageFiles(page.doc).WritePageFiles(path));
+
+    StringPage back;
+    QCOMPARE(PageFiles(back.doc).OpenPageFiles(path), PageFiles::OpenResult::Opened);
+    QCOMPARE(back.doc.htmlText(), lines(htmlRead, "<P>"));
+    QCOMPARE(back.doc.guideText(), lines(guideRead, "g"));
+}
+
+void TestPageFiles::windows1252Page()
+{
+    // A page made on an older system: bytes of Windows-1252 and no mark.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("old.html");
+    put(path, "<TITLE>Caf\xE9 \x80 5</TITLE>\r\n");
+    put(dir.filePath("old.hil"), "Stra\xDF" "e\r\n\r\n");
+    put(dir.filePath("old.col"), " 255\r\n 65280\r\n");
+    put(dir.filePath("old.list"), "Text: Stra\xDF" "e\xA5 Caf\xE9\r\n");
+    StringPage page;
+    QCOMPARE(PageFiles(page.doc).OpenPageFiles(path), PageFiles::OpenResult::Opened);
+    QCOMPARE(page.doc.htmlText(), QString::fromUtf8("<TITLE>Café € 5</TITLE>\r\n"));
+    QCOMPARE(page.doc.guideText(), QString::fromUtf8("Straße\r\n"));
+    QCOMPARE(page.doc.colours().guideBack, DisplayColour(255));
+    QCOMPARE(page.doc.colours().guideFore, DisplayColour(65280));
+    QCOMPARE(page.list.entries(), QStringList{QString::fromUtf8("Text: Straße, Café")});
+}
+
+void TestPageFiles::missingCompanion_data()
+{
+    QTest::addColumn<QString>("missing");
+    QTest::addColumn<bool>("guideRead");
+    QTest::addColumn<bool>("coloursRead");
+    QTest::addColumn<bool>("saveEnabled");
+    QTest::newRow(".hil") << ".hil" << false << false << false;
+    QTest::newRow(".col") << ".col" << true << false << false;
+    QTest::newRow(".list") << ".list" << true << true << true;
+}
+
+void TestPageFiles::missingCompanion()
+{
+    QFETCH(QString, missing);
+    QFETCH(bool, guideRead);
+    QFETCH(bool, coloursRead);
+    QFETCH(bool, saveEnabled);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("saved.html");
+    StringPage saved;
+    saved.doc.setHtmlText("<BODY>\r\n<BR>\r\n");
+    saved.doc.setGuideText("new guide\r\n");
+    saved.doc.setEntries({"-- Line Break --"});
+    saved.doc.setGuideColours(0x0000FF, 0x00FF00);
+    QVERIFY(PageFiles(saved.doc).WritePageFiles(path));
+    QVERIFY(QFile::remove(CompanionPath(path, missing)));
+
+    // The window holds another page, which the failed steps leave in place.
+    StringPage page;
+    page.doc.setHtmlText("old html\r\n");
+    page.doc.setGuideText("old guide\r\n");
+    page.doc.setEntries({"old entry"});
+    page.doc.setGuideColours(0xFFFFFF, 0x000000);
+    PageFiles files(page.doc);
+    Recorder seen;
+    seen.attach(files);
+    QCOMPARE(files.OpenPageFiles(path), PageFiles::OpenResult::Failed);
+    QCOMPARE(files.failedPath(), CompanionPath(path, missing));
+    QCOMPARE(page.doc.htmlText(), QString("<BODY>\r\n<BR>\r\n"));
+    QCOMPARE(seen.labels, QStringList{path});
+    QCOMPARE(page.doc.guideText(), QString(guideRead ? "new guide\r\n" : "old guide\r\n"));
+    QCOMPARE(page.doc.colours().guideBack, DisplayColour(coloursRead ? 0x0000FF : 0xFFFFFF));
+    QCOMPARE(seen.saveEnabled, saveEnabled ? 1 : 0);
+    QCOMPARE(page.list.entries(), QStringList{"old entry"});
+}
+
+void TestPageFiles::pageThatCantBeOpenedChangesNothing()
+{
+    QTemporaryDir dir;
+    StringPage page;
+    page.doc.setHtmlText("kept\r\n");
+    PageFiles files(page.doc);
+    Recorder seen;
+    seen.attach(files);
+    QCOMPARE(files.OpenPageFiles(dir.filePath("nothing.html")), PageFiles::OpenResult::NotOpened);
+    QCOMPARE(files.OpenPageFiles(dir.path()), PageFiles::OpenResult::NotOpened); // a folder is no page
+    QCOMPARE(page.doc.htmlText(), QString("kept\r\n"));
+    QVERIFY(seen.labels.isEmpty());
+    QCOMPARE(seen.saveEnabled, 0);
+}
+
+void TestPageFiles::failedWriteKeepsWhatWasOnDisk_data()
+{
+    QTest::addColumn<QString>("blocked"); // the file that can't be written: a folder stands in its place
+    QTest::addColumn<QStringList>("replaced");
+    QTest::addColumn<QStringList>("kept");
+    QTest::addColumn<bool>("labelSet");
+    QTest::addColumn<bool>("saveEnabled");
+    QTest::newRow("page") << ".html" << QStringList{} << QStringList{".hil", ".col", ".list"} << false << false;
+    QTest::newRow("guide") << ".hil" << QStringList{".html"} << QStringList{".col", ".list"} << true << false;
+    QTest::newRow("colours") << ".col" << QStringList{".html", ".hil"} << QStringList{".list"} << true << false;
+    QTest::newRow("list") << ".list" << QStringList{".html", ".hil", ".col"} << QStringList{} << true << true;
+}
+
+void TestPageFiles::failedWriteKeepsWhatWasOnDisk()
+{
+    QFETCH(QString, blocked);
+    QFETCH(QStringList, replaced);
+    QFETCH(QStringList, kept);
+    QFETCH(bool, labelSet);
+    QFETCH(bool, saveEnabled);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("page.html");
+    StringPage before;
+    before.doc.setHtmlText("before\r\n");
+    before.doc.setGuideText("before\r\n");
+    before.doc.setEntries({"before"});
+    before.doc.setGuideColours(1, 2);
+    QVERIFY(PageFiles(before.doc).WritePageFiles(path));
+    QHash<QString, QByteArray> old;
+    for (const QString &ending : QStringList{".html", ".hil", ".col", ".list"})
+        old.insert(ending, bytesOf(CompanionPath(path, ending)));
+    QVERIFY(QFile::remove(CompanionPath(path, blocked)));
+    QVERIFY(QDir().mkdir(CompanionPath(path, blocked)));
+
+    StringPage page;
+    page.doc.setHtmlText("after\r\n");
+    page.doc.setGuideText("after\r\n");
+    page.doc.setEntries({"after"});
+    PageFiles files(page.doc);
+    Recorder seen;
+    seen.attach(files);
+    QVERIFY(!files.WritePageFiles(path));
+    QCOMPARE(files.failedPath(), CompanionPath(path, blocked));
+    QCOMPARE(seen.labels.size(), labelSet ? 1 : 0);
+    QCOMPARE(seen.saveEnabled, saveEnabled ? 1 : 0);
+    for (const QString &ending : replaced)
+        QVERIFY2(bytesOf(CompanionPath(path, ending)) != old.value(ending), qPrintable(ending));
+    for (const QString &ending : kept)
+        QCOMPARE(bytesOf(CompanionPath(path, ending)), old.value(ending));
+    // No half-written or temporary file is left behind.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden).size(), 4);
+
+    // A folder that can't exist: the page's parent is a plain file.
+    const QString impossible = dir.filePath("page.col/inside.html");
+    if (blocked != ".col") {
+        QVERIFY(!files.WritePageFiles(impossible));
+        QCOMPARE(files.failedPath(), impossible);
+    }
+}
+
+void TestPageFiles::defaultBrowserFile_data()
+{
+    QTest::addColumn<QString>("browser");
+    QTest::addColumn<QByteArray>("written");
+    QTest::addColumn<QString>("readBack");
+    QTest::newRow("path") << "/usr/bin/firefox" << QByteArray("/usr/bin/firefox\r\n") << "/usr/bin/firefox";
+    QTest::newRow("blank in path") << "/opt/my browser/run" << QByteArray("/opt/my browser/run\r\n")
+                                   << "/opt/my browser/run";
+    QTest::newRow("empty") << "" << QByteArray("\r\n") << "";
+    // Read as the first field of a record: a comma cuts the path.
+    QTest::newRow("comma") << "/opt/a,b/run" << QByteArray("/opt/a,b/run\r\n") << "/opt/a";
+    QTest::newRow("non-ASCII") << QString::fromUtf8("/opt/東京/run") << QByteArray("/opt/\xE6\x9D\xB1\xE4\xBA\xAC/run\r\n")
+                               << QString::fromUtf8("/opt/東京/run");
+}
+
+void TestPageFiles::defaultBrowserFile()
+{
+    QFETCH(QString, browser);
+    QFETCH(QByteArray, written);
+    QFETCH(QString, readBack);
+    QTemporaryDir dir;
+    QVERIFY(!ReadDefaultBrowser(dir.path()));
+    QVERIFY(WriteDefaultBrowser(dir.path(), browser));
+    QCOMPARE(bytesOf(dir.filePath("defbrows.dat")), written);
+    QCOMPARE(ReadDefaultBrowser(dir.path()), std::optional<QString>(readBack));
+    put(dir.filePath("defbrows.dat"), "   " + written);
+    QCOMPARE(ReadDefaultBrowser(dir.path()), std::optional<QString>(readBack));
+    QVERIFY(!WriteDefaultBrowser(dir.filePath("defbrows.dat/sub"), browser));
+}
+
+void TestPageFiles::nonAsciiPageInABrowser()
+{
+    const QString chromium = QStandardPaths::findExecutable("chromium");
+    if (chromium.isEmpty())
+        QSKIP("no chromium here");
+    QTemporaryDir dir;
+    const QString path = dir.filePath("page.html");
+    StringPage page;
+    page.doc.setHtmlText(QString::fromUtf8("<HEAD>\r\n<TITLE>Café</TITLE>\r\n</HEAD>\r\n\r\n"
+                                           "<BODY TEXT=#000000 BGCOLOR=#FFFFFF LINK=#008000 VLINK=#FF0000>\r\n"
+                                           "<P>é ß 東京</P>\r\n"));
+    QVERIFY(PageFiles(page.doc).WritePageFiles(path));
+    // Opened and saved again: still the same page.
+    StringPage back;
+    QCOMPARE(PageFiles(back.doc).OpenPageFiles(path), PageFiles::OpenResult::Opened);
+    QVERIFY(PageFiles(back.doc).WritePageFiles(path));
+
+    QProcess browser;
+    browser.start(chromium, {"--headless", "--no-sandbox", "--disable-gpu", "--dump-dom",
+                             QUrl::fromLocalFile(path).toString()});
+    QVERIFY(browser.waitForFinished(120000));
+    const QString dom = QString::fromUtf8(browser.readAllStandardOutput());
+    QVERIFY2(dom.contains(QString::fromUtf8("<p>é ß 東京</p>")), qPrintable(dom));
+    QVERIFY2(dom.contains(QString::fromUtf8("<title>Café</title>")), qPrintable(dom));
+}
+
+QTEST_APPLESS_MAIN(TestPageFiles)
+#include "tst_pagefiles.moc"

@@ -1,0 +1,435 @@
+#include "EnterText.h"
+#include "Form1.h"
+#include "PageFiles.h"
+#include "Twips.h"
+#include "UiFixture.h"
+#include "ab.h"
+#include "preview.h"
+#include "start.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace qv;
+
+namespace {
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray("<missing>");
+    return f.readAll();
+}
+
+// A small page as the wizard and one text element leave it.
+void fillPage(Form1 *w)
+{
+    PageDocument &page = w->page();
+    page.setHtmlText("<HEAD>\r\n<TITLE>My Page</TITLE>\r\n</HEAD>\r\n\r\n"
+                     "<BODY TEXT=#000000 BGCOLOR=#FFFFFF LINK=#008000 VLINK=#FF0000>\r\n");
+    page.CaretsToEnd();
+    page.InsertHtml(QString::fromUtf8("<P>é ß 東京, a\u00A0b</P>\r\n"));
+    page.InsertGuide(QString::fromUtf8("é ß 東京, a\u00A0b\r\n"));
+    page.AddListEntry(QString::fromUtf8("Text: é ß 東京, a"));
+    page.InsertLineBreak();
+    page.setGuideColours(0x00FFFF, 0x800000);
+}
+
+QStringList filesIn(const QString &dir) { return QDir(dir).entryList(QDir::Files, QDir::Name); }
+
+} // namespace
+
+class TestFileButtons : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { m_home = QDir::currentPath(); }
+    void cleanup() { QDir::setCurrent(m_home); }
+
+    void saveAsNames_data();
+    void saveAsNames();
+    void promptSaveOfUntitledPage_data();
+    void promptSaveOfUntitledPage();
+    void promptAnswers_data();
+    void promptAnswers();
+    void saveWritesToTheLabelledPath();
+    void openBringsThePageBack();
+    void openWithMissingList();
+    void openCancelledOrUnreadable_data();
+    void openCancelledOrUnreadable();
+    void newStartsAFreshPage();
+    void failedSaveIsReportedAndKeepsFiles_data();
+    void failedSaveIsReportedAndKeepsFiles();
+    void closeBoxAsks();
+    void shutdownFromElsewhereAsksNothing();
+
+private:
+    QString m_home;
+};
+
+void TestFileButtons::saveAsNames_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QStringList>("files");
+    QTest::newRow("html") << "page.html" << "page.html" << QStringList{"page.col", "page.hil", "page.html", "page.list"};
+    QTest::newRow("htm becomes html") << "page.htm" << "page.html"
+                                      << QStringList{"page.col", "page.hil", "page.html", "page.list"};
+    QTest::newRow("HTM kept") << "page.HTM" << "page.HTM" << QStringList{"pag.col", "pag.hil", "pag.list", "page.HTM"};
+    QTest::newRow("no ending") << "page" << "page.html" << QStringList{"page.col", "page.hil", "page.html", "page.list"};
+}
+
+void TestFileButtons::saveAsNames()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, page);
+    QFETCH(QStringList, files);
+    QTemporaryDir dir;
+    UiFixture f;
+    Form1 *w = f.main();
+    w->setInitDir("/start/here");
+    fillPage(w);
+    f.services.saveAnswers << dir.filePath(typed);
+    click(w, "Command10");
+
+    QCOMPARE(f.services.saveRequests.size(), 1);
+    const FileDialogRequest &r = f.services.saveRequests[0];
+    QCOMPARE(r.title, QString("Save As..."));
+    QCOMPARE(r.filter, QString("HTML Files, (*.html)|*.html|"));
+    QCOMPARE(r.filterIndex, 1);
+    QCOMPARE(r.defaultExt, QString("html"));
+    QCOMPARE(r.initialDir, QString("/start/here"));
+    QVERIFY(f.services.messages.isEmpty());
+    QCOMPARE(filesIn(dir.path()), files);
+    QCOMPARE(w->Label7->text(), dir.filePath(page));
+    QVERIFY(w->Command9->isEnabled());
+    QCOMPARE(QDir::currentPath(), QDir(dir.path()).canonicalPath());
+    // Writing the list leaves its last entry selected.
+    QCOMPARE(w->List1->currentRow(), w->List1->count() - 1);
+}
+
+void TestFileButtons::promptSaveOfUntitledPage_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QStringList>("files");
+    QTest::newRow("htm kept") << "page.htm" << "page.htm" << QStringList{"pag.col", "pag.hil", "pag.list", "page.htm"};
+    QTest::newRow("no ending") << "page" << "page.HTML" << QStringList{"page.HTML", "page.col", "page.hil", "page.list"};
+}
+
+void TestFileButtons::promptSaveOfUntitledPage()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, label);
+    QFETCH(QStringList, files);
+    QTemporaryDir dir;
+    UiFixture f;
+    Form1 *w = f.main();
+    fillPage(w);
+    bool ended = false;
+    f.registry.onEnded = [&] { ended = true; };
+    f.services.answers << MsgAnswer::Yes;
+    f.services.saveAnswers << dir.filePath(typed);
+    w->show();
+    click(w, "Command6");
+
+    QCOMPARE(f.services.messages.size(), 1);
+    QCOMPARE(f.services.messages[0].text, QString("Do you wish to save untitled.html"));
+    QCOMPARE(f.services.messages[0].icon, MsgIcon::Question);
+    QCOMPARE(f.services.messages[0].buttons, MsgButtons::YesNoCancel);
+    QCOMPARE(f.services.saveRequests.size(), 1);
+    QCOMPARE(f.services.saveRequests[0].title, QString("Save As..."));
+    QCOMPARE(f.services.saveRequests[0].filter, QString("HTML Files, (*.HTML)|*.HTML|"));
+    QCOMPARE(f.services.saveRequests[0].defaultExt, QString("HTML"));
+    QCOMPARE(filesIn(dir.path()), files);
+    QVERIFY(ended);
+}
+
+void TestFileButtons::promptAnswers_data()
+{
+    QTest::addColumn<QString>("button"); // New, Open or Quit
+    QTest::addColumn<bool>("named");     // the page already has a file
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("wentOn");
+    QTest::addColumn<bool>("written");
+    QTest::addColumn<int>("saveDialogs");
+    const int yes = int(MsgAnswer::Yes), no = int(MsgAnswer::No), cancel = int(MsgAnswer::Cancel);
+    const std::pair<QByteArray, QString> buttons[] = {{"New", "Command5"}, {"Open", "Command8"}, {"Quit", "Command6"}};
+    for (const auto &[name, b] : buttons) {
+        QTest::newRow(name + " cancel") << b << true << cancel << false << false << 0;
+        QTest::newRow(name + " no") << b << true << no << true << false << 0;
+        QTest::newRow(name + " yes, named") << b << true << yes << true << true << 0;
+        // The save dialog is cancelled: that counts as No.
+        QTest::newRow(name + " yes, untitled, dialog cancelled") << b << false << yes << true << false << 1;
+    }
+}
+
+void TestFileButtons::promptAnswers()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, named);
+    QFETCH(int, answer);
+    QFETCH(bool, wentOn);
+    QFETCH(bool, written);
+    QFETCH(int, saveDialogs);
+    QTemporaryDir dir;
+    UiFixture f;
+    Form1 *w = f.main();
+    w->show();
+    fillPage(w);
+    const QString path = dir.filePath("named.html");
+    if (named) {
+        QVERIFY(w->WritePageFiles(path));
+        w->page().InsertLineBreak(); // a change since the save
+    }
+    const QByteArray before = bytesOf(path);
+    bool ended = false;
+    f.registry.onEnded = [&] { ended = true; };
+    f.services.answers << MsgAnswer(answer);
+    click(w, qPrintable(button));
+
+    QCOMPARE(f.services.messages.size(), 1);
+    QCOMPARE(f.services.messages[0].text,
+             QString("Do you wish to save ") + (named ? path : QString("untitled.html")));
+    QCOMPARE(f.services.saveRequests.size(), saveDialogs);
+    QCOMPARE(bytesOf(path) != before, written);
+    if (button == "Command6") {
+        QCOMPARE(ended, wentOn);
+    } else if (button == "Command8") {
+        QCOMPARE(f.services.openRequests.size(), wentOn ? 1 : 0);
+    } else {
+        QCOMPARE(f.registry.existing<Form1>() != w, wentOn);
+        QCOMPARE(f.registry.existing<start>() != nullptr, wentOn);
+    }
+    if (!wentOn) {
+        QVERIFY(!ended);
+        QVERIFY(w->isVisible());
+        QCOMPARE(f.registry.existing<Form1>(), w);
+    }
+}
+
+void TestFileButtons::saveWritesToTheLabelledPath()
+{
+    QTemporaryDir dir;
+    UiFixture f;
+    Form1 *w = f.main();
+    QVERIFY(!w->Command9->isEnabled());
+    fillPage(w);
+    f.services.saveAnswers << dir.filePath("page.htm");
+    click(w, "Command10");
+    QCOMPARE(w->Label7->text(), dir.filePath("page.html"));
+    w->page().InsertLineBreak();
+    click(w, "Command9");
+    QCOMPARE(f.services.saveRequests.size(), 1);
+    QVERIFY(bytesOf(dir.filePath("page.html")).endsWith("</P>\r\n<BR>\r\n<BR>\r\n\r\n"));
+    QCOMPARE(bytesOf(dir.filePath("page.list")).count("-- Line Break --"), 2);
+    QCOMPARE(filesIn(dir.path()).size(), 4);
+}
+
+void TestFileButtons::openBringsThePageBack()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("page.html");
+    QString html, guide;
+    QStringList entries;
+    {
+        UiFixture f;
+        Form1 *w = f.main();
+        fillPage(w);
+        html = w->page().htmlText();
+        guide = w->page().guideText();
+        entries = w->page().list().entries();
+        QVERIFY(w->WritePageFiles(path));
+    }
+    UiFixture f;
+    Form1 *w = f.main();
+    w->setInitDir("/start/here");
+    w->setCaptionTitle("Other");
+    w->page().setEntries({"old"});
+    f.services.openAnswers << path;
+    click(w, "Command8");
+
+    QCOMPARE(f.services.openRequests.size(), 1);
+    const FileDialogRequest &r = f.services.openRequests[0];
+    QCOMPARE(r.title, QString("Open HTML File"));
+    QCOMPARE(r.filter, QString("HTML Files, (*.HTML)|*.HTML|"));
+    QCOMPARE(r.filterIndex, 1);
+    QCOMPARE(r.initialDir, QString("/start/here"));
+    QVERIFY(f.services.messages.size() == 1); // the prompt alone
+    QCOMPARE(w->page().htmlText(), html);
+    QCOMPARE(w->page().guideText(), guide);
+    QCOMPARE(w->page().list().entries(), entries);
+    QCOMPARE(boxBack(w->Text2), toQColor(0x00FFFF));
+    QCOMPARE(boxFore(w->Text2), toQColor(0x800000));
+    QCOMPARE(w->Label7->text(), path);
+    QVERIFY(w->Command9->isEnabled());
+    QCOMPARE(w->windowTitle(), QString("Quorvin - (Other)"));
+    QCOMPARE(QDir::currentPath(), QDir(dir.path()).canonicalPath());
+    QCOMPARE(w->page().html().selStart(), html.size());
+    QCOMPARE(w->page().guide().selStart(), guide.size());
+}
+
+void TestFileButtons::openWithMissingList()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("page.html");
+    {
+        UiFixture f;
+        fillPage(f.main());
+        QVERIFY(f.main()->WritePageFiles(path));
+    }
+    QVERIFY(QFile::remove(dir.filePath("page.list")));
+    UiFixture f;
+    Form1 *w = f.main();
+    w->page().setEntries({"previous entry"});
+    f.services.openAnswers << path;
+    click(w, "Command8");
+    QCOMPARE(f.services.messages.size(), 2);
+    QCOMPARE(f.services.messages[1].text, QString("Error:\nCan't Open ") + path);
+    QCOMPARE(f.services.messages[1].buttons, MsgButtons::Ok);
+    QVERIFY(w->page().htmlText().contains(QString::fromUtf8("東京")));
+    QCOMPARE(boxBack(w->Text2), toQColor(0x00FFFF));
+    QCOMPARE(w->page().list().entries(), QStringList{"previous entry"});
+    QVERIFY(w->Command9->isEnabled());
+}
+
+void TestFileButtons::openCancelledOrUnreadable_data()
+{
+    QTest::addColumn<QString>("chosen"); // relative to a fresh folder; empty: the dialog is cancelled
+    QTest::newRow("cancelled") << "";
+    QTest::newRow("no such file") << "nothing.html";
+}
+
+void TestFileButtons::openCancelledOrUnreadable()
+{
+    QFETCH(QString, chosen);
+    QTemporaryDir dir;
+    UiFixture f;
+    Form1 *w = f.main();
+    fillPage(w);
+    const QString html = w->page().htmlText();
+    if (!chosen.isEmpty())
+        f.services.openAnswers << dir.filePath(chosen);
+    click(w, "Command8");
+    QCOMPARE(f.services.messages.size(), 1); // the prompt, and nothing about the file
+    QCOMPARE(w->page().htmlText(), html);
+    QCOMPARE(w->Label7->text(), QString("untitled.html"));
+    QVERIFY(!w->Command9->isEnabled());
+}
+
+void TestFileButtons::newStartsAFreshPage()
+{
+    QTemporaryDir dir;
+    UiFixture f;
+    Form1 *old = f.main();
+    fillPage(old);
+    f.services.saveAnswers << dir.filePath("page.html");
+    click(old, "Command10"); // leaves the current directory at the saved page's folder
+    f.registry.get<ab>();
+    EnterText *text = f.registry.get<EnterText>();
+    preview *viewer = f.registry.get<preview>();
+    viewer->Check1->setChecked(true);
+    viewer->Label4->setText("/kept/page.html");
+    old->show();
+    const QByteArray saved = bytesOf(dir.filePath("page.html"));
+
+    f.services.answers << MsgAnswer::No;
+    click(old, "Command5");
+
+    Form1 *fresh = f.registry.existing<Form1>();
+    QVERIFY(fresh && fresh != old);
+    QVERIFY(!old->isVisible());
+    QVERIFY(!fresh->isVisible());
+    QCOMPARE(fresh->page().htmlText(), QString());
+    QCOMPARE(fresh->page().guideText(), QString());
+    QCOMPARE(fresh->page().list().count(), 0);
+    QCOMPARE(fresh->Label7->text(), QString("untitled.html"));
+    QVERIFY(!fresh->Command9->isEnabled());
+    QCOMPARE(fresh->windowTitle(), QString("Quorvin - untitled.html"));
+    QCOMPARE(fresh->initDir(), QDir(dir.path()).canonicalPath());
+    start *wizard = f.registry.existing<start>();
+    QVERIFY(wizard && wizard->isVisible());
+    QCOMPARE(f.registry.existing<ab>(), nullptr);
+    QCOMPARE(f.registry.existing<EnterText>(), text);
+    QCOMPARE(f.registry.existing<preview>(), viewer);
+    QVERIFY(viewer->Check1->isChecked());
+    QCOMPARE(viewer->Label4->text(), QString("/kept/page.html"));
+    QCOMPARE(bytesOf(dir.filePath("page.html")), saved);
+}
+
+void TestFileButtons::failedSaveIsReportedAndKeepsFiles_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("Save As") << "Command10";
+    QTest::newRow("Save") << "Command9";
+    QTest::newRow("prompt of Quit") << "Command6";
+}
+
+void TestFileButtons::failedSaveIsReportedAndKeepsFiles()
+{
+    QFETCH(QString, button);
+    QTemporaryDir dir;
+    UiFixture f;
+    Form1 *w = f.main();
+    w->show();
+    fillPage(w);
+    const QString good = dir.filePath("page.html");
+    QVERIFY(w->WritePageFiles(good));
+    const QByteArray before = bytesOf(good);
+    // A folder that can't be made: its parent is a plain file.
+    const QString bad = dir.filePath("page.html/inside/page.html");
+    bool ended = false;
+    f.registry.onEnded = [&] { ended = true; };
+    w->page().InsertLineBreak();
+    if (button == "Command10") {
+        f.services.saveAnswers << bad;
+    } else {
+        w->setFileLabel(bad);
+        f.services.answers << MsgAnswer::Yes;
+    }
+    click(w, qPrintable(button));
+
+    QCOMPARE(f.services.lastMessage(), QString("Error can't save: ") + bad);
+    QCOMPARE(f.services.messages.last().buttons, MsgButtons::Ok);
+    QCOMPARE(bytesOf(good), before);
+    QCOMPARE(filesIn(dir.path()).size(), 4);
+    // An unsaved page isn't thrown away after a failed save.
+    QVERIFY(!ended);
+    QVERIFY(w->page().htmlText().endsWith("<BR>\r\n<BR>\r\n"));
+}
+
+void TestFileButtons::closeBoxAsks()
+{
+    UiFixture f;
+    Form1 *w = f.main();
+    w->show();
+    bool ended = false;
+    f.registry.onEnded = [&] { ended = true; };
+    f.services.answers << MsgAnswer::Cancel;
+    w->close();
+    QCOMPARE(f.services.messages.size(), 1);
+    QCOMPARE(f.services.messages[0].text, QString("Do you wish to save untitled.html"));
+    QVERIFY(!ended);
+    QVERIFY(w->isVisible());
+    f.services.answers << MsgAnswer::No;
+    w->close();
+    QVERIFY(ended);
+}
+
+void TestFileButtons::shutdownFromElsewhereAsksNothing()
+{
+    // The wizard's Quit and the splash's Exit end the program without a prompt.
+    UiFixture f;
+    Form1 *w = f.main();
+    w->show();
+    bool ended = false;
+    f.registry.onEnded = [&] { ended = true; };
+    f.registry.shutdown();
+    QVERIFY(ended);
+    QVERIFY(f.services.messages.isEmpty());
+}
+
+QTEST_MAIN(TestFileButtons)
+#include "tst_filebuttons.moc"

@@ -1,0 +1,470 @@
+#include "DriveListBox.h"
+#include "Form1.h"
+#include "RealServices.h"
+#include "Twips.h"
+#include "UiFixture.h"
+#include "Widgets.h"
+#include "preview.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace qv;
+
+namespace {
+
+void put(const QString &path, const QByteArray &bytes, bool executable = false)
+{
+    QFile f(path);
+    QVERIFY2(f.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
+    f.write(bytes);
+    f.close();
+    if (executable)
+        f.setPermissions(f.permissions() | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther);
+}
+
+QStringList itemsOf(const QListWidget *list)
+{
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i)
+        items << list->item(i)->text();
+    return items;
+}
+
+// Double-clicks a file of a file list by its name.
+void doubleClickFile(FileListBox *list, const QString &name)
+{
+    const QList<QListWidgetItem *> found = list->findItems(name, Qt::MatchExactly);
+    QVERIFY2(found.size() == 1, qPrintable(name));
+    list->setCurrentItem(found.first());
+    Q_EMIT list->itemDoubleClicked(found.first());
+}
+
+// Opens "Select Web Browser" from the main window, as the user does.
+preview *openViewer(UiFixture &f)
+{
+    click(f.main(), "Command4");
+    return f.registry.existing<preview>();
+}
+
+} // namespace
+
+class TestPreview : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { m_home = QDir::currentPath(); }
+    void cleanup() { QDir::setCurrent(m_home); }
+
+    void creation();
+    void defaultBrowserReadAtCreation_data();
+    void defaultBrowserReadAtCreation();
+    void fileLists_data();
+    void fileLists();
+    void doubleClicksChooseFiles();
+    void okRefusals_data();
+    void okRefusals();
+    void okStartsTheBrowser_data();
+    void okStartsTheBrowser();
+    void okTakesThePageListAsItStands();
+    void browserThatCantStart();
+    void setAsDefault_data();
+    void setAsDefault();
+    void exitViewerMaximisesTheMainWindow_data();
+    void exitViewerMaximisesTheMainWindow();
+    void drives();
+    void realBrowserGetsAPathWithBlanks();
+
+private:
+    QString m_home;
+};
+
+void TestPreview::creation()
+{
+    QTemporaryDir dir;
+    QDir::setCurrent(dir.path());
+    UiFixture f;
+    preview *p = openViewer(f);
+    QVERIFY(p);
+    QVERIFY(p->isVisible());
+    QVERIFY(p->isModal());
+    QCOMPARE(p->objectName(), QString("preview"));
+    QCOMPARE(p->windowTitle(), QString("Select Web Browser"));
+    QCOMPARE(p->size(), QSize(tw(8925), tw(5565)));
+    QVERIFY(!(p->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                                  Qt::WindowCloseButtonHint)));
+    QCOMPARE(p->palette().color(QPalette::Window), DialogGrey);
+    QCOMPARE(p->Label7->text(), QString("Double Click File to Select..."));
+    QCOMPARE(p->Label1->text(), QString("Select path for Web Browser"));
+    QCOMPARE(p->Label2->text(), QString("Select path of Web Page"));
+    QCOMPARE(p->Label5->text(), QString("Web Browser:"));
+    QCOMPARE(p->Label6->text(), QString("Web Page:"));
+    QCOMPARE(p->Check1->text(), QString("Minimise Quorvin on Execute"));
+    QVERIFY(!p->Check1->isChecked());
+    QCOMPARE(p->Command1->text(), QString("Ok"));
+    QCOMPARE(p->Command2->text(), QString("E&xit Viewer"));
+    QCOMPARE(p->Command3->text(), QString("Set as &Default"));
+    QVERIFY(p->Command1->isDefault());
+    QCOMPARE(p->File1->pattern(), QString("*.exe;*.com;*.bat"));
+    QCOMPARE(p->File2->pattern(), QString("*.htm"));
+    const QString here = QDir::currentPath();
+    QCOMPARE(p->Dir1->path(), here);
+    QCOMPARE(p->Dir2->path(), here);
+    QCOMPARE(p->File1->path(), here);
+    QCOMPARE(p->File2->path(), here);
+    QCOMPARE(p->Label3->text(), QString());
+    QCOMPARE(p->Label4->text(), QString());
+    QCOMPARE(p->Drive1->currentDrive(), p->Drive1->driveOf(here));
+    QVERIFY(p->Label4->wordWrap());
+    QCOMPARE(p->File1->geometry(), QRect(tw(2175), tw(840), tw(2175), tw(1815)));
+    QCOMPARE(p->Drive2->geometry(), QRect(tw(4560), tw(3000), tw(4245), tw(315)));
+    // Every control lies inside the dialog.
+    for (QWidget *c : p->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        QVERIFY2(p->rect().contains(c->geometry()), qPrintable(c->objectName()));
+
+    // Opened again, it is the same dialog with its state.
+    p->Check1->setChecked(true);
+    click(p, "Command2");
+    QCOMPARE(openViewer(f), p);
+    QVERIFY(p->Check1->isChecked());
+}
+
+void TestPreview::defaultBrowserReadAtCreation_data()
+{
+    QTest::addColumn<QByteArray>("file"); // empty: no file
+    QTest::addColumn<QString>("label");
+    QTest::newRow("no file") << QByteArray() << "";
+    QTest::newRow("path") << QByteArray("/usr/bin/firefox\r\n") << "/usr/bin/firefox";
+    QTest::newRow("blanks in front") << QByteArray("   /opt/my browser/run\r\n") << "/opt/my browser/run";
+    QTest::newRow("cut at a comma") << QByteArray("/opt/a,b/run\r\n") << "/opt/a";
+    QTest::newRow("first line only") << QByteArray("/one\r\n/two\r\n") << "/one";
+}
+
+void TestPreview::defaultBrowserReadAtCreation()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, label);
+    QTemporaryDir startDir;
+    UiFixture f;
+    f.main()->setInitDir(startDir.path());
+    if (!file.isEmpty())
+        put(startDir.filePath("defbrows.dat"), file);
+    preview *p = openViewer(f);
+    QCOMPARE(p->Label3->text(), label);
+    QVERIFY(f.services.messages.isEmpty());
+    // Read at creation only.
+    put(startDir.filePath("defbrows.dat"), "/changed\r\n");
+    click(p, "Command2");
+    QCOMPARE(openViewer(f)->Label3->text(), label);
+}
+
+void TestPreview::fileLists_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("executable");
+    QTest::addColumn<bool>("browserList");
+    QTest::addColumn<bool>("pageList");
+    QTest::newRow("html page") << "page.html" << false << false << true;
+    QTest::newRow("htm page") << "old.htm" << false << false << true;
+    QTest::newRow("upper-case page") << "SHOUT.HTM" << false << false << true;
+    QTest::newRow("upper-case long page") << "Index.HTML" << false << false << true;
+    QTest::newRow("text file") << "notes.txt" << false << false << false;
+    QTest::newRow("page list backup") << "page.html.bak" << false << false << false;
+    QTest::newRow("program without ending") << "firefox" << true << true << false;
+    QTest::newRow("exe") << "IEXPLORE.EXE" << false << true << false;
+    QTest::newRow("com") << "run.com" << false << true << false;
+    QTest::newRow("bat") << "start.Bat" << false << true << false;
+    QTest::newRow("plain file without ending") << "README" << false << false << false;
+}
+
+void TestPreview::fileLists()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, executable);
+    QFETCH(bool, browserList);
+    QFETCH(bool, pageList);
+    QTemporaryDir dir;
+    put(dir.filePath(name), "x", executable);
+    QDir(dir.path()).mkdir("sub.html"); // folders are no files
+    QDir::setCurrent(dir.path());
+    UiFixture f;
+    preview *p = openViewer(f);
+    QCOMPARE(itemsOf(p->File1).contains(name), browserList);
+    QCOMPARE(itemsOf(p->File2).contains(name), pageList);
+    QVERIFY(!itemsOf(p->File1).contains("sub.html"));
+    QVERIFY(!itemsOf(p->File2).contains("sub.html"));
+}
+
+void TestPreview::doubleClicksChooseFiles()
+{
+    QTemporaryDir browsers, pages;
+    put(browsers.filePath("browser"), "#!/bin/sh\n", true);
+    put(pages.filePath("page.html"), "<BR>\r\n");
+    UiFixture f;
+    preview *p = openViewer(f);
+    p->Dir1->setPath(browsers.path());
+    QCOMPARE(p->File1->path(), QDir(browsers.path()).absolutePath());
+    doubleClickFile(p->File1, "browser");
+    QCOMPARE(p->Label3->text(), QDir(browsers.path()).filePath("browser"));
+    QCOMPARE(p->Label4->text(), QString());
+    p->Dir2->setPath(pages.path());
+    doubleClickFile(p->File2, "page.html");
+    QCOMPARE(p->Label4->text(), QDir(pages.path()).filePath("page.html"));
+
+    // A double click on a folder line of a directory list opens that folder.
+    QDir(pages.path()).mkdir("more");
+    p->Dir2->setPath(pages.path());
+    const QList<QListWidgetItem *> sub = p->Dir2->findItems("more", Qt::MatchEndsWith);
+    QCOMPARE(sub.size(), 1);
+    Q_EMIT p->Dir2->itemDoubleClicked(sub.first());
+    QCOMPARE(p->File2->path(), QDir(pages.path()).filePath("more"));
+    QCOMPARE(p->File2->count(), 0);
+}
+
+void TestPreview::okRefusals_data()
+{
+    QTest::addColumn<QString>("browser");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no browser") << "" << "" << "Please Select a Web Browser";
+    QTest::newRow("no browser, page chosen") << "" << "/p/page.html" << "Please Select a Web Browser";
+    QTest::newRow("no page") << "/usr/bin/browser" << "" << "Please Select an HTML file";
+}
+
+void TestPreview::okRefusals()
+{
+    QFETCH(QString, browser);
+    QFETCH(QString, page);
+    QFETCH(QString, message);
+    UiFixture f;
+    Form1 *w = f.main();
+    w->show();
+    preview *p = openViewer(f);
+    p->Label3->setText(browser);
+    p->Label4->setText(page);
+    p->Check1->setChecked(true);
+    click(p, "Command1");
+    QCOMPARE(f.services.messages.size(), 1);
+    QCOMPARE(f.services.messages[0].text, message);
+    QCOMPARE(f.services.messages[0].icon, MsgIcon::None);
+    QCOMPARE(f.services.messages[0].buttons, MsgButtons::Ok);
+    QVERIFY(f.services.programs.isEmpty());
+    QVERIFY(!w->isMinimized());
+    QVERIFY(p->isVisible());
+}
+
+void TestPreview::okStartsTheBrowser_data()
+{
+    QTest::addColumn<QString>("browserFolder");
+    QTest::addColumn<QString>("pageFolder");
+    QTest::addColumn<bool>("minimise");
+    QTest::newRow("plain folders") << "browsers" << "pages" << false;
+    QTest::newRow("blanks in both paths, minimised") << "my browsers" << "my pages" << true;
+}
+
+void TestPreview::okStartsTheBrowser()
+{
+    QFETCH(QString, browserFolder);
+    QFETCH(QString, pageFolder);
+    QFETCH(bool, minimise);
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir(browserFolder);
+    QDir(dir.path()).mkdir(pageFolder);
+    const QString browser = dir.filePath(browserFolder + "/web browser");
+    const QString page = dir.filePath(pageFolder + "/my page.html");
+    put(browser, "#!/bin/sh\n", true);
+    put(page, "<BR>\r\n");
+    UiFixture f;
+    Form1 *w = f.main();
+    w->show();
+    preview *p = openViewer(f);
+    p->Dir1->setPath(QFileInfo(browser).path());
+    doubleClickFile(p->File1, "web browser");
+    p->Dir2->setPath(QFileInfo(page).path());
+    doubleClickFile(p->File2, "my page.html");
+    p->Check1->setChecked(minimise);
+    click(p, "Command1");
+
+    QVERIFY(f.services.messages.isEmpty());
+    QCOMPARE(f.services.programs.size(), 1);
+    QCOMPARE(f.services.programs[0].program, browser);
+    QCOMPARE(f.services.programs[0].arguments, QStringList{page});
+    QCOMPARE(w->isMinimized(), minimise);
+    QVERIFY(p->isVisible()); // the viewer stays for the next page
+}
+
+void TestPreview::okTakesThePageListAsItStands()
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir("first");
+    QDir(dir.path()).mkdir("second");
+    put(dir.filePath("first/a.html"), "a");
+    put(dir.filePath("second/b.htm"), "b");
+    UiFixture f;
+    preview *p = openViewer(f);
+    p->Label3->setText("/usr/bin/browser");
+    p->Dir2->setPath(dir.filePath("first"));
+    doubleClickFile(p->File2, "a.html");
+    // The page folder changes after the double click, with no file selected there.
+    p->Dir2->setPath(dir.filePath("second"));
+    click(p, "Command1");
+    QCOMPARE(p->Label4->text(), dir.filePath("first/a.html"));
+    QCOMPARE(f.services.programs.size(), 1);
+    QCOMPARE(f.services.programs[0].arguments, QStringList{dir.filePath("second") + "/"});
+    // Then a file selected in the new folder.
+    p->File2->setCurrentRow(0);
+    click(p, "Command1");
+    QCOMPARE(f.services.programs[1].arguments, QStringList{dir.filePath("second/b.htm")});
+}
+
+void TestPreview::browserThatCantStart()
+{
+    UiFixture f;
+    Form1 *w = f.main();
+    w->show();
+    preview *p = openViewer(f);
+    p->Label3->setText("/no/such/browser");
+    p->Label4->setText("/p/page.html");
+    p->Check1->setChecked(true);
+    f.services.programStarts = false;
+    click(p, "Command1");
+    QCOMPARE(f.services.messages.size(), 1);
+    QCOMPARE(f.services.messages[0].text, QString("Unexpected Error"));
+    QCOMPARE(f.services.messages[0].icon, MsgIcon::Critical);
+    QVERIFY(w->isMinimized());
+}
+
+void TestPreview::setAsDefault_data()
+{
+    QTest::addColumn<QString>("browser");
+    QTest::addColumn<QByteArray>("written");
+    QTest::newRow("path with blank") << "/opt/my browser/run" << QByteArray("/opt/my browser/run\r\n");
+    QTest::newRow("empty") << "" << QByteArray("\r\n");
+}
+
+void TestPreview::setAsDefault()
+{
+    QFETCH(QString, browser);
+    QFETCH(QByteArray, written);
+    QTemporaryDir startDir;
+    put(startDir.filePath("defbrows.dat"), "/old/browser\r\n");
+    UiFixture f;
+    f.main()->setInitDir(startDir.path());
+    preview *p = openViewer(f);
+    QCOMPARE(p->Label3->text(), QString("/old/browser"));
+    p->Label3->setText(browser);
+    click(p, "Command3");
+    QFile file(startDir.filePath("defbrows.dat"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), written);
+    QVERIFY(f.services.messages.isEmpty());
+
+    // A start directory that can't hold the file: said so, nothing else changes.
+    f.main()->setInitDir(startDir.filePath("defbrows.dat"));
+    click(p, "Command3");
+    QCOMPARE(f.services.messages.size(), 1);
+    QCOMPARE(f.services.messages[0].text,
+             QString("Error can't save: ") + startDir.filePath("defbrows.dat/defbrows.dat"));
+    QCOMPARE(p->Label3->text(), browser);
+}
+
+void TestPreview::exitViewerMaximisesTheMainWindow_data()
+{
+    QTest::addColumn<bool>("minimisedBefore");
+    QTest::addColumn<bool>("byEscape");
+    QTest::newRow("after minimising") << true << false;
+    QTest::newRow("never minimised") << false << false;
+    QTest::newRow("Escape") << true << true;
+}
+
+void TestPreview::exitViewerMaximisesTheMainWindow()
+{
+    QFETCH(bool, minimisedBefore);
+    QFETCH(bool, byEscape);
+    UiFixture f;
+    Form1 *w = f.main();
+    w->showNormal();
+    preview *p = openViewer(f);
+    if (minimisedBefore) {
+        p->Label3->setText("/usr/bin/browser");
+        p->Label4->setText("/p/page.html");
+        p->Check1->setChecked(true);
+        click(p, "Command1");
+        QVERIFY(w->isMinimized());
+    }
+    if (byEscape)
+        QTest::keyClick(p, Qt::Key_Escape);
+    else
+        click(p, "Command2");
+    QVERIFY(!p->isVisible());
+    QVERIFY(w->isMaximized());
+    QVERIFY(!w->isMinimized());
+    QCOMPARE(f.registry.existing<preview>(), p);
+}
+
+void TestPreview::drives()
+{
+    QTemporaryDir dir;
+    UiFixture f;
+    preview *p = openViewer(f);
+    const QStringList drives = p->Drive1->drives();
+    QVERIFY(!drives.isEmpty());
+    QCOMPARE(drives.first(), QDir::rootPath());
+    QCOMPARE(p->Drive2->drives(), drives);
+
+    // A drive keeps its current directory: choosing it again goes back there.
+    p->Dir1->setPath(dir.path());
+    const QString drive = p->Drive1->currentDrive();
+    QCOMPARE(drive, p->Drive1->driveOf(dir.path()));
+    QVERIFY(p->Drive1->chooseDrive(drive));
+    QCOMPARE(p->Dir1->path(), QDir(dir.path()).absolutePath());
+    // A current directory that has gone: the drive's root.
+    const QString gone = dir.filePath("gone");
+    QDir().mkdir(gone);
+    p->Dir1->setPath(gone);
+    QDir().rmdir(gone);
+    QVERIFY(p->Drive1->chooseDrive(drive));
+    QCOMPARE(p->Dir1->path(), drive);
+    QCOMPARE(p->File1->path(), drive);
+    // The other half is untouched.
+    QCOMPARE(p->Dir2->path(), QDir::currentPath());
+}
+
+void TestPreview::realBrowserGetsAPathWithBlanks()
+{
+    // A real program started by the real desktop: it writes the arguments it got, one a line.
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir("my browser");
+    QDir(dir.path()).mkdir("my pages");
+    const QString out = dir.filePath("arguments.txt");
+    const QString script = dir.filePath("my browser/browse");
+    put(script, QByteArray("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> '") + out.toUtf8() +
+                    "'; done\n",
+        true);
+    const QString page = dir.filePath("my pages/a page; echo x.html");
+    put(page, "<BR>\r\n");
+
+    setUpTestApplication();
+    RealServices services;
+    WindowRegistry registry(services);
+    registry.setModalWaits(false);
+    registry.get<Form1>()->show();
+    Form1 *w = registry.existing<Form1>();
+    QTest::mouseClick(w->Command4, Qt::LeftButton);
+    preview *p = registry.existing<preview>();
+    QVERIFY(p);
+    p->Dir1->setPath(QFileInfo(script).path());
+    doubleClickFile(p->File1, "browse");
+    p->Dir2->setPath(QFileInfo(page).path());
+    doubleClickFile(p->File2, QFileInfo(page).fileName());
+    QTest::mouseClick(p->Command1, Qt::LeftButton);
+    const auto written = [&] {
+        QFile result(out);
+        return result.open(QIODevice::ReadOnly) ? result.readAll() : QByteArray();
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(written(), page.toUtf8() + "\n", 10000);
+}
+
+QTEST_MAIN(TestPreview)
+#include "tst_preview.moc"
