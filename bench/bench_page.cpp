@@ -80,6 +80,8 @@ private Q_SLOTS:
     void lineBreak();
     void readWholeHtml_data() { addStores(); }
     void readWholeHtml();
+    void insertThenRead_data() { addStores(); }
+    void insertThenRead();
     void selectAndRead_data() { addStores(); }
     void selectAndRead();
     void replaceRange_data() { addStores(); }
@@ -156,6 +158,21 @@ void BenchPageOps::readWholeHtml()
     BenchPage p(textBoxes);
     qsizetype total = 0;
     QBENCHMARK {
+        total += p.doc().htmlText().size();
+    }
+    QVERIFY(total > 0);
+}
+
+// The first read after a change converts the whole box; later reads are kept.
+void BenchPageOps::insertThenRead()
+{
+    QFETCH(bool, textBoxes);
+    BenchPage p(textBoxes);
+    const int at = p.middle(p.doc().html());
+    qsizetype total = 0;
+    QBENCHMARK {
+        p.doc().html().setSelection(at, 0);
+        p.doc().InsertHtml(QStringLiteral("<BR>\r\n"));
         total += p.doc().htmlText().size();
     }
     QVERIFY(total > 0);

@@ -33,9 +33,15 @@ QString RuleFragment(const RuleFields &fields)
     return fragment + QStringLiteral(">");
 }
 
-QString RuleGuideLine(const RuleFields &fields) { return QStringLiteral("Horizontal Line, Keyword ") + fields.keyword; }
+QString RuleGuideLine(const RuleFields &fields)
+{
+    return QStringLiteral("Horizontal Line, Keyword ") + fields.keyword;
+}
 
-QString RuleEntry(const RuleFields &fields) { return QStringLiteral("Horizontal Line, Keyword ") + fields.keyword; }
+QString RuleEntry(const RuleFields &fields)
+{
+    return QStringLiteral("Horizontal Line, Keyword ") + fields.keyword;
+}
 
 void InsertRule(PageDocument &page, const RuleFields &fields)
 {

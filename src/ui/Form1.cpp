@@ -461,8 +461,6 @@ void Form1::onNew()
     // The wizard opens without waiting, as at start-up.
     start *wizard = registry.get<start>();
     wizard->show();
-    wizard->raise();
-    wizard->activateWindow();
     registry.get<Form1>()->Command9->setEnabled(false);
 }
 

@@ -10,15 +10,14 @@ namespace qv {
 QString TextBoxStore::boxText(const QPlainTextEdit *box)
 {
     QString raw = box->document()->toRawText();
-    QString out;
-    out.reserve(raw.size() + raw.size() / 16);
-    for (QChar c : raw) {
-        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c == QLatin1Char('\n'))
-            out += CrLf;
-        else
-            out += c;
-    }
-    return out;
+    // Blocks end in paragraph separators; a line separator (Shift+Enter) is a line end too.
+    // The library's own searches run far faster over a long page than a loop of ours.
+    if (raw.contains(QChar::LineSeparator))
+        raw.replace(QChar::LineSeparator, QChar::ParagraphSeparator);
+    if (raw.contains(QLatin1Char('\n')))
+        raw.replace(QLatin1Char('\n'), QChar::ParagraphSeparator);
+    raw.replace(QChar::ParagraphSeparator, CrLf);
+    return raw;
 }
 
 QString TextBoxStore::toBoxText(const QString &text)
@@ -29,7 +28,22 @@ QString TextBoxStore::toBoxText(const QString &text)
     return t;
 }
 
-QString TextBoxStore::text() const { return boxText(m_box); }
+TextBoxStore::TextBoxStore(QPlainTextEdit *box) : m_box(box)
+{
+    // Connected first, so that the text is stale before anyone else hears of a change.
+    m_watch = QObject::connect(box->document(), &QTextDocument::contentsChange, box, [this] { m_textValid = false; });
+}
+
+TextBoxStore::~TextBoxStore() { QObject::disconnect(m_watch); }
+
+QString TextBoxStore::text() const
+{
+    if (!m_textValid) {
+        m_text = boxText(m_box);
+        m_textValid = true;
+    }
+    return m_text;
+}
 
 void TextBoxStore::setText(const QString &text) { m_box->setPlainText(toBoxText(text)); }
 

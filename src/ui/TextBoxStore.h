@@ -12,7 +12,10 @@ namespace qv {
 // in the box plus the line breaks before it.
 class TextBoxStore : public TextStore {
 public:
-    explicit TextBoxStore(QPlainTextEdit *box) : m_box(box) {}
+    explicit TextBoxStore(QPlainTextEdit *box);
+    ~TextBoxStore() override;
+    TextBoxStore(const TextBoxStore &) = delete;
+    TextBoxStore &operator=(const TextBoxStore &) = delete;
 
     QString text() const override;
     void setText(const QString &text) override;
@@ -34,6 +37,10 @@ private:
     int toStorePos(int boxPos) const;
     int toBoxPos(int storePos) const;
     QPlainTextEdit *m_box;
+    // The box's text with CR LF, kept until the box changes: lookups read a long page many times between edits.
+    mutable QString m_text;
+    mutable bool m_textValid = false;
+    QMetaObject::Connection m_watch;
 };
 
 // The element list held by a list box.

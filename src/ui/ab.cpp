@@ -4,7 +4,9 @@
 #include "Widgets.h"
 #include "WindowRegistry.h"
 
+#include <QFontMetrics>
 #include <QFrame>
+#include <algorithm>
 #include <QLabel>
 #include <QPushButton>
 
@@ -26,6 +28,14 @@ QLabel *makeProductLabel(QWidget *parent, int left, int top, int width, int heig
     f.setStyleHint(QFont::Cursive);
     f.setBold(true);
     f.setItalic(true);
+    // The script font this system offers in its place may run wider than the frame:
+    // squeeze it sideways until the longest word fits, keeping its size.
+    const int room = tw(width) - 6;
+    int widest = 0;
+    for (const QString &word : label->text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        widest = std::max(widest, QFontMetrics(f).horizontalAdvance(word));
+    if (widest > room)
+        f.setStretch(std::max(40, 100 * room / widest));
     label->setFont(f);
     setTextColour(label, toQColor(0x800000));
     placeTw(label, left, top, width, height);

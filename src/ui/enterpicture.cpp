@@ -79,8 +79,8 @@ enterpicture::enterpicture(WindowRegistry &registry) : QDialog(nullptr), m_regis
     Check1 = named(new QCheckBox(QStringLiteral("Centered"), this), "Check1", QStringLiteral("Centered"));
     placeTw(Check1, 7220, 1785, 2200, 285);
 
-    Label6 = named(new QLabel(QStringLiteral("Alternate Caption:"), this), "Label6",
-                   QStringLiteral("Alternate Caption"));
+    Label6 =
+        named(new QLabel(QStringLiteral("Alternate Caption:"), this), "Label6", QStringLiteral("Alternate Caption"));
     placeTw(Label6, 4800, 2205, 4620, 255);
     Text3 = named(new QLineEdit(this), "Text3", QStringLiteral("Alternate Caption"));
     placeTw(Text3, 4800, 2460, 4620, 315);
@@ -164,7 +164,10 @@ void enterpicture::onFileChosen()
         m_registry.services().message(QStringLiteral("Cant load file1.filename"), MsgIcon::Critical, MsgButtons::Ok);
 }
 
-void enterpicture::onSelect() { Label2->setText(File1->fileName()); }
+void enterpicture::onSelect()
+{
+    Label2->setText(File1->fileName());
+}
 
 void enterpicture::onOk()
 {
@@ -196,8 +199,14 @@ void enterpicture::onOk()
     m_registry.destroyWindow(this);
 }
 
-void enterpicture::onCancel() { m_registry.destroyWindow(this); }
+void enterpicture::onCancel()
+{
+    m_registry.destroyWindow(this);
+}
 
-void enterpicture::reject() { onCancel(); }
+void enterpicture::reject()
+{
+    onCancel();
+}
 
 } // namespace qv

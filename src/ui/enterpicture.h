@@ -42,7 +42,7 @@ public:
     QLabel *Label8;
     QLineEdit *Text4; // border width
     QLabel *Label6;
-    QLineEdit *Text3; // alternate caption
+    QLineEdit *Text3;  // alternate caption
     QCheckBox *Check1; // "Centered"
     QLabel *Label9;
     QLineEdit *Text5; // keyword

@@ -145,8 +145,14 @@ void hr::onOk()
     m_registry.destroyWindow(this);
 }
 
-void hr::onCancel() { hide(); }
+void hr::onCancel()
+{
+    hide();
+}
 
-void hr::reject() { onCancel(); }
+void hr::reject()
+{
+    onCancel();
+}
 
 } // namespace qv

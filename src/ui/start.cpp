@@ -64,11 +64,22 @@ SortedCombo *colourCombo(QWidget *parent, const char *name, QLabel *caption, int
     auto *c = new SortedCombo(parent);
     c->setObjectName(QString::fromLatin1(name));
     c->setAccessibleName(caption->text());
-    // A typed name is taken as typed: no completion that would change the text under the user's keys.
+    // A typed name is taken as typed: no completion that would change the text under the user's keys,
+    // and leaving the box or pressing Enter does not turn "pink" into the entry "Pink".
     c->setCompleter(nullptr);
+    QObject::disconnect(c->lineEdit(), &QLineEdit::editingFinished, c, nullptr);
+    QObject::disconnect(c->lineEdit(), &QLineEdit::returnPressed, c, nullptr);
     placeTw(c, 2175, top, 1815, 315);
     caption->setBuddy(c);
     return c;
+}
+
+// An entry is chosen from the list by the user (also again the same one) or by the program;
+// typing into the box chooses nothing.
+template <class F> void onEntryChosen(QComboBox *combo, QObject *context, F handler)
+{
+    QObject::connect(combo, &QComboBox::activated, context, handler);
+    QObject::connect(combo, &QComboBox::currentIndexChanged, context, handler);
 }
 
 void chooseColour(SortedCombo *combo, const QString &name)
@@ -97,10 +108,6 @@ start::start(WindowRegistry &registry) : QDialog(nullptr), m_registry(registry)
     main->setCaptionUntitled();
     main->setInitDir(main->hdirPath());
     setWidthTw(NarrowWidth);
-    chooseColour(Combo1, QStringLiteral("Black"));
-    chooseColour(Combo2, QStringLiteral("White"));
-    chooseColour(Combo3, QStringLiteral("Dark Green"));
-    chooseColour(Combo4, QStringLiteral("Red"));
     if (QWidget *splash = m_registry.existing<about>())
         splash->hide();
 }
@@ -127,8 +134,9 @@ void start::buildQuestions()
     Label3 = label(this, "Label3", QStringLiteral("Colour of Hyperlinks"), 195, 1950, 1935);
     Combo3 = colourCombo(this, "Combo3", Label3, 1905);
     Label4 = label(this, "Label4", QStringLiteral("Colour of Hyperlnks that have already been visited."), 225, 2280,
-                   1905, 450);
+                   1920, 660);
     Label4->setWordWrap(true);
+    Label4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Combo4 = colourCombo(this, "Combo4", Label4, 2250);
 
     // The sample: the page's background with its three kinds of text, in the window colours until a colour is chosen.
@@ -168,12 +176,15 @@ void start::buildQuestions()
     Command8 = button(this, "Command8", QStringLiteral("&Quit"), 1725, 6375, 1035, 375);
     Command6 = button(this, "Command6", QStringLiteral("&Help"), 2820, 6375, 1035, 375);
 
-    connect(Combo1, &QComboBox::activated, this, [this] { paintSampleText(Combo1->currentText()); });
-    connect(Combo2, &QComboBox::activated, this, [this] { paintSampleBack(Combo2->currentText()); });
-    connect(Combo3, &QComboBox::activated, this,
-            [this] { setTextColour(Label7, toQColor(ColourDisplay(Combo3->currentText()))); });
-    connect(Combo4, &QComboBox::activated, this,
-            [this] { setTextColour(Label8, toQColor(ColourDisplay(Combo4->currentText()))); });
+    // The lists start at the page's default colours; the sample changes only when an entry is chosen after that.
+    chooseColour(Combo1, QStringLiteral("Black"));
+    chooseColour(Combo2, QStringLiteral("White"));
+    chooseColour(Combo3, QStringLiteral("Dark Green"));
+    chooseColour(Combo4, QStringLiteral("Red"));
+    onEntryChosen(Combo1, this, [this] { paintSampleText(Combo1->currentText()); });
+    onEntryChosen(Combo2, this, [this] { paintSampleBack(Combo2->currentText()); });
+    onEntryChosen(Combo3, this, [this] { setTextColour(Label7, toQColor(ColourDisplay(Combo3->currentText()))); });
+    onEntryChosen(Combo4, this, [this] { setTextColour(Label8, toQColor(ColourDisplay(Combo4->currentText()))); });
     // A key in the text colour's box shows the name as it stood before that key.
     Combo1->installEventFilter(this);
     Combo1->lineEdit()->installEventFilter(this);

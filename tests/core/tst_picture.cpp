@@ -1,6 +1,8 @@
 #include "PageDocument.h"
 #include "PictureElement.h"
 
+#include <QHash>
+#include <QRandomGenerator>
 #include <QTest>
 #include <functional>
 
@@ -56,6 +58,7 @@ private Q_SLOTS:
     void replaceFindsTheFirstOfTwoAlikes();
     void threeEditsLeaveOneGuideLine();
     void replaceWithoutSelectionChangesNothing();
+    void randomPagesChangeOnlyThePicture();
 };
 
 void TestPicture::builders_data()
@@ -101,8 +104,8 @@ void TestPicture::checkOrder_data()
                                << "Please Enter a Height";
     QTest::newRow("no width, no border") << PictureFields{"a.gif", "1", "", "", "", "", false}
                                          << int(PictureField::Width) << "Please Enter a Width";
-    QTest::newRow("no border") << with(sun(), [](PictureFields &f) { f.border.clear(); })
-                               << int(PictureField::Border) << "Please Set a Border Width";
+    QTest::newRow("no border") << with(sun(), [](PictureFields &f) { f.border.clear(); }) << int(PictureField::Border)
+                               << "Please Set a Border Width";
     QTest::newRow("no keyword") << with(sun(), [](PictureFields &f) { f.keyword.clear(); })
                                 << int(PictureField::Keyword) << "Please Set a Defining Keyword";
     QTest::newRow("empty caption is fine") << with(sun(), [](PictureFields &f) { f.alt.clear(); }) << -1 << "";
@@ -163,8 +166,8 @@ void TestPicture::replace_data()
                                        << entries;
     QTest::newRow("centred made plain leaves its neighbours")
         << Head + Text + SunCentred + "\r\n" + Rule
-        << "Hello (Size 5, Colour Dark Blue, Face Arial)\r\n" + SunCentredGuide + "\r\nHorizontal Line\r\n" << entries
-        << 1 << sun() << true << Head + Text + Sun + "\r\n" + Rule << guide << entries;
+        << "Hello (Size 5, Colour Dark Blue, Face Arial)\r\n" + SunCentredGuide + "\r\nHorizontal Line\r\n"
+        << entries << 1 << sun() << true << Head + Text + Sun + "\r\n" + Rule << guide << entries;
     QTest::newRow("new file and keyword, entry keeps its place")
         << Head + Text + Sun + "\r\n" + Rule << guide << entries << 1
         << PictureFields{"moon.jpg", "5", "6", "2", "", "m", false} << true
@@ -173,19 +176,25 @@ void TestPicture::replace_data()
            "Horizontal Line\r\n"
         << QStringList{"Text: Hello", "Picture: moon.jpg Keyword: m", "Horizontal Line, Keyword r1"};
     QTest::newRow("picture at the very end of the page")
-        << Head + Sun + "\r\n" << SunGuide + "\r\n" << QStringList{SunEntry} << 0
-        << with(sun(), [](PictureFields &f) { f.alt = "The sun"; }) << true
+        << Head + Sun + "\r\n"
+        << SunGuide + "\r\n"
+        << QStringList{SunEntry} << 0 << with(sun(), [](PictureFields &f) { f.alt = "The sun"; }) << true
         << Head + "<!--sun1--><IMG SRC = sun.gif WIDTH = 60 HEIGHT = 40 ALT = \"The sun\" BORDER = 0>\r\n"
-        << SunGuide + "\r\n" << QStringList{SunEntry};
+        << SunGuide + "\r\n"
+        << QStringList{SunEntry};
     QTest::newRow("markup typed in lower case is still found")
         << Head + "<!--sun1--><img src = sun.gif width = 60 height = 40 alt = \"Sun\" border = 0>\r\n" + Rule
-        << SunGuide.toLower() + "\r\n" << QStringList{SunEntry} << 0 << sun(true) << true
-        << Head + SunCentred + "\r\n" + Rule << SunCentredGuide + "\r\n" << QStringList{SunEntry};
+        << SunGuide.toLower() + "\r\n"
+        << QStringList{SunEntry} << 0 << sun(true) << true << Head + SunCentred + "\r\n" + Rule
+        << SunCentredGuide + "\r\n"
+        << QStringList{SunEntry};
     QTest::newRow("guide line gone: HTML and entry still change")
-        << Head + Sun + "\r\n" << "something else\r\n" << QStringList{SunEntry} << 0
-        << with(sun(), [](PictureFields &f) { f.keyword = "sun2"; }) << true
+        << Head + Sun + "\r\n"
+        << "something else\r\n"
+        << QStringList{SunEntry} << 0 << with(sun(), [](PictureFields &f) { f.keyword = "sun2"; }) << true
         << Head + "<!--sun2--><IMG SRC = sun.gif WIDTH = 60 HEIGHT = 40 ALT = \"Sun\" BORDER = 0>\r\n"
-        << "something else\r\n" << QStringList{"Picture: sun.gif Keyword: sun2"};
+        << "something else\r\n"
+        << QStringList{"Picture: sun.gif Keyword: sun2"};
 
     // Not found: the page stays exactly as it was.
     const QString page = Head + Text + Sun + "\r\n" + Rule;
@@ -193,23 +202,22 @@ void TestPicture::replace_data()
                                             << false << QString(page).replace("sun1", "sun9") << guide << entries;
     QTest::newRow("entry without Keyword") << page << guide << QStringList{"Picture: sun.gif"} << 0 << sun() << false
                                            << page << guide << QStringList{"Picture: sun.gif"};
-    const QString heightFile =
-        "<!--k--><IMG SRC = height.gif WIDTH = 60 HEIGHT = 40 ALT = \"Sun\" BORDER = 0>\r\n";
-    QTest::newRow("file named height.gif") << Head + heightFile << guide << QStringList{"Picture: height.gif Keyword: k"}
-                                           << 0 << sun() << false << Head + heightFile << guide
-                                           << QStringList{"Picture: height.gif Keyword: k"};
+    const QString heightFile = "<!--k--><IMG SRC = height.gif WIDTH = 60 HEIGHT = 40 ALT = \"Sun\" BORDER = 0>\r\n";
+    QTest::newRow("file named height.gif")
+        << Head + heightFile << guide << QStringList{"Picture: height.gif Keyword: k"} << 0 << sun() << false
+        << Head + heightFile << guide << QStringList{"Picture: height.gif Keyword: k"};
     const QString saltFile = "<!--k--><IMG SRC = salt.gif WIDTH = 60 HEIGHT = 40 ALT = \"x\" BORDER = 0>\r\n";
-    QTest::newRow("file named salt.gif") << Head + saltFile << guide << QStringList{"Picture: salt.gif Keyword: k"}
-                                         << 0 << sun() << false << Head + saltFile << guide
+    QTest::newRow("file named salt.gif") << Head + saltFile << guide << QStringList{"Picture: salt.gif Keyword: k"} << 0
+                                         << sun() << false << Head + saltFile << guide
                                          << QStringList{"Picture: salt.gif Keyword: k"};
     const QString longName = "<!--keyword_10--><IMG SRC = a_very_long_picture_file_name_indeed.gif WIDTH = 60 "
                              "HEIGHT = 40 ALT = \"\" BORDER = 0>\r\n";
     const QStringList longEntry = {"Picture: a_very_long_picture_file_name_indeed.gif Keyword: keyword_10"};
-    QTest::newRow("file and keyword too long to be found") << Head + longName << guide << longEntry << 0 << sun()
-                                                           << false << Head + longName << guide << longEntry;
+    QTest::newRow("file and keyword too long to be found")
+        << Head + longName << guide << longEntry << 0 << sun() << false << Head + longName << guide << longEntry;
     const QString cut = Head + "<!--sun1--><IMG SRC = sun.gif WIDTH = 60 HEIGHT = 40 ALT = \"Sun\" BORDER = 0";
-    QTest::newRow("tag cut short at the end of the page") << cut << guide << QStringList{SunEntry} << 0 << sun() << false
-                                                          << cut << guide << QStringList{SunEntry};
+    QTest::newRow("tag cut short at the end of the page")
+        << cut << guide << QStringList{SunEntry} << 0 << sun() << false << cut << guide << QStringList{SunEntry};
 }
 
 void TestPicture::replace()
@@ -275,6 +283,137 @@ void TestPicture::replaceWithoutSelectionChangesNothing()
     QCOMPARE(p.doc.htmlText(), Head + Sun + "\r\n");
     QCOMPARE(p.doc.guideText(), SunGuide + "\r\n");
     QCOMPARE(p.list.entries(), QStringList({SunEntry}));
+}
+
+namespace {
+
+struct Rng {
+    QRandomGenerator g;
+    explicit Rng(quint32 seed) : g(seed) {}
+    int below(int n) { return int(g.bounded(n)); }
+    bool chance(int percent) { return below(100) < percent; }
+    QString pick(const QStringList &list) { return list.at(below(int(list.size()))); }
+    QString from(const QString &alphabet, int maxLength)
+    {
+        QString s;
+        for (int i = below(maxLength + 1); i > 0; --i)
+            s += alphabet.at(below(int(alphabet.size())));
+        return s;
+    }
+};
+
+// Plain values never hold an attribute name and stay inside the lookup's windows.
+const QString PlainChars = QStringLiteral("0123456789xyzqjw._ ");
+const QString WildChars = QStringLiteral("aAbBhHlLtTeEiIrRgGdDoO<>/!-=\"# \r\nxyz.:");
+
+PictureFields randomPicture(Rng &r, bool plain)
+{
+    PictureFields f;
+    const QString &chars = plain ? PlainChars : WildChars;
+    f.file = plain ? r.from(chars, 12) + ".gif"
+                   : r.pick({"height.gif", "salt.gif", "Border.jpg", "keyword.gif", "a.gif"}) + r.from(chars, 30);
+    f.keyword = r.from(chars, 10);
+    f.width = r.from(chars, 3);
+    f.height = r.from(chars, 3);
+    f.alt = r.from(chars, plain ? 8 : 20);
+    f.border = r.from(chars, 2);
+    f.centered = r.chance(40);
+    return f;
+}
+
+} // namespace
+
+// Random pages of pictures among other lines: a replacement either leaves the page as it was
+// or swaps exactly one picture's line for the new one; nothing else moves.
+void TestPicture::randomPagesChangeOnlyThePicture()
+{
+    Rng r(20261213);
+    int replacedCount = 0;
+    for (int round = 0; round < 3000; ++round) {
+        QStringList pieces = {Head};
+        QStringList guideLines;
+        QStringList entries;
+        QList<int> pictureAt; // the piece of each picture, by its entry
+        QList<bool> plainAt;
+        QHash<int, QString> guideOf; // each picture piece's guide line
+        const int n = 1 + r.below(6);
+        for (int i = 0; i < n; ++i) {
+            switch (r.below(4)) {
+            case 0: {
+                const bool plain = r.chance(60);
+                const PictureFields f = randomPicture(r, plain);
+                pieces << PictureFragment(f) + CrLf;
+                guideLines << PictureGuideLine(f);
+                pictureAt << int(pieces.size()) - 1;
+                guideOf[pictureAt.last()] = PictureGuideLine(f);
+                plainAt << plain;
+                entries << PictureEntry(f);
+                break;
+            }
+            case 1:
+                pieces << Rule;
+                guideLines << "Horizontal Line, Keyword r1";
+                entries << "Horizontal Line, Keyword r1";
+                break;
+            case 2:
+                pieces << Text;
+                guideLines << "Hello";
+                entries << "Text: Hello";
+                break;
+            default: pieces << r.from(WildChars, 30) + CrLf; break;
+            }
+        }
+        if (entries.isEmpty() || pictureAt.isEmpty())
+            continue;
+        const QString html = pieces.join(QString());
+        const QString guide = guideLines.join(CrLf) + CrLf;
+        const int pick = r.below(int(pictureAt.size()));
+        // The selected entry is the chosen picture's entry: its position among all entries.
+        int selected = -1;
+        for (int e = 0, seen = 0; e < entries.size(); ++e)
+            if (entries[e].startsWith("Picture: ") && seen++ == pick)
+                selected = e;
+
+        StringPage p;
+        p.doc.setHtmlText(html);
+        p.doc.setGuideText(guide);
+        p.doc.setEntries(entries);
+        p.list.setCurrentIndex(selected);
+        const PictureFields next = randomPicture(r, r.chance(70));
+        const bool replaced = ReplacePicture(p.doc, next);
+
+        if (!replaced) {
+            QCOMPARE(p.doc.htmlText(), html);
+            QCOMPARE(p.doc.guideText(), guide);
+            QCOMPARE(p.list.entries(), entries);
+            // A plain picture whose marker is first found at its own place is always replaced.
+            const auto [file, keyword] = std::pair(entries[selected].mid(9).section(" Keyword: ", 0, 0),
+                                                   entries[selected].section(" Keyword: ", 1));
+            const qsizetype own = pieces.mid(0, pictureAt[pick]).join(QString()).size();
+            const qsizetype first = html.indexOf("<!--" + keyword + "--><IMG SRC = " + file, 0, Qt::CaseInsensitive);
+            QVERIFY2(!plainAt[pick] || (first != own && first != own + 8), qPrintable(html));
+            continue;
+        }
+        ++replacedCount;
+        int swappedAt = -1;
+        for (int at : pictureAt) {
+            QStringList swapped = pieces;
+            swapped[at] = PictureFragment(next) + CrLf;
+            if (swapped.join(QString()) == p.doc.htmlText())
+                swappedAt = at;
+        }
+        QVERIFY2(swappedAt >= 0, qPrintable(html + "\n=>\n" + p.doc.htmlText()));
+        QStringList expectedEntries = entries;
+        expectedEntries[selected] = PictureEntry(next);
+        QCOMPARE(p.list.entries(), expectedEntries);
+        // The guide keeps every other character: the first copy of the old line gives way to the new one.
+        const QString oldLine = guideOf[swappedAt];
+        const qsizetype g = guide.indexOf(oldLine, 0, Qt::CaseInsensitive);
+        QVERIFY(g >= 0);
+        QCOMPARE(p.doc.guideText(), guide.left(g) + PictureGuideLine(next) + guide.mid(g + oldLine.size()));
+    }
+    // The rounds must exercise real replacements, not only refusals.
+    QVERIFY(replacedCount > 1000);
 }
 
 QTEST_APPLESS_MAIN(TestPicture)

@@ -48,8 +48,8 @@ void TestRule::fragments_data()
                                    << "<!--x--><HR SIZE=2 WIDTH=300 COLOR=#FF8080>";
     QTest::newRow("colour not in the table, right") << styled("y", "3", "50", "navy", false, RuleAlignment::Right)
                                                     << "<!--y--><HR SIZE=3 WIDTH=50 COLOR= ALIGN = RIGHT>";
-    QTest::newRow("colour in other letter case") << styled("z", "1", "10", "black", false, RuleAlignment::Center)
-                                                 << "<!--z--><HR SIZE=1 WIDTH=10 COLOR=>";
+    QTest::newRow("colour in other letter case")
+        << styled("z", "1", "10", "black", false, RuleAlignment::Center) << "<!--z--><HR SIZE=1 WIDTH=10 COLOR=>";
     QTest::newRow("keyword of spaces") << plain("   ") << "<!--   --><HR> ";
 }
 

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -40,6 +41,32 @@ void fillPage(Form1 *w)
 
 QStringList filesIn(const QString &dir) { return QDir(dir).entryList(QDir::Files, QDir::Name); }
 
+// A small file system of its own, mounted for one test (root only) and gone with it.
+struct SmallDisk {
+    QTemporaryDir dir;
+    bool mounted = false;
+    SmallDisk()
+    {
+        mounted = QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=64k", "tmpfs", dir.path()}) == 0;
+    }
+    ~SmallDisk()
+    {
+        if (mounted)
+            QProcess::execute("umount", {dir.path()});
+    }
+    QString filePath(const QString &name) const { return dir.filePath(name); }
+    // Fills what room is left.
+    void fill() const
+    {
+        QFile filler(filePath("filler"));
+        if (!filler.open(QIODevice::WriteOnly))
+            return;
+        const QByteArray block(4096, 'f');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+    }
+};
+
 } // namespace
 
 class TestFileButtons : public QObject {
@@ -62,6 +89,7 @@ private Q_SLOTS:
     void newStartsAFreshPage();
     void failedSaveIsReportedAndKeepsFiles_data();
     void failedSaveIsReportedAndKeepsFiles();
+    void saveOntoAFullDisk();
     void closeBoxAsks();
     void shutdownFromElsewhereAsksNothing();
 
@@ -398,6 +426,28 @@ void TestFileButtons::failedSaveIsReportedAndKeepsFiles()
     // An unsaved page isn't thrown away after a failed save.
     QVERIFY(!ended);
     QVERIFY(w->page().htmlText().endsWith("<BR>\r\n<BR>\r\n"));
+}
+
+void TestFileButtons::saveOntoAFullDisk()
+{
+    SmallDisk disk;
+    if (!disk.mounted)
+        QSKIP("no small disk can be mounted here (needs root)");
+    UiFixture f;
+    Form1 *w = f.main();
+    w->page().InsertLineBreak();
+    const QString path = disk.filePath("page.html");
+    QVERIFY(w->WritePageFiles(path));
+    QHash<QString, QByteArray> before;
+    for (const QString &ending : QStringList{".html", ".hil", ".col", ".list"})
+        before.insert(ending, bytesOf(CompanionPath(path, ending)));
+    disk.fill();
+    w->page().setHtmlText(QString(40000, QLatin1Char('x')) + "\r\n");
+    click(w, "Command9");
+    QCOMPARE(f.services.lastMessage(), QString("Error can't save: ") + path);
+    for (const QString &ending : QStringList{".html", ".hil", ".col", ".list"})
+        QCOMPARE(bytesOf(CompanionPath(path, ending)), before.value(ending));
+    QCOMPARE(filesIn(disk.dir.path()).size(), 5); // the four files and the filler, nothing half-written
 }
 
 void TestFileButtons::closeBoxAsks()

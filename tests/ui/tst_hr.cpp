@@ -27,9 +27,12 @@ hr *open(UiFixture &f)
     return d;
 }
 
-void processDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+void processDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
-const char *const StyledControls[] = {"Label1", "Label2", "Text1",   "Text2",   "Combo1",
+const char *const StyledControls[] = {"Label1", "Label2",  "Text1",   "Text2",   "Combo1",
                                       "Check1", "Option1", "Option2", "Option3", "Frame1"};
 
 } // namespace
@@ -109,21 +112,46 @@ void TestHr::ok_data()
     QTest::addColumn<QString>("alignment"); // the option's name
     QTest::addColumn<QString>("fragment");
 
-    QTest::newRow("plain") << true << "rule1" << "" << "" << "Silver" << false << "Option2" << "<!--rule1--><HR> ";
-    QTest::newRow("plain ignores what the styled fields hold")
-        << true << "rule2" << "5" << "80%" << "Red" << true << "Option1" << "<!--rule2--><HR> ";
+    QTest::newRow("plain") << true << "rule1"
+                           << ""
+                           << ""
+                           << "Silver" << false << "Option2"
+                           << "<!--rule1--><HR> ";
+    QTest::newRow("plain ignores what the styled fields hold") << true << "rule2"
+                                                               << "5"
+                                                               << "80%"
+                                                               << "Red" << true << "Option1"
+                                                               << "<!--rule2--><HR> ";
     QTest::newRow("solid dark blue on the left")
-        << false << "top" << "5" << "80%" << "Dark Blue" << true << "Option1"
+        << false << "top"
+        << "5"
+        << "80%"
+        << "Dark Blue" << true << "Option1"
         << "<!--top--><HR SIZE=5 WIDTH=80% NOSHADE COLOR=#000080 ALIGN = LEFT>";
-    QTest::newRow("pink in the centre") << false << "x" << "2" << "300" << "Pink" << false << "Option2"
+    QTest::newRow("pink in the centre") << false << "x"
+                                        << "2"
+                                        << "300"
+                                        << "Pink" << false << "Option2"
                                         << "<!--x--><HR SIZE=2 WIDTH=300 COLOR=#FF8080>";
-    QTest::newRow("typed colour on the right") << false << "y" << "3" << "50" << "navy" << false << "Option3"
+    QTest::newRow("typed colour on the right") << false << "y"
+                                               << "3"
+                                               << "50"
+                                               << "navy" << false << "Option3"
                                                << "<!--y--><HR SIZE=3 WIDTH=50 COLOR= ALIGN = RIGHT>";
-    QTest::newRow("colour in other letter case") << false << "z" << "1" << "1" << "black" << false << "Option2"
+    QTest::newRow("colour in other letter case") << false << "z"
+                                                 << "1"
+                                                 << "1"
+                                                 << "black" << false << "Option2"
                                                  << "<!--z--><HR SIZE=1 WIDTH=1 COLOR=>";
-    QTest::newRow("keyword of spaces") << true << "   " << "" << "" << "Silver" << false << "Option2"
+    QTest::newRow("keyword of spaces") << true << "   "
+                                       << ""
+                                       << ""
+                                       << "Silver" << false << "Option2"
                                        << "<!--   --><HR> ";
-    QTest::newRow("ten-character keyword") << true << "abcdefghij" << "" << "" << "Silver" << false << "Option2"
+    QTest::newRow("ten-character keyword") << true << "abcdefghij"
+                                           << ""
+                                           << ""
+                                           << "Silver" << false << "Option2"
                                            << "<!--abcdefghij--><HR> ";
 }
 
@@ -173,11 +201,26 @@ void TestHr::refusals_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("focus");
 
-    QTest::newRow("plain without keyword") << true << "" << "4" << "5" << "Please set a defining keyword" << "Text3";
-    QTest::newRow("styled, all empty: keyword first")
-        << false << "" << "" << "" << "Please set a defining keyword" << "Text3";
-    QTest::newRow("styled without height") << false << "k" << "" << "" << "Please Enter a Height" << "Text1";
-    QTest::newRow("styled without width") << false << "k" << "2" << "" << "Please Enter a Width" << "Text2";
+    QTest::newRow("plain without keyword") << true << ""
+                                           << "4"
+                                           << "5"
+                                           << "Please set a defining keyword"
+                                           << "Text3";
+    QTest::newRow("styled, all empty: keyword first") << false << ""
+                                                      << ""
+                                                      << ""
+                                                      << "Please set a defining keyword"
+                                                      << "Text3";
+    QTest::newRow("styled without height") << false << "k"
+                                           << ""
+                                           << ""
+                                           << "Please Enter a Height"
+                                           << "Text1";
+    QTest::newRow("styled without width") << false << "k"
+                                          << "2"
+                                          << ""
+                                          << "Please Enter a Width"
+                                          << "Text2";
 }
 
 void TestHr::refusals()

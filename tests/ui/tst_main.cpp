@@ -20,6 +20,7 @@ private Q_SLOTS:
         static QPlainTextEdit box;
         storecases::run([] { return std::make_unique<TextBoxStore>(&box); });
     }
+    void textBoxStoreFollowsEveryChange();
     void newLineInsertsIntoTheThreeViews();
     void newLineOverSelection();
     void creationState();
@@ -29,6 +30,33 @@ private Q_SLOTS:
     void aboutIsOneWindow();
     void iconDoubleClick();
 };
+
+void TestMain::textBoxStoreFollowsEveryChange()
+{
+    // The store keeps the box's text between reads; whatever changes the box must show at the next read.
+    QPlainTextEdit box;
+    TextBoxStore store(&box);
+    store.setText("one\r\ntwo\r\n");
+    QCOMPARE(store.text(), QString("one\r\ntwo\r\n"));
+    box.moveCursor(QTextCursor::End);
+    QTest::keyClicks(&box, "three");
+    QCOMPARE(store.text(), QString("one\r\ntwo\r\nthree"));
+    QTest::keyClick(&box, Qt::Key_Return);
+    QCOMPARE(store.text(), QString("one\r\ntwo\r\nthree\r\n"));
+    box.undo();
+    QCOMPARE(store.text(), QString("one\r\ntwo\r\nthree"));
+    box.setPlainText(QString("a") + QChar(0x00A0) + "b");
+    QCOMPARE(store.text(), QString("a") + QChar(0x00A0) + "b");
+    // A line broken with Shift+Enter ends in CR LF as well.
+    QTextCursor c(box.document());
+    c.movePosition(QTextCursor::End);
+    c.insertText(QString(QChar::LineSeparator) + "c");
+    QCOMPARE(store.text(), QString("a") + QChar(0x00A0) + "b\r\nc");
+    box.clear();
+    QCOMPARE(store.text(), QString());
+    store.replaceSelection("x\r\n");
+    QCOMPARE(store.text(), QString("x\r\n"));
+}
 
 void TestMain::newLineInsertsIntoTheThreeViews()
 {

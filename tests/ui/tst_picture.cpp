@@ -140,7 +140,10 @@ void fill(enterpicture *d, const QString &height, const QString &width, const QS
     control<QLineEdit>(d, "Text5")->setText(keyword);
 }
 
-void processDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+void processDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 } // namespace
 
@@ -326,15 +329,18 @@ void TestPictureDialog::refusals_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("focus");
 
-    QTest::newRow("everything empty") << "" << QStringList{"", "", "", "", ""} << "Please Select a Picture" << "File1";
-    QTest::newRow("no file, the rest filled")
-        << "" << QStringList{"1", "2", "3", "c", "k"} << "Please Select a Picture" << "File1";
-    QTest::newRow("no height") << "sun.gif" << QStringList{"", "", "", "", ""} << "Please Enter a Height" << "Text1";
-    QTest::newRow("no width") << "sun.gif" << QStringList{"1", "", "3", "", "k"} << "Please Enter a Width" << "Text2";
+    QTest::newRow("everything empty") << "" << QStringList{"", "", "", "", ""} << "Please Select a Picture"
+                                      << "File1";
+    QTest::newRow("no file, the rest filled") << "" << QStringList{"1", "2", "3", "c", "k"} << "Please Select a Picture"
+                                              << "File1";
+    QTest::newRow("no height") << "sun.gif" << QStringList{"", "", "", "", ""} << "Please Enter a Height"
+                               << "Text1";
+    QTest::newRow("no width") << "sun.gif" << QStringList{"1", "", "3", "", "k"} << "Please Enter a Width"
+                              << "Text2";
     QTest::newRow("no border") << "sun.gif" << QStringList{"1", "2", "", "c", "k"} << "Please Set a Border Width"
                                << "Text4";
-    QTest::newRow("no keyword") << "sun.gif" << QStringList{"1", "2", "3", "c", ""}
-                                << "Please Set a Defining Keyword" << "Text5";
+    QTest::newRow("no keyword") << "sun.gif" << QStringList{"1", "2", "3", "c", ""} << "Please Set a Defining Keyword"
+                                << "Text5";
 }
 
 void TestPictureDialog::refusals()
@@ -493,9 +499,8 @@ void TestPictureDialog::filledButNotOpenedKeepsItsValues()
     QCOMPARE(control<QLineEdit>(d, "Text2")->text(), QString("60"));
     QVERIFY(control<QCheckBox>(d, "Check1")->isChecked());
     click(d, "Command1");
-    QCOMPARE(page.htmlText(), Head +
-                                  "<CENTER><!--sun1--><IMG SRC = gone.gif WIDTH = 60 HEIGHT = 40 ALT = \"Sun\" "
-                                  "BORDER = 0></CENTER>\r\n");
+    QCOMPARE(page.htmlText(), Head + "<CENTER><!--sun1--><IMG SRC = gone.gif WIDTH = 60 HEIGHT = 40 ALT = \"Sun\" "
+                                     "BORDER = 0></CENTER>\r\n");
     QCOMPARE(page.list().entries(), QStringList{"Picture: gone.gif Keyword: sun1"});
 }
 

@@ -130,6 +130,7 @@ private Q_SLOTS:
     void selectTakesTheFile_data();
     void selectTakesTheFile();
     void quitEndsWithoutAsking();
+    void closingEndsLikeQuit();
     void helpAndEscape();
 };
 
@@ -375,11 +376,20 @@ void TestStart::typedColourReachesPageNotSample()
     QTest::keyClicks(w->Combo2, "Pink");
     QCOMPARE(w->Combo2->currentText(), QString("Pink"));
     QCOMPARE(labelBack(w->Shape1), sampleBack);
+    // Leaving the box does not choose the entry either.
+    Q_EMIT w->Combo2->lineEdit()->editingFinished();
+    QCOMPARE(labelBack(w->Shape1), sampleBack);
+    // A name in other letters stays as typed when the box is left, and is no colour.
+    w->Combo4->lineEdit()->clear();
+    QTest::keyClicks(w->Combo4, "yellow");
+    Q_EMIT w->Combo4->lineEdit()->editingFinished();
+    QCOMPARE(w->Combo4->currentText(), QString("yellow"));
+    QCOMPARE(labelFore(w->Label8), QColor(0xFF, 0, 0));
     w->Combo1->setEditText("Blak");
     click(w, "Command1");
     QCOMPARE(f.main()->page().htmlText(),
              lines({"<HEAD>", "<TITLE></TITLE>", "</HEAD>", "",
-                    "<BODY TEXT= BGCOLOR=#FF8080 LINK=#008000 VLINK=#FF0000>"}));
+                    "<BODY TEXT= BGCOLOR=#FF8080 LINK=#008000 VLINK=>"}));
     QCOMPARE(boxBack(f.main()->Text2), sampleBack);
 }
 
@@ -664,6 +674,28 @@ void TestStart::quitEndsWithoutAsking()
     QVERIFY(f.services.messages.isEmpty());
     QCOMPARE(f.registry.byName("start"), nullptr);
     QCOMPARE(f.registry.byName("Form1"), nullptr);
+}
+
+void TestStart::closingEndsLikeQuit()
+{
+    UiFixture f;
+    bool ended = false;
+    f.registry.onEnded = [&] { ended = true; };
+    start *w = openWizard(f);
+    // Alt+F4 must not leave the program running with no window.
+    w->close();
+    QVERIFY(ended);
+    QVERIFY(f.services.messages.isEmpty());
+
+    // Once the page is begun, the hidden wizard's closing is only part of the shutdown.
+    UiFixture g;
+    bool gEnded = false;
+    g.registry.onEnded = [&] { gEnded = true; };
+    start *h = openWizard(g);
+    click(h, "Command1");
+    h->close();
+    QVERIFY(!gEnded);
+    QVERIFY(g.main()->isVisible());
 }
 
 void TestStart::helpAndEscape()

@@ -7,6 +7,8 @@
 #include "start.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QRandomGenerator>
@@ -68,6 +70,12 @@ void TestStartup::splashWaits()
     QCOMPARE(splash->Label1->text(), QString("Quorvin v2.0 "));
     QCOMPARE(splash->Command1->text(), QString("&Ok"));
     QCOMPARE(splash->Command3->text(), QString("E&xit"));
+    // The product name is shown whole, whatever font stands in for the decorative one.
+    const QFontMetrics fm(splash->Label1->font());
+    for (const QString &word : {QString("Quorvin"), QString("v2.0")})
+        QVERIFY2(fm.horizontalAdvance(word) <= splash->Label1->width(), qPrintable(word));
+    QCOMPARE(splash->Label1->font().pointSize(), 39);
+    QVERIFY(splash->Label1->font().bold());
     // Nothing else exists until a button is pressed.
     QCOMPARE(f.registry.existing<Form1>(), nullptr);
     QCOMPARE(f.registry.existing<start>(), nullptr);
