@@ -15,7 +15,9 @@ void fillLargestPage(PageDocument &page)
 {
     QString html, guide;
     for (int i = 0; i < 1999; ++i)
-        html += QStringLiteral("<!--k%1--><FONT FACE=\"Arial\" SIZE=3 COLOR=#000000>Text of line %1, caf\u00E9</FONT><BR>\r\n").arg(i);
+        html += QStringLiteral(
+                    "<!--k%1--><FONT FACE=\"Arial\" SIZE=3 COLOR=#000000>Text of line %1, caf\u00E9</FONT><BR>\r\n")
+                    .arg(i);
     for (int i = 0; i < 999; ++i)
         guide += QStringLiteral("Guide line %1, with a comma\r\n").arg(i);
     QStringList entries;
@@ -37,7 +39,8 @@ private Q_SLOTS:
         StringPage page;
         fillLargestPage(page.doc);
         PageFiles files(page.doc);
-        QBENCHMARK {
+        QBENCHMARK
+        {
             files.WritePageFiles(dir.filePath("page.html"));
         }
     }
@@ -49,7 +52,8 @@ private Q_SLOTS:
         PageFiles(page.doc).WritePageFiles(dir.filePath("page.html"));
         StringPage back;
         PageFiles files(back.doc);
-        QBENCHMARK {
+        QBENCHMARK
+        {
             files.OpenPageFiles(dir.filePath("page.html"));
         }
     }
@@ -60,7 +64,8 @@ private Q_SLOTS:
         UiFixture f;
         Form1 *w = f.main();
         fillLargestPage(w->page());
-        QBENCHMARK {
+        QBENCHMARK
+        {
             w->WritePageFiles(dir.filePath("page.html"));
         }
     }
@@ -72,7 +77,8 @@ private Q_SLOTS:
         fillLargestPage(w->page());
         w->WritePageFiles(dir.filePath("page.html"));
         f.services.answers.clear();
-        QBENCHMARK {
+        QBENCHMARK
+        {
             f.services.answers << MsgAnswer::No;
             f.services.openAnswers << dir.filePath("page.html");
             QTest::mouseClick(w->Command8, Qt::LeftButton);

@@ -14,9 +14,18 @@ QString CompanionPath(const QString &pagePath, const QString &ending)
     return pagePath.left(std::max<qsizetype>(pagePath.size() - 5, 0)) + ending;
 }
 
-QString GuidePath(const QString &pagePath) { return CompanionPath(pagePath, QStringLiteral(".hil")); }
-QString ColourPath(const QString &pagePath) { return CompanionPath(pagePath, QStringLiteral(".col")); }
-QString ListPath(const QString &pagePath) { return CompanionPath(pagePath, QStringLiteral(".list")); }
+QString GuidePath(const QString &pagePath)
+{
+    return CompanionPath(pagePath, QStringLiteral(".hil"));
+}
+QString ColourPath(const QString &pagePath)
+{
+    return CompanionPath(pagePath, QStringLiteral(".col"));
+}
+QString ListPath(const QString &pagePath)
+{
+    return CompanionPath(pagePath, QStringLiteral(".list"));
+}
 
 QString EncodeListEntry(const QString &entry)
 {
@@ -34,7 +43,10 @@ QString DecodeListEntry(const QString &line)
     return entry;
 }
 
-QString PageFileText(const QString &html) { return html + CrLf; }
+QString PageFileText(const QString &html)
+{
+    return html + CrLf;
+}
 
 QString ColourFileText(DisplayColour back, DisplayColour fore)
 {
@@ -177,7 +189,10 @@ PageFiles::OpenResult PageFiles::OpenPageFiles(const QString &path)
     return OpenResult::Opened;
 }
 
-QString DefaultBrowserPath(const QString &startDir) { return QDir(startDir).filePath(DefaultBrowserFileName); }
+QString DefaultBrowserPath(const QString &startDir)
+{
+    return QDir(startDir).filePath(DefaultBrowserFileName);
+}
 
 std::optional<QString> ReadDefaultBrowser(const QString &startDir)
 {

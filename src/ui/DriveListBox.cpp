@@ -55,7 +55,10 @@ QString DriveListBox::driveOf(const QString &folder) const
     return best;
 }
 
-QString DriveListBox::currentDrive() const { return currentText(); }
+QString DriveListBox::currentDrive() const
+{
+    return currentText();
+}
 
 void DriveListBox::followFolder(const QString &folder)
 {
@@ -70,7 +73,10 @@ void DriveListBox::followFolder(const QString &folder)
     }
 }
 
-QString DriveListBox::currentDirectoryOf(const QString &drive) const { return m_current.value(drive, drive); }
+QString DriveListBox::currentDirectoryOf(const QString &drive) const
+{
+    return m_current.value(drive, drive);
+}
 
 bool DriveListBox::chooseDrive(const QString &drive)
 {

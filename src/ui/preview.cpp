@@ -54,9 +54,15 @@ void connectHalf(DriveListBox *drive, DirListBox *dir, FileListBox *files)
     });
 }
 
-bool isProgram(const QFileInfo &file) { return file.isFile() && file.isExecutable(); }
+bool isProgram(const QFileInfo &file)
+{
+    return file.isFile() && file.isExecutable();
+}
 
-bool isLongHtmlName(const QFileInfo &file) { return file.suffix().compare(QLatin1String("html"), Qt::CaseInsensitive) == 0; }
+bool isLongHtmlName(const QFileInfo &file)
+{
+    return file.suffix().compare(QLatin1String("html"), Qt::CaseInsensitive) == 0;
+}
 
 } // namespace
 

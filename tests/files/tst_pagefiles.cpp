@@ -100,12 +100,26 @@ void TestPageFiles::companionPaths_data()
     QTest::addColumn<QString>("guide");
     QTest::addColumn<QString>("colours");
     QTest::addColumn<QString>("list");
-    QTest::newRow("html") << "/w/page.html" << "/w/page.hil" << "/w/page.col" << "/w/page.list";
-    QTest::newRow("upper HTML") << "/w/page.HTML" << "/w/page.hil" << "/w/page.col" << "/w/page.list";
+    QTest::newRow("html") << "/w/page.html"
+                          << "/w/page.hil"
+                          << "/w/page.col"
+                          << "/w/page.list";
+    QTest::newRow("upper HTML") << "/w/page.HTML"
+                                << "/w/page.hil"
+                                << "/w/page.col"
+                                << "/w/page.list";
     // Five characters go whatever the ending: a short ending eats into the name.
-    QTest::newRow("htm") << "/w/page.htm" << "/w/pag.hil" << "/w/pag.col" << "/w/pag.list";
-    QTest::newRow("HTM") << "/w/page.HTM" << "/w/pag.hil" << "/w/pag.col" << "/w/pag.list";
-    QTest::newRow("blank in folder") << "/my pages/a b.html" << "/my pages/a b.hil" << "/my pages/a b.col"
+    QTest::newRow("htm") << "/w/page.htm"
+                         << "/w/pag.hil"
+                         << "/w/pag.col"
+                         << "/w/pag.list";
+    QTest::newRow("HTM") << "/w/page.HTM"
+                         << "/w/pag.hil"
+                         << "/w/pag.col"
+                         << "/w/pag.list";
+    QTest::newRow("blank in folder") << "/my pages/a b.html"
+                                     << "/my pages/a b.hil"
+                                     << "/my pages/a b.col"
                                      << "/my pages/a b.list";
 }
 
@@ -129,10 +143,14 @@ void TestPageFiles::listEntryLines_data()
     QTest::newRow("comma") << "Text: Hello, world" << QByteArray("Text: Hello\xC2\xA5 world\r\n")
                            << "Text: Hello, world";
     QTest::newRow("CR LF") << "Text: one\r\ntwo" << QByteArray("Text: one??two\r\n") << "Text: one\r\ntwo";
-    QTest::newRow("comma and CR LF") << "a,\r\n,b" << QByteArray("a\xC2\xA5??\xC2\xA5" "b\r\n") << "a,\r\n,b";
+    QTest::newRow("comma and CR LF") << "a,\r\n,b"
+                                     << QByteArray("a\xC2\xA5??\xC2\xA5"
+                                                   "b\r\n")
+                                     << "a,\r\n,b";
     QTest::newRow("empty") << "" << QByteArray("\r\n") << "";
-    QTest::newRow("non-ASCII") << QString::fromUtf8("Text: café ß 東京") << QByteArray("Text: caf\xC3\xA9 \xC3\x9F "
-                                                                                        "\xE6\x9D\xB1\xE4\xBA\xAC\r\n")
+    QTest::newRow("non-ASCII") << QString::fromUtf8("Text: café ß 東京")
+                               << QByteArray("Text: caf\xC3\xA9 \xC3\x9F "
+                                             "\xE6\x9D\xB1\xE4\xBA\xAC\r\n")
                                << QString::fromUtf8("Text: café ß 東京");
     // The encoding's own characters don't come back unchanged.
     QTest::newRow("question marks") << "Text: what??" << QByteArray("Text: what??\r\n") << "Text: what\r\n";
@@ -210,11 +228,15 @@ void TestPageFiles::fileEncoding_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("text");
-    QTest::newRow("UTF-8 with mark") << QByteArray("\xEF\xBB\xBF" "caf\xC3\xA9") << QString::fromUtf8("café");
+    QTest::newRow("UTF-8 with mark") << QByteArray("\xEF\xBB\xBF"
+                                                   "caf\xC3\xA9")
+                                     << QString::fromUtf8("café");
     QTest::newRow("UTF-8 without mark") << QByteArray("\xE6\x9D\xB1\xE4\xBA\xAC") << QString::fromUtf8("東京");
     QTest::newRow("Windows-1252") << QByteArray("caf\xE9 \x80 \x93q\x94 \xDF") << QString::fromUtf8("café € “q” ß");
     QTest::newRow("ASCII") << QByteArray("<HEAD>\r\n") << QString("<HEAD>\r\n");
-    QTest::newRow("no-break space kept") << QByteArray("a\xC2\xA0" "b") << QString("a\u00A0b");
+    QTest::newRow("no-break space kept") << QByteArray("a\xC2\xA0"
+                                                       "b")
+                                         << QString("a\u00A0b");
 }
 
 void TestPageFiles::fileEncoding()
@@ -289,9 +311,12 @@ void TestPageFiles::roundTripKeepsThePage_data()
     QTest::addColumn<QString>("html");
     QTest::addColumn<QString>("guide");
     QTest::addColumn<QStringList>("entries");
-    QTest::newRow("usual page") << "<HEAD>\r\n</HEAD>\r\n\r\n<BODY>\r\n<BR>\r\n" << "Hello\r\n\r\n"
+    QTest::newRow("usual page") << "<HEAD>\r\n</HEAD>\r\n\r\n<BODY>\r\n<BR>\r\n"
+                                << "Hello\r\n\r\n"
                                 << QStringList{"Text: Hello", "-- Line Break --"};
-    QTest::newRow("ends in empty lines") << "<BR>\r\n\r\n\r\n" << "\r\n\r\n" << QStringList{"-- Line Break --"};
+    QTest::newRow("ends in empty lines") << "<BR>\r\n\r\n\r\n"
+                                         << "\r\n\r\n"
+                                         << QStringList{"-- Line Break --"};
     QTest::newRow("non-ASCII") << QString::fromUtf8("<TITLE>Café</TITLE>\r\nStraße 東京\r\n")
                                << QString::fromUtf8("Straße 東京\r\n")
                                << QStringList{QString::fromUtf8("Text: Straße, 東京\r\nnext")};
@@ -369,9 +394,11 @@ void TestPageFiles::windows1252Page()
     QTemporaryDir dir;
     const QString path = dir.filePath("old.html");
     put(path, "<TITLE>Caf\xE9 \x80 5</TITLE>\r\n");
-    put(dir.filePath("old.hil"), "Stra\xDF" "e\r\n\r\n");
+    put(dir.filePath("old.hil"), "Stra\xDF"
+                                 "e\r\n\r\n");
     put(dir.filePath("old.col"), " 255\r\n 65280\r\n");
-    put(dir.filePath("old.list"), "Text: Stra\xDF" "e\xA5 Caf\xE9\r\n");
+    put(dir.filePath("old.list"), "Text: Stra\xDF"
+                                  "e\xA5 Caf\xE9\r\n");
     StringPage page;
     QCOMPARE(PageFiles(page.doc).OpenPageFiles(path), PageFiles::OpenResult::Opened);
     QCOMPARE(page.doc.htmlText(), QString::fromUtf8("<TITLE>Café € 5</TITLE>\r\n"));
@@ -513,7 +540,8 @@ void TestPageFiles::defaultBrowserFile_data()
     QTest::newRow("empty") << "" << QByteArray("\r\n") << "";
     // Read as the first field of a record: a comma cuts the path.
     QTest::newRow("comma") << "/opt/a,b/run" << QByteArray("/opt/a,b/run\r\n") << "/opt/a";
-    QTest::newRow("non-ASCII") << QString::fromUtf8("/opt/東京/run") << QByteArray("/opt/\xE6\x9D\xB1\xE4\xBA\xAC/run\r\n")
+    QTest::newRow("non-ASCII") << QString::fromUtf8("/opt/東京/run")
+                               << QByteArray("/opt/\xE6\x9D\xB1\xE4\xBA\xAC/run\r\n")
                                << QString::fromUtf8("/opt/東京/run");
 }
 
@@ -550,8 +578,8 @@ void TestPageFiles::nonAsciiPageInABrowser()
     QVERIFY(PageFiles(back.doc).WritePageFiles(path));
 
     QProcess browser;
-    browser.start(chromium, {"--headless", "--no-sandbox", "--disable-gpu", "--dump-dom",
-                             QUrl::fromLocalFile(path).toString()});
+    browser.start(chromium,
+                  {"--headless", "--no-sandbox", "--disable-gpu", "--dump-dom", QUrl::fromLocalFile(path).toString()});
     QVERIFY(browser.waitForFinished(120000));
     const QString dom = QString::fromUtf8(browser.readAllStandardOutput());
     QVERIFY2(dom.contains(QString::fromUtf8("<p>é ß 東京</p>")), qPrintable(dom));

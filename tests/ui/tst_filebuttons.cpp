@@ -39,16 +39,16 @@ void fillPage(Form1 *w)
     page.setGuideColours(0x00FFFF, 0x800000);
 }
 
-QStringList filesIn(const QString &dir) { return QDir(dir).entryList(QDir::Files, QDir::Name); }
+QStringList filesIn(const QString &dir)
+{
+    return QDir(dir).entryList(QDir::Files, QDir::Name);
+}
 
 // A small file system of its own, mounted for one test (root only) and gone with it.
 struct SmallDisk {
     QTemporaryDir dir;
     bool mounted = false;
-    SmallDisk()
-    {
-        mounted = QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=64k", "tmpfs", dir.path()}) == 0;
-    }
+    SmallDisk() { mounted = QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=64k", "tmpfs", dir.path()}) == 0; }
     ~SmallDisk()
     {
         if (mounted)
@@ -102,11 +102,14 @@ void TestFileButtons::saveAsNames_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("page");
     QTest::addColumn<QStringList>("files");
-    QTest::newRow("html") << "page.html" << "page.html" << QStringList{"page.col", "page.hil", "page.html", "page.list"};
-    QTest::newRow("htm becomes html") << "page.htm" << "page.html"
-                                      << QStringList{"page.col", "page.hil", "page.html", "page.list"};
-    QTest::newRow("HTM kept") << "page.HTM" << "page.HTM" << QStringList{"pag.col", "pag.hil", "pag.list", "page.HTM"};
-    QTest::newRow("no ending") << "page" << "page.html" << QStringList{"page.col", "page.hil", "page.html", "page.list"};
+    QTest::newRow("html") << "page.html"
+                          << "page.html" << QStringList{"page.col", "page.hil", "page.html", "page.list"};
+    QTest::newRow("htm becomes html") << "page.htm"
+                                      << "page.html" << QStringList{"page.col", "page.hil", "page.html", "page.list"};
+    QTest::newRow("HTM kept") << "page.HTM"
+                              << "page.HTM" << QStringList{"pag.col", "pag.hil", "pag.list", "page.HTM"};
+    QTest::newRow("no ending") << "page"
+                               << "page.html" << QStringList{"page.col", "page.hil", "page.html", "page.list"};
 }
 
 void TestFileButtons::saveAsNames()
@@ -143,8 +146,10 @@ void TestFileButtons::promptSaveOfUntitledPage_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("label");
     QTest::addColumn<QStringList>("files");
-    QTest::newRow("htm kept") << "page.htm" << "page.htm" << QStringList{"pag.col", "pag.hil", "pag.list", "page.htm"};
-    QTest::newRow("no ending") << "page" << "page.HTML" << QStringList{"page.HTML", "page.col", "page.hil", "page.list"};
+    QTest::newRow("htm kept") << "page.htm"
+                              << "page.htm" << QStringList{"pag.col", "pag.hil", "pag.list", "page.htm"};
+    QTest::newRow("no ending") << "page"
+                               << "page.HTML" << QStringList{"page.HTML", "page.col", "page.hil", "page.list"};
 }
 
 void TestFileButtons::promptSaveOfUntitledPage()
@@ -219,8 +224,7 @@ void TestFileButtons::promptAnswers()
     click(w, qPrintable(button));
 
     QCOMPARE(f.services.messages.size(), 1);
-    QCOMPARE(f.services.messages[0].text,
-             QString("Do you wish to save ") + (named ? path : QString("untitled.html")));
+    QCOMPARE(f.services.messages[0].text, QString("Do you wish to save ") + (named ? path : QString("untitled.html")));
     QCOMPARE(f.services.saveRequests.size(), saveDialogs);
     QCOMPARE(bytesOf(path) != before, written);
     if (button == "Command6") {

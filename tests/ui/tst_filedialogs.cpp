@@ -26,13 +26,16 @@ class DesktopUser : public QObject {
 public:
     struct Step {
         QMessageBox::StandardButton button = QMessageBox::NoButton; // a message box
-        QString typed;                                               // a file dialog
+        QString typed;                                              // a file dialog
     };
     QList<Step> steps;
     QList<QStringList> listed;
     QStringList messages;
 
-    void start() { QTimer::singleShot(20, this, [this] { poll(); }); }
+    void start()
+    {
+        QTimer::singleShot(20, this, [this] { poll(); });
+    }
 
 private:
     void poll()
@@ -97,9 +100,12 @@ void TestFileDialogs::saveAsThroughTheRealDialog_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("page");
-    QTest::newRow("htm becomes html") << "page.htm" << "page.html";
-    QTest::newRow("no ending gets html") << "page" << "page.html";
-    QTest::newRow("HTM kept") << "page.HTM" << "page.HTM";
+    QTest::newRow("htm becomes html") << "page.htm"
+                                      << "page.html";
+    QTest::newRow("no ending gets html") << "page"
+                                         << "page.html";
+    QTest::newRow("HTM kept") << "page.HTM"
+                              << "page.HTM";
 }
 
 void TestFileDialogs::saveAsThroughTheRealDialog()

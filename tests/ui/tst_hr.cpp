@@ -65,7 +65,8 @@ void TestHr::newDialogDefaults()
     QCOMPARE(control<QGroupBox>(d, "Frame1")->title(), QString("Alignment:"));
     for (const char *name : {"Text1", "Text2", "Text3"})
         QVERIFY2(control<QLineEdit>(d, name)->text().isEmpty(), name);
-    QCOMPARE(control<QLineEdit>(d, "Text3")->maxLength(), 10);
+    QTest::keyClicks(control<QLineEdit>(d, "Text3"), "abcdefghijk");
+    QCOMPARE(control<QLineEdit>(d, "Text3")->text(), QString("abcdefghij"));
     auto *colours = control<SortedCombo>(d, "Combo1");
     QCOMPARE(colours->currentText(), QString("Silver"));
     QCOMPARE(colours->count(), 15);

@@ -182,7 +182,8 @@ void TestPictureDialog::newDialog()
     for (const char *name : {"Text1", "Text2", "Text3", "Text4", "Text5"})
         QVERIFY2(control<QLineEdit>(d, name)->text().isEmpty(), name);
     QVERIFY(!control<QCheckBox>(d, "Check1")->isChecked());
-    QCOMPARE(control<QLineEdit>(d, "Text5")->maxLength(), 10);
+    QTest::keyClicks(control<QLineEdit>(d, "Text5"), "abcdefghijk");
+    QCOMPARE(control<QLineEdit>(d, "Text5")->text(), QString("abcdefghij"));
     QVERIFY(!control<PictureBox>(d, "Picture1")->hasPicture());
     // GIF and JPEG files of the current folder, whatever the letter case of their names.
     auto *files = control<FileListBox>(d, "File1");

@@ -92,8 +92,8 @@ void TestPreview::creation()
     QCOMPARE(p->objectName(), QString("preview"));
     QCOMPARE(p->windowTitle(), QString("Select Web Browser"));
     QCOMPARE(p->size(), QSize(tw(8925), tw(5565)));
-    QVERIFY(!(p->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
-                                  Qt::WindowCloseButtonHint)));
+    QVERIFY(!(p->windowFlags() &
+              (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)));
     QCOMPARE(p->palette().color(QPalette::Window), DialogGrey);
     QCOMPARE(p->Label7->text(), QString("Double Click File to Select..."));
     QCOMPARE(p->Label1->text(), QString("Select path for Web Browser"));
@@ -227,9 +227,15 @@ void TestPreview::okRefusals_data()
     QTest::addColumn<QString>("browser");
     QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("message");
-    QTest::newRow("no browser") << "" << "" << "Please Select a Web Browser";
-    QTest::newRow("no browser, page chosen") << "" << "/p/page.html" << "Please Select a Web Browser";
-    QTest::newRow("no page") << "/usr/bin/browser" << "" << "Please Select an HTML file";
+    QTest::newRow("no browser") << ""
+                                << ""
+                                << "Please Select a Web Browser";
+    QTest::newRow("no browser, page chosen") << ""
+                                             << "/p/page.html"
+                                             << "Please Select a Web Browser";
+    QTest::newRow("no page") << "/usr/bin/browser"
+                             << ""
+                             << "Please Select an HTML file";
 }
 
 void TestPreview::okRefusals()
@@ -259,8 +265,10 @@ void TestPreview::okStartsTheBrowser_data()
     QTest::addColumn<QString>("browserFolder");
     QTest::addColumn<QString>("pageFolder");
     QTest::addColumn<bool>("minimise");
-    QTest::newRow("plain folders") << "browsers" << "pages" << false;
-    QTest::newRow("blanks in both paths, minimised") << "my browsers" << "my pages" << true;
+    QTest::newRow("plain folders") << "browsers"
+                                   << "pages" << false;
+    QTest::newRow("blanks in both paths, minimised") << "my browsers"
+                                                     << "my pages" << true;
 }
 
 void TestPreview::okStartsTheBrowser()
@@ -439,8 +447,7 @@ void TestPreview::realBrowserGetsAPathWithBlanks()
     QDir(dir.path()).mkdir("my pages");
     const QString out = dir.filePath("arguments.txt");
     const QString script = dir.filePath("my browser/browse");
-    put(script, QByteArray("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> '") + out.toUtf8() +
-                    "'; done\n",
+    put(script, QByteArray("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> '") + out.toUtf8() + "'; done\n",
         true);
     const QString page = dir.filePath("my pages/a page; echo x.html");
     put(page, "<BR>\r\n");
