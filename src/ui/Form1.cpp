@@ -11,6 +11,7 @@
 #include "edittb.h"
 #include "enterpicture.h"
 #include "hr.h"
+#include "mailto.h"
 #include "more.h"
 #include "preview.h"
 #include "start.h"
@@ -334,7 +335,11 @@ void Form1::onLink()
     m_registry.showModal(dialog);
 }
 
-void Form1::onForm() {}
+void Form1::onForm()
+{
+    // Nothing is reset: a form under construction shows again as it was left.
+    m_registry.showModal(m_registry.get<mailto>());
+}
 
 void Form1::onHorizontalLine() { m_registry.showModal(m_registry.get<hr>()); }
 

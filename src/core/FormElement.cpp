@@ -1,0 +1,204 @@
+#include "FormElement.h"
+
+#include "TextStore.h"
+
+namespace qv {
+
+namespace {
+
+const QChar Quote = QLatin1Char('"');
+
+FieldOutput refuse(const QString &message)
+{
+    FieldOutput out;
+    out.refusal = message;
+    return out;
+}
+
+// The caption goes first or last in the paragraph; the other place stays empty.
+struct CaptionPlaces {
+    QString front;
+    QString behind;
+};
+
+CaptionPlaces placeCaption(const QString &caption, bool captionFirst)
+{
+    return captionFirst ? CaptionPlaces{caption, QString()} : CaptionPlaces{QString(), caption};
+}
+
+// Text boxes and drop-down menus: the button names where the caption stands.
+CaptionPlaces captionByCaptionButton(const QString &caption, ButtonPlace place)
+{
+    return placeCaption(caption, place == ButtonPlace::LeftOfCaption);
+}
+
+// Check boxes and radio buttons: the button names where the field stands.
+CaptionPlaces captionByFieldButton(const QString &caption, ButtonPlace place)
+{
+    return placeCaption(caption, place == ButtonPlace::RightOfCaption);
+}
+
+QString paragraphStart(FieldAlign align)
+{
+    return QStringLiteral("<P ") + AlignAttribute(align) + QLatin1Char('>');
+}
+
+} // namespace
+
+QString AlignAttribute(FieldAlign align)
+{
+    switch (align) {
+    case FieldAlign::Center: return QStringLiteral("ALIGN=CENTER");
+    case FieldAlign::Right: return QStringLiteral("ALIGN=RIGHT");
+    case FieldAlign::Left: break;
+    }
+    return QStringLiteral("ALIGN=LEFT");
+}
+
+FieldOutput BuildTextBox(const TextBoxField &f)
+{
+    if (f.width.isEmpty())
+        return refuse(QStringLiteral("Please Enter a Width"));
+    if (f.name.isEmpty())
+        return refuse(QStringLiteral("Please Enter a Name"));
+    const CaptionPlaces c = captionByCaptionButton(f.caption, f.place);
+    const QString input =
+        f.password ? QStringLiteral("<INPUT TYPE=PASSWORD NAME=") : QStringLiteral("<INPUT TYPE=TEXT NAME=");
+    const QString field = input + f.name + QStringLiteral(" VALUE=") + Quote + f.value + Quote +
+                          QStringLiteral(" SIZE=") + f.width + QLatin1Char('>');
+    FieldOutput out;
+    out.fragment = paragraphStart(f.align) + c.front + field + c.behind + QStringLiteral("</P>") + CrLf;
+    out.guideLine = QStringLiteral("Text Box, Caption: ") + f.caption + CrLf;
+    return out;
+}
+
+FieldOutput BuildScrollBox(const ScrollBoxField &f)
+{
+    if (f.name.isEmpty())
+        return refuse(QStringLiteral("Please Enter a Name"));
+    if (f.columns.isEmpty())
+        return refuse(QStringLiteral("Please Enter a Width"));
+    if (f.rows.isEmpty())
+        return refuse(QStringLiteral("Please Enter a Height"));
+    const CaptionPlaces c = captionByCaptionButton(f.caption, f.place);
+    // The text area is closed at once with the initial value as its content: an open
+    // text area would take the rest of the page into the box.
+    const QString field = QStringLiteral("<TEXTAREA NAME=") + f.name + QStringLiteral(" VALUE=") + Quote + f.value +
+                          Quote + QStringLiteral(" COLS=") + f.columns + QStringLiteral(" ROWS=") + f.rows +
+                          QLatin1Char('>') + f.value + QStringLiteral("</TEXTAREA>");
+    FieldOutput out;
+    out.fragment = paragraphStart(f.align) + c.front + field + c.behind + QStringLiteral("</P>") + CrLf;
+    out.guideLine = QStringLiteral("Scrolling Text Box, Caption: ") + f.caption + CrLf;
+    return out;
+}
+
+FieldOutput BuildPushButton(const PushButtonField &f)
+{
+    if (f.name.isEmpty())
+        return refuse(QStringLiteral("Please Enter a Name"));
+    const QString submit = QStringLiteral("<INPUT TYPE=submit name=");
+    const QString reset = QStringLiteral("<INPUT TYPE=reset name=");
+    FieldOutput out;
+    QString buttons;
+    switch (f.variant) {
+    case PushVariant::SubmitAndReset:
+        buttons =
+            submit + f.name + QStringLiteral("s VALUE=Submit> ") + reset + f.name + QStringLiteral("r VALUE=Reset>");
+        out.guideLine = QStringLiteral("Submit & Reset Buttons");
+        break;
+    case PushVariant::Submit:
+        buttons = submit + f.name + QStringLiteral(" VALUE=Submit>");
+        out.guideLine = QStringLiteral("Submit Button");
+        break;
+    case PushVariant::Reset:
+        buttons = reset + f.name + QStringLiteral(" VALUE=Reset>");
+        out.guideLine = QStringLiteral("Reset Button");
+        break;
+    }
+    out.fragment = paragraphStart(f.align) + buttons + QStringLiteral("</p>") + CrLf;
+    out.guideLine += CrLf;
+    return out;
+}
+
+FieldOutput BuildCheckBox(const ChoiceField &f)
+{
+    if (f.name.isEmpty())
+        return refuse(QStringLiteral("Please Enter a Name"));
+    if (f.value.isEmpty())
+        return refuse(QStringLiteral("Please Enter a Value"));
+    const CaptionPlaces c = captionByFieldButton(f.caption, f.place);
+    const QString start = f.initiallyOn ? QStringLiteral("<INPUT TYPE=CHECKBOX CHECKED NAME=")
+                                        : QStringLiteral("<INPUT TYPE=CHECKBOX NAME=");
+    FieldOutput out;
+    out.fragment = paragraphStart(f.align) + c.front + start + f.name + QStringLiteral(" VALUE=") + f.value +
+                   QLatin1Char('>') + c.behind + QStringLiteral("</P>") + CrLf;
+    out.guideLine = QStringLiteral("Check Box, Caption: ") + f.caption + CrLf;
+    return out;
+}
+
+FieldOutput BuildRadioButton(const ChoiceField &f)
+{
+    if (f.name.isEmpty())
+        return refuse(QStringLiteral("Please Enter a Group Name"));
+    if (f.value.isEmpty())
+        return refuse(QStringLiteral("Please Enter a Value"));
+    const CaptionPlaces c = captionByFieldButton(f.caption, f.place);
+    const QString start =
+        f.initiallyOn ? QStringLiteral("<INPUT TYPE=RADIO CHECKED NAME=") : QStringLiteral("<INPUT TYPE=RADIO NAME=");
+    FieldOutput out;
+    out.fragment = paragraphStart(f.align) + c.front + start + f.name + QStringLiteral(" VALUE=") + f.value +
+                   QLatin1Char('>') + c.behind + QStringLiteral("</P>") + CrLf;
+    out.guideLine = QStringLiteral("Radio Button, Caption: ") + f.caption + CrLf;
+    return out;
+}
+
+FieldOutput BuildDropDown(const DropDownField &f)
+{
+    if (f.name.isEmpty())
+        return refuse(QStringLiteral("Please Enter a Name"));
+    if (f.height.isEmpty())
+        return refuse(QStringLiteral("Please Enter a Height"));
+    if (f.defaultChoice.isEmpty())
+        return refuse(QStringLiteral("Please Set a Default Selection "));
+    const CaptionPlaces c = captionByCaptionButton(f.caption, f.place);
+    QString html = paragraphStart(f.align) + c.front + QStringLiteral("<SELECT NAME=") + f.name +
+                   QStringLiteral(" SIZE=") + f.height + QLatin1Char('>') + CrLf;
+    for (const QString &choice : f.choices) {
+        // The default is matched exactly, letter case included; every equal choice is marked.
+        const bool isDefault = choice == f.defaultChoice;
+        html += (isDefault ? QStringLiteral("<OPTION selected>") : QStringLiteral("<OPTION>")) + choice +
+                QStringLiteral("</OPTION>") + CrLf;
+    }
+    html += QStringLiteral("</SELECT>") + c.behind + QStringLiteral("</P>") + CrLf;
+    FieldOutput out;
+    out.fragment = html;
+    out.guideLine = QStringLiteral("Drop Down Menu, Caption: ") + f.caption + CrLf;
+    return out;
+}
+
+QString CheckMenuChoice(const QString &choice)
+{
+    return choice.isEmpty() ? QStringLiteral("Please Enter a Choice") : QString();
+}
+
+MailFormOutput BuildMailForm(const MailForm &form)
+{
+    MailFormOutput out;
+    if (form.address.isEmpty()) {
+        out.refusal = QStringLiteral("Please Enter an Email Address");
+        return out;
+    }
+    if (form.keyword.isEmpty()) {
+        out.refusal = QStringLiteral("Please set a Defining Keyword");
+        return out;
+    }
+    out.fragment = QStringLiteral("<form action=") + Quote + QStringLiteral("mailto:") + form.address + Quote +
+                   QStringLiteral(" method=POST>") + CrLf + form.fieldsHtml + CrLf + QStringLiteral("</FORM><!--") +
+                   form.keyword + QStringLiteral("-->") + CrLf;
+    out.guideBlock = QStringLiteral("Form Mailed to: ") + form.address + CrLf + form.fieldsGuide + CrLf +
+                     QStringLiteral("End Form, Keyword ") + form.keyword + CrLf;
+    out.entry = QStringLiteral("Form Mailed to: ") + form.address + QStringLiteral(" Keyword: ") + form.keyword;
+    return out;
+}
+
+} // namespace qv

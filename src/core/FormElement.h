@@ -1,0 +1,109 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace qv {
+
+// The mail form and its fields: what each field's dialog checks, the paragraph it
+// writes into the builder's HTML box and the line it writes into the builder's
+// guide box, and what the builder's Done puts into the page.
+
+// Where a field stands in its paragraph.
+enum class FieldAlign { Left, Center, Right };
+
+// The placement pair of a field dialog, by the button the user selected. For text
+// boxes and drop-down menus the button names where the caption stands ("Left of
+// Caption": caption first); for check boxes and radio buttons it names where the
+// field stands, so the same button puts the caption the other way round.
+enum class ButtonPlace { LeftOfCaption, RightOfCaption };
+
+// "ALIGN=LEFT", "ALIGN=CENTER" or "ALIGN=RIGHT".
+QString AlignAttribute(FieldAlign align);
+
+// What a field dialog writes, or the message of the first check that failed.
+struct FieldOutput {
+    QString refusal; // empty when the field is written
+    QString fragment;
+    QString guideLine;
+    bool ok() const { return refusal.isEmpty(); }
+};
+
+struct TextBoxField {
+    QString name;    // Text3
+    QString value;   // Text4
+    QString width;   // Text1
+    QString caption; // Text2
+    bool password = false;
+    ButtonPlace place = ButtonPlace::LeftOfCaption;
+    FieldAlign align = FieldAlign::Left;
+};
+FieldOutput BuildTextBox(const TextBoxField &field);
+
+struct ScrollBoxField {
+    QString name;    // Text3
+    QString value;   // Text4, line breaks as typed
+    QString columns; // Text1
+    QString rows;    // Text2
+    QString caption; // Text5
+    ButtonPlace place = ButtonPlace::LeftOfCaption;
+    FieldAlign align = FieldAlign::Left;
+};
+FieldOutput BuildScrollBox(const ScrollBoxField &field);
+
+enum class PushVariant { SubmitAndReset, Submit, Reset };
+struct PushButtonField {
+    QString name; // Text3
+    PushVariant variant = PushVariant::SubmitAndReset;
+    FieldAlign align = FieldAlign::Left;
+};
+FieldOutput BuildPushButton(const PushButtonField &field);
+
+// A check box or a radio button: both are a name, a value, an initial state and a caption.
+struct ChoiceField {
+    QString name;            // Text3 (the group name of a radio button)
+    QString value;           // Text4
+    QString caption;         // Text1
+    bool initiallyOn = true; // "Checked" / "Selected"
+    ButtonPlace place = ButtonPlace::LeftOfCaption;
+    FieldAlign align = FieldAlign::Left;
+};
+FieldOutput BuildCheckBox(const ChoiceField &field);
+FieldOutput BuildRadioButton(const ChoiceField &field);
+
+struct DropDownField {
+    QStringList choices;   // in the order added
+    QString defaultChoice; // Label1
+    QString name;          // Text3
+    QString height;        // Text4
+    QString caption;       // Text2
+    ButtonPlace place = ButtonPlace::LeftOfCaption;
+    FieldAlign align = FieldAlign::Left;
+};
+FieldOutput BuildDropDown(const DropDownField &field);
+
+// The message of the "Menu Choice" dialog's Ok, or the empty text when the choice is taken.
+QString CheckMenuChoice(const QString &choice);
+
+// The form the builder has collected so far.
+struct MailForm {
+    QString address;     // Text5
+    QString keyword;     // Text4
+    QString fieldsHtml;  // the builder's HTML box
+    QString fieldsGuide; // the builder's guide box
+};
+
+// What Done writes into the page: the wrapped form, its guide block and its entry.
+struct MailFormOutput {
+    QString refusal;
+    QString fragment;
+    QString guideBlock;
+    QString entry;
+    bool ok() const { return refusal.isEmpty(); }
+};
+MailFormOutput BuildMailForm(const MailForm &form);
+
+// The builder's "!" note.
+inline const QString MailFormNote = QStringLiteral("This method is only supported by Netscape");
+
+} // namespace qv

@@ -1,0 +1,12 @@
+#include "pro_check.h"
+
+namespace qv {
+
+pro_check::pro_check(WindowRegistry &registry)
+    : ChoiceFieldDialog(registry, {"pro_check", QStringLiteral("Check Box Properties"), QStringLiteral("Check Box"),
+                                   QStringLiteral("Name:"), QStringLiteral("Checked"), QStringLiteral("Not Checked"),
+                                   &BuildCheckBox})
+{
+}
+
+} // namespace qv

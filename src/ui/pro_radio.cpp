@@ -1,0 +1,12 @@
+#include "pro_radio.h"
+
+namespace qv {
+
+pro_radio::pro_radio(WindowRegistry &registry)
+    : ChoiceFieldDialog(registry, {"pro_radio", QStringLiteral("Radio Button Properties"),
+                                   QStringLiteral("Radio Button"), QStringLiteral("Group Name:"),
+                                   QStringLiteral("Selected"), QStringLiteral("Not Selected"), &BuildRadioButton})
+{
+}
+
+} // namespace qv

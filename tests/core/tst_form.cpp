@@ -1,0 +1,371 @@
+#include "FormElement.h"
+#include "TextStore.h"
+
+#include <QTest>
+
+using namespace qv;
+
+namespace {
+const QString Q = QStringLiteral("\"");
+const QString NL = CrLf;
+} // namespace
+
+class TestForm : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void alignment_data();
+    void alignment();
+    void textBox_data();
+    void textBox();
+    void scrollBox_data();
+    void scrollBox();
+    void pushButton_data();
+    void pushButton();
+    void choiceFields_data();
+    void choiceFields();
+    void dropDown_data();
+    void dropDown();
+    void refusals_data();
+    void refusals();
+    void mailForm_data();
+    void mailForm();
+    void mailFormRefusals_data();
+    void mailFormRefusals();
+    void menuChoice();
+};
+
+void TestForm::alignment_data()
+{
+    QTest::addColumn<int>("align");
+    QTest::addColumn<QString>("attribute");
+    QTest::newRow("left") << int(FieldAlign::Left) << "ALIGN=LEFT";
+    QTest::newRow("center") << int(FieldAlign::Center) << "ALIGN=CENTER";
+    QTest::newRow("right") << int(FieldAlign::Right) << "ALIGN=RIGHT";
+}
+
+void TestForm::alignment()
+{
+    QFETCH(int, align);
+    QFETCH(QString, attribute);
+    QCOMPARE(AlignAttribute(FieldAlign(align)), attribute);
+    // Every kind opens its paragraph with it.
+    PushButtonField push{"go", PushVariant::Submit, FieldAlign(align)};
+    QVERIFY(BuildPushButton(push).fragment.startsWith("<P " + attribute + ">"));
+    DropDownField drop{{"a"}, "a", "n", "1", "", ButtonPlace::LeftOfCaption, FieldAlign(align)};
+    QVERIFY(BuildDropDown(drop).fragment.startsWith("<P " + attribute + ">"));
+}
+
+void TestForm::textBox_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("password");
+    QTest::addColumn<bool>("rightOfCaption");
+    QTest::addColumn<QString>("fragment");
+    QTest::addColumn<QString>("guide");
+
+    QTest::newRow("left of caption: caption first")
+        << ""
+        << "Your name" << false << false
+        << "<P ALIGN=LEFT>Your name<INPUT TYPE=TEXT NAME=yourname VALUE=" + Q + Q + " SIZE=20></P>" + NL
+        << "Text Box, Caption: Your name" + NL;
+    QTest::newRow("right of caption, password: caption behind")
+        << ""
+        << "Your name" << true << true
+        << "<P ALIGN=LEFT><INPUT TYPE=PASSWORD NAME=yourname VALUE=" + Q + Q + " SIZE=20>Your name</P>" + NL
+        << "Text Box, Caption: Your name" + NL;
+    QTest::newRow("empty caption leaves both places empty")
+        << "Fred"
+        << "" << false << true
+        << "<P ALIGN=LEFT><INPUT TYPE=TEXT NAME=yourname VALUE=" + Q + "Fred" + Q + " SIZE=20></P>" + NL
+        << "Text Box, Caption: " + NL;
+    QTest::newRow("values as typed, nothing escaped")
+        << "a \"b\" <c>"
+        << "Name & <b>x</b>" << false << false
+        << "<P ALIGN=LEFT>Name & <b>x</b><INPUT TYPE=TEXT NAME=yourname VALUE=" + Q + "a \"b\" <c>" + Q +
+               " SIZE=20></P>" + NL
+        << "Text Box, Caption: Name & <b>x</b>" + NL;
+}
+
+void TestForm::textBox()
+{
+    QFETCH(QString, value);
+    QFETCH(QString, caption);
+    QFETCH(bool, password);
+    QFETCH(bool, rightOfCaption);
+    TextBoxField f{"yourname",      value,    "20",
+                   caption,         password, rightOfCaption ? ButtonPlace::RightOfCaption : ButtonPlace::LeftOfCaption,
+                   FieldAlign::Left};
+    const FieldOutput out = BuildTextBox(f);
+    QVERIFY(out.ok());
+    QTEST(out.fragment, "fragment");
+    QTEST(out.guideLine, "guide");
+}
+
+void TestForm::scrollBox_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("rightOfCaption");
+    QTest::addColumn<QString>("fragment");
+
+    const QString area = "<TEXTAREA NAME=comments VALUE=" + Q + Q + " COLS=40 ROWS=5></TEXTAREA>";
+    QTest::newRow("left of caption") << "" << false << "<P ALIGN=CENTER>Comments" + area + "</P>" + NL;
+    QTest::newRow("right of caption") << "" << true << "<P ALIGN=CENTER>" + area + "Comments</P>" + NL;
+    // The initial value stands in the attribute and as the area's content, line breaks kept.
+    QTest::newRow("initial value with line breaks")
+        << "line one\r\nline two" << true
+        << "<P ALIGN=CENTER><TEXTAREA NAME=comments VALUE=" + Q + "line one\r\nline two" + Q +
+               " COLS=40 ROWS=5>line one\r\nline two</TEXTAREA>Comments</P>" + NL;
+}
+
+void TestForm::scrollBox()
+{
+    QFETCH(QString, value);
+    QFETCH(bool, rightOfCaption);
+    ScrollBoxField f{"comments",
+                     value,
+                     "40",
+                     "5",
+                     "Comments",
+                     rightOfCaption ? ButtonPlace::RightOfCaption : ButtonPlace::LeftOfCaption,
+                     FieldAlign::Center};
+    const FieldOutput out = BuildScrollBox(f);
+    QVERIFY(out.ok());
+    QTEST(out.fragment, "fragment");
+    QCOMPARE(out.guideLine, "Scrolling Text Box, Caption: Comments" + NL);
+}
+
+void TestForm::pushButton_data()
+{
+    QTest::addColumn<int>("variant");
+    QTest::addColumn<int>("align");
+    QTest::addColumn<QString>("fragment");
+    QTest::addColumn<QString>("guide");
+    QTest::newRow("submit and reset")
+        << int(PushVariant::SubmitAndReset) << int(FieldAlign::Center)
+        << "<P ALIGN=CENTER><INPUT TYPE=submit name=sends VALUE=Submit> <INPUT TYPE=reset name=sendr VALUE=Reset></p>" +
+               NL
+        << "Submit & Reset Buttons" + NL;
+    QTest::newRow("submit") << int(PushVariant::Submit) << int(FieldAlign::Right)
+                            << "<P ALIGN=RIGHT><INPUT TYPE=submit name=send VALUE=Submit></p>" + NL
+                            << "Submit Button" + NL;
+    QTest::newRow("reset") << int(PushVariant::Reset) << int(FieldAlign::Left)
+                           << "<P ALIGN=LEFT><INPUT TYPE=reset name=send VALUE=Reset></p>" + NL << "Reset Button" + NL;
+}
+
+void TestForm::pushButton()
+{
+    QFETCH(int, variant);
+    QFETCH(int, align);
+    const FieldOutput out = BuildPushButton({"send", PushVariant(variant), FieldAlign(align)});
+    QVERIFY(out.ok());
+    QTEST(out.fragment, "fragment");
+    QTEST(out.guideLine, "guide");
+}
+
+void TestForm::choiceFields_data()
+{
+    QTest::addColumn<bool>("radio");
+    QTest::addColumn<bool>("on");
+    QTest::addColumn<bool>("rightOfCaption");
+    QTest::addColumn<int>("align");
+    QTest::addColumn<QString>("fragment");
+    QTest::addColumn<QString>("guide");
+
+    QTest::newRow("check box, checked, left of caption: caption behind")
+        << false << true << false << int(FieldAlign::Left)
+        << "<P ALIGN=LEFT><INPUT TYPE=CHECKBOX CHECKED NAME=news VALUE=yes>Send me news</P>" + NL
+        << "Check Box, Caption: Send me news" + NL;
+    QTest::newRow("check box, not checked, right of caption: caption first")
+        << false << false << true << int(FieldAlign::Left)
+        << "<P ALIGN=LEFT>Send me news<INPUT TYPE=CHECKBOX NAME=news VALUE=yes></P>" + NL
+        << "Check Box, Caption: Send me news" + NL;
+    QTest::newRow("radio, not selected, right of caption: caption first")
+        << true << false << true << int(FieldAlign::Center)
+        << "<P ALIGN=CENTER>Send me news<INPUT TYPE=RADIO NAME=news VALUE=yes></P>" + NL
+        << "Radio Button, Caption: Send me news" + NL;
+    QTest::newRow("radio, selected, left of caption: caption behind")
+        << true << true << false << int(FieldAlign::Right)
+        << "<P ALIGN=RIGHT><INPUT TYPE=RADIO CHECKED NAME=news VALUE=yes>Send me news</P>" + NL
+        << "Radio Button, Caption: Send me news" + NL;
+}
+
+void TestForm::choiceFields()
+{
+    QFETCH(bool, radio);
+    QFETCH(bool, on);
+    QFETCH(bool, rightOfCaption);
+    QFETCH(int, align);
+    const ChoiceField f{"news",
+                        "yes",
+                        "Send me news",
+                        on,
+                        rightOfCaption ? ButtonPlace::RightOfCaption : ButtonPlace::LeftOfCaption,
+                        FieldAlign(align)};
+    const FieldOutput out = radio ? BuildRadioButton(f) : BuildCheckBox(f);
+    QVERIFY(out.ok());
+    QTEST(out.fragment, "fragment");
+    QTEST(out.guideLine, "guide");
+}
+
+void TestForm::dropDown_data()
+{
+    QTest::addColumn<QStringList>("choices");
+    QTest::addColumn<QString>("defaultChoice");
+    QTest::addColumn<bool>("rightOfCaption");
+    QTest::addColumn<QString>("fragment");
+
+    QTest::newRow("default in the middle, caption first")
+        << QStringList{"Red", "Green", "Blue"} << "Green" << false
+        << "<P ALIGN=LEFT>Colour<SELECT NAME=colour SIZE=1>" + NL + "<OPTION>Red</OPTION>" + NL +
+               "<OPTION selected>Green</OPTION>" + NL + "<OPTION>Blue</OPTION>" + NL + "</SELECT></P>" + NL;
+    QTest::newRow("right of caption: caption behind the menu")
+        << QStringList{"Red"} << "Red" << true
+        << "<P ALIGN=LEFT><SELECT NAME=colour SIZE=1>" + NL + "<OPTION selected>Red</OPTION>" + NL +
+               "</SELECT>Colour</P>" + NL;
+    QTest::newRow("two choices equal to the default are both selected")
+        << QStringList{"Red", "Green", "Red"} << "Red" << false
+        << "<P ALIGN=LEFT>Colour<SELECT NAME=colour SIZE=1>" + NL + "<OPTION selected>Red</OPTION>" + NL +
+               "<OPTION>Green</OPTION>" + NL + "<OPTION selected>Red</OPTION>" + NL + "</SELECT></P>" + NL;
+    QTest::newRow("default matched with its letter case")
+        << QStringList{"red", "Red"} << "Red" << false
+        << "<P ALIGN=LEFT>Colour<SELECT NAME=colour SIZE=1>" + NL + "<OPTION>red</OPTION>" + NL +
+               "<OPTION selected>Red</OPTION>" + NL + "</SELECT></P>" + NL;
+    QTest::newRow("removed default: nothing selected")
+        << QStringList{"Red", "Blue"} << "Green" << false
+        << "<P ALIGN=LEFT>Colour<SELECT NAME=colour SIZE=1>" + NL + "<OPTION>Red</OPTION>" + NL +
+               "<OPTION>Blue</OPTION>" + NL + "</SELECT></P>" + NL;
+    QTest::newRow("no choices") << QStringList{} << "Green" << false
+                                << "<P ALIGN=LEFT>Colour<SELECT NAME=colour SIZE=1>" + NL + "</SELECT></P>" + NL;
+}
+
+void TestForm::dropDown()
+{
+    QFETCH(QStringList, choices);
+    QFETCH(QString, defaultChoice);
+    QFETCH(bool, rightOfCaption);
+    const DropDownField f{choices,         defaultChoice,
+                          "colour",        "1",
+                          "Colour",        rightOfCaption ? ButtonPlace::RightOfCaption : ButtonPlace::LeftOfCaption,
+                          FieldAlign::Left};
+    const FieldOutput out = BuildDropDown(f);
+    QVERIFY(out.ok());
+    QTEST(out.fragment, "fragment");
+    QCOMPARE(out.guideLine, "Drop Down Menu, Caption: Colour" + NL);
+}
+
+// Each kind checks its boxes in a fixed order: the first empty one is named.
+void TestForm::refusals_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QStringList>("boxes"); // the kind's checked boxes, in the order of the table below
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("text: all empty names the width") << "text" << QStringList{"", ""} << "Please Enter a Width";
+    QTest::newRow("text: name empty") << "text" << QStringList{"20", ""} << "Please Enter a Name";
+    QTest::newRow("text: width empty") << "text" << QStringList{"", "n"} << "Please Enter a Width";
+    QTest::newRow("scroll: all empty names the name") << "scroll" << QStringList{"", "", ""} << "Please Enter a Name";
+    QTest::newRow("scroll: width empty") << "scroll" << QStringList{"n", "", ""} << "Please Enter a Width";
+    QTest::newRow("scroll: lines empty") << "scroll" << QStringList{"n", "40", ""} << "Please Enter a Height";
+    QTest::newRow("push: name empty") << "push" << QStringList{""} << "Please Enter a Name";
+    QTest::newRow("check: all empty") << "check" << QStringList{"", ""} << "Please Enter a Name";
+    QTest::newRow("check: value empty") << "check" << QStringList{"n", ""} << "Please Enter a Value";
+    QTest::newRow("radio: all empty names the group") << "radio" << QStringList{"", ""} << "Please Enter a Group Name";
+    QTest::newRow("radio: value empty") << "radio" << QStringList{"g", ""} << "Please Enter a Value";
+    QTest::newRow("drop: all empty") << "drop" << QStringList{"", "", ""} << "Please Enter a Name";
+    QTest::newRow("drop: height empty") << "drop" << QStringList{"n", "", ""} << "Please Enter a Height";
+    QTest::newRow("drop: no default") << "drop" << QStringList{"n", "1", ""} << "Please Set a Default Selection ";
+}
+
+void TestForm::refusals()
+{
+    QFETCH(QString, kind);
+    QFETCH(QStringList, boxes);
+    QFETCH(QString, expected);
+    FieldOutput out;
+    if (kind == "text")
+        out = BuildTextBox({boxes[1], "v", boxes[0], "c"});
+    else if (kind == "scroll")
+        out = BuildScrollBox({boxes[0], "v", boxes[1], boxes[2], "c"});
+    else if (kind == "push")
+        out = BuildPushButton({boxes[0]});
+    else if (kind == "check")
+        out = BuildCheckBox({boxes[0], boxes[1], "c"});
+    else if (kind == "radio")
+        out = BuildRadioButton({boxes[0], boxes[1], "c"});
+    else if (kind == "drop")
+        out = BuildDropDown({{"a"}, boxes[2], boxes[0], boxes[1], "c"});
+    QVERIFY(!out.ok());
+    QCOMPARE(out.refusal, expected);
+    QVERIFY(out.fragment.isEmpty());
+    QVERIFY(out.guideLine.isEmpty());
+}
+
+void TestForm::mailForm_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("guide");
+    QTest::addColumn<QString>("fragment");
+    QTest::addColumn<QString>("block");
+
+    const QString open = "<form action=" + Q + "mailto:orders" + Q + " method=POST>" + NL;
+    const QString text = "<P ALIGN=LEFT>Your name<INPUT TYPE=TEXT NAME=yourname VALUE=" + Q + Q + " SIZE=20></P>" + NL;
+    const QString push =
+        "<P ALIGN=CENTER><INPUT TYPE=submit name=sends VALUE=Submit> <INPUT TYPE=reset name=sendr VALUE=Reset></p>" +
+        NL;
+    QTest::newRow("text box and push button")
+        << text + push << "Text Box, Caption: Your name" + NL + "Submit & Reset Buttons" + NL
+        << open + text + push + NL + "</FORM><!--order-->" + NL
+        << "Form Mailed to: orders" + NL + "Text Box, Caption: Your name" + NL + "Submit & Reset Buttons" + NL + NL +
+               "End Form, Keyword order" + NL;
+    QTest::newRow("no fields") << ""
+                               << "" << open + NL + "</FORM><!--order-->" + NL
+                               << "Form Mailed to: orders" + NL + NL + "End Form, Keyword order" + NL;
+}
+
+void TestForm::mailForm()
+{
+    QFETCH(QString, html);
+    QFETCH(QString, guide);
+    const MailFormOutput out = BuildMailForm({"orders", "order", html, guide});
+    QVERIFY(out.ok());
+    QTEST(out.fragment, "fragment");
+    QTEST(out.guideBlock, "block");
+    QCOMPARE(out.entry, QString("Form Mailed to: orders Keyword: order"));
+}
+
+void TestForm::mailFormRefusals_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("keyword");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("both empty: the address first") << ""
+                                                   << ""
+                                                   << "Please Enter an Email Address";
+    QTest::newRow("address empty") << ""
+                                   << "k"
+                                   << "Please Enter an Email Address";
+    QTest::newRow("keyword empty") << "a@b"
+                                   << ""
+                                   << "Please set a Defining Keyword";
+}
+
+void TestForm::mailFormRefusals()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, keyword);
+    const MailFormOutput out = BuildMailForm({address, keyword, "<P ALIGN=LEFT></P>\r\n", "x\r\n"});
+    QVERIFY(!out.ok());
+    QTEST(out.refusal, "expected");
+    QVERIFY(out.fragment.isEmpty() && out.guideBlock.isEmpty() && out.entry.isEmpty());
+}
+
+void TestForm::menuChoice()
+{
+    QCOMPARE(CheckMenuChoice(""), QString("Please Enter a Choice"));
+    QVERIFY(CheckMenuChoice("Red").isEmpty());
+    QVERIFY(CheckMenuChoice(" ").isEmpty()); // only emptiness is checked
+}
+
+QTEST_APPLESS_MAIN(TestForm)
+#include "tst_form.moc"
