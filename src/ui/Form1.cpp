@@ -1,6 +1,7 @@
 #include "Form1.h"
 
 #include "ElementEdit.h"
+#include "ElementEditor.h"
 #include "ElementLookup.h"
 #include "EnterText.h"
 #include "Linkit.h"
@@ -498,7 +499,10 @@ void Form1::onPreview() { m_registry.showModal(m_registry.get<preview>()); }
 
 // Element editing through the list.
 
-void Form1::onEdit() {}
+void Form1::onEdit()
+{
+    EditSelectedElement(m_registry, *m_page, sender() == List1 ? EditTrigger::DoubleClick : EditTrigger::Button);
+}
 
 void Form1::onRemove()
 {

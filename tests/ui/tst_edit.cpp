@@ -1,7 +1,25 @@
+#include "EnterText.h"
 #include "Form1.h"
+#include "Linkit.h"
 #include "Twips.h"
 #include "UiFixture.h"
+#include "ColourTable.h"
+#include "ElementLookup.h"
+#include "Widgets.h"
+#include "advanced.h"
+#include "enterpicture.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QRandomGenerator>
+#include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace qv;
@@ -69,6 +87,55 @@ bool caretsAtEnd(Form1 *w)
            p.guide().selStart() == p.guide().length() && p.guide().selLength() == 0;
 }
 
+// Puts one element's pieces at the end of the page, as its dialog's insert would.
+void addElement(Form1 *w, const QString &html, const QString &guide, const QString &entry)
+{
+    PageDocument &p = w->page();
+    p.CaretsToEnd();
+    p.InsertHtml(html);
+    p.InsertGuide(guide);
+    p.AddListEntry(entry);
+    p.CaretsToEnd();
+}
+
+void startPage(Form1 *w)
+{
+    w->page().setHtmlText(Head);
+    w->page().setGuideText(QString());
+    w->page().setEntries({});
+    w->page().setGuideColours(0xFFFFFF, 0x000000);
+    w->page().CaretsToEnd();
+}
+
+struct PageState {
+    QString html, guide;
+    QStringList entries;
+    bool operator==(const PageState &) const = default;
+};
+PageState state(Form1 *w)
+{
+    return {w->page().htmlText(), w->page().guideText(), w->page().list().entries()};
+}
+
+void pressEdit(Form1 *w, int row, bool byDoubleClick = false)
+{
+    clickEntry(w, row);
+    if (byDoubleClick) {
+        QListWidgetItem *item = w->List1->item(row);
+        QTest::mouseDClick(w->List1->viewport(), Qt::LeftButton, {}, w->List1->visualItemRect(item).center());
+    } else {
+        click(w, "Command17");
+    }
+}
+
+// A small picture file under a picture's name, so that the preview has something to show.
+void writePicture(const QString &path)
+{
+    QImage image(8, 6, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QVERIFY(image.save(path, "PNG"));
+}
+
 } // namespace
 
 class TestEdit : public QObject {
@@ -82,6 +149,25 @@ private Q_SLOTS:
     void removeButtonFollowsSelectedKind();
     void removeButtonKeepsStateWhenSelectionGoes();
     void removeOfElementChangedByHandSaysSo();
+
+    void editTextWorkedExample_data();
+    void editTextWorkedExample();
+    void editTextWithCommentAndStyles();
+    void editLinkWorkedExample();
+    void editLinkKinds_data();
+    void editLinkKinds();
+    void editLinkWithPictureCaption();
+    void editLinkFaceOnlyByButton();
+    void editPicture_data();
+    void editPicture();
+    void editPictureWhosePreviewFails();
+    void editPictureNotFound();
+    void editWithNothingSelected();
+    void editDoesNothingForOtherKinds_data();
+    void editDoesNothingForOtherKinds();
+    void editThenOkLeavesPageAsItWas_data();
+    void editThenOkLeavesPageAsItWas();
+    void randomInsertsEditsAndRemovesKeepViewsInStep();
 };
 
 void TestEdit::removeAsksThenDeletes_data()
@@ -252,6 +338,465 @@ void TestEdit::removeOfElementChangedByHandSaysSo()
         QCOMPARE(w->page().guideText(), guide);
         QCOMPARE(w->page().list().count(), pieces().size());
         QVERIFY(caretsAtEnd(w));
+    }
+}
+
+void TestEdit::editTextWorkedExample_data()
+{
+    QTest::addColumn<bool>("byDoubleClick");
+    QTest::newRow("Edit button") << false;
+    QTest::newRow("double click") << true;
+}
+
+void TestEdit::editTextWorkedExample()
+{
+    QFETCH(bool, byDoubleClick);
+    UiFixture f;
+    Form1 *w = f.main();
+    startPage(w);
+    addElement(w, "<PRE><FONT FACE=Courier COLOR=#FF0000 SIZE=2>Hello</FONT></PRE>\r\n", "x\r\n", "-- Line Break --");
+    addElement(w, "<B><PRE><FONT FACE=Arial COLOR=#000080 SIZE=5>Hello</FONT></PRE></B>\r\n",
+               "Hello (Bold) (5) (Dark Blue) (Arial)\r\n", "Text: Hello");
+    // The page's first ">Hello<" is the one above; make it another text so the example is found.
+    QString html = w->page().htmlText();
+    html.replace(">Hello</FONT></PRE>\r\n<B>", ">Hi</FONT></PRE>\r\n<B>");
+    w->page().setHtmlText(html);
+    // Options a previous text left ticked.
+    advanced *options = f.registry.get<advanced>();
+    options->Check1->setChecked(true);
+    options->Check2->setChecked(true);
+    options->Text1->setText("old note");
+    w->page().html().setSelection(2, 3);
+
+    pressEdit(w, 1, byDoubleClick);
+    EnterText *dialog = f.registry.existing<EnterText>();
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(dialog->Label1->text(), QString("edit"));
+    QCOMPARE(dialog->Text1->toPlainText(), QString("Hello"));
+    QCOMPARE(dialog->Combo1->currentText(), QString("Arial"));
+    QCOMPARE(dialog->Text1->font().family(), QString("Arial"));
+    QCOMPARE(dialog->Combo2->currentText(), QString("Dark Blue"));
+    QCOMPARE(boxFore(dialog->Text1), toQColor(8388608));
+    QCOMPARE(dialog->Combo3->currentText(), QString("5"));
+    QCOMPARE(dialog->Text1->font().pointSizeF(), 18.0);
+    QVERIFY(dialog->Check1->isChecked());
+    QVERIFY(!dialog->Check2->isChecked());
+    QVERIFY(!dialog->Check3->isChecked());
+    QVERIFY(!dialog->Check4->isChecked());
+    QVERIFY(dialog->Text1->font().bold());
+    QVERIFY(!dialog->Text1->font().italic());
+    QVERIFY(!options->Check1->isChecked());
+    QVERIFY(!options->Check2->isChecked());
+    QVERIFY(options->Text1->text().isEmpty());
+    QVERIFY(!options->Text1->isEnabled());
+    QCOMPARE(w->page().list().currentIndex(), 1);
+    QCOMPARE(w->page().html().selStart(), w->page().html().length());
+    QVERIFY(f.services.messages.isEmpty());
+}
+
+void TestEdit::editTextWithCommentAndStyles()
+{
+    UiFixture f;
+    Form1 *w = f.main();
+    startPage(w);
+    addElement(w,
+               "<BLINK><CENTER><U><I><B><PRE><FONT FACE=Arial COLOR=#FF0000 SIZE=7>Hi<!--note--></FONT></PRE>"
+               "</B></I></U></CENTER></BLINK>\r\n",
+               "Hi (Centered) (Bold) (Italics) (Underline) (7) (Red) (Arial)\r\n", "Text: Hi");
+    pressEdit(w, 0);
+    EnterText *dialog = f.registry.existing<EnterText>();
+    advanced *options = f.registry.get<advanced>();
+    for (QCheckBox *c : {dialog->Check1, dialog->Check2, dialog->Check3, dialog->Check4})
+        QVERIFY2(c->isChecked(), qPrintable(c->objectName()));
+    const QFont font = dialog->Text1->font();
+    QVERIFY(font.bold() && font.italic() && font.underline());
+    QCOMPARE(font.pointSizeF(), 39.75);
+    QCOMPARE(boxFore(dialog->Text1), toQColor(ColourDisplay("Red")));
+    QVERIFY(options->Check1->isChecked());
+    QVERIFY(options->Check2->isChecked());
+    QCOMPARE(options->Text1->text(), QString("note"));
+    QVERIFY(options->Text1->isEnabled());
+    QCOMPARE(boxBack(options->Text1), QColor(Qt::white));
+}
+
+void TestEdit::editLinkWorkedExample()
+{
+    UiFixture f;
+    Form1 *w = f.main();
+    startPage(w);
+    addElement(w,
+               "<!--next--><A HREF=page2.html><CENTER><B><PRE><FONT FACE=Times New Roman SIZE=4>Next page</FONT>"
+               "</PRE></B></CENTER></A>\r\n",
+               "Link to page2.html, Keyword next\r\n", "Link: page2.html Keyword: next");
+    // A picture link was made just before: the dialog still shows its picture state.
+    Linkit *dialog = f.registry.get<Linkit>();
+    dialog->setUsePicture(true);
+    dialog->Option4->setChecked(true);
+
+    pressEdit(w, 0);
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(dialog->Label4->text(), QString("edit"));
+    QCOMPARE(dialog->Text1->text(), QString("page2.html"));
+    QCOMPARE(dialog->Text3->text(), QString("next"));
+    QVERIFY(dialog->Option1->isChecked());
+    QVERIFY(dialog->Check6->isChecked());
+    QVERIFY(dialog->Check3->isChecked());
+    QVERIFY(!dialog->Check4->isChecked());
+    QVERIFY(!dialog->Check5->isChecked());
+    QCOMPARE(dialog->Combo1->currentText(), QString("Times New Roman"));
+    QCOMPARE(dialog->Combo2->currentText(), QString("4"));
+    QCOMPARE(dialog->Text2->text(), QString("Next page"));
+    QVERIFY(!dialog->Check1->isChecked());
+    QVERIFY(dialog->Text2->isEnabled());
+    QCOMPARE(boxBack(dialog->Text2), QColor(Qt::white));
+    QVERIFY(dialog->Text2->font().bold());
+    QCOMPARE(w->page().list().currentIndex(), 0);
+    QCOMPARE(w->page().html().selStart(), w->page().html().length());
+}
+
+void TestEdit::editLinkKinds_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("guide");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italics");
+
+    QTest::newRow("e-mail") << "<!--mail--><A HREF=mailto:sales><PRE><FONT FACE=Arial SIZE=3>Write to us</FONT></PRE>"
+                               "</A>\r\n"
+                            << "Email to sales, Keyword mail\r\n" << "Link: mailto:sales Keyword: mail" << "Option3"
+                            << "sales" << "Write to us" << false << false;
+    QTest::newRow("bold and italic") << "<!--f--><A HREF=files.zip><I><B><PRE><FONT FACE=Arial SIZE=3>Get it</FONT>"
+                                        "</PRE></B></I></A>\r\n"
+                                     << "Link to files.zip, Keyword f\r\n" << "Link: files.zip Keyword: f"
+                                     << "Option1" << "files.zip" << "Get it" << true << true;
+    QTest::newRow("caption of neither kind") << "<!--h--><A HREF=x.html>plain words</A>\r\n"
+                                             << "Link to x.html, Keyword h\r\n" << "Link: x.html Keyword: h"
+                                             << "Option1" << "x.html" << "plain words" << false << false;
+}
+
+void TestEdit::editLinkKinds()
+{
+    QFETCH(QString, html);
+    QFETCH(QString, guide);
+    QFETCH(QString, entry);
+    QFETCH(QString, option);
+    QFETCH(QString, address);
+    QFETCH(QString, caption);
+    QFETCH(bool, bold);
+    QFETCH(bool, italics);
+    UiFixture f;
+    Form1 *w = f.main();
+    startPage(w);
+    addElement(w, html, guide, entry);
+    pressEdit(w, 0);
+    Linkit *dialog = f.registry.existing<Linkit>();
+    QVERIFY(control<QRadioButton>(dialog, option.toLatin1())->isChecked());
+    QCOMPARE(dialog->Text1->text(), address);
+    QCOMPARE(dialog->Text2->text(), caption);
+    QCOMPARE(dialog->Check3->isChecked(), bold);
+    QCOMPARE(dialog->Check4->isChecked(), italics);
+    QCOMPARE(dialog->Text2->font().bold(), bold);
+    QCOMPARE(dialog->Text2->font().italic(), italics);
+    QCOMPARE(dialog->Label4->text(), QString("edit"));
+}
+
+void TestEdit::editLinkWithPictureCaption()
+{
+    QTemporaryDir dir;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    writePicture(dir.filePath("logo.gif"));
+    {
+        UiFixture f;
+        Form1 *w = f.main();
+        startPage(w);
+        addElement(w,
+                   "<!--dl--><A HREF=files.zip><CENTER><IMG SRC = logo.gif WIDTH = 120 HEIGHT = 40 ALT = \"Download\" "
+                   "BORDER = 0></CENTER></A>\r\n",
+                   "Link to files.zip, Keyword dl\r\n", "Link: files.zip Keyword: dl");
+        pressEdit(w, 0);
+        Linkit *dialog = f.registry.existing<Linkit>();
+        QVERIFY(dialog->Check1->isChecked());
+        QVERIFY(dialog->Check2->isChecked());
+        QVERIFY(!dialog->Text2->isEnabled());
+        QVERIFY(dialog->Text2->text().isEmpty());
+        QVERIFY(dialog->Command4->isEnabled());
+        QCOMPARE(dialog->SSTab1->currentIndex(), 0);
+        QVERIFY(!dialog->SSTab1->isTabEnabled(1));
+        QCOMPARE(dialog->Label3->text(), QString("logo.gif"));
+        QCOMPARE(dialog->Text5->text(), QString("120"));
+        QCOMPARE(dialog->Text4->text(), QString("40"));
+        QCOMPARE(dialog->Text7->toPlainText(), QString("Download"));
+        QCOMPARE(dialog->Text6->text(), QString("0"));
+        QVERIFY(dialog->Picture1->hasPicture());
+        QVERIFY(f.services.messages.isEmpty());
+    }
+    QDir::setCurrent(previous);
+}
+
+// The button shows a text caption in its own face; a double click leaves the caption box's font.
+void TestEdit::editLinkFaceOnlyByButton()
+{
+    for (bool byDoubleClick : {false, true}) {
+        UiFixture f;
+        Form1 *w = f.main();
+        startPage(w);
+        addElement(w, "<!--c--><A HREF=c.html><PRE><FONT FACE=Courier New SIZE=4>See</FONT></PRE></A>\r\n",
+                   "Link to c.html, Keyword c\r\n", "Link: c.html Keyword: c");
+        pressEdit(w, 0, byDoubleClick);
+        Linkit *dialog = f.registry.existing<Linkit>();
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->Combo1->currentText(), QString("Courier New"));
+        QCOMPARE(dialog->Text2->font().family() == QString("Courier New"), !byDoubleClick);
+    }
+}
+
+void TestEdit::editPicture_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<bool>("centered");
+    QTest::newRow("plain") << "<!--s1--><IMG SRC = sun.gif WIDTH = 40 HEIGHT = 30 ALT = \"Sun\" BORDER = 0>\r\n"
+                           << false;
+    QTest::newRow("centered") << "<CENTER><!--s1--><IMG SRC = sun.gif WIDTH = 40 HEIGHT = 30 ALT = \"Sun\" BORDER = 0>"
+                                 "</CENTER>\r\n"
+                              << true;
+}
+
+void TestEdit::editPicture()
+{
+    QFETCH(QString, html);
+    QFETCH(bool, centered);
+    QTemporaryDir dir;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    writePicture(dir.filePath("sun.gif"));
+    {
+        UiFixture f;
+        Form1 *w = f.main();
+        startPage(w);
+        addElement(w, html,
+                   QString("Picture - sun.gif (Height 30, Width 40, Keyword s1%1)\r\n").arg(centered ? ", Centered" : ""),
+                   "Picture: sun.gif Keyword: s1");
+        pressEdit(w, 0);
+        enterpicture *dialog = f.registry.existing<enterpicture>();
+        QVERIFY(dialog && dialog->isVisible());
+        QCOMPARE(dialog->Label7->text(), QString("edit"));
+        QCOMPARE(dialog->Label2->text(), QString("sun.gif"));
+        QCOMPARE(dialog->Text5->text(), QString("s1"));
+        QCOMPARE(dialog->Text2->text(), QString("40"));
+        QCOMPARE(dialog->Text1->text(), QString("30"));
+        QCOMPARE(dialog->Text3->text(), QString("Sun"));
+        QCOMPARE(dialog->Text4->text(), QString("0"));
+        QCOMPARE(dialog->Check1->isChecked(), centered);
+        QVERIFY(dialog->Picture1->hasPicture());
+        QVERIFY(f.services.messages.isEmpty());
+        QCOMPARE(w->page().list().currentIndex(), 0);
+    }
+    QDir::setCurrent(previous);
+}
+
+// A picture whose file cannot be shown still opens, with its values and an empty preview, and says which file.
+void TestEdit::editPictureWhosePreviewFails()
+{
+    UiFixture f;
+    Form1 *w = f.main();
+    startPage(w);
+    addElement(w, "<!--m--><IMG SRC = missing-moon.gif WIDTH = 20 HEIGHT = 10 ALT = \"\" BORDER = 1>\r\n",
+               "Picture - missing-moon.gif (Height 10, Width 20, Keyword m)\r\n",
+               "Picture: missing-moon.gif Keyword: m");
+    pressEdit(w, 0);
+    QCOMPARE(f.services.messages.size(), 1);
+    QVERIFY(f.services.messages[0].text.contains("missing-moon.gif"));
+    enterpicture *dialog = f.registry.existing<enterpicture>();
+    QVERIFY(dialog && dialog->isVisible());
+    QVERIFY(!dialog->Picture1->hasPicture());
+    QCOMPARE(dialog->Text2->text(), QString("20"));
+    QCOMPARE(dialog->Text4->text(), QString("1"));
+    QCOMPARE(dialog->Label7->text(), QString("edit"));
+    QCOMPARE(w->page().html().selStart(), w->page().html().length());
+}
+
+void TestEdit::editPictureNotFound()
+{
+    UiFixture f;
+    Form1 *w = f.main();
+    startPage(w);
+    addElement(w, "<!--k--><IMG SRC = pic.gif HEIGHT = 10>\r\n", "g\r\n", "Picture: pic.gif Keyword: k");
+    QString html = w->page().htmlText();
+    w->page().setHtmlText(html.replace("<!--k-->", "<!--z-->"));
+    pressEdit(w, 0);
+    enterpicture *dialog = f.registry.existing<enterpicture>();
+    QVERIFY(dialog && dialog->isVisible());
+    QCOMPARE(dialog->Label2->text(), QString("pic.gif"));
+    QCOMPARE(dialog->Text5->text(), QString("k"));
+    QVERIFY(dialog->Text1->text().isEmpty());
+    QVERIFY(dialog->Text2->text().isEmpty());
+    QVERIFY(!dialog->Check1->isChecked());
+}
+
+void TestEdit::editWithNothingSelected()
+{
+    UiFixture f;
+    Form1 *w = f.main();
+    fillPage(w);
+    click(w, "Command17");
+    QCOMPARE(f.services.messages.size(), 1);
+    QCOMPARE(f.services.messages[0].text, NothingSelected);
+    QCOMPARE(f.services.messages[0].icon, MsgIcon::Critical);
+    QCOMPARE(f.services.messages[0].buttons, MsgButtons::Ok);
+    QVERIFY(!f.registry.existing<EnterText>() || !f.registry.existing<EnterText>()->isVisible());
+    QVERIFY(!f.registry.existing<Linkit>() || !f.registry.existing<Linkit>()->isVisible());
+    QVERIFY(!f.registry.existing<enterpicture>());
+}
+
+void TestEdit::editDoesNothingForOtherKinds_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("byDoubleClick");
+    QTest::newRow("horizontal line, button") << 3 << false;
+    QTest::newRow("horizontal line, double click") << 3 << true;
+    QTest::newRow("line break, button") << 4 << false;
+    QTest::newRow("line break, double click") << 4 << true;
+    QTest::newRow("mail form, button") << 5 << false;
+    QTest::newRow("mail form, double click") << 5 << true;
+}
+
+void TestEdit::editDoesNothingForOtherKinds()
+{
+    QFETCH(int, row);
+    QFETCH(bool, byDoubleClick);
+    UiFixture f;
+    Form1 *w = f.main();
+    fillPage(w);
+    w->page().html().setSelection(5, 5);
+    const PageState before = state(w);
+    pressEdit(w, row, byDoubleClick);
+    QVERIFY(f.services.messages.isEmpty());
+    for (const char *name : {"EnterText", "Linkit", "enterpicture", "hr", "mailto"}) {
+        QWidget *dialog = f.registry.byName(name);
+        QVERIFY2(!dialog || !dialog->isVisible(), name);
+    }
+    QVERIFY(state(w) == before);
+    QCOMPARE(w->page().html().selStart(), w->page().html().length());
+    QCOMPARE(w->page().list().currentIndex(), row);
+}
+
+void TestEdit::editThenOkLeavesPageAsItWas_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("dialog");
+    QTest::newRow("text") << 0 << "EnterText";
+    QTest::newRow("picture") << 1 << "enterpicture";
+    QTest::newRow("link") << 2 << "Linkit";
+}
+
+void TestEdit::editThenOkLeavesPageAsItWas()
+{
+    QFETCH(int, row);
+    QFETCH(QString, dialog);
+    UiFixture f;
+    Form1 *w = f.main();
+    fillPage(w);
+    const PageState before = state(w);
+    pressEdit(w, row);
+    QWidget *box = f.registry.byName(dialog);
+    QVERIFY(box && box->isVisible());
+    click(box, "Command1");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY2(f.services.messages.size() <= (dialog == "enterpicture" ? 1 : 0), qPrintable(f.services.lastMessage()));
+    QVERIFY(!box || !box->isVisible());
+    const PageState after = state(w);
+    QCOMPARE(after.html, before.html);
+    QCOMPARE(after.guide, before.guide);
+    QCOMPARE(after.entries, before.entries);
+}
+
+// Inserts, edits and removes in random order, through the windows: every entry's element is
+// still found afterwards, and each step changes the page only inside its element.
+void TestEdit::randomInsertsEditsAndRemovesKeepViewsInStep()
+{
+    QRandomGenerator random(20261213);
+    for (int round = 0; round < 3; ++round) {
+        UiFixture f;
+        Form1 *w = f.main();
+        startPage(w);
+        int made = 0;
+        for (int step = 0; step < 30; ++step) {
+            const int count = w->page().list().count();
+            const int action = count == 0 ? 0 : int(random.bounded(3));
+            const PageState before = state(w);
+            if (action == 0) {
+                // Insert a text or a link through its dialog.
+                const QString n = QString::number(made++);
+                if (random.bounded(2) == 0) {
+                    click(w, "Command1");
+                    EnterText *t = f.registry.existing<EnterText>();
+                    t->Text1->setPlainText("words " + n + " here");
+                    t->Check1->setChecked(random.bounded(2) == 0);
+                    click(t, "Command1");
+                } else {
+                    click(w, "Command3");
+                    Linkit *l = f.registry.existing<Linkit>();
+                    l->Text1->setText("page" + n + ".html");
+                    l->Text2->setText("caption " + n);
+                    l->Text3->setText("k" + n);
+                    click(l, "Command1");
+                }
+                QCOMPARE(w->page().list().count(), count + 1);
+                QVERIFY(w->page().htmlText().startsWith(before.html));
+                QVERIFY(w->page().guideText().startsWith(before.guide));
+            } else {
+                const int row = int(random.bounded(count));
+                const QString entry = w->page().list().entry(row);
+                if (action == 1) {
+                    // Edit: change the element's text or caption and press Ok.
+                    pressEdit(w, row);
+                    if (EntryKind(entry) == ElementKind::Text) {
+                        EnterText *t = f.registry.existing<EnterText>();
+                        t->Text1->setPlainText(t->Text1->toPlainText() + " more");
+                        click(t, "Command1");
+                    } else {
+                        Linkit *l = f.registry.existing<Linkit>();
+                        l->Text2->setText(l->Text2->text() + "!");
+                        click(l, "Command1");
+                    }
+                    QCOMPARE(w->page().list().count(), count);
+                } else {
+                    clickEntry(w, row);
+                    f.services.answers.enqueue(MsgAnswer::Yes);
+                    click(w, "Command18");
+                    QCOMPARE(w->page().list().count(), count - 1);
+                }
+                // Nothing before the changed element moved.
+                std::optional<Extent> old;
+                if (EntryKind(entry) == ElementKind::Text) {
+                    if (const auto e = LocateText(entry, before.html, before.guide))
+                        old = e->html;
+                } else if (const auto e = LocateLink(entry, before.html, before.guide)) {
+                    old = e->html;
+                }
+                QVERIFY(old);
+                QCOMPARE(w->page().htmlText().left(old->start), before.html.left(old->start));
+            }
+            QVERIFY(f.services.messages.size() == 0 || f.services.lastMessage() == DeleteQuestion);
+            // Every entry's element is found in the HTML and its line in the guide.
+            const QString html = w->page().htmlText();
+            const QString guide = w->page().guideText();
+            for (const QString &e : w->page().list().entries()) {
+                if (EntryKind(e) == ElementKind::Text) {
+                    const auto found = LocateText(e, html, guide);
+                    QVERIFY2(found && found->guide.found(), qPrintable(e));
+                } else {
+                    const auto found = LocateLink(e, html, guide);
+                    QVERIFY2(found && found->guide.found(), qPrintable(e));
+                }
+            }
+            QCOMPARE(html.count("<PRE>"), w->page().list().count());
+        }
     }
 }
 
