@@ -1,5 +1,7 @@
 #include "Form1.h"
 
+#include "ElementEdit.h"
+#include "ElementLookup.h"
 #include "EnterText.h"
 #include "Linkit.h"
 #include "Twips.h"
@@ -23,6 +25,7 @@ namespace qv {
 
 namespace {
 
+const QString NothingSelectedMessage = QStringLiteral("Please Select a Procedure from the list above");
 
 QPushButton *button(QWidget *parent, const char *name, const QString &caption, int left, int top, int width,
                     int height)
@@ -497,9 +500,35 @@ void Form1::onPreview() { m_registry.showModal(m_registry.get<preview>()); }
 
 void Form1::onEdit() {}
 
-void Form1::onRemove() {}
+void Form1::onRemove()
+{
+    DesktopServices &desk = m_registry.services();
+    const int index = m_page->list().currentIndex();
+    if (index < 0 || m_page->list().entry(index).isEmpty()) {
+        desk.message(NothingSelectedMessage, MsgIcon::Critical, MsgButtons::Ok);
+        return;
+    }
+    if (desk.message(QStringLiteral("About to delete the selected procedure, Delete?"), MsgIcon::Question,
+                     MsgButtons::YesNo) != MsgAnswer::Yes)
+        return;
+    // A removed entry leaves none selected, so a second Remove asks for a selection again.
+    if (RemoveElement(*m_page, index) == RemoveResult::NotFound)
+        desk.message(QStringLiteral("The selected procedure could not be found in the HTML, so nothing was "
+                                    "deleted.\n\nIt may have been changed by hand in the HTML view."),
+                     MsgIcon::Information, MsgButtons::Ok);
+    m_page->CaretsToEnd();
+}
 
-void Form1::onListClicked() {}
+void Form1::onListClicked()
+{
+    const int index = m_page->list().currentIndex();
+    // Only a selected entry decides; losing the selection keeps the last state.
+    if (index < 0)
+        return;
+    const ElementKind kind = EntryKind(m_page->list().entry(index));
+    Command18->setEnabled(kind != ElementKind::MailForm && kind != ElementKind::HorizontalLine &&
+                          kind != ElementKind::LineBreak);
+}
 
 // Help and about.
 

@@ -1,5 +1,6 @@
 #include "TextBoxStore.h"
 
+#include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -133,8 +134,15 @@ void ListWidgetStore::insertEntry(int index, const QString &entry)
 
 void ListWidgetStore::removeEntry(int index)
 {
-    if (index >= 0 && index < m_list->count())
-        delete m_list->takeItem(index);
+    if (index < 0 || index >= m_list->count())
+        return;
+    // A list box would hand the selection on to the next entry; a removed selected entry
+    // leaves none selected, so that nothing acts on an entry the user did not choose.
+    const bool wasSelected = currentIndex() == index;
+    const QSignalBlocker quiet(wasSelected ? m_list : nullptr);
+    delete m_list->takeItem(index);
+    if (wasSelected)
+        m_list->setCurrentRow(-1);
 }
 
 int ListWidgetStore::currentIndex() const
