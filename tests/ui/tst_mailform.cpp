@@ -114,6 +114,7 @@ private Q_SLOTS:
     void resetKeepsKeywordAndKind();
     void cancelKeepsFormForNextOpen();
     void closeBoxDiscards();
+    void formOutlivesNewPage();
     void fieldAtBuilderCaret();
     void kindButtons_data();
     void kindButtons();
@@ -283,6 +284,28 @@ void TestMailForm::closeBoxDiscards()
     QVERIFY(boxText(r.builder, "Text1").isEmpty());
     QVERIFY(control<QLineEdit>(r.builder, "Text4")->text().isEmpty());
     QVERIFY(control<QRadioButton>(r.builder, "Option1")->isChecked());
+}
+
+// New throws the page away but not the form under construction, which then goes into the new page.
+void TestMailForm::formOutlivesNewPage()
+{
+    FormRig r;
+    type(r.builder, "Text5", "orders");
+    type(r.builder, "Text4", "order");
+    r.addPushButtons();
+    click(r.builder, "Command4");
+    click(r.main, "Command5");
+    r.settle();
+    Form1 *fresh = r.f.main();
+    QVERIFY(fresh != r.main);
+    r.main = fresh;
+    QCOMPARE(r.main->page().htmlText(), QString());
+    r.openForm();
+    QCOMPARE(boxText(r.builder, "Text1"), PushHtml);
+    click(r.builder, "Command3");
+    QCOMPARE(r.main->page().htmlText(), "<form action=" + Q + "mailto:orders" + Q + " method=POST>" + NL + PushHtml +
+                                            NL + "</FORM><!--order-->" + NL);
+    QCOMPARE(r.main->page().list().entries(), QStringList{"Form Mailed to: orders Keyword: order"});
 }
 
 void TestMailForm::fieldAtBuilderCaret()
