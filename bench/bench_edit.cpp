@@ -3,6 +3,7 @@
 #include "Form1.h"
 #include "UiFixture.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QListWidget>
 #include <QTest>
@@ -66,6 +67,8 @@ class BenchEdit : public QObject {
 private Q_SLOTS:
     void remove_data();
     void remove();
+    void edit_data() { remove_data(); }
+    void edit();
 };
 
 void BenchEdit::remove_data()
@@ -99,6 +102,40 @@ void BenchEdit::remove()
         QCOMPARE(w->page().list().count(), entries.size() - 1);
     }
     QTest::setBenchmarkResult(median(times), QTest::WalltimeMilliseconds);
+}
+
+// Each round presses Edit on an element near the end (the dialog is filled and opened), then
+// Ok in the open dialog (the element is found again and replaced by itself). Both are timed
+// apart; the medians are reported, Edit as the result and Ok in the log.
+void BenchEdit::edit()
+{
+    QFETCH(QString, entry);
+    UiFixture f;
+    Form1 *w = f.main();
+    loadBigPage(w);
+    const QString before = w->page().htmlText();
+    QList<qint64> opens, oks;
+    for (int i = Rounds - 1; i >= 0; --i) {
+        const int row = int(w->page().list().entries().indexOf(entry.arg(i)));
+        QVERIFY(row >= 0);
+        w->List1->setCurrentRow(row);
+        QElapsedTimer timer;
+        timer.start();
+        click(w, "Command17");
+        opens << timer.nsecsElapsed();
+        QWidget *dialog = QApplication::activeModalWidget();
+        for (const char *name : {"EnterText", "enterpicture", "Linkit"})
+            if (QWidget *d = f.registry.byName(name); d && d->isVisible())
+                dialog = d;
+        QVERIFY(dialog);
+        timer.start();
+        click(dialog, "Command1");
+        oks << timer.nsecsElapsed();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QCOMPARE(w->page().htmlText(), before);
+    qInfo("Ok in the open dialog: %.2f ms (median)", median(oks));
+    QTest::setBenchmarkResult(median(opens), QTest::WalltimeMilliseconds);
 }
 
 QTEST_MAIN(BenchEdit)
