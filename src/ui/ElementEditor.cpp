@@ -112,9 +112,7 @@ void editLink(WindowRegistry &registry, const PageDocument &page, const QString 
                 !dialog->Picture1->loadFile(QDir(dialog->File1->path()).filePath(caption.file)))
                 previewFailed(registry, dialog->Picture1, caption.file);
             break;
-        case LinkCaption::Kind::Neither:
-            dialog->Text2->setText(caption.text);
-            break;
+        case LinkCaption::Kind::Neither: dialog->Text2->setText(caption.text); break;
         }
     }
     dialog->Label4->setText(EditMode);

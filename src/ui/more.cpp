@@ -87,6 +87,9 @@ void more::onOk()
     accept();
 }
 
-void more::onDefault() { Option5->setChecked(true); }
+void more::onDefault()
+{
+    Option5->setChecked(true);
+}
 
 } // namespace qv

@@ -41,8 +41,8 @@ const QHash<QString, Element> &catalogue()
           "Picture - sun.gif (Height 30, Width 40, Keyword s1)\r\n", "Picture: sun.gif Keyword: s1", "", "\r\n"}},
         {"centered picture",
          {"<CENTER><!--moon--><IMG SRC = moon.jpg WIDTH = 20 HEIGHT = 10 ALT = \"\" BORDER = 1></CENTER>\r\n",
-          "Picture - moon.jpg (Height 10, Width 20, Keyword moon, Centered)\r\n", "Picture: moon.jpg Keyword: moon",
-          "", "\r\n"}},
+          "Picture - moon.jpg (Height 10, Width 20, Keyword moon, Centered)\r\n", "Picture: moon.jpg Keyword: moon", "",
+          "\r\n"}},
         {"link",
          {"<!--next--><A HREF=page2.html><CENTER><B><PRE><FONT FACE=Times New Roman SIZE=4>Next page</FONT></PRE>"
           "</B></CENTER></A>\r\n",
@@ -110,8 +110,8 @@ void TestElementEdit::removeLeavesWhatItsKindLeaves_data()
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<int>("index");
 
-    const QStringList page = {"text",        "picture",      "link",         "rule",          "styled text",
-                              "line break",  "centered picture", "e-mail link", "picture link", "two-line text",
+    const QStringList page = {"text",       "picture",          "link",        "rule",         "styled text",
+                              "line break", "centered picture", "e-mail link", "picture link", "two-line text",
                               "form"};
     for (int i = 0; i < page.size(); ++i) {
         const QString kind = page[i];
@@ -155,8 +155,8 @@ void TestElementEdit::removeChangesNothing_data()
     QTest::newRow("text changed by hand") << page << 0 << ">Hello<|>Hallo<" << RemoveResult::NotFound;
     QTest::newRow("picture keyword changed by hand") << page << 5 << "<!--s1-->|<!--s2-->" << RemoveResult::NotFound;
     QTest::newRow("picture without HEIGHT") << page << 5 << "HEIGHT = 30|TALL = 30" << RemoveResult::NotFound;
-    QTest::newRow("link address changed by hand") << page << 6 << "HREF=page2.html|HREF=page3.html"
-                                                  << RemoveResult::NotFound;
+    QTest::newRow("link address changed by hand")
+        << page << 6 << "HREF=page2.html|HREF=page3.html" << RemoveResult::NotFound;
     QTest::newRow("link without its end") << page << 6 << "</A>|" << RemoveResult::NotFound;
 }
 

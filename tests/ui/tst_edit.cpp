@@ -1,10 +1,10 @@
+#include "ColourTable.h"
+#include "ElementLookup.h"
 #include "EnterText.h"
 #include "Form1.h"
 #include "Linkit.h"
 #include "Twips.h"
 #include "UiFixture.h"
-#include "ColourTable.h"
-#include "ElementLookup.h"
 #include "Widgets.h"
 #include "advanced.h"
 #include "enterpicture.h"
@@ -467,15 +467,24 @@ void TestEdit::editLinkKinds_data()
 
     QTest::newRow("e-mail") << "<!--mail--><A HREF=mailto:sales><PRE><FONT FACE=Arial SIZE=3>Write to us</FONT></PRE>"
                                "</A>\r\n"
-                            << "Email to sales, Keyword mail\r\n" << "Link: mailto:sales Keyword: mail" << "Option3"
-                            << "sales" << "Write to us" << false << false;
+                            << "Email to sales, Keyword mail\r\n"
+                            << "Link: mailto:sales Keyword: mail"
+                            << "Option3"
+                            << "sales"
+                            << "Write to us" << false << false;
     QTest::newRow("bold and italic") << "<!--f--><A HREF=files.zip><I><B><PRE><FONT FACE=Arial SIZE=3>Get it</FONT>"
                                         "</PRE></B></I></A>\r\n"
-                                     << "Link to files.zip, Keyword f\r\n" << "Link: files.zip Keyword: f"
-                                     << "Option1" << "files.zip" << "Get it" << true << true;
+                                     << "Link to files.zip, Keyword f\r\n"
+                                     << "Link: files.zip Keyword: f"
+                                     << "Option1"
+                                     << "files.zip"
+                                     << "Get it" << true << true;
     QTest::newRow("caption of neither kind") << "<!--h--><A HREF=x.html>plain words</A>\r\n"
-                                             << "Link to x.html, Keyword h\r\n" << "Link: x.html Keyword: h"
-                                             << "Option1" << "x.html" << "plain words" << false << false;
+                                             << "Link to x.html, Keyword h\r\n"
+                                             << "Link: x.html Keyword: h"
+                                             << "Option1"
+                                             << "x.html"
+                                             << "plain words" << false << false;
 }
 
 void TestEdit::editLinkKinds()
@@ -578,9 +587,10 @@ void TestEdit::editPicture()
         UiFixture f;
         Form1 *w = f.main();
         startPage(w);
-        addElement(w, html,
-                   QString("Picture - sun.gif (Height 30, Width 40, Keyword s1%1)\r\n").arg(centered ? ", Centered" : ""),
-                   "Picture: sun.gif Keyword: s1");
+        addElement(
+            w, html,
+            QString("Picture - sun.gif (Height 30, Width 40, Keyword s1%1)\r\n").arg(centered ? ", Centered" : ""),
+            "Picture: sun.gif Keyword: s1");
         pressEdit(w, 0);
         enterpicture *dialog = f.registry.existing<enterpicture>();
         QVERIFY(dialog && dialog->isVisible());

@@ -15,7 +15,10 @@ struct Place {
     int left = 0, top = 0, width = 0, height = 0;
 };
 
-QRect pixels(const Place &p) { return QRect(tw(p.left), tw(p.top), tw(p.width), tw(p.height)); }
+QRect pixels(const Place &p)
+{
+    return QRect(tw(p.left), tw(p.top), tw(p.width), tw(p.height));
+}
 
 // The choice in "More..." that gives each layout.
 const char *moreOption(Layout layout)
@@ -34,7 +37,10 @@ const char *moreOption(Layout layout)
 const QList<Layout> allLayouts = {Layout::ListAndGuide, Layout::ListAndHtml, Layout::HtmlAndGuide,
                                   Layout::List,         Layout::Html,        Layout::Guide};
 
-bool shown(const QWidget *w) { return !w->isHidden(); }
+bool shown(const QWidget *w)
+{
+    return !w->isHidden();
+}
 
 // Chooses a layout through "More..." as a user does.
 void chooseInMore(Form1 *w, Layout layout)
@@ -88,14 +94,23 @@ void TestViews::layoutFromMore_data()
     QTest::addColumn<QString>("mainOption");   // the main window's selected option afterwards
 
     QTest::newRow("List and Guide") << Layout::ListAndGuide << "List1" << 3375 << "List View:"
-                                    << "Text2" << "Rough Guide to how it looks:" << 3730 << "";
+                                    << "Text2"
+                                    << "Rough Guide to how it looks:" << 3730 << "";
     QTest::newRow("List and HTML") << Layout::ListAndHtml << "List1" << 3375 << "List View:"
-                                   << "Text1" << "HTML Guide:" << 3730 << "";
+                                   << "Text1"
+                                   << "HTML Guide:" << 3730 << "";
     QTest::newRow("HTML and Guide") << Layout::HtmlAndGuide << "Text1" << 3375 << "HTML File:"
-                                    << "Text2" << "Rough Guide to how it looks:" << 0 << "";
-    QTest::newRow("List") << Layout::List << "List1" << 7275 << "List View:" << "" << "" << 7630 << "Option4";
-    QTest::newRow("HTML") << Layout::Html << "Text1" << 7620 << "HTML File:" << "" << "" << 0 << "Option1";
-    QTest::newRow("Guide") << Layout::Guide << "Text2" << 7620 << "" << "" << "" << 0 << "Option3";
+                                    << "Text2"
+                                    << "Rough Guide to how it looks:" << 0 << "";
+    QTest::newRow("List") << Layout::List << "List1" << 7275 << "List View:"
+                          << ""
+                          << "" << 7630 << "Option4";
+    QTest::newRow("HTML") << Layout::Html << "Text1" << 7620 << "HTML File:"
+                          << ""
+                          << "" << 0 << "Option1";
+    QTest::newRow("Guide") << Layout::Guide << "Text2" << 7620 << ""
+                           << ""
+                           << "" << 0 << "Option3";
 }
 
 // Every layout, reached from every other one, so that nothing of the previous layout
@@ -119,8 +134,8 @@ void TestViews::layoutFromMore()
         chooseInMore(w, layout);
         QCOMPARE(w->layout(), layout);
 
-        for (QWidget *box : {static_cast<QWidget *>(w->Text1), static_cast<QWidget *>(w->Text2),
-                             static_cast<QWidget *>(w->List1)}) {
+        for (QWidget *box :
+             {static_cast<QWidget *>(w->Text1), static_cast<QWidget *>(w->Text2), static_cast<QWidget *>(w->List1)}) {
             const QString name = box->objectName();
             QVERIFY2(shown(box) == (name == upper || name == lower), where + " " + name.toLatin1());
         }
@@ -162,10 +177,14 @@ void TestViews::mainOptionButtons_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<int>("top");
     QTest::addColumn<Layout>("layout");
-    QTest::newRow("Option1") << "Option1" << "    HTML" << 780 << Layout::Html;
-    QTest::newRow("Option3") << "Option3" << "    Guide" << 1020 << Layout::Guide;
-    QTest::newRow("Option2") << "Option2" << "    List and Guide" << 1260 << Layout::ListAndGuide;
-    QTest::newRow("Option4") << "Option4" << "    List" << 1470 << Layout::List;
+    QTest::newRow("Option1") << "Option1"
+                             << "    HTML" << 780 << Layout::Html;
+    QTest::newRow("Option3") << "Option3"
+                             << "    Guide" << 1020 << Layout::Guide;
+    QTest::newRow("Option2") << "Option2"
+                             << "    List and Guide" << 1260 << Layout::ListAndGuide;
+    QTest::newRow("Option4") << "Option4"
+                             << "    List" << 1470 << Layout::List;
 }
 
 void TestViews::mainOptionButtons()
@@ -188,7 +207,7 @@ void TestViews::mainOptionButtons()
     QCOMPARE(w->layout(), layout);
     QCOMPARE(checkedMainOption(w), option);
     // The upper box is the one the layout names: each button applies its own layout.
-    QWidget *upper = layout == Layout::Html ? static_cast<QWidget *>(w->Text1)
+    QWidget *upper = layout == Layout::Html    ? static_cast<QWidget *>(w->Text1)
                      : layout == Layout::Guide ? static_cast<QWidget *>(w->Text2)
                                                : static_cast<QWidget *>(w->List1);
     QVERIFY(shown(upper));
@@ -251,10 +270,14 @@ void TestViews::moreDialogDesign()
         const char *caption;
         int left, top;
     } controls[] = {
-        {"Option1", "List", 150, 150},         {"Option2", "List and Guide", 150, 420},
-        {"Option3", "List and HTML", 150, 660}, {"Option4", "HTML", 150, 900},
-        {"Option5", "HTML and Guide", 150, 1110}, {"Option6", "Guide", 150, 1335},
-        {"Command1", "&Ok", 180, 1680},        {"Command2", "&Default", 1350, 1680},
+        {"Option1", "List", 150, 150},
+        {"Option2", "List and Guide", 150, 420},
+        {"Option3", "List and HTML", 150, 660},
+        {"Option4", "HTML", 150, 900},
+        {"Option5", "HTML and Guide", 150, 1110},
+        {"Option6", "Guide", 150, 1335},
+        {"Command1", "&Ok", 180, 1680},
+        {"Command2", "&Default", 1350, 1680},
         {"Command3", "&Cancel", 2655, 1680},
     };
     for (const auto &c : controls) {
