@@ -4,6 +4,7 @@
 #include "EnterText.h"
 #include "Form1.h"
 #include "TextBoxStore.h"
+#include "Controls.h"
 #include "Twips.h"
 #include "Widgets.h"
 #include "WindowRegistry.h"
@@ -26,48 +27,11 @@ const QString EditMode = QStringLiteral("edit");
 const QString NormMode = QStringLiteral("norm");
 constexpr double LoadPreviewSize = 13.5;
 
-template <class W> W *named(W *w, const char *name, const QString &accessible)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    w->setAccessibleName(accessible);
-    return w;
-}
-
-QLabel *label(QWidget *parent, const char *name, const QString &caption, int left, int top, int width, int height)
-{
-    auto *l = named(new QLabel(caption, parent), name, caption);
-    placeTw(l, left, top, width, height);
-    return l;
-}
-
-QLineEdit *lineEdit(QWidget *parent, const char *name, const QString &accessible, int left, int top, int width,
-                    int height = 315)
-{
-    auto *t = named(new QLineEdit(parent), name, accessible);
-    placeTw(t, left, top, width, height);
-    return t;
-}
-
-QCheckBox *checkBox(QWidget *parent, const char *name, const QString &caption, int left, int top, int width)
-{
-    auto *c = named(new QCheckBox(caption, parent), name, caption);
-    placeTw(c, left, top, width, 285);
-    return c;
-}
-
 QRadioButton *option(QWidget *parent, const char *name, const QString &caption, int left, int top)
 {
     auto *o = named(new QRadioButton(caption, parent), name, caption);
     placeTw(o, left, top, 5400, 285);
     return o;
-}
-
-QPushButton *button(QWidget *parent, const char *name, const QString &caption, int left, int top, int width)
-{
-    auto *b = named(new QPushButton(caption, parent), name, QString(caption).remove(QLatin1Char('&')));
-    b->setAutoDefault(false);
-    placeTw(b, left, top, width, 375);
-    return b;
 }
 
 // A grey line with a white one beside it, as the dialog's separators are drawn.
@@ -111,13 +75,13 @@ Linkit::Linkit(WindowRegistry &registry) : QDialog(nullptr), m_registry(registry
 
 void Linkit::buildControls()
 {
-    Label1 = label(this, "Label1", QStringLiteral("Type the name of the Link"), 120, 120, 4800, 240);
-    Text1 = lineEdit(this, "Text1", QStringLiteral("Address"), 120, 375, 4800);
+    Label1 = makeLabel(this, "Label1", QStringLiteral("Type the name of the Link"), 120, 120, 4800, 240);
+    Text1 = makeLineEdit(this, "Text1", QStringLiteral("Address"), 120, 375, 4800);
     Label1->setBuddy(Text1);
-    Command3 = button(this, "Command3", QStringLiteral("Address Book..."), 5100, 345, 2160);
+    Command3 = makeButton(this, "Command3", QStringLiteral("Address Book..."), 5100, 345, 2160);
 
-    Label2 = label(this, "Label2", QStringLiteral("Caption"), 120, 810, 3000, 240);
-    Text2 = lineEdit(this, "Text2", QStringLiteral("Caption"), 120, 1065, 7140, 735);
+    Label2 = makeLabel(this, "Label2", QStringLiteral("Caption"), 120, 810, 3000, 240);
+    Text2 = makeLineEdit(this, "Text2", QStringLiteral("Caption"), 120, 1065, 7140, 735);
     Label2->setBuddy(Text2);
     QFont caption(TimesNewRoman);
     caption.setPointSizeF(12.75);
@@ -125,12 +89,12 @@ void Linkit::buildControls()
     Text2->setFont(caption);
     setBoxColours(Text2, Qt::white, Qt::black);
 
-    Check1 = checkBox(this, "Check1", QStringLiteral("Use a Picture"), 120, 1935, 1680);
+    Check1 = makeCheck(this, "Check1", QStringLiteral("Use a Picture"), 120, 1935, 1680);
     Label3 = named(new QLabel(this), "Label3", QStringLiteral("Picture file"));
     Label3->setFrameShape(QFrame::Panel);
     Label3->setFrameShadow(QFrame::Sunken);
     placeTw(Label3, 1860, 1920, 3120, 315);
-    Command4 = button(this, "Command4", QStringLiteral("Browse >>"), 5100, 1890, 2160);
+    Command4 = makeButton(this, "Command4", QStringLiteral("Browse >>"), 5100, 1890, 2160);
     Command4->setEnabled(false);
 
     SSTab1 = named(new QTabWidget(this), "SSTab1", QStringLiteral("Link settings"));
@@ -145,36 +109,36 @@ void Linkit::buildControls()
     SSTab1->addTab(typeTab, QStringLiteral("Link Type"));
 
     auto *fontTab = new QWidget;
-    auto *faceLabel = label(fontTab, "FaceLabel", QStringLiteral("&Font:"), 240, 180, 3600, 240);
+    auto *faceLabel = makeLabel(fontTab, "FaceLabel", QStringLiteral("&Font:"), 240, 180, 3600, 240);
     Combo1 = named(new SortedCombo(fontTab), "Combo1", QStringLiteral("Font"));
     placeTw(Combo1, 240, 420, 3600, 315);
     Combo1->setEditText(TimesNewRoman);
     faceLabel->setBuddy(Combo1);
-    auto *sizeLabel = label(fontTab, "SizeLabel", QStringLiteral("&Size:"), 4080, 180, 1200, 240);
+    auto *sizeLabel = makeLabel(fontTab, "SizeLabel", QStringLiteral("&Size:"), 4080, 180, 1200, 240);
     Combo2 = named(new QComboBox(fontTab), "Combo2", QStringLiteral("Size"));
     Combo2->setEditable(true);
     Combo2->setInsertPolicy(QComboBox::NoInsert);
     placeTw(Combo2, 4080, 420, 1200, 315);
     sizeLabel->setBuddy(Combo2);
-    Check3 = checkBox(fontTab, "Check3", QStringLiteral("Bold"), 240, 960, 2400);
-    Check4 = checkBox(fontTab, "Check4", QStringLiteral("Italics"), 240, 1380, 2400);
-    Check5 = checkBox(fontTab, "Check5", QStringLiteral("Underlined"), 2880, 960, 2400);
-    Check6 = checkBox(fontTab, "Check6", QStringLiteral("Centered"), 2880, 1380, 2400);
+    Check3 = makeCheck(fontTab, "Check3", QStringLiteral("Bold"), 240, 960, 2400);
+    Check4 = makeCheck(fontTab, "Check4", QStringLiteral("Italics"), 240, 1380, 2400);
+    Check5 = makeCheck(fontTab, "Check5", QStringLiteral("Underlined"), 2880, 960, 2400);
+    Check6 = makeCheck(fontTab, "Check6", QStringLiteral("Centered"), 2880, 1380, 2400);
     SSTab1->addTab(fontTab, QStringLiteral("Font and Style"));
 
     auto *keywordTab = new QWidget;
     Label9 =
-        label(keywordTab, "Label9", QStringLiteral("Defining Keyword       (10 characters max.)"), 240, 180, 5400, 240);
+        makeLabel(keywordTab, "Label9", QStringLiteral("Defining Keyword       (10 characters max.)"), 240, 180, 5400, 240);
     Label9->setAccessibleName(QStringLiteral("Defining Keyword (10 characters max.)"));
-    Text3 = lineEdit(keywordTab, "Text3", QStringLiteral("Defining Keyword"), 240, 480, 2400);
+    Text3 = makeLineEdit(keywordTab, "Text3", QStringLiteral("Defining Keyword"), 240, 480, 2400);
     Text3->setMaxLength(10);
     Label9->setBuddy(Text3);
     SSTab1->addTab(keywordTab, QStringLiteral("Keyword"));
 
-    Command1 = button(this, "Command1", QStringLiteral("&Ok"), 3060, 5400, 1320);
+    Command1 = makeButton(this, "Command1", QStringLiteral("&Ok"), 3060, 5400, 1320);
     Command1->setDefault(true);
-    Command2 = button(this, "Command2", QStringLiteral("&Cancel"), 4500, 5400, 1320);
-    Command5 = button(this, "Command5", QStringLiteral("&Help"), 5940, 5400, 1320);
+    Command2 = makeButton(this, "Command2", QStringLiteral("&Cancel"), 4500, 5400, 1320);
+    Command5 = makeButton(this, "Command5", QStringLiteral("&Help"), 5940, 5400, 1320);
 
     Label4 = named(new QLabel(this), "Label4", QStringLiteral("Mode"));
     Label4->hide();
@@ -191,23 +155,23 @@ void Linkit::buildControls()
     placeTw(File1, 105, 120, 1980, 2400);
     Picture1 = named(new PictureBox(panel), "Picture1", QStringLiteral("Thumbnail"));
     placeTw(Picture1, 2205, 120, 1860, 2400);
-    Label5 = label(panel, "Label5", QStringLiteral("Height:"), 105, 2700, 840, 240);
-    Text4 = lineEdit(panel, "Text4", QStringLiteral("Height"), 960, 2670, 960);
+    Label5 = makeLabel(panel, "Label5", QStringLiteral("Height:"), 105, 2700, 840, 240);
+    Text4 = makeLineEdit(panel, "Text4", QStringLiteral("Height"), 960, 2670, 960);
     Label5->setBuddy(Text4);
-    Label6 = label(panel, "Label6", QStringLiteral("Width:"), 2205, 2700, 840, 240);
-    Text5 = lineEdit(panel, "Text5", QStringLiteral("Width"), 3105, 2670, 960);
+    Label6 = makeLabel(panel, "Label6", QStringLiteral("Width:"), 2205, 2700, 840, 240);
+    Text5 = makeLineEdit(panel, "Text5", QStringLiteral("Width"), 3105, 2670, 960);
     Label6->setBuddy(Text5);
-    Label7 = label(panel, "Label7", QStringLiteral("Border:"), 105, 3120, 840, 240);
-    Text6 = lineEdit(panel, "Text6", QStringLiteral("Border"), 960, 3090, 960);
+    Label7 = makeLabel(panel, "Label7", QStringLiteral("Border:"), 105, 3120, 840, 240);
+    Text6 = makeLineEdit(panel, "Text6", QStringLiteral("Border"), 960, 3090, 960);
     Label7->setBuddy(Text6);
-    Check2 = checkBox(panel, "Check2", QStringLiteral("Centered"), 2205, 3105, 1860);
-    Label8 = label(panel, "Label8", QStringLiteral("Alternate Caption:"), 105, 3540, 2400, 240);
+    Check2 = makeCheck(panel, "Check2", QStringLiteral("Centered"), 2205, 3105, 1860);
+    Label8 = makeLabel(panel, "Label8", QStringLiteral("Alternate Caption:"), 105, 3540, 2400, 240);
     Text7 = named(new QPlainTextEdit(panel), "Text7", QStringLiteral("Alternate Caption"));
     Text7->setTabChangesFocus(true);
     placeTw(Text7, 105, 3795, 3960, 1425);
     Label8->setBuddy(Text7);
-    Command6 = button(panel, "Command6", QStringLiteral("Select"), 105, 5400, 1320);
-    Command7 = button(panel, "Command7", QStringLiteral("<< Back"), 2745, 5400, 1320);
+    Command6 = makeButton(panel, "Command6", QStringLiteral("Select"), 105, 5400, 1320);
+    Command7 = makeButton(panel, "Command7", QStringLiteral("<< Back"), 2745, 5400, 1320);
 
     connect(Command1, &QPushButton::clicked, this, &Linkit::onOk);
     connect(Command2, &QPushButton::clicked, this, &QDialog::reject);

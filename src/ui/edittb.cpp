@@ -4,6 +4,7 @@
 #include "EnterText.h"
 #include "Form1.h"
 #include "PageHeadEdit.h"
+#include "Controls.h"
 #include "Twips.h"
 #include "Widgets.h"
 #include "WindowRegistry.h"
@@ -32,29 +33,6 @@ template <class W> W *make(QWidget *parent, const char *name, int left, int top,
     return w;
 }
 
-QLabel *label(QWidget *parent, const char *name, const QString &text, int left, int top, int width, int height)
-{
-    auto *l = make<QLabel>(parent, name, left, top, width, height);
-    l->setText(text);
-    return l;
-}
-
-QPushButton *button(QWidget *parent, const char *name, const QString &text, int left, int top, int width,
-                    int height = 375)
-{
-    auto *b = make<QPushButton>(parent, name, left, top, width, height);
-    b->setText(text);
-    b->setAutoDefault(false);
-    return b;
-}
-
-QCheckBox *check(QWidget *parent, const char *name, const QString &text, int left, int top, int width)
-{
-    auto *c = make<QCheckBox>(parent, name, left, top, width, 285);
-    c->setText(text);
-    return c;
-}
-
 } // namespace
 
 edittb::edittb(WindowRegistry &registry) : QDialog(nullptr), m_registry(registry)
@@ -72,13 +50,13 @@ edittb::edittb(WindowRegistry &registry) : QDialog(nullptr), m_registry(registry
 
 void edittb::buildControls()
 {
-    Label5 = label(this, "Label5", QStringLiteral("Edit "), 1050, 60, 3000, 555);
+    Label5 = makeLabel(this, "Label5", QStringLiteral("Edit "), 1050, 60, 3000, 555);
     QFont heading(QStringLiteral("Times New Roman"), 24);
     heading.setBold(true);
     Label5->setFont(heading);
     setTextColour(Label5, toQColor(0x800000));
 
-    Label9 = label(this, "Label9", QStringLiteral("Title"), 150, 720, 645, 255);
+    Label9 = makeLabel(this, "Label9", QStringLiteral("Title"), 150, 720, 645, 255);
     Text1 = make<QLineEdit>(this, "Text1", 840, 690, 3960, 315);
     Label9->setBuddy(Text1);
     Text1->setAccessibleName(QStringLiteral("Title"));
@@ -103,20 +81,20 @@ void edittb::buildControls()
          Combo4, "Combo4", 2250, QStringLiteral("Red")},
     };
     for (const auto &row : rows) {
-        row.label = label(this, row.labelName, row.caption, 195, row.labelTop, 1935, row.labelHeight);
+        row.label = makeLabel(this, row.labelName, row.caption, 195, row.labelTop, 1935, row.labelHeight);
         row.label->setWordWrap(true);
         row.combo = make<SortedCombo>(this, row.comboName, 2175, row.comboTop, 1815, 315);
         row.combo->setAccessibleName(row.caption);
         row.combo->setEditText(row.initial);
         row.label->setBuddy(row.combo);
     }
-    Command2 = button(this, "Command2", QStringLiteral("!"), 4080, 1230, 375, 315);
+    Command2 = makeButton(this, "Command2", QStringLiteral("!"), 4080, 1230, 375, 315);
 
     Shape1 = make<QFrame>(this, "Shape1", 1065, 3045, 2220, 1245);
     Shape1->setFrameShape(QFrame::Box);
-    Label6 = label(Shape1, "Label6", QStringLiteral("Normal Text Colour"), 1455 - 1065, 3315 - 3045, 1755, 255);
-    Label7 = label(Shape1, "Label7", QStringLiteral("Hyper Link Colour"), 1470 - 1065, 3555 - 3045, 1755, 255);
-    Label8 = label(Shape1, "Label8", QStringLiteral("Visited Link Colour"), 1470 - 1065, 3825 - 3045, 1755, 255);
+    Label6 = makeLabel(Shape1, "Label6", QStringLiteral("Normal Text Colour"), 1455 - 1065, 3315 - 3045, 1755, 255);
+    Label7 = makeLabel(Shape1, "Label7", QStringLiteral("Hyper Link Colour"), 1470 - 1065, 3555 - 3045, 1755, 255);
+    Label8 = makeLabel(Shape1, "Label8", QStringLiteral("Visited Link Colour"), 1470 - 1065, 3825 - 3045, 1755, 255);
     for (QLabel *l : {Label7, Label8}) {
         QFont f = l->font();
         f.setUnderline(true);
@@ -125,12 +103,12 @@ void edittb::buildControls()
     setTextColour(Label7, toQColor(0x008000));
     setTextColour(Label8, toQColor(0x0000FF));
 
-    Check1 = check(this, "Check1", QStringLiteral("Background Picture"), 195, 4695, 2600);
-    Command3 = button(this, "Command3", QStringLiteral("Browse >>"), 2985, 4650, 1215);
+    Check1 = makeCheck(this, "Check1", QStringLiteral("Background Picture"), 195, 4695, 2600);
+    Command3 = makeButton(this, "Command3", QStringLiteral("Browse >>"), 2985, 4650, 1215);
     Text2 = make<QLineEdit>(this, "Text2", 195, 5055, 4605, 315);
     Text2->setAccessibleName(QStringLiteral("Background picture file"));
-    Check2 = check(this, "Check2", QStringLiteral("Background Sound"), 195, 5550, 2600);
-    Command7 = button(this, "Command7", QStringLiteral("Browse >>"), 3000, 5505, 1215);
+    Check2 = makeCheck(this, "Check2", QStringLiteral("Background Sound"), 195, 5550, 2600);
+    Command7 = makeButton(this, "Command7", QStringLiteral("Browse >>"), 3000, 5505, 1215);
     Text3 = make<QLineEdit>(this, "Text3", 195, 5910, 4605, 315);
     Text3->setAccessibleName(QStringLiteral("Background sound file"));
     for (QWidget *w : {static_cast<QWidget *>(Text2), static_cast<QWidget *>(Text3)}) {
@@ -140,39 +118,39 @@ void edittb::buildControls()
     Command3->setEnabled(false);
     Command7->setEnabled(false);
 
-    Command1 = button(this, "Command1", QStringLiteral("&Ok"), 615, 6480, 1005);
+    Command1 = makeButton(this, "Command1", QStringLiteral("&Ok"), 615, 6480, 1005);
     Command1->setDefault(true);
-    Command8 = button(this, "Command8", QStringLiteral("&Cancel"), 1725, 6480, 1005);
-    Command6 = button(this, "Command6", QStringLiteral("&Help"), 2820, 6480, 1005);
+    Command8 = makeButton(this, "Command8", QStringLiteral("&Cancel"), 1725, 6480, 1005);
+    Command6 = makeButton(this, "Command6", QStringLiteral("&Help"), 2820, 6480, 1005);
 
     auto *divider = make<QFrame>(this, "divider", 5000, 0, 30, 7290);
     divider->setFrameShape(QFrame::VLine);
     divider->setFrameShadow(QFrame::Sunken);
 
-    Label10 = label(this, "Label10", QStringLiteral("Select a Picture"), 5370, 120, 2775, 255);
+    Label10 = makeLabel(this, "Label10", QStringLiteral("Select a Picture"), 5370, 120, 2775, 255);
     File1 = make<FileListBox>(this, "File1", 5355, 420, 2775, 2205);
     File1->setAccessibleName(QStringLiteral("Files"));
     File1->setPath(QDir::currentPath());
-    Label12 = label(this, "Label12", QStringLiteral("Label11"), 5400, 2685, 2700, 255);
-    Command4 = button(this, "Command4", QStringLiteral("Select..."), 5400, 3060, 1215, 315);
-    Command5 = button(this, "Command5", QStringLiteral("<< Back"), 5400, 3420, 1215, 315);
+    Label12 = makeLabel(this, "Label12", QStringLiteral("Label11"), 5400, 2685, 2700, 255);
+    Command4 = makeButton(this, "Command4", QStringLiteral("Select..."), 5400, 3060, 1215, 315);
+    Command5 = makeButton(this, "Command5", QStringLiteral("<< Back"), 5400, 3420, 1215, 315);
     Picture1 = make<PictureBox>(this, "Picture1", 5325, 3870, 2805, 2370);
     Frame1 = make<QFrame>(this, "Frame1", 5805, 4575, 2000, 1035);
     Frame1->setFrameShape(QFrame::Box);
-    auto *play = label(Frame1, "FramePlay", QStringLiteral("Play..."), 60, 0, 900, 240);
+    auto *play = makeLabel(Frame1, "FramePlay", QStringLiteral("Play..."), 60, 0, 900, 240);
     Q_UNUSED(play);
-    Label13 = label(this, "Label13", QStringLiteral("Loop"), 6400, 4860, 600, 255);
+    Label13 = makeLabel(this, "Label13", QStringLiteral("Loop"), 6400, 4860, 600, 255);
     Text4 = make<QLineEdit>(this, "Text4", 5925, 4830, 435, 300);
     Text4->setText(QStringLiteral("1"));
     Text4->setAlignment(Qt::AlignRight);
     Text4->setAccessibleName(QStringLiteral("Loop"));
     setBoxColours(Text4, Qt::white, Qt::black);
-    Check3 = check(this, "Check3", QStringLiteral("Forever"), 6315 - 300, 5250, 1400);
+    Check3 = makeCheck(this, "Check3", QStringLiteral("Forever"), 6315 - 300, 5250, 1400);
     for (QWidget *w : {static_cast<QWidget *>(Frame1), static_cast<QWidget *>(Label13),
                        static_cast<QWidget *>(Text4), static_cast<QWidget *>(Check3)})
         w->hide();
-    Label11 = label(this, "Label11", PictureLabelDesign, 0, 0, 10, 10);
-    Label14 = label(this, "Label14", SoundLabelDesign, 0, 0, 10, 10);
+    Label11 = makeLabel(this, "Label11", PictureLabelDesign, 0, 0, 10, 10);
+    Label14 = makeLabel(this, "Label14", SoundLabelDesign, 0, 0, 10, 10);
     Label11->hide();
     Label14->hide();
 

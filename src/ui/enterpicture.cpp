@@ -1,6 +1,7 @@
 #include "enterpicture.h"
 
 #include "Form1.h"
+#include "Controls.h"
 #include "Twips.h"
 #include "Widgets.h"
 #include "WindowRegistry.h"
@@ -14,13 +15,6 @@
 namespace qv {
 
 namespace {
-
-template <class W> W *named(W *w, const char *name, const QString &accessible)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    w->setAccessibleName(accessible);
-    return w;
-}
 
 const QString EditMode = QStringLiteral("edit");
 

@@ -1,6 +1,7 @@
 #include "hr.h"
 
 #include "Form1.h"
+#include "Controls.h"
 #include "Twips.h"
 #include "Widgets.h"
 #include "WindowRegistry.h"
@@ -13,17 +14,6 @@
 #include <QRadioButton>
 
 namespace qv {
-
-namespace {
-
-template <class W> W *named(W *w, const char *name, const QString &accessible)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    w->setAccessibleName(accessible);
-    return w;
-}
-
-} // namespace
 
 hr::hr(WindowRegistry &registry) : QDialog(nullptr), m_registry(registry)
 {

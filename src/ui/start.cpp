@@ -3,6 +3,7 @@
 #include "ColourTable.h"
 #include "EnterText.h"
 #include "Form1.h"
+#include "Controls.h"
 #include "Twips.h"
 #include "Widgets.h"
 #include "WindowRegistry.h"
@@ -20,44 +21,6 @@
 namespace qv {
 
 namespace {
-
-QLabel *label(QWidget *parent, const char *name, const QString &caption, int left, int top, int width,
-              int height = 255)
-{
-    auto *l = new QLabel(caption, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    placeTw(l, left, top, width, height);
-    return l;
-}
-
-QPushButton *button(QWidget *parent, const char *name, const QString &caption, int left, int top, int width,
-                    int height)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
-    b->setAutoDefault(false);
-    placeTw(b, left, top, width, height);
-    return b;
-}
-
-QLineEdit *textBox(QWidget *parent, const char *name, const QString &accessible, int left, int top, int width)
-{
-    auto *t = new QLineEdit(parent);
-    t->setObjectName(QString::fromLatin1(name));
-    t->setAccessibleName(accessible);
-    placeTw(t, left, top, width, 315);
-    return t;
-}
-
-QCheckBox *checkBox(QWidget *parent, const char *name, const QString &caption, int left, int top, int width)
-{
-    auto *c = new QCheckBox(caption, parent);
-    c->setObjectName(QString::fromLatin1(name));
-    c->setAccessibleName(caption);
-    placeTw(c, left, top, width, 255);
-    return c;
-}
 
 SortedCombo *colourCombo(QWidget *parent, const char *name, QLabel *caption, int top)
 {
@@ -114,26 +77,26 @@ start::start(WindowRegistry &registry) : QDialog(nullptr), m_registry(registry)
 
 void start::buildQuestions()
 {
-    Label5 = label(this, "Label5", QStringLiteral("Start Up"), 1050, 60, 3000, 585);
+    Label5 = makeLabel(this, "Label5", QStringLiteral("Start Up"), 1050, 60, 3000, 585);
     QFont heading = Label5->font();
     heading.setPointSize(24);
     heading.setBold(true);
     Label5->setFont(heading);
     setTextColour(Label5, toQColor(0x800000));
 
-    Label9 = label(this, "Label9", QStringLiteral("Title"), 150, 735, 645);
-    Text1 = textBox(this, "Text1", QStringLiteral("Title"), 840, 705, 3615);
+    Label9 = makeLabel(this, "Label9", QStringLiteral("Title"), 150, 735, 645);
+    Text1 = makeLineEdit(this, "Text1", QStringLiteral("Title"), 840, 705, 3615);
     Label9->setBuddy(Text1);
 
-    Label1 = label(this, "Label1", QStringLiteral("Text Colour"), 195, 1275, 1935);
+    Label1 = makeLabel(this, "Label1", QStringLiteral("Text Colour"), 195, 1275, 1935);
     Combo1 = colourCombo(this, "Combo1", Label1, 1230);
-    Command2 = button(this, "Command2", QStringLiteral("!"), 4080, 1230, 375, 315);
+    Command2 = makeButton(this, "Command2", QStringLiteral("!"), 4080, 1230, 375, 315);
     Command2->setAccessibleName(QStringLiteral("Note about the text colour"));
-    Label2 = label(this, "Label2", QStringLiteral("Back Ground Color"), 210, 1620, 1920);
+    Label2 = makeLabel(this, "Label2", QStringLiteral("Back Ground Color"), 210, 1620, 1920);
     Combo2 = colourCombo(this, "Combo2", Label2, 1575);
-    Label3 = label(this, "Label3", QStringLiteral("Colour of Hyperlinks"), 195, 1950, 1935);
+    Label3 = makeLabel(this, "Label3", QStringLiteral("Colour of Hyperlinks"), 195, 1950, 1935);
     Combo3 = colourCombo(this, "Combo3", Label3, 1905);
-    Label4 = label(this, "Label4", QStringLiteral("Colour of Hyperlnks that have already been visited."), 225, 2280,
+    Label4 = makeLabel(this, "Label4", QStringLiteral("Colour of Hyperlnks that have already been visited."), 225, 2280,
                    1920, 660);
     Label4->setWordWrap(true);
     Label4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -142,15 +105,15 @@ void start::buildQuestions()
     // The sample: the page's background with its three kinds of text, in the window colours until a colour is chosen.
     const QColor windowBack = QApplication::palette().color(QPalette::Base);
     const QColor windowText = QApplication::palette().color(QPalette::Text);
-    Shape1 = label(this, "Shape1", QString(), 1065, 3045, 2220, 1245);
+    Shape1 = makeLabel(this, "Shape1", QString(), 1065, 3045, 2220, 1245);
     Shape1->setFrameShape(QFrame::Box);
     Shape1->setAccessibleName(QStringLiteral("Colour sample"));
     setLabelColours(Shape1, windowBack, windowText);
-    Label6 = label(this, "Label6", QStringLiteral("Normal Text Colour"), 1455, 3315, 1695);
+    Label6 = makeLabel(this, "Label6", QStringLiteral("Normal Text Colour"), 1455, 3315, 1695);
     setLabelColours(Label6, windowBack, windowText);
-    Label7 = label(this, "Label7", QStringLiteral("Hyper Link Colour"), 1470, 3555, 1680);
+    Label7 = makeLabel(this, "Label7", QStringLiteral("Hyper Link Colour"), 1470, 3555, 1680);
     setLabelColours(Label7, windowBack, toQColor(0x008000));
-    Label8 = label(this, "Label8", QStringLiteral("Visited Link Colour"), 1470, 3825, 1680);
+    Label8 = makeLabel(this, "Label8", QStringLiteral("Visited Link Colour"), 1470, 3825, 1680);
     setLabelColours(Label8, windowBack, toQColor(0x0000FF));
     for (QLabel *link : {Label7, Label8}) {
         QFont f = link->font();
@@ -158,23 +121,23 @@ void start::buildQuestions()
         link->setFont(f);
     }
 
-    Check1 = checkBox(this, "Check1", QStringLiteral("Background Picture"), 195, 4695, 2655);
-    Text2 = textBox(this, "Text2", QStringLiteral("Background picture file"), 195, 5055, 4005);
+    Check1 = makeCheck(this, "Check1", QStringLiteral("Background Picture"), 195, 4695, 2655);
+    Text2 = makeLineEdit(this, "Text2", QStringLiteral("Background picture file"), 195, 5055, 4005);
     Text2->setEnabled(false);
-    Command3 = button(this, "Command3", QStringLiteral("Browse >>"), 2985, 4650, 1215, 345);
+    Command3 = makeButton(this, "Command3", QStringLiteral("Browse >>"), 2985, 4650, 1215, 345);
     Command3->setAccessibleName(QStringLiteral("Browse for a background picture"));
     Command3->setEnabled(false);
-    Check2 = checkBox(this, "Check2", QStringLiteral("Background Sound"), 195, 5610, 2655);
-    Text3 = textBox(this, "Text3", QStringLiteral("Background sound file"), 195, 5910, 4005);
+    Check2 = makeCheck(this, "Check2", QStringLiteral("Background Sound"), 195, 5610, 2655);
+    Text3 = makeLineEdit(this, "Text3", QStringLiteral("Background sound file"), 195, 5910, 4005);
     Text3->setEnabled(false);
-    Command7 = button(this, "Command7", QStringLiteral("Browse >>"), 3000, 5505, 1200, 345);
+    Command7 = makeButton(this, "Command7", QStringLiteral("Browse >>"), 3000, 5505, 1200, 345);
     Command7->setAccessibleName(QStringLiteral("Browse for a background sound"));
     Command7->setEnabled(false);
 
-    Command1 = button(this, "Command1", QStringLiteral("&Ok"), 615, 6375, 1035, 375);
+    Command1 = makeButton(this, "Command1", QStringLiteral("&Ok"), 615, 6375, 1035, 375);
     Command1->setDefault(true);
-    Command8 = button(this, "Command8", QStringLiteral("&Quit"), 1725, 6375, 1035, 375);
-    Command6 = button(this, "Command6", QStringLiteral("&Help"), 2820, 6375, 1035, 375);
+    Command8 = makeButton(this, "Command8", QStringLiteral("&Quit"), 1725, 6375, 1035, 375);
+    Command6 = makeButton(this, "Command6", QStringLiteral("&Help"), 2820, 6375, 1035, 375);
 
     // The lists start at the page's default colours; the sample changes only when an entry is chosen after that.
     chooseColour(Combo1, QStringLiteral("Black"));
@@ -214,7 +177,7 @@ void start::buildChooser()
     line->setFrameShadow(QFrame::Sunken);
     placeTw(line, NarrowWidth, 0, 30, DesignHeight);
 
-    Label10 = label(this, "Label10", QStringLiteral("Select a Picture"), 5370, 120, 2775);
+    Label10 = makeLabel(this, "Label10", QStringLiteral("Select a Picture"), 5370, 120, 2775);
     File1 = new FileListBox(this);
     File1->setObjectName(QStringLiteral("File1"));
     File1->setAccessibleName(QStringLiteral("Files"));
@@ -222,9 +185,9 @@ void start::buildChooser()
     // The chooser lists the folder that is current when the wizard loads.
     File1->setPath(QDir::currentPath());
     Label10->setBuddy(File1);
-    Label11 = label(this, "Label11", QStringLiteral("Label11"), 5400, 2685, 2730);
-    Command4 = button(this, "Command4", QStringLiteral("Select..."), 5400, 3060, 1215, 315);
-    Command5 = button(this, "Command5", QStringLiteral("<< Back"), 5400, 3420, 1215, 315);
+    Label11 = makeLabel(this, "Label11", QStringLiteral("Label11"), 5400, 2685, 2730);
+    Command4 = makeButton(this, "Command4", QStringLiteral("Select..."), 5400, 3060, 1215, 315);
+    Command5 = makeButton(this, "Command5", QStringLiteral("<< Back"), 5400, 3420, 1215, 315);
 
     Picture1 = new PictureBox(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
@@ -234,13 +197,13 @@ void start::buildChooser()
     Frame1 = new QGroupBox(QStringLiteral("Play..."), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     placeTw(Frame1, 5805, 4575, 1995, 1065);
-    Text4 = textBox(this, "Text4", QStringLiteral("Loop"), 5925, 4830, 570);
+    Text4 = makeLineEdit(this, "Text4", QStringLiteral("Loop"), 5925, 4830, 570);
     Text4->setText(QStringLiteral("1"));
     Text4->setAlignment(Qt::AlignRight);
     setBoxColours(Text4, Qt::white, Qt::black);
-    Label12 = label(this, "Label12", QStringLiteral("Loop"), 6600, 4860, 690);
+    Label12 = makeLabel(this, "Label12", QStringLiteral("Loop"), 6600, 4860, 690);
     Label12->setBuddy(Text4);
-    Check3 = checkBox(this, "Check3", QStringLiteral("Forever"), 6315, 5250, 1095);
+    Check3 = makeCheck(this, "Check3", QStringLiteral("Forever"), 6315, 5250, 1095);
 
     // A new selection (mouse, keys or program) previews at once; a click on the selected row again previews again.
     connect(File1, &QListWidget::itemSelectionChanged, this, &start::onFileChosen);

@@ -1,0 +1,39 @@
+#include "Controls.h"
+
+#include "Twips.h"
+
+namespace qv {
+
+QLabel *makeLabel(QWidget *parent, const char *name, const QString &caption, int left, int top, int width, int height)
+{
+    auto *l = named(new QLabel(caption, parent), name, QString(caption).remove(QLatin1Char('&')));
+    placeTw(l, left, top, width, height);
+    return l;
+}
+
+QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption, int left, int top, int width,
+                        int height)
+{
+    auto *b = named(new QPushButton(caption, parent), name, QString(caption).remove(QLatin1Char('&')));
+    b->setAutoDefault(false);
+    placeTw(b, left, top, width, height);
+    return b;
+}
+
+QCheckBox *makeCheck(QWidget *parent, const char *name, const QString &caption, int left, int top, int width,
+                     int height)
+{
+    auto *c = named(new QCheckBox(caption, parent), name, QString(caption).remove(QLatin1Char('&')));
+    placeTw(c, left, top, width, height);
+    return c;
+}
+
+QLineEdit *makeLineEdit(QWidget *parent, const char *name, const QString &accessible, int left, int top, int width,
+                        int height)
+{
+    auto *t = named(new QLineEdit(parent), name, accessible);
+    placeTw(t, left, top, width, height);
+    return t;
+}
+
+} // namespace qv

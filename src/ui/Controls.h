@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QString>
+
+namespace qv {
+
+// Every control carries its name, which tests and tools find it by, and a name for
+// screen readers.
+template <class W> W *named(W *w, const char *name, const QString &accessible)
+{
+    w->setObjectName(QString::fromLatin1(name));
+    w->setAccessibleName(accessible);
+    return w;
+}
+
+// Controls placed in twips. A button's accessible name is its caption without the
+// mnemonic's "&"; buttons take Enter only when they are made the default.
+QLabel *makeLabel(QWidget *parent, const char *name, const QString &caption, int left, int top, int width,
+                  int height = 255);
+QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption, int left, int top, int width,
+                        int height = 375);
+QCheckBox *makeCheck(QWidget *parent, const char *name, const QString &caption, int left, int top, int width,
+                     int height = 285);
+QLineEdit *makeLineEdit(QWidget *parent, const char *name, const QString &accessible, int left, int top, int width,
+                        int height = 315);
+
+} // namespace qv
