@@ -4,6 +4,7 @@
 #include "ElementLookup.h"
 #include "Form1.h"
 #include "TextBoxStore.h"
+#include "Controls.h"
 #include "Twips.h"
 #include "Widgets.h"
 #include "WindowRegistry.h"
@@ -22,25 +23,6 @@ namespace {
 
 const QString DefaultFace = QStringLiteral("Times New Roman");
 const QString DefaultSize = QStringLiteral("4");
-
-QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption, int left, int top, int width,
-                        int height)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
-    placeTw(b, left, top, width, height);
-    return b;
-}
-
-QCheckBox *makeCheck(QWidget *parent, const char *name, const QString &caption, int left, int top, int width)
-{
-    auto *c = new QCheckBox(caption, parent);
-    c->setObjectName(QString::fromLatin1(name));
-    c->setAccessibleName(caption);
-    placeTw(c, left, top, width, 285);
-    return c;
-}
 
 QLabel *makeCaption(QWidget *parent, const char *name, const QString &caption, QWidget *buddy, int left, int top)
 {

@@ -5,6 +5,7 @@
 #include "ElementLookup.h"
 #include "EnterText.h"
 #include "Linkit.h"
+#include "Controls.h"
 #include "Twips.h"
 #include "Widgets.h"
 #include "WindowRegistry.h"
@@ -28,27 +29,9 @@ namespace {
 
 const QString NothingSelectedMessage = QStringLiteral("Please Select a Procedure from the list above");
 
-QPushButton *button(QWidget *parent, const char *name, const QString &caption, int left, int top, int width,
-                    int height)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
-    placeTw(b, left, top, width, height);
-    return b;
-}
-
-QLabel *label(QWidget *parent, const char *name, const QString &caption, int left, int top, int width, int height)
-{
-    auto *l = new QLabel(caption, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    placeTw(l, left, top, width, height);
-    return l;
-}
-
 QLabel *heading(QWidget *parent, const char *name, const QString &caption, int left, int top, int width)
 {
-    QLabel *l = label(parent, name, caption, left, top, width, 435);
+    QLabel *l = makeLabel(parent, name, caption, left, top, width, 435);
     QFont f(QStringLiteral("Arial"), 18);
     f.setBold(true);
     l->setFont(f);
@@ -142,19 +125,19 @@ void Form1::buildControls()
     hdir->setPath(QDir::currentPath());
     hdir->hide();
 
-    Label3 = label(this, "Label3", QStringLiteral("HTML File:"), 105, 75, 3000, 255);
-    Label2 = label(this, "Label2", QStringLiteral("Rough Guide to how it looks:"), 105, 3810, 2680, 255);
-    Command17 = button(this, "Command17", QStringLiteral("&Edit..."), 2805, 3730, 1320, 420);
-    Command18 = button(this, "Command18", QStringLiteral("&Remove"), 4145, 3730, 1320, 420);
+    Label3 = makeLabel(this, "Label3", QStringLiteral("HTML File:"), 105, 75, 3000, 255);
+    Label2 = makeLabel(this, "Label2", QStringLiteral("Rough Guide to how it looks:"), 105, 3810, 2680, 255);
+    Command17 = makeButton(this, "Command17", QStringLiteral("&Edit..."), 2805, 3730, 1320, 420);
+    Command18 = makeButton(this, "Command18", QStringLiteral("&Remove"), 4145, 3730, 1320, 420);
 
     separator(this, 7350, 0, 30, 6900);
     Label4 = heading(this, "Label4", QStringLiteral("Insert"), 7890, 75, 1500);
-    Command1 = button(this, "Command1", QStringLiteral("TEXT"), 7530, 570, 1965, 375);
-    Command2 = button(this, "Command2", QStringLiteral("PICTURE"), 7530, 975, 1965, 375);
-    Command3 = button(this, "Command3", QStringLiteral("LINK"), 7530, 1380, 1965, 375);
-    Command15 = button(this, "Command15", QStringLiteral("FORM"), 7530, 1785, 1965, 375);
-    Command7 = button(this, "Command7", QStringLiteral("HORIZONTAL LINE"), 7545, 2220, 1950, 285);
-    Command16 = button(this, "Command16", QStringLiteral("NEW LINE"), 7545, 2520, 1950, 285);
+    Command1 = makeButton(this, "Command1", QStringLiteral("TEXT"), 7530, 570, 1965, 375);
+    Command2 = makeButton(this, "Command2", QStringLiteral("PICTURE"), 7530, 975, 1965, 375);
+    Command3 = makeButton(this, "Command3", QStringLiteral("LINK"), 7530, 1380, 1965, 375);
+    Command15 = makeButton(this, "Command15", QStringLiteral("FORM"), 7530, 1785, 1965, 375);
+    Command7 = makeButton(this, "Command7", QStringLiteral("HORIZONTAL LINE"), 7545, 2220, 1950, 285);
+    Command16 = makeButton(this, "Command16", QStringLiteral("NEW LINE"), 7545, 2520, 1950, 285);
 
     separator(this, 9600, 0, 30, 2880);
     Label8 = heading(this, "Label8", QStringLiteral("View"), 9960, 105, 1500);
@@ -163,26 +146,26 @@ void Form1::buildControls()
     Option2 = option(this, "Option2", QStringLiteral("    List and Guide"), 9735, 1260);
     Option4 = option(this, "Option4", QStringLiteral("    List"), 9735, 1470);
     Option2->setChecked(true);
-    Command19 = button(this, "Command19", QStringLiteral("More..."), 10950, 1590, 855, 285);
+    Command19 = makeButton(this, "Command19", QStringLiteral("More..."), 10950, 1590, 855, 285);
 
     separator(this, 9630, 1890, 2200, 30);
     Label10 = heading(this, "Label10", QStringLiteral("Edit"), 10140, 1845 + 60, 1400);
-    Command14 = button(this, "Command14", QStringLiteral("Title/Background"), 9690, 2415, 2055, 345);
+    Command14 = makeButton(this, "Command14", QStringLiteral("Title/Background"), 9690, 2415, 2055, 345);
 
     separator(this, 7380, 2880, 4500, 30);
     Label5 = heading(this, "Label5", QStringLiteral("File"), 8100, 2955, 1200);
-    Command5 = button(this, "Command5", QStringLiteral("New..."), 7560, 3465, 1935, 285);
-    Command8 = button(this, "Command8", QStringLiteral("Open..."), 7560, 3765, 1935, 285);
-    Command9 = button(this, "Command9", QStringLiteral("Save..."), 7560, 4065, 1935, 285);
-    Command10 = button(this, "Command10", QStringLiteral("Save As..."), 7560, 4365, 1935, 285);
-    Command4 = button(this, "Command4", QStringLiteral("Preview..."), 7560, 4665, 1935, 285);
-    Command6 = button(this, "Command6", QStringLiteral("Quit"), 7560, 4980, 1935, 285);
+    Command5 = makeButton(this, "Command5", QStringLiteral("New..."), 7560, 3465, 1935, 285);
+    Command8 = makeButton(this, "Command8", QStringLiteral("Open..."), 7560, 3765, 1935, 285);
+    Command9 = makeButton(this, "Command9", QStringLiteral("Save..."), 7560, 4065, 1935, 285);
+    Command10 = makeButton(this, "Command10", QStringLiteral("Save As..."), 7560, 4365, 1935, 285);
+    Command4 = makeButton(this, "Command4", QStringLiteral("Preview..."), 7560, 4665, 1935, 285);
+    Command6 = makeButton(this, "Command6", QStringLiteral("Quit"), 7560, 4980, 1935, 285);
     Command9->setEnabled(false);
 
     Label6 = heading(this, "Label6", QStringLiteral("Help"), 10200, 2940, 1200);
-    Command11 = button(this, "Command11", QStringLiteral("Help on Help"), 9690, 3465, 2055, 285);
-    Command13 = button(this, "Command13", QStringLiteral("Contents"), 9690, 3765, 2055, 285);
-    Command12 = button(this, "Command12", QStringLiteral("About"), 9690, 4065, 2055, 285);
+    Command11 = makeButton(this, "Command11", QStringLiteral("Help on Help"), 9690, 3465, 2055, 285);
+    Command13 = makeButton(this, "Command13", QStringLiteral("Contents"), 9690, 3765, 2055, 285);
+    Command12 = makeButton(this, "Command12", QStringLiteral("About"), 9690, 4065, 2055, 285);
 
     Picture1 = new PictureBox(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
