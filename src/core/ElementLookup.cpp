@@ -1,6 +1,7 @@
 #include "ElementLookup.h"
 
 #include "ColourTable.h"
+#include "PictureElement.h"
 
 #include <QStringView>
 #include <QVarLengthArray>
@@ -399,21 +400,14 @@ std::optional<PictureElement> LocatePicture(const QString &entry, const QString 
 
     // The values were read by position: they count only if the stretch they give is exactly
     // the picture's fragment and its line end, so that replacing it touches nothing else.
-    QString fragment = QStringLiteral("<!--") + e.keyword + QStringLiteral("--><IMG SRC = ") + e.file +
-                       QStringLiteral(" WIDTH = ") + e.width + QStringLiteral(" HEIGHT = ") + e.height +
-                       QStringLiteral(" ALT = \"") + e.alt + QStringLiteral("\" BORDER = ") + e.border;
-    if (e.centered)
-        fragment = QStringLiteral("<CENTER>") + fragment + QStringLiteral("></CENTER>\r\n");
-    else
-        fragment += QStringLiteral(">\r\n");
+    const PictureFields fields{e.file, e.height, e.width, e.border, e.alt, e.keyword, e.centered};
+    const QString fragment = PictureFragment(fields) + QStringLiteral("\r\n");
     const qsizetype start = e.centered ? m - 8 : m;
     if (start < 1 || !standsAt(html, start - 1, fragment))
         return std::nullopt;
     e.html = extentOf(start - 1, fragment.size());
 
-    e.guide = findGuideLine(guide, QStringLiteral("Picture - ") + e.file + QStringLiteral(" (Height ") + e.height +
-                                       QStringLiteral(", Width ") + e.width + QStringLiteral(", Keyword ") + e.keyword +
-                                       (e.centered ? QStringLiteral(", Centered)") : QStringLiteral(")")));
+    e.guide = findGuideLine(guide, PictureGuideLine(fields));
     return e;
 }
 
