@@ -51,7 +51,7 @@ void loadBigPage(Form1 *w)
     w->page().setHtmlText(html);
     w->page().setGuideText(guide);
     w->page().setEntries(entries);
-    w->page().CaretsToEnd();
+    w->page().caretsToEnd();
 }
 
 double median(QList<qint64> ns)

@@ -41,7 +41,7 @@ private Q_SLOTS:
         PageFiles files(page.doc);
         QBENCHMARK
         {
-            files.WritePageFiles(dir.filePath("page.html"));
+            files.writePageFiles(dir.filePath("page.html"));
         }
     }
     void openStrings()
@@ -49,12 +49,12 @@ private Q_SLOTS:
         QTemporaryDir dir;
         StringPage page;
         fillLargestPage(page.doc);
-        PageFiles(page.doc).WritePageFiles(dir.filePath("page.html"));
+        PageFiles(page.doc).writePageFiles(dir.filePath("page.html"));
         StringPage back;
         PageFiles files(back.doc);
         QBENCHMARK
         {
-            files.OpenPageFiles(dir.filePath("page.html"));
+            files.openPageFiles(dir.filePath("page.html"));
         }
     }
     // The same through the main window's text boxes and list.
@@ -66,7 +66,7 @@ private Q_SLOTS:
         fillLargestPage(w->page());
         QBENCHMARK
         {
-            w->WritePageFiles(dir.filePath("page.html"));
+            w->writePageFiles(dir.filePath("page.html"));
         }
     }
     void openMainWindow()
@@ -75,7 +75,7 @@ private Q_SLOTS:
         UiFixture f;
         Form1 *w = f.main();
         fillLargestPage(w->page());
-        w->WritePageFiles(dir.filePath("page.html"));
+        w->writePageFiles(dir.filePath("page.html"));
         f.services.answers.clear();
         QBENCHMARK
         {

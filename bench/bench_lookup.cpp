@@ -88,7 +88,7 @@ void BenchLookup::locateText()
     std::optional<TextElement> found;
     QBENCHMARK
     {
-        found = LocateText(text.entry(), page.html, page.guide);
+        found = qv::locateText(text.entry(), page.html, page.guide);
     }
     QVERIFY(found && found->guide.found());
 }
@@ -98,7 +98,7 @@ void BenchLookup::locatePicture()
     std::optional<PictureElement> found;
     QBENCHMARK
     {
-        found = LocatePicture(picture.entry(), page.html, page.guide);
+        found = qv::locatePicture(picture.entry(), page.html, page.guide);
     }
     QVERIFY(found && found->guide.found());
 }
@@ -108,16 +108,16 @@ void BenchLookup::locateLink()
     std::optional<LinkElement> found;
     QBENCHMARK
     {
-        found = LocateLink(link.entry(), page.html, page.guide);
+        found = qv::locateLink(link.entry(), page.html, page.guide);
     }
     QVERIFY(found && found->guide.found());
 }
 
 void BenchLookup::processorTime()
 {
-    reportProcessorTime("LocateText", [&] { QVERIFY(LocateText(text.entry(), page.html, page.guide)); });
-    reportProcessorTime("LocatePicture", [&] { QVERIFY(LocatePicture(picture.entry(), page.html, page.guide)); });
-    reportProcessorTime("LocateLink", [&] { QVERIFY(LocateLink(link.entry(), page.html, page.guide)); });
+    reportProcessorTime("LocateText", [&] { QVERIFY(qv::locateText(text.entry(), page.html, page.guide)); });
+    reportProcessorTime("LocatePicture", [&] { QVERIFY(qv::locatePicture(picture.entry(), page.html, page.guide)); });
+    reportProcessorTime("LocateLink", [&] { QVERIFY(qv::locateLink(link.entry(), page.html, page.guide)); });
 }
 
 QTEST_APPLESS_MAIN(BenchLookup)

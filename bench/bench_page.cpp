@@ -108,7 +108,7 @@ void BenchPageOps::insertHtml()
     const int at = p.middle(p.doc().html());
     QBENCHMARK {
         p.doc().html().setSelection(at, 0);
-        p.doc().InsertHtml(QStringLiteral("<BR>\r\n"));
+        p.doc().insertHtml(QStringLiteral("<BR>\r\n"));
     }
 }
 
@@ -119,7 +119,7 @@ void BenchPageOps::insertGuide()
     const int at = p.doc().guide().length() / 2;
     QBENCHMARK {
         p.doc().guide().setSelection(at, 0);
-        p.doc().InsertGuide(QStringLiteral("Text - Hello\r\n"));
+        p.doc().insertGuide(QStringLiteral("Text - Hello\r\n"));
     }
 }
 
@@ -128,7 +128,7 @@ void BenchPageOps::addListEntry()
     QFETCH(bool, textBoxes);
     BenchPage p(textBoxes);
     QBENCHMARK {
-        p.doc().AddListEntry(QStringLiteral("Text: Hello"));
+        p.doc().addListEntry(QStringLiteral("Text: Hello"));
     }
 }
 
@@ -139,7 +139,7 @@ void BenchPageOps::caretsToEnd()
     const int at = p.middle(p.doc().html());
     QBENCHMARK {
         p.doc().html().setSelection(at, 0);
-        p.doc().CaretsToEnd();
+        p.doc().caretsToEnd();
     }
 }
 
@@ -148,7 +148,7 @@ void BenchPageOps::lineBreak()
     QFETCH(bool, textBoxes);
     BenchPage p(textBoxes);
     QBENCHMARK {
-        p.doc().InsertLineBreak();
+        p.doc().insertLineBreak();
     }
 }
 
@@ -172,7 +172,7 @@ void BenchPageOps::insertThenRead()
     qsizetype total = 0;
     QBENCHMARK {
         p.doc().html().setSelection(at, 0);
-        p.doc().InsertHtml(QStringLiteral("<BR>\r\n"));
+        p.doc().insertHtml(QStringLiteral("<BR>\r\n"));
         total += p.doc().htmlText().size();
     }
     QVERIFY(total > 0);
@@ -254,7 +254,7 @@ void BenchPageOps::colourHtml()
 {
     QString v;
     QBENCHMARK {
-        v = ColourHtml(QStringLiteral("Purple"));
+        v = qv::colourHtml(QStringLiteral("Purple"));
     }
     QCOMPARE(v, QString("#800080"));
 }
@@ -263,7 +263,7 @@ void BenchPageOps::colourDisplay()
 {
     DisplayColour v = 0;
     QBENCHMARK {
-        v = ColourDisplay(QStringLiteral("Purple"));
+        v = qv::colourDisplay(QStringLiteral("Purple"));
     }
     QCOMPARE(v, DisplayColour(8388736));
 }
@@ -272,7 +272,7 @@ void BenchPageOps::colourNameOfDisplay()
 {
     QString v;
     QBENCHMARK {
-        v = ColourNameOfDisplay(8421631);
+        v = qv::colourNameOfDisplay(8421631);
     }
     QCOMPARE(v, QString("Pink"));
 }
@@ -281,7 +281,7 @@ void BenchPageOps::colourNameOfHtml()
 {
     QString v;
     QBENCHMARK {
-        v = ColourNameOfHtml(QStringLiteral("#FF8080"));
+        v = qv::colourNameOfHtml(QStringLiteral("#FF8080"));
     }
     QCOMPARE(v, QString("Pink"));
 }

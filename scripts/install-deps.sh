@@ -2,7 +2,7 @@
 # Installs what Quorvin needs to build, test and run, and only what is missing.
 set -euo pipefail
 
-packages=(g++ cmake make qt6-base-dev qt6-image-formats-plugins libgl1-mesa-dev
+packages=(g++ cmake make ccache qt6-base-dev qt6-image-formats-plugins libgl1-mesa-dev
           fonts-dejavu-core fonts-liberation xvfb imagemagick
           chromium) # chromium: tests open the pages the program writes in a real browser
 

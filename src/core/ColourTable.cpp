@@ -47,25 +47,25 @@ const ColourRow *findRow(auto matches)
 }
 } // namespace
 
-QString ColourHtml(const QString &name)
+QString colourHtml(const QString &name)
 {
     const ColourRow *row = findRow([&](const ColourRow &r) { return r.name == name; });
     return row ? row->html : QString();
 }
 
-DisplayColour ColourDisplay(const QString &name)
+DisplayColour colourDisplay(const QString &name)
 {
     const ColourRow *row = findRow([&](const ColourRow &r) { return r.name == name; });
     return row ? row->display : 0;
 }
 
-QString ColourNameOfDisplay(DisplayColour value)
+QString colourNameOfDisplay(DisplayColour value)
 {
     const ColourRow *row = findRow([&](const ColourRow &r) { return r.display == value; });
     return row ? row->name : QString();
 }
 
-QString ColourNameOfHtml(const QString &html)
+QString colourNameOfHtml(const QString &html)
 {
     const ColourRow *row = findRow([&](const ColourRow &r) { return r.html == html; });
     return row ? row->name : QString();

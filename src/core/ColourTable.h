@@ -21,9 +21,9 @@ public:
     static const QStringList &fillOrder();
 };
 
-QString ColourHtml(const QString &name);
-DisplayColour ColourDisplay(const QString &name);
-QString ColourNameOfDisplay(DisplayColour value);
-QString ColourNameOfHtml(const QString &html);
+QString colourHtml(const QString &name);
+DisplayColour colourDisplay(const QString &name);
+QString colourNameOfDisplay(DisplayColour value);
+QString colourNameOfHtml(const QString &html);
 
 } // namespace qv

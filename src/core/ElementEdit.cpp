@@ -14,12 +14,12 @@ void deleteExtent(TextStore &store, const Extent &extent)
 
 } // namespace
 
-RemoveResult RemoveElement(PageDocument &page, int index)
+RemoveResult removeElement(PageDocument &page, int index)
 {
     if (index < 0 || index >= page.list().count())
         return RemoveResult::NotRemovable;
     const QString entry = page.list().entry(index);
-    const ElementKind kind = EntryKind(entry);
+    const ElementKind kind = entryKind(entry);
     if (kind != ElementKind::Text && kind != ElementKind::Picture && kind != ElementKind::Link)
         return RemoveResult::NotRemovable;
     // Each text is read whole once, and kept until the deletions are done.
@@ -28,7 +28,7 @@ RemoveResult RemoveElement(PageDocument &page, int index)
 
     switch (kind) {
     case ElementKind::Text: {
-        const auto text = LocateText(entry, html, guide);
+        const auto text = locateText(entry, html, guide);
         if (!text)
             return RemoveResult::NotFound;
         // A text element's guide goes first; the CR LF behind the fragment and the line stays.
@@ -38,7 +38,7 @@ RemoveResult RemoveElement(PageDocument &page, int index)
         return RemoveResult::Removed;
     }
     case ElementKind::Picture: {
-        const auto picture = LocatePicture(entry, html, guide);
+        const auto picture = locatePicture(entry, html, guide);
         if (!picture)
             return RemoveResult::NotFound;
         // The picture's extent includes its CR LF, so no empty line is left in the HTML.
@@ -48,7 +48,7 @@ RemoveResult RemoveElement(PageDocument &page, int index)
         return RemoveResult::Removed;
     }
     case ElementKind::Link: {
-        const auto link = LocateLink(entry, html, guide);
+        const auto link = locateLink(entry, html, guide);
         if (!link)
             return RemoveResult::NotFound;
         deleteExtent(page.html(), link->html);

@@ -14,6 +14,6 @@ enum class RemoveResult {
 // guide line and the entry itself, each exactly as the element lookups find them (the
 // first occurrence wins). Carets are left where the deletions put them; the caller moves
 // them to the end.
-RemoveResult RemoveElement(PageDocument &page, int index);
+RemoveResult removeElement(PageDocument &page, int index);
 
 } // namespace qv

@@ -243,7 +243,7 @@ void locateTextGuide(TextElement &e, const QString &guide)
 
 } // namespace
 
-ElementKind EntryKind(const QString &entry)
+ElementKind entryKind(const QString &entry)
 {
     static const struct {
         QStringView start;
@@ -258,7 +258,7 @@ ElementKind EntryKind(const QString &entry)
     return ElementKind::None;
 }
 
-std::optional<KeywordSplit> SplitKeywordEntry(const QString &entry, int prefixLength)
+std::optional<KeywordSplit> splitKeywordEntry(const QString &entry, int prefixLength)
 {
     if (prefixLength < 0)
         return std::nullopt;
@@ -274,7 +274,7 @@ std::optional<KeywordSplit> SplitKeywordEntry(const QString &entry, int prefixLe
     return KeywordSplit{*value, *keyword};
 }
 
-std::optional<TextElement> LocateText(const QString &entry, const QString &html, const QString &guide)
+std::optional<TextElement> locateText(const QString &entry, const QString &html, const QString &guide)
 {
     static const QString fontOpen = QStringLiteral("<PRE><FONT FACE=");
     static const QString fontClose = QStringLiteral("</FONT></PRE>");
@@ -322,7 +322,7 @@ std::optional<TextElement> LocateText(const QString &entry, const QString &html,
         e.colourHtml = body.mid(colour + 7, size - colour - 7).toString();
         e.size = body.mid(size + 6).toString();
     }
-    e.colourName = ColourNameOfHtml(e.colourHtml);
+    e.colourName = colourNameOfHtml(e.colourHtml);
 
     // After the text: the closing tags, or a comment and then the closing tags.
     const qsizetype afterText = p + 1 + e.text.size();
@@ -359,9 +359,9 @@ std::optional<TextElement> LocateText(const QString &entry, const QString &html,
     return e;
 }
 
-std::optional<PictureElement> LocatePicture(const QString &entry, const QString &html, const QString &guide)
+std::optional<PictureElement> locatePicture(const QString &entry, const QString &html, const QString &guide)
 {
-    const auto split = SplitKeywordEntry(entry, 9);
+    const auto split = splitKeywordEntry(entry, 9);
     if (!split)
         return std::nullopt;
     PictureElement e;
@@ -401,19 +401,19 @@ std::optional<PictureElement> LocatePicture(const QString &entry, const QString 
     // The values were read by position: they count only if the stretch they give is exactly
     // the picture's fragment and its line end, so that replacing it touches nothing else.
     const PictureFields fields{e.file, e.height, e.width, e.border, e.alt, e.keyword, e.centered};
-    const QString fragment = PictureFragment(fields) + QStringLiteral("\r\n");
+    const QString fragment = pictureFragment(fields) + QStringLiteral("\r\n");
     const qsizetype start = e.centered ? m - 8 : m;
     if (start < 1 || !standsAt(html, start - 1, fragment))
         return std::nullopt;
     e.html = extentOf(start - 1, fragment.size());
 
-    e.guide = findGuideLine(guide, PictureGuideLine(fields));
+    e.guide = findGuideLine(guide, pictureGuideLine(fields));
     return e;
 }
 
-std::optional<LinkElement> LocateLink(const QString &entry, const QString &html, const QString &guide)
+std::optional<LinkElement> locateLink(const QString &entry, const QString &html, const QString &guide)
 {
-    const auto split = SplitKeywordEntry(entry, 6);
+    const auto split = splitKeywordEntry(entry, 6);
     if (!split)
         return std::nullopt;
     LinkElement e;
@@ -439,7 +439,7 @@ std::optional<LinkElement> LocateLink(const QString &entry, const QString &html,
     return e;
 }
 
-LinkCaption ParseLinkCaption(const QString &captionHtml)
+LinkCaption parseLinkCaption(const QString &captionHtml)
 {
     const QString &c = captionHtml;
     LinkCaption neither;

@@ -8,7 +8,7 @@ namespace qv {
 // What a list entry stands for, told by its first four characters.
 enum class ElementKind { None, Text, Picture, Link, HorizontalLine, LineBreak, MailForm };
 
-ElementKind EntryKind(const QString &entry);
+ElementKind entryKind(const QString &entry);
 
 // A picture or link entry cut into its value (file or address) and its keyword.
 struct KeywordSplit {
@@ -16,7 +16,7 @@ struct KeywordSplit {
     QString keyword;
 };
 // Prefix lengths: 9 for "Picture: ", 6 for "Link: ". Nothing when the entry holds no "Keyword".
-std::optional<KeywordSplit> SplitKeywordEntry(const QString &entry, int prefixLength);
+std::optional<KeywordSplit> splitKeywordEntry(const QString &entry, int prefixLength);
 
 // A stretch of a text: 0-based start, as text-box selections count, and a length.
 struct Extent {
@@ -90,9 +90,9 @@ struct LinkCaption {
 // Each lookup finds the first occurrence of the entry's element in the page's HTML and
 // guide, or nothing. A lookup never reads outside the texts: a marker whose values
 // cannot be read counts as not found.
-std::optional<TextElement> LocateText(const QString &entry, const QString &html, const QString &guide);
-std::optional<PictureElement> LocatePicture(const QString &entry, const QString &html, const QString &guide);
-std::optional<LinkElement> LocateLink(const QString &entry, const QString &html, const QString &guide);
-LinkCaption ParseLinkCaption(const QString &captionHtml);
+std::optional<TextElement> locateText(const QString &entry, const QString &html, const QString &guide);
+std::optional<PictureElement> locatePicture(const QString &entry, const QString &html, const QString &guide);
+std::optional<LinkElement> locateLink(const QString &entry, const QString &html, const QString &guide);
+LinkCaption parseLinkCaption(const QString &captionHtml);
 
 } // namespace qv

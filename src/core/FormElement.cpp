@@ -40,12 +40,12 @@ CaptionPlaces captionByFieldButton(const QString &caption, ButtonPlace place)
 
 QString paragraphStart(FieldAlign align)
 {
-    return QStringLiteral("<P ") + AlignAttribute(align) + QLatin1Char('>');
+    return QStringLiteral("<P ") + alignAttribute(align) + QLatin1Char('>');
 }
 
 } // namespace
 
-QString AlignAttribute(FieldAlign align)
+QString alignAttribute(FieldAlign align)
 {
     switch (align) {
     case FieldAlign::Center: return QStringLiteral("ALIGN=CENTER");
@@ -55,7 +55,7 @@ QString AlignAttribute(FieldAlign align)
     return QStringLiteral("ALIGN=LEFT");
 }
 
-FieldOutput BuildTextBox(const TextBoxField &f)
+FieldOutput buildTextBox(const TextBoxField &f)
 {
     if (f.width.isEmpty())
         return refuse(QStringLiteral("Please Enter a Width"));
@@ -72,7 +72,7 @@ FieldOutput BuildTextBox(const TextBoxField &f)
     return out;
 }
 
-FieldOutput BuildScrollBox(const ScrollBoxField &f)
+FieldOutput buildScrollBox(const ScrollBoxField &f)
 {
     if (f.name.isEmpty())
         return refuse(QStringLiteral("Please Enter a Name"));
@@ -92,7 +92,7 @@ FieldOutput BuildScrollBox(const ScrollBoxField &f)
     return out;
 }
 
-FieldOutput BuildPushButton(const PushButtonField &f)
+FieldOutput buildPushButton(const PushButtonField &f)
 {
     if (f.name.isEmpty())
         return refuse(QStringLiteral("Please Enter a Name"));
@@ -120,7 +120,7 @@ FieldOutput BuildPushButton(const PushButtonField &f)
     return out;
 }
 
-FieldOutput BuildCheckBox(const ChoiceField &f)
+FieldOutput buildCheckBox(const ChoiceField &f)
 {
     if (f.name.isEmpty())
         return refuse(QStringLiteral("Please Enter a Name"));
@@ -136,7 +136,7 @@ FieldOutput BuildCheckBox(const ChoiceField &f)
     return out;
 }
 
-FieldOutput BuildRadioButton(const ChoiceField &f)
+FieldOutput buildRadioButton(const ChoiceField &f)
 {
     if (f.name.isEmpty())
         return refuse(QStringLiteral("Please Enter a Group Name"));
@@ -152,7 +152,7 @@ FieldOutput BuildRadioButton(const ChoiceField &f)
     return out;
 }
 
-FieldOutput BuildDropDown(const DropDownField &f)
+FieldOutput buildDropDown(const DropDownField &f)
 {
     if (f.name.isEmpty())
         return refuse(QStringLiteral("Please Enter a Name"));
@@ -176,12 +176,12 @@ FieldOutput BuildDropDown(const DropDownField &f)
     return out;
 }
 
-QString CheckMenuChoice(const QString &choice)
+QString checkMenuChoice(const QString &choice)
 {
     return choice.isEmpty() ? QStringLiteral("Please Enter a Choice") : QString();
 }
 
-MailFormOutput BuildMailForm(const MailForm &form)
+MailFormOutput buildMailForm(const MailForm &form)
 {
     MailFormOutput out;
     if (form.address.isEmpty()) {

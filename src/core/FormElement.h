@@ -19,7 +19,7 @@ enum class FieldAlign { Left, Center, Right };
 enum class ButtonPlace { LeftOfCaption, RightOfCaption };
 
 // "ALIGN=LEFT", "ALIGN=CENTER" or "ALIGN=RIGHT".
-QString AlignAttribute(FieldAlign align);
+QString alignAttribute(FieldAlign align);
 
 // What a field dialog writes, or the message of the first check that failed.
 struct FieldOutput {
@@ -38,7 +38,7 @@ struct TextBoxField {
     ButtonPlace place = ButtonPlace::LeftOfCaption;
     FieldAlign align = FieldAlign::Left;
 };
-FieldOutput BuildTextBox(const TextBoxField &field);
+FieldOutput buildTextBox(const TextBoxField &field);
 
 struct ScrollBoxField {
     QString name;    // Text3
@@ -49,7 +49,7 @@ struct ScrollBoxField {
     ButtonPlace place = ButtonPlace::LeftOfCaption;
     FieldAlign align = FieldAlign::Left;
 };
-FieldOutput BuildScrollBox(const ScrollBoxField &field);
+FieldOutput buildScrollBox(const ScrollBoxField &field);
 
 enum class PushVariant { SubmitAndReset, Submit, Reset };
 struct PushButtonField {
@@ -57,7 +57,7 @@ struct PushButtonField {
     PushVariant variant = PushVariant::SubmitAndReset;
     FieldAlign align = FieldAlign::Left;
 };
-FieldOutput BuildPushButton(const PushButtonField &field);
+FieldOutput buildPushButton(const PushButtonField &field);
 
 // A check box or a radio button: both are a name, a value, an initial state and a caption.
 struct ChoiceField {
@@ -68,8 +68,8 @@ struct ChoiceField {
     ButtonPlace place = ButtonPlace::LeftOfCaption;
     FieldAlign align = FieldAlign::Left;
 };
-FieldOutput BuildCheckBox(const ChoiceField &field);
-FieldOutput BuildRadioButton(const ChoiceField &field);
+FieldOutput buildCheckBox(const ChoiceField &field);
+FieldOutput buildRadioButton(const ChoiceField &field);
 
 struct DropDownField {
     QStringList choices;   // in the order added
@@ -80,10 +80,10 @@ struct DropDownField {
     ButtonPlace place = ButtonPlace::LeftOfCaption;
     FieldAlign align = FieldAlign::Left;
 };
-FieldOutput BuildDropDown(const DropDownField &field);
+FieldOutput buildDropDown(const DropDownField &field);
 
 // The message of the "Menu Choice" dialog's Ok, or the empty text when the choice is taken.
-QString CheckMenuChoice(const QString &choice);
+QString checkMenuChoice(const QString &choice);
 
 // The form the builder has collected so far.
 struct MailForm {
@@ -101,7 +101,7 @@ struct MailFormOutput {
     QString entry;
     bool ok() const { return refusal.isEmpty(); }
 };
-MailFormOutput BuildMailForm(const MailForm &form);
+MailFormOutput buildMailForm(const MailForm &form);
 
 // The builder's "!" note.
 inline const QString MailFormNote = QStringLiteral("This method is only supported by Netscape");

@@ -59,7 +59,7 @@ void replaceLine(TextStore &store, const Extent &extent, const QString &replacem
 
 } // namespace
 
-LinkCheck ValidateLink(const LinkFields &link)
+LinkCheck validateLink(const LinkFields &link)
 {
     if (link.address.isEmpty())
         return LinkCheck::NoAddress;
@@ -80,7 +80,7 @@ LinkCheck ValidateLink(const LinkFields &link)
     return LinkCheck::Passed;
 }
 
-QString LinkCheckMessage(LinkCheck check)
+QString linkCheckMessage(LinkCheck check)
 {
     switch (check) {
     case LinkCheck::Passed: return QString();
@@ -96,70 +96,70 @@ QString LinkCheckMessage(LinkCheck check)
     return QString();
 }
 
-QString LinkBody(const LinkFields &link)
+QString linkBody(const LinkFields &link)
 {
     return link.usePicture ? pictureBody(link) : captionBody(link);
 }
 
-QString LinkHref(const LinkFields &link)
+QString linkHref(const LinkFields &link)
 {
     return isEmail(link) ? QStringLiteral("mailto:") + link.address : link.address;
 }
 
-QString LinkFragment(const LinkFields &link)
+QString linkFragment(const LinkFields &link)
 {
-    return QStringLiteral("<!--") + link.keyword + QStringLiteral("--><A HREF=") + LinkHref(link) +
-           QStringLiteral(">") + LinkBody(link) + QStringLiteral("</A>") + CrLf;
+    return QStringLiteral("<!--") + link.keyword + QStringLiteral("--><A HREF=") + linkHref(link) +
+           QStringLiteral(">") + linkBody(link) + QStringLiteral("</A>") + CrLf;
 }
 
-QString LinkGuideLine(const LinkFields &link)
+QString linkGuideLine(const LinkFields &link)
 {
     return (isEmail(link) ? QStringLiteral("Email to ") : QStringLiteral("Link to ")) + link.address +
            QStringLiteral(", Keyword ") + link.keyword + CrLf;
 }
 
-QString LinkEntry(const LinkFields &link)
+QString linkEntry(const LinkFields &link)
 {
-    return QStringLiteral("Link: ") + LinkHref(link) + QStringLiteral(" Keyword: ") + link.keyword;
+    return QStringLiteral("Link: ") + linkHref(link) + QStringLiteral(" Keyword: ") + link.keyword;
 }
 
-void InsertLink(PageDocument &page, const LinkFields &link)
+void insertLink(PageDocument &page, const LinkFields &link)
 {
-    page.CaretsToEnd();
-    page.InsertHtml(LinkFragment(link));
-    page.InsertGuide(LinkGuideLine(link));
-    page.AddListEntry(LinkEntry(link));
-    page.CaretsToEnd();
+    page.caretsToEnd();
+    page.insertHtml(linkFragment(link));
+    page.insertGuide(linkGuideLine(link));
+    page.addListEntry(linkEntry(link));
+    page.caretsToEnd();
 }
 
-bool ReplaceLink(PageDocument &page, const LinkFields &link)
+bool replaceLink(PageDocument &page, const LinkFields &link)
 {
     const int index = page.list().currentIndex();
     if (index < 0)
         return false;
-    const std::optional<LinkElement> old = LocateLink(page.list().entry(index), page.htmlText(), page.guideText());
+    const std::optional<LinkElement> old = locateLink(page.list().entry(index), page.htmlText(), page.guideText());
     if (!old || !old->html.found())
         return false;
 
-    replaceLine(page.html(), old->html, LinkFragment(link));
+    replaceLine(page.html(), old->html, linkFragment(link));
     if (old->guide.found())
-        replaceLine(page.guide(), old->guide, LinkGuideLine(link));
+        replaceLine(page.guide(), old->guide, linkGuideLine(link));
     page.list().removeEntry(index);
-    page.list().insertEntry(index, LinkEntry(link));
+    page.list().insertEntry(index, linkEntry(link));
     page.list().setCurrentIndex(index);
-    page.CaretsToEnd();
+    page.caretsToEnd();
     return true;
 }
 
-std::optional<DisplayColour> PageLinkColour(const QString &html)
+std::optional<DisplayColour> pageLinkColour(const QString &html)
 {
     const qsizetype at = html.indexOf(QStringLiteral("LINK="), 0, Qt::CaseInsensitive);
     if (at < 0)
         return std::nullopt;
-    return ColourDisplay(ColourNameOfHtml(html.mid(at + 5, 7)));
+    return colourDisplay(colourNameOfHtml(html.mid(at + 5, 7)));
 }
 
-std::optional<double> CaptionPreviewSize(const QString &size)
+std::optional<double> captionPreviewSize(const QString &size)
 {
     static const double points[] = {8.25, 9.75, 12, 13.5, 18, 24, 39.75};
     if (size.size() == 1 && size[0] >= QLatin1Char('1') && size[0] <= QLatin1Char('7'))

@@ -36,33 +36,33 @@ struct LinkFields {
 
 // The checks of the dialog's Ok, in the order they are made; the first that fails refuses the Ok.
 enum class LinkCheck { Passed, NoAddress, NoCaption, NoPicture, NoHeight, NoWidth, NoBorder, NoKeyword };
-LinkCheck ValidateLink(const LinkFields &link);
+LinkCheck validateLink(const LinkFields &link);
 // The message that refuses an Ok; empty for Passed.
-QString LinkCheckMessage(LinkCheck check);
+QString linkCheckMessage(LinkCheck check);
 
 // The anchor's body: the styled caption or the picture.
-QString LinkBody(const LinkFields &link);
+QString linkBody(const LinkFields &link);
 // "mailto:" + address for an e-mail link, else the address.
-QString LinkHref(const LinkFields &link);
+QString linkHref(const LinkFields &link);
 // The whole fragment with its CR LF, the guide line with its CR LF, the list entry.
-QString LinkFragment(const LinkFields &link);
-QString LinkGuideLine(const LinkFields &link);
-QString LinkEntry(const LinkFields &link);
+QString linkFragment(const LinkFields &link);
+QString linkGuideLine(const LinkFields &link);
+QString linkEntry(const LinkFields &link);
 
 // Adds a link at the end of the page, wherever the carets were.
-void InsertLink(PageDocument &page, const LinkFields &link);
+void insertLink(PageDocument &page, const LinkFields &link);
 
 // Replaces the link of the page's selected list entry with a new one: its HTML, its
 // guide line and its entry, each at its old place, each line keeping exactly one line
 // end. False, with the page unchanged, when the old link is not in the page.
-bool ReplaceLink(PageDocument &page, const LinkFields &link);
+bool replaceLink(PageDocument &page, const LinkFields &link);
 
 // The link colour that the page's body tag gives: the colour named by the seven
 // characters behind the first "LINK=" (black when they name no colour of the table);
 // nothing when the page has no "LINK=".
-std::optional<DisplayColour> PageLinkColour(const QString &html);
+std::optional<DisplayColour> pageLinkColour(const QString &html);
 
 // The point size at which a caption of font size "1" to "7" is previewed; nothing for any other text.
-std::optional<double> CaptionPreviewSize(const QString &size);
+std::optional<double> captionPreviewSize(const QString &size);
 
 } // namespace qv

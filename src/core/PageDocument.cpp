@@ -7,7 +7,7 @@ PageDocument::PageDocument(TextStore &html, TextStore &guide, ListStore &list)
 {
 }
 
-void PageDocument::CaretsToEnd()
+void PageDocument::caretsToEnd()
 {
     m_html.caretToEnd();
     m_guide.caretToEnd();
@@ -20,12 +20,12 @@ void PageDocument::setEntries(const QStringList &entries)
         m_list.append(e);
 }
 
-void PageDocument::InsertLineBreak()
+void PageDocument::insertLineBreak()
 {
-    InsertHtml(QStringLiteral("<BR>") + CrLf);
-    InsertGuide(CrLf);
-    AddListEntry(LineBreakEntry);
-    CaretsToEnd();
+    insertHtml(QStringLiteral("<BR>") + CrLf);
+    insertGuide(CrLf);
+    addListEntry(LineBreakEntry);
+    caretsToEnd();
 }
 
 void PageDocument::setGuideColours(DisplayColour back, DisplayColour fore)

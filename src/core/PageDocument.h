@@ -34,10 +34,10 @@ public:
     const TextStore &guide() const { return m_guide; }
     const ListStore &list() const { return m_list; }
 
-    void InsertHtml(const QString &fragment) { m_html.replaceSelection(fragment); }
-    void InsertGuide(const QString &text) { m_guide.replaceSelection(text); }
-    void AddListEntry(const QString &entry) { m_list.append(entry); }
-    void CaretsToEnd();
+    void insertHtml(const QString &fragment) { m_html.replaceSelection(fragment); }
+    void insertGuide(const QString &text) { m_guide.replaceSelection(text); }
+    void addListEntry(const QString &entry) { m_list.append(entry); }
+    void caretsToEnd();
 
     QString htmlText() const { return m_html.text(); }
     QString guideText() const { return m_guide.text(); }
@@ -46,7 +46,7 @@ public:
     void setEntries(const QStringList &entries);
 
     // The line break of the NEW LINE button.
-    void InsertLineBreak();
+    void insertLineBreak();
 
     const PageColours &colours() const { return m_colours; }
     void setGuideColours(DisplayColour back, DisplayColour fore);

@@ -5,14 +5,14 @@
 
 namespace qv {
 
-QString LoopValue(bool endless, const QString &count) { return endless ? QStringLiteral("infinite") : count; }
+QString loopValue(bool endless, const QString &count) { return endless ? QStringLiteral("infinite") : count; }
 
-QString SoundTag(const QString &file, const QString &loop)
+QString soundTag(const QString &file, const QString &loop)
 {
     return QStringLiteral("<BG SOUND SRC=") + file + QStringLiteral(" LOOP=") + loop + QStringLiteral(">");
 }
 
-QString BodyTag(const QString &text, const QString &back, bool hasPicture, const QString &picture,
+QString bodyTag(const QString &text, const QString &back, bool hasPicture, const QString &picture,
                 const QString &link, const QString &visited)
 {
     QString tag = QStringLiteral("<BODY TEXT=") + text + QStringLiteral(" BGCOLOR=") + back;
@@ -22,21 +22,21 @@ QString BodyTag(const QString &text, const QString &back, bool hasPicture, const
     return tag;
 }
 
-QString PageHeadHtml(const PageHeadFields &f)
+QString pageHeadHtml(const PageHeadFields &f)
 {
     QString html = QStringLiteral("<HEAD>") + CrLf;
     html += QStringLiteral("<TITLE>") + f.title + QStringLiteral("</TITLE>") + CrLf;
     if (f.sound)
-        html += SoundTag(f.soundFile, LoopValue(f.endless, f.loopCount)) + CrLf;
+        html += soundTag(f.soundFile, loopValue(f.endless, f.loopCount)) + CrLf;
     html += QStringLiteral("</HEAD>") + CrLf;
     html += CrLf;
-    html += BodyTag(ColourHtml(f.textColour), ColourHtml(f.backColour), f.picture, f.pictureFile,
-                    ColourHtml(f.linkColour), ColourHtml(f.visitedColour))
+    html += bodyTag(colourHtml(f.textColour), colourHtml(f.backColour), f.picture, f.pictureFile,
+                    colourHtml(f.linkColour), colourHtml(f.visitedColour))
             + CrLf;
     return html;
 }
 
-QString PageHeadGuide(const PageHeadFields &f)
+QString pageHeadGuide(const PageHeadFields &f)
 {
     QString guide;
     if (f.picture)
@@ -46,7 +46,7 @@ QString PageHeadGuide(const PageHeadFields &f)
     return guide;
 }
 
-QString StartUpRefusal(const PageHeadFields &f)
+QString startUpRefusal(const PageHeadFields &f)
 {
     // Only emptiness is checked; a picture that is missing is asked for before a sound.
     if (f.picture && f.pictureFile.isEmpty())

@@ -21,24 +21,24 @@ struct PageHeadFields {
 };
 
 // "infinite" when the sound plays without end, else the count as typed (even empty).
-QString LoopValue(bool endless, const QString &count);
+QString loopValue(bool endless, const QString &count);
 
 // "<BG SOUND SRC=" + file + " LOOP=" + loop + ">": the blank between BG and SOUND belongs to the format.
-QString SoundTag(const QString &file, const QString &loop);
+QString soundTag(const QString &file, const QString &loop);
 
 // The body tag from HTML colour values; the picture attribute only when hasPicture.
 // Attribute order TEXT, BGCOLOR, BACKGROUND, LINK, VLINK; values never quoted.
-QString BodyTag(const QString &text, const QString &back, bool hasPicture, const QString &picture,
+QString bodyTag(const QString &text, const QString &back, bool hasPicture, const QString &picture,
                 const QString &link, const QString &visited);
 
 // The whole text of a new page: head, empty line, body tag, each line ending in CR LF.
 // A colour name that is no colour gives an empty value.
-QString PageHeadHtml(const PageHeadFields &fields);
+QString pageHeadHtml(const PageHeadFields &fields);
 
 // The guide lines of a new page: the background picture, then the sound, each with CR LF.
-QString PageHeadGuide(const PageHeadFields &fields);
+QString pageHeadGuide(const PageHeadFields &fields);
 
 // Why the Start Up wizard refuses its Ok (the first failing check), or the empty text.
-QString StartUpRefusal(const PageHeadFields &fields);
+QString startUpRefusal(const PageHeadFields &fields);
 
 } // namespace qv

@@ -111,7 +111,7 @@ void rewriteGuideLine(PageDocument &page, const QString &marker, bool ticked, co
 
 } // namespace
 
-HeadReadBack ReadPageHead(const QString &html)
+HeadReadBack readPageHead(const QString &html)
 {
     HeadReadBack r;
     const HeadLayout l = layoutOf(html);
@@ -148,7 +148,7 @@ HeadReadBack ReadPageHead(const QString &html)
     return r;
 }
 
-QString CheckHeadRewritable(const QString &html)
+QString checkHeadRewritable(const QString &html)
 {
     const HeadLayout l = layoutOf(html);
     if (l.titleStart < 0)
@@ -168,7 +168,7 @@ QString CheckHeadRewritable(const QString &html)
     return QString();
 }
 
-void RewritePageHead(PageDocument &page, const HeadRewrite &v)
+void rewritePageHead(PageDocument &page, const HeadRewrite &v)
 {
     TextStore &html = page.html();
 
@@ -178,12 +178,12 @@ void RewritePageHead(PageDocument &page, const HeadRewrite &v)
                           QStringLiteral("<TITLE>") + v.title + QStringLiteral("</TITLE>"));
 
     l = layoutOf(page.htmlText());
-    const QString soundTag = SoundTag(v.soundName, v.loop);
+    const QString tag = soundTag(v.soundName, v.loop);
     if (v.sound) {
         if (l.soundStart >= 0)
-            html.replaceRange(l.soundStart, l.soundEnd + 1 - l.soundStart, soundTag);
+            html.replaceRange(l.soundStart, l.soundEnd + 1 - l.soundStart, tag);
         else if (l.titleEnd >= 0)
-            html.replaceRange(std::min(l.titleEnd + 8 + 2, html.length()), 0, soundTag + CrLf);
+            html.replaceRange(std::min(l.titleEnd + 8 + 2, html.length()), 0, tag + CrLf);
     } else if (l.soundStart >= 0) {
         // The tag goes; its line end stays, leaving an empty line in the head.
         html.replaceRange(l.soundStart, l.soundEnd + 1 - l.soundStart, QString());
@@ -192,11 +192,11 @@ void RewritePageHead(PageDocument &page, const HeadRewrite &v)
     l = layoutOf(page.htmlText());
     if (l.bodyStart >= 0)
         html.replaceRange(l.bodyStart, l.bodyEnd + 1 - l.bodyStart,
-                          BodyTag(v.textColour, v.backColour, v.picture, v.pictureName, v.linkColour, v.vlinkColour));
+                          bodyTag(v.textColour, v.backColour, v.picture, v.pictureName, v.linkColour, v.vlinkColour));
 
     rewriteGuideLine(page, QStringLiteral("Background Image -"), v.picture, v.pictureName, v.oldPicture);
     rewriteGuideLine(page, QStringLiteral("Background Sound -"), v.sound, v.soundName, v.oldSound);
-    page.CaretsToEnd();
+    page.caretsToEnd();
 }
 
 } // namespace qv

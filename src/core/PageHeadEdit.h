@@ -23,7 +23,7 @@ struct HeadReadBack {
     bool loopsForever = false;
 };
 
-HeadReadBack ReadPageHead(const QString &html);
+HeadReadBack readPageHead(const QString &html);
 
 // What the editor's Ok writes back.
 struct HeadRewrite {
@@ -44,11 +44,11 @@ struct HeadRewrite {
 };
 
 // The reason a page's head can't be rewritten safely, or the empty text.
-QString CheckHeadRewritable(const QString &html);
+QString checkHeadRewritable(const QString &html);
 
 // Rewrites the title, the sound tag and the body tag in place and updates the guide's
 // background lines; the rest of the page stays as it is. Call only when
-// CheckHeadRewritable found nothing.
-void RewritePageHead(PageDocument &page, const HeadRewrite &values);
+// checkHeadRewritable found nothing.
+void rewritePageHead(PageDocument &page, const HeadRewrite &values);
 
 } // namespace qv

@@ -4,7 +4,7 @@
 
 namespace qv {
 
-std::optional<PictureRefusal> CheckPicture(const PictureFields &fields)
+std::optional<PictureRefusal> checkPicture(const PictureFields &fields)
 {
     if (fields.file.isEmpty())
         return PictureRefusal{PictureField::File, QStringLiteral("Please Select a Picture")};
@@ -19,7 +19,7 @@ std::optional<PictureRefusal> CheckPicture(const PictureFields &fields)
     return std::nullopt;
 }
 
-QString PictureFragment(const PictureFields &fields)
+QString pictureFragment(const PictureFields &fields)
 {
     // The keyword's comment stands right in front of the image tag: it is how the picture is found again.
     QString fragment = QStringLiteral("<!--") + fields.keyword + QStringLiteral("--><IMG SRC = ") + fields.file +
@@ -30,43 +30,43 @@ QString PictureFragment(const PictureFields &fields)
     return fragment + QStringLiteral(">");
 }
 
-QString PictureGuideLine(const PictureFields &fields)
+QString pictureGuideLine(const PictureFields &fields)
 {
     return QStringLiteral("Picture - ") + fields.file + QStringLiteral(" (Height ") + fields.height +
            QStringLiteral(", Width ") + fields.width + QStringLiteral(", Keyword ") + fields.keyword +
            (fields.centered ? QStringLiteral(", Centered)") : QStringLiteral(")"));
 }
 
-QString PictureEntry(const PictureFields &fields)
+QString pictureEntry(const PictureFields &fields)
 {
     return QStringLiteral("Picture: ") + fields.file + QStringLiteral(" Keyword: ") + fields.keyword;
 }
 
-void InsertPicture(PageDocument &page, const PictureFields &fields)
+void insertPicture(PageDocument &page, const PictureFields &fields)
 {
-    page.InsertHtml(PictureFragment(fields) + CrLf);
-    page.InsertGuide(PictureGuideLine(fields) + CrLf);
-    page.AddListEntry(PictureEntry(fields));
+    page.insertHtml(pictureFragment(fields) + CrLf);
+    page.insertGuide(pictureGuideLine(fields) + CrLf);
+    page.addListEntry(pictureEntry(fields));
 }
 
-bool ReplacePicture(PageDocument &page, const PictureFields &fields)
+bool replacePicture(PageDocument &page, const PictureFields &fields)
 {
     ListStore &list = page.list();
     const int index = list.currentIndex();
     if (index < 0 || index >= list.count())
         return false;
     // The old picture is found from its entry and the page as they stand, never from the fields.
-    const auto old = LocatePicture(list.entry(index), page.htmlText(), page.guideText());
+    const auto old = locatePicture(list.entry(index), page.htmlText(), page.guideText());
     if (!old || !old->html.found())
         return false;
 
-    page.html().replaceRange(old->html.start, old->html.length, PictureFragment(fields) + CrLf);
+    page.html().replaceRange(old->html.start, old->html.length, pictureFragment(fields) + CrLf);
     list.removeEntry(index);
-    list.insertEntry(index, PictureEntry(fields));
+    list.insertEntry(index, pictureEntry(fields));
     list.setCurrentIndex(index);
     // The guide line is replaced without its line end, so exactly one still follows it.
     if (old->guide.found())
-        page.guide().replaceRange(old->guide.start, old->guide.length, PictureGuideLine(fields));
+        page.guide().replaceRange(old->guide.start, old->guide.length, pictureGuideLine(fields));
     return true;
 }
 

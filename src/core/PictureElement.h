@@ -27,19 +27,19 @@ struct PictureRefusal {
 };
 
 // The first empty required field and its message, or nothing when the picture can be written.
-std::optional<PictureRefusal> CheckPicture(const PictureFields &fields);
+std::optional<PictureRefusal> checkPicture(const PictureFields &fields);
 
 // The picture's HTML, its guide line and its list entry, each without a line end.
-QString PictureFragment(const PictureFields &fields);
-QString PictureGuideLine(const PictureFields &fields);
-QString PictureEntry(const PictureFields &fields);
+QString pictureFragment(const PictureFields &fields);
+QString pictureGuideLine(const PictureFields &fields);
+QString pictureEntry(const PictureFields &fields);
 
 // A new picture at the HTML and guide carets, its entry at the end of the list.
-void InsertPicture(PageDocument &page, const PictureFields &fields);
+void insertPicture(PageDocument &page, const PictureFields &fields);
 
 // Replaces the picture that the selected list entry stands for: its fragment and line end,
 // its guide line (when the guide still holds it) and its entry, which keeps its place.
 // False, with the page untouched, when no entry is selected or the picture is not found.
-bool ReplacePicture(PageDocument &page, const PictureFields &fields);
+bool replacePicture(PageDocument &page, const PictureFields &fields);
 
 } // namespace qv

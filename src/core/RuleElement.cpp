@@ -4,7 +4,7 @@
 
 namespace qv {
 
-std::optional<RuleRefusal> CheckRule(const RuleFields &fields)
+std::optional<RuleRefusal> checkRule(const RuleFields &fields)
 {
     if (fields.keyword.isEmpty())
         return RuleRefusal{RuleField::Keyword, QStringLiteral("Please set a defining keyword")};
@@ -17,7 +17,7 @@ std::optional<RuleRefusal> CheckRule(const RuleFields &fields)
     return std::nullopt;
 }
 
-QString RuleFragment(const RuleFields &fields)
+QString ruleFragment(const RuleFields &fields)
 {
     const QString marker = QStringLiteral("<!--") + fields.keyword + QStringLiteral("-->");
     if (fields.normal)
@@ -25,7 +25,7 @@ QString RuleFragment(const RuleFields &fields)
     QString fragment = marker + QStringLiteral("<HR SIZE=") + fields.height + QStringLiteral(" WIDTH=") + fields.width;
     if (fields.solid)
         fragment += QStringLiteral(" NOSHADE");
-    fragment += QStringLiteral(" COLOR=") + ColourHtml(fields.colourName);
+    fragment += QStringLiteral(" COLOR=") + colourHtml(fields.colourName);
     if (fields.alignment == RuleAlignment::Left)
         fragment += QStringLiteral(" ALIGN = LEFT");
     else if (fields.alignment == RuleAlignment::Right)
@@ -33,22 +33,22 @@ QString RuleFragment(const RuleFields &fields)
     return fragment + QStringLiteral(">");
 }
 
-QString RuleGuideLine(const RuleFields &fields)
+QString ruleGuideLine(const RuleFields &fields)
 {
     return QStringLiteral("Horizontal Line, Keyword ") + fields.keyword;
 }
 
-QString RuleEntry(const RuleFields &fields)
+QString ruleEntry(const RuleFields &fields)
 {
     return QStringLiteral("Horizontal Line, Keyword ") + fields.keyword;
 }
 
-void InsertRule(PageDocument &page, const RuleFields &fields)
+void insertRule(PageDocument &page, const RuleFields &fields)
 {
-    page.InsertHtml(RuleFragment(fields) + CrLf);
-    page.InsertGuide(RuleGuideLine(fields) + CrLf);
-    page.AddListEntry(RuleEntry(fields));
-    page.CaretsToEnd();
+    page.insertHtml(ruleFragment(fields) + CrLf);
+    page.insertGuide(ruleGuideLine(fields) + CrLf);
+    page.addListEntry(ruleEntry(fields));
+    page.caretsToEnd();
 }
 
 } // namespace qv

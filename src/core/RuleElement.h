@@ -29,15 +29,15 @@ struct RuleRefusal {
 };
 
 // The first refusal in checking order (keyword, then for a styled line height and width).
-std::optional<RuleRefusal> CheckRule(const RuleFields &fields);
+std::optional<RuleRefusal> checkRule(const RuleFields &fields);
 
 // The line's HTML (a plain line keeps its blank behind "<HR>"), guide line and list entry,
 // each without a line end.
-QString RuleFragment(const RuleFields &fields);
-QString RuleGuideLine(const RuleFields &fields);
-QString RuleEntry(const RuleFields &fields);
+QString ruleFragment(const RuleFields &fields);
+QString ruleGuideLine(const RuleFields &fields);
+QString ruleEntry(const RuleFields &fields);
 
 // Writes the line at the HTML and guide carets, its entry at the end of the list, and moves both carets to the end.
-void InsertRule(PageDocument &page, const RuleFields &fields);
+void insertRule(PageDocument &page, const RuleFields &fields);
 
 } // namespace qv

@@ -19,9 +19,9 @@ QString wrap(const QString &inner, bool on, const char *tag)
 
 } // namespace
 
-QString TextFragment(const TextFields &f)
+QString textFragment(const TextFields &f)
 {
-    QString html = QStringLiteral("<PRE><FONT FACE=") + f.face + QStringLiteral(" COLOR=") + ColourHtml(f.colourName) +
+    QString html = QStringLiteral("<PRE><FONT FACE=") + f.face + QStringLiteral(" COLOR=") + colourHtml(f.colourName) +
                    QStringLiteral(" SIZE=") + f.size + QLatin1Char('>') + f.text;
     if (f.hasComment)
         html += QStringLiteral("<!--") + f.comment + QStringLiteral("-->");
@@ -35,7 +35,7 @@ QString TextFragment(const TextFields &f)
     return html;
 }
 
-QString TextGuideLine(const TextFields &f)
+QString textGuideLine(const TextFields &f)
 {
     QString line = f.text;
     if (f.centered)
@@ -53,7 +53,7 @@ QString TextGuideLine(const TextFields &f)
     return line;
 }
 
-std::optional<double> SamplePointSize(const QString &size)
+std::optional<double> samplePointSize(const QString &size)
 {
     static const double points[] = {8.25, 9.75, 12, 13.5, 18, 24, 39.75};
     if (size.size() == 1 && size[0] >= QLatin1Char('1') && size[0] <= QLatin1Char('7'))
@@ -61,41 +61,41 @@ std::optional<double> SamplePointSize(const QString &size)
     return std::nullopt;
 }
 
-QString TextListEntry(const QString &text) { return TextEntryPrefix + text; }
+QString textListEntry(const QString &text) { return TextEntryPrefix + text; }
 
-void InsertTextElement(PageDocument &page, const TextFields &fields)
+void insertTextElement(PageDocument &page, const TextFields &fields)
 {
-    page.InsertHtml(TextFragment(fields) + CrLf);
-    page.InsertGuide(TextGuideLine(fields) + CrLf);
-    page.AddListEntry(TextListEntry(fields.text));
-    page.CaretsToEnd();
+    page.insertHtml(textFragment(fields) + CrLf);
+    page.insertGuide(textGuideLine(fields) + CrLf);
+    page.addListEntry(textListEntry(fields.text));
+    page.caretsToEnd();
 }
 
-void WriteMailCaption(TextStore &html, TextStore &guide, const TextFields &fields)
+void writeMailCaption(TextStore &html, TextStore &guide, const TextFields &fields)
 {
-    guide.replaceSelection(TextGuideLine(fields) + CrLf);
-    html.replaceSelection(TextFragment(fields) + CrLf);
+    guide.replaceSelection(textGuideLine(fields) + CrLf);
+    html.replaceSelection(textFragment(fields) + CrLf);
 }
 
-bool ReplaceTextElement(PageDocument &page, const TextFields &fields)
+bool replaceTextElement(PageDocument &page, const TextFields &fields)
 {
     ListStore &list = page.list();
     const int index = list.currentIndex();
     if (index < 0)
         return false;
     const QString entry = list.entry(index);
-    if (EntryKind(entry) != ElementKind::Text)
+    if (entryKind(entry) != ElementKind::Text)
         return false;
-    const std::optional<TextElement> old = LocateText(entry, page.htmlText(), page.guideText());
+    const std::optional<TextElement> old = locateText(entry, page.htmlText(), page.guideText());
     if (!old || !old->html.found())
         return false;
 
     // The old line ends stay behind the new fragment and guide line.
     if (old->guide.found())
-        page.guide().replaceRange(old->guide.start, old->guide.length, TextGuideLine(fields));
-    page.html().replaceRange(old->html.start, old->html.length, TextFragment(fields));
+        page.guide().replaceRange(old->guide.start, old->guide.length, textGuideLine(fields));
+    page.html().replaceRange(old->html.start, old->html.length, textFragment(fields));
     list.removeEntry(index);
-    list.insertEntry(index, TextListEntry(fields.text));
+    list.insertEntry(index, textListEntry(fields.text));
     list.setCurrentIndex(index);
     return true;
 }

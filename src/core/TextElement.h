@@ -23,27 +23,27 @@ struct TextFields {
 };
 
 // The HTML of a text element, without a line end.
-QString TextFragment(const TextFields &fields);
+QString textFragment(const TextFields &fields);
 // The rough guide's line for it, without a line end.
-QString TextGuideLine(const TextFields &fields);
+QString textGuideLine(const TextFields &fields);
 // Its entry in the element list.
-QString TextListEntry(const QString &text);
+QString textListEntry(const QString &text);
 
 // The point size at which the dialog's sample shows an HTML font size "1" to "7";
 // nothing for any other text.
-std::optional<double> SamplePointSize(const QString &size);
+std::optional<double> samplePointSize(const QString &size);
 
 // A new text element at the page's carets, its entry at the end of the list.
-void InsertTextElement(PageDocument &page, const TextFields &fields);
+void insertTextElement(PageDocument &page, const TextFields &fields);
 
 // A caption of a mail form under construction: the guide line over the guide
 // box's selection, then the fragment over the HTML box's selection, each with a line end.
-void WriteMailCaption(TextStore &html, TextStore &guide, const TextFields &fields);
+void writeMailCaption(TextStore &html, TextStore &guide, const TextFields &fields);
 
 // Replaces the text element of the selected list entry with a new one: its HTML
 // in place (the line end behind it stays), its guide line in place when the guide
 // still holds it, and its entry at the same index. False, with the page unchanged,
 // when no text entry is selected or its element is no longer in the HTML.
-bool ReplaceTextElement(PageDocument &page, const TextFields &fields);
+bool replaceTextElement(PageDocument &page, const TextFields &fields);
 
 } // namespace qv

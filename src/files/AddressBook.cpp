@@ -28,7 +28,7 @@ std::optional<QString> readFile(const QString &path)
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return std::nullopt;
-    return DecodeTextFile(bytes);
+    return decodeTextFile(bytes);
 }
 
 } // namespace
@@ -81,7 +81,7 @@ std::optional<QString> FreeFormatReader::next()
     return value;
 }
 
-QString FreeFormatField(const QString &value)
+QString freeFormatField(const QString &value)
 {
     if (!value.contains(QLatin1Char(',')) && !value.contains(QLatin1Char('"')))
         return value;
@@ -90,7 +90,7 @@ QString FreeFormatField(const QString &value)
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
-AddressBookRead ReadAddressBook(const QString &folder)
+AddressBookRead readAddressBook(const QString &folder)
 {
     AddressBookRead read;
     const QDir dir(folder);
@@ -125,15 +125,15 @@ AddressBookRead ReadAddressBook(const QString &folder)
     return read;
 }
 
-QString AddressEntriesText(const QStringList &entries)
+QString addressEntriesText(const QStringList &entries)
 {
     QString text;
     for (const QString &entry : entries)
-        text += FreeFormatField(entry) + CrLf;
+        text += freeFormatField(entry) + CrLf;
     return text + CrLf;
 }
 
-bool WriteAddressFile(const QString &folder, const QString &fileName, const QString &text)
+bool writeAddressFile(const QString &folder, const QString &fileName, const QString &text)
 {
     QSaveFile file(QDir(folder).filePath(fileName));
     if (!file.open(QIODevice::WriteOnly))
@@ -146,7 +146,7 @@ bool WriteAddressFile(const QString &folder, const QString &fileName, const QStr
     return file.commit();
 }
 
-QString DecodeTextFile(const QByteArray &bytes)
+QString decodeTextFile(const QByteArray &bytes)
 {
     QByteArray body = bytes;
     if (body.startsWith("\xEF\xBB\xBF"))

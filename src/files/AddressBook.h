@@ -32,7 +32,7 @@ private:
 
 // A value as it must be written so that the reader gives it back whole: in double
 // quotes when it holds a comma or a double quote, else as it is.
-QString FreeFormatField(const QString &value);
+QString freeFormatField(const QString &value);
 
 struct AddressBookRead {
     enum class Failure { None, CountFile, EntriesFile };
@@ -42,16 +42,16 @@ struct AddressBookRead {
 };
 
 // Reads the book from a folder: the count, then that many values of the entries file.
-AddressBookRead ReadAddressBook(const QString &folder);
+AddressBookRead readAddressBook(const QString &folder);
 
 // The entries file's text as Save writes it: each entry and a line end, then one more line end.
-QString AddressEntriesText(const QStringList &entries);
+QString addressEntriesText(const QStringList &entries);
 
 // Writes one of the book's files whole, or leaves the old one as it was; false when it could not be written.
-bool WriteAddressFile(const QString &folder, const QString &fileName, const QString &text);
+bool writeAddressFile(const QString &folder, const QString &fileName, const QString &text);
 
 // The text of a file of the program's own: UTF-8 with or without its byte-order mark;
 // a file that is not valid UTF-8 is read as Windows-1252 (files made on older systems).
-QString DecodeTextFile(const QByteArray &bytes);
+QString decodeTextFile(const QByteArray &bytes);
 
 } // namespace qv

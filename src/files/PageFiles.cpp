@@ -9,25 +9,25 @@
 
 namespace qv {
 
-QString CompanionPath(const QString &pagePath, const QString &ending)
+QString companionPath(const QString &pagePath, const QString &ending)
 {
     return pagePath.left(std::max<qsizetype>(pagePath.size() - 5, 0)) + ending;
 }
 
-QString GuidePath(const QString &pagePath)
+QString guidePath(const QString &pagePath)
 {
-    return CompanionPath(pagePath, QStringLiteral(".hil"));
+    return companionPath(pagePath, QStringLiteral(".hil"));
 }
-QString ColourPath(const QString &pagePath)
+QString colourPath(const QString &pagePath)
 {
-    return CompanionPath(pagePath, QStringLiteral(".col"));
+    return companionPath(pagePath, QStringLiteral(".col"));
 }
-QString ListPath(const QString &pagePath)
+QString listPath(const QString &pagePath)
 {
-    return CompanionPath(pagePath, QStringLiteral(".list"));
+    return companionPath(pagePath, QStringLiteral(".list"));
 }
 
-QString EncodeListEntry(const QString &entry)
+QString encodeListEntry(const QString &entry)
 {
     QString line = entry;
     line.replace(CrLf, QStringLiteral("??"));
@@ -35,7 +35,7 @@ QString EncodeListEntry(const QString &entry)
     return line;
 }
 
-QString DecodeListEntry(const QString &line)
+QString decodeListEntry(const QString &line)
 {
     QString entry = firstField(line);
     entry.replace(QStringLiteral("??"), CrLf);
@@ -43,12 +43,12 @@ QString DecodeListEntry(const QString &line)
     return entry;
 }
 
-QString PageFileText(const QString &html)
+QString pageFileText(const QString &html)
 {
     return html + CrLf;
 }
 
-QString ColourFileText(DisplayColour back, DisplayColour fore)
+QString colourFileText(DisplayColour back, DisplayColour fore)
 {
     // Signed decimal numbers; one blank stands where a minus sign would.
     const auto number = [](DisplayColour c) {
@@ -58,15 +58,15 @@ QString ColourFileText(DisplayColour back, DisplayColour fore)
     return number(back) + CrLf + number(fore) + CrLf;
 }
 
-QString ListFileText(const QStringList &entries)
+QString listFileText(const QStringList &entries)
 {
     QString text;
     for (const QString &entry : entries)
-        text += EncodeListEntry(entry) + CrLf;
+        text += encodeListEntry(entry) + CrLf;
     return text;
 }
 
-QString TextFromFile(const QString &fileText, int lineLimit)
+QString textFromFile(const QString &fileText, int lineLimit)
 {
     bool truncated = false;
     QStringList lines = splitLines(fileText, lineLimit, &truncated);
@@ -99,15 +99,15 @@ std::optional<std::pair<DisplayColour, DisplayColour>> ParseColourFile(const QSt
     return std::make_pair(colours[0], colours[1]);
 }
 
-QStringList EntriesFromFile(const QString &fileText)
+QStringList entriesFromFile(const QString &fileText)
 {
     QStringList entries;
     for (const QString &line : splitLines(fileText))
-        entries << DecodeListEntry(line);
+        entries << decodeListEntry(line);
     return entries;
 }
 
-bool PageFiles::WritePageFiles(const QString &path)
+bool PageFiles::writePageFiles(const QString &path)
 {
     m_failedPath.clear();
     const auto fail = [this](const QString &failed) {
@@ -115,21 +115,21 @@ bool PageFiles::WritePageFiles(const QString &path)
         return false;
     };
 
-    if (!writeTextFile(path, PageFileText(m_page.htmlText()), true))
+    if (!writeTextFile(path, pageFileText(m_page.htmlText()), true))
         return fail(path);
     if (setFileLabel)
         setFileLabel(path);
-    if (!writeTextFile(GuidePath(path), PageFileText(m_page.guideText())))
-        return fail(GuidePath(path));
+    if (!writeTextFile(guidePath(path), pageFileText(m_page.guideText())))
+        return fail(guidePath(path));
     const PageColours &colours = m_page.colours();
-    if (!writeTextFile(ColourPath(path), ColourFileText(colours.guideBack, colours.guideFore)))
-        return fail(ColourPath(path));
+    if (!writeTextFile(colourPath(path), colourFileText(colours.guideBack, colours.guideFore)))
+        return fail(colourPath(path));
     if (enableSave)
         enableSave();
 
-    QSaveFile list(ListPath(path));
+    QSaveFile list(listPath(path));
     if (!list.open(QIODevice::WriteOnly))
-        return fail(ListPath(path));
+        return fail(listPath(path));
     // The list is written entry by entry, each selected in turn.
     ListStore &store = m_page.list();
     QString text;
@@ -137,15 +137,15 @@ bool PageFiles::WritePageFiles(const QString &path)
         store.setCurrentIndex(i);
         if (entrySelected)
             entrySelected(i);
-        text += EncodeListEntry(store.entry(i)) + CrLf;
+        text += encodeListEntry(store.entry(i)) + CrLf;
     }
     const QByteArray bytes = encodeFileText(text);
     if (list.write(bytes) != bytes.size() || !list.commit())
-        return fail(ListPath(path));
+        return fail(listPath(path));
     return true;
 }
 
-PageFiles::OpenResult PageFiles::OpenPageFiles(const QString &path)
+PageFiles::OpenResult PageFiles::openPageFiles(const QString &path)
 {
     m_failedPath.clear();
     QFile pageFile(path);
@@ -160,52 +160,52 @@ PageFiles::OpenResult PageFiles::OpenPageFiles(const QString &path)
     if (pageFile.error() != QFileDevice::NoError)
         return fail(path);
     pageFile.close();
-    const QString html = TextFromFile(decodeFileText(pageBytes), PageLineLimit);
+    const QString html = textFromFile(decodeFileText(pageBytes), PageLineLimit);
     if (setFileLabel)
         setFileLabel(path);
     m_page.setHtmlText(html);
 
-    const std::optional<QByteArray> guideBytes = readFileBytes(GuidePath(path));
+    const std::optional<QByteArray> guideBytes = readFileBytes(guidePath(path));
     if (!guideBytes)
-        return fail(GuidePath(path));
-    m_page.setGuideText(TextFromFile(decodeFileText(*guideBytes), GuideLineLimit));
-    m_page.CaretsToEnd();
+        return fail(guidePath(path));
+    m_page.setGuideText(textFromFile(decodeFileText(*guideBytes), GuideLineLimit));
+    m_page.caretsToEnd();
 
-    const std::optional<QByteArray> colourBytes = readFileBytes(ColourPath(path));
+    const std::optional<QByteArray> colourBytes = readFileBytes(colourPath(path));
     if (!colourBytes)
-        return fail(ColourPath(path));
+        return fail(colourPath(path));
     const auto colours = ParseColourFile(decodeFileText(*colourBytes));
     if (!colours)
-        return fail(ColourPath(path));
+        return fail(colourPath(path));
     m_page.setGuideColours(colours->first, colours->second);
 
     if (enableSave)
         enableSave();
 
-    const std::optional<QByteArray> listBytes = readFileBytes(ListPath(path));
+    const std::optional<QByteArray> listBytes = readFileBytes(listPath(path));
     if (!listBytes)
-        return fail(ListPath(path));
-    m_page.setEntries(EntriesFromFile(decodeFileText(*listBytes)));
+        return fail(listPath(path));
+    m_page.setEntries(entriesFromFile(decodeFileText(*listBytes)));
     return OpenResult::Opened;
 }
 
-QString DefaultBrowserPath(const QString &startDir)
+QString defaultBrowserPath(const QString &startDir)
 {
     return QDir(startDir).filePath(DefaultBrowserFileName);
 }
 
-std::optional<QString> ReadDefaultBrowser(const QString &startDir)
+std::optional<QString> readDefaultBrowser(const QString &startDir)
 {
-    const std::optional<QByteArray> bytes = readFileBytes(DefaultBrowserPath(startDir));
+    const std::optional<QByteArray> bytes = readFileBytes(defaultBrowserPath(startDir));
     if (!bytes)
         return std::nullopt;
     const QStringList lines = splitLines(decodeFileText(*bytes), 1);
     return lines.isEmpty() ? QString() : firstField(lines.first());
 }
 
-bool WriteDefaultBrowser(const QString &startDir, const QString &browser)
+bool writeDefaultBrowser(const QString &startDir, const QString &browser)
 {
-    return writeTextFile(DefaultBrowserPath(startDir), browser + CrLf);
+    return writeTextFile(defaultBrowserPath(startDir), browser + CrLf);
 }
 
 } // namespace qv

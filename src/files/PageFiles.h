@@ -13,10 +13,10 @@ namespace qv {
 // that bring back its guide (.hil), the guide's colours (.col) and its element
 // list (.list). A companion's path is the page path with its last five
 // characters cut and its own ending added, whatever the page path ends with.
-QString CompanionPath(const QString &pagePath, const QString &ending);
-QString GuidePath(const QString &pagePath);
-QString ColourPath(const QString &pagePath);
-QString ListPath(const QString &pagePath);
+QString companionPath(const QString &pagePath, const QString &ending);
+QString guidePath(const QString &pagePath);
+QString colourPath(const QString &pagePath);
+QString listPath(const QString &pagePath);
 
 // Pages read back at most this many lines of HTML and of guide.
 constexpr int PageLineLimit = 1999;
@@ -26,24 +26,24 @@ constexpr int GuideLineLimit = 999;
 inline const QChar CommaStandIn{0x00A5};
 
 // A list entry as one line of the list file: CR LF becomes "??", then each comma the stand-in.
-QString EncodeListEntry(const QString &entry);
+QString encodeListEntry(const QString &entry);
 // A line of the list file back as an entry: read as one comma-separated field,
 // then "??" becomes CR LF and the stand-in a comma.
-QString DecodeListEntry(const QString &line);
+QString decodeListEntry(const QString &line);
 
 // The texts of the four files as written.
-QString PageFileText(const QString &html); // also the guide file
-QString ColourFileText(DisplayColour back, DisplayColour fore);
-QString ListFileText(const QStringList &entries);
+QString pageFileText(const QString &html); // also the guide file
+QString colourFileText(DisplayColour back, DisplayColour fore);
+QString listFileText(const QStringList &entries);
 
 // The text of a page or guide file back as the box's text: each line read, up to
 // the limit, followed by CR LF. The empty line that writing adds after the text
 // is dropped, so that a page saved and opened again is the same page.
-QString TextFromFile(const QString &fileText, int lineLimit);
+QString textFromFile(const QString &fileText, int lineLimit);
 // The two numbers of a colour file (background, text); nullopt when they aren't there.
 std::optional<std::pair<DisplayColour, DisplayColour>> ParseColourFile(const QString &fileText);
 // The entries of a list file, in file order.
-QStringList EntriesFromFile(const QString &fileText);
+QStringList entriesFromFile(const QString &fileText);
 
 // Writes and reads a page's four files through its PageDocument. What the window
 // shows about the file (its label, the Save button, the selected entry) goes
@@ -60,14 +60,14 @@ public:
     // Writes the page, then the guide, colour and list files. Stops at the first
     // file that can't be written and returns false; what was on disk at that path
     // stays whole and the files written before it stay.
-    bool WritePageFiles(const QString &path);
+    bool writePageFiles(const QString &path);
 
     enum class OpenResult {
         Opened,    // all four files read
         NotOpened, // the page file can't be opened: nothing changed
         Failed,    // a later step failed: the steps before it stay done
     };
-    OpenResult OpenPageFiles(const QString &path);
+    OpenResult openPageFiles(const QString &path);
 
     // The file that stopped the last write or open.
     QString failedPath() const { return m_failedPath; }
@@ -79,9 +79,9 @@ private:
 
 // The default-browser file: one line, the browser's full path.
 inline const QString DefaultBrowserFileName = QStringLiteral("defbrows.dat");
-QString DefaultBrowserPath(const QString &startDir);
+QString defaultBrowserPath(const QString &startDir);
 // The browser named in the file, or nullopt when the file can't be read.
-std::optional<QString> ReadDefaultBrowser(const QString &startDir);
-bool WriteDefaultBrowser(const QString &startDir, const QString &browser);
+std::optional<QString> readDefaultBrowser(const QString &startDir);
+bool writeDefaultBrowser(const QString &startDir, const QString &browser);
 
 } // namespace qv

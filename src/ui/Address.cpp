@@ -87,7 +87,7 @@ void Address::appendEntry(const QString &entry)
 
 bool Address::load(LoadMessages messages)
 {
-    const AddressBookRead book = ReadAddressBook(folder());
+    const AddressBookRead book = readAddressBook(folder());
     for (const QString &entry : book.entries)
         appendEntry(entry);
     DesktopServices &services = m_registry.services();
@@ -134,12 +134,12 @@ void Address::onSave()
     QStringList entries;
     for (int i = 0; i < List1->count(); ++i)
         entries << List1->item(i)->text();
-    if (!WriteAddressFile(folder(), AddressCountFile, QString::number(entries.size()) + QStringLiteral("\r\n"))) {
+    if (!writeAddressFile(folder(), AddressCountFile, QString::number(entries.size()) + QStringLiteral("\r\n"))) {
         services.message(QStringLiteral("Error can't save addnum.qvn"), MsgIcon::Critical, MsgButtons::Ok);
         return;
     }
     Label2->setText(QString::number(entries.size()));
-    if (!WriteAddressFile(folder(), AddressEntriesFile, AddressEntriesText(entries)))
+    if (!writeAddressFile(folder(), AddressEntriesFile, addressEntriesText(entries)))
         services.message(QStringLiteral("Error can't save address.qvn"), MsgIcon::Critical, MsgButtons::Ok);
 }
 
@@ -149,11 +149,11 @@ void Address::onClear()
     if (services.message(QStringLiteral("Warning: All addresses will be cleared. Proceed?"), MsgIcon::Exclamation,
                          MsgButtons::YesNo) != MsgAnswer::Yes)
         return;
-    if (!WriteAddressFile(folder(), AddressEntriesFile, DefaultAddress + QStringLiteral("\r\n"))) {
+    if (!writeAddressFile(folder(), AddressEntriesFile, DefaultAddress + QStringLiteral("\r\n"))) {
         services.message(QStringLiteral("Error can't clear address.qvn"), MsgIcon::Critical, MsgButtons::Ok);
         return;
     }
-    if (!WriteAddressFile(folder(), AddressCountFile, QStringLiteral("1\r\n"))) {
+    if (!writeAddressFile(folder(), AddressCountFile, QStringLiteral("1\r\n"))) {
         services.message(QStringLiteral("Error can't clear addnum.qvn"), MsgIcon::Critical, MsgButtons::Ok);
         return;
     }

@@ -42,7 +42,7 @@ public:
     // Hourglass while a long step runs.
     virtual void setBusy(bool busy) = 0;
 
-    void ShowHelpTopic(const QString &keyword) { showHelp(HelpBook, keyword); }
+    void showHelpTopic(const QString &keyword) { showHelp(HelpBook, keyword); }
 };
 
 } // namespace qv

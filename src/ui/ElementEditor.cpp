@@ -38,7 +38,7 @@ void editText(WindowRegistry &registry, const PageDocument &page, const QString 
     dialog->prepareNew();
     dialog->setMode(EditMode);
     dialog->Text1->setPlainText(TextBoxStore::toBoxText(entry.mid(6)));
-    if (const auto element = LocateText(entry, page.htmlText(), page.guideText()))
+    if (const auto element = locateText(entry, page.htmlText(), page.guideText()))
         dialog->fillFromElement(*element);
     registry.showModal(dialog);
 }
@@ -47,10 +47,10 @@ void editPicture(WindowRegistry &registry, const PageDocument &page, const QStri
 {
     enterpicture *dialog = registry.get<enterpicture>();
     dialog->Label7->setText(EditMode);
-    const auto split = SplitKeywordEntry(entry, 9);
+    const auto split = splitKeywordEntry(entry, 9);
     dialog->Label2->setText(split ? split->value : QString());
     dialog->Text5->setText(split ? split->keyword : QString());
-    if (const auto picture = LocatePicture(entry, page.htmlText(), page.guideText())) {
+    if (const auto picture = locatePicture(entry, page.htmlText(), page.guideText())) {
         dialog->Text2->setText(picture->width);
         dialog->Text1->setText(picture->height);
         dialog->Text3->setText(picture->alt);
@@ -75,7 +75,7 @@ void editLink(WindowRegistry &registry, const PageDocument &page, const QString 
 {
     Linkit *dialog = registry.get<Linkit>();
     dialog->resetForNewLink();
-    const auto split = SplitKeywordEntry(entry, 6);
+    const auto split = splitKeywordEntry(entry, 6);
     const QString href = split ? split->value : QString();
     const bool email = href.startsWith(QLatin1String("mailto:"));
     if (email)
@@ -83,8 +83,8 @@ void editLink(WindowRegistry &registry, const PageDocument &page, const QString 
     dialog->Text1->setText(email ? href.mid(7) : href);
     dialog->Text3->setText(split ? split->keyword : QString());
 
-    if (const auto link = LocateLink(entry, page.htmlText(), page.guideText())) {
-        const LinkCaption caption = ParseLinkCaption(link->captionHtml);
+    if (const auto link = locateLink(entry, page.htmlText(), page.guideText())) {
+        const LinkCaption caption = parseLinkCaption(link->captionHtml);
         switch (caption.kind) {
         case LinkCaption::Kind::Text:
             dialog->Check6->setChecked(caption.centered);
@@ -121,7 +121,7 @@ void editLink(WindowRegistry &registry, const PageDocument &page, const QString 
 
 } // namespace
 
-void EditSelectedElement(WindowRegistry &registry, PageDocument &page, EditTrigger trigger)
+void editSelectedElement(WindowRegistry &registry, PageDocument &page, EditTrigger trigger)
 {
     const int index = page.list().currentIndex();
     const QString entry = index >= 0 ? page.list().entry(index) : QString();
@@ -131,7 +131,7 @@ void EditSelectedElement(WindowRegistry &registry, PageDocument &page, EditTrigg
                                         MsgIcon::Critical, MsgButtons::Ok);
         return;
     }
-    switch (EntryKind(entry)) {
+    switch (entryKind(entry)) {
     case ElementKind::Text: editText(registry, page, entry); break;
     case ElementKind::Picture: editPicture(registry, page, entry); break;
     case ElementKind::Link: editLink(registry, page, entry, trigger); break;

@@ -122,7 +122,7 @@ void EnterText::buildControls()
     connect(Combo1->lineEdit(), &QLineEdit::textEdited, this, &EnterText::setSampleFace);
     connect(Combo3, &QComboBox::textActivated, this, &EnterText::setSampleSize);
     connect(Combo3->lineEdit(), &QLineEdit::textEdited, this, &EnterText::setSampleSize);
-    auto colourChosen = [this](const QString &name) { setSampleColour(ColourDisplay(name)); };
+    auto colourChosen = [this](const QString &name) { setSampleColour(colourDisplay(name)); };
     connect(Combo2, &QComboBox::textActivated, this, colourChosen);
     connect(Combo2->lineEdit(), &QLineEdit::textEdited, this, colourChosen);
     for (QCheckBox *style : {Check1, Check2, Check3})
@@ -131,7 +131,7 @@ void EnterText::buildControls()
     connect(Command4, &QPushButton::clicked, this, &EnterText::onAdvice);
     connect(Command3, &QPushButton::clicked, this, &EnterText::onAdvanced);
     connect(Command5, &QPushButton::clicked, this,
-            [this] { m_registry.services().ShowHelpTopic(QStringLiteral("Text")); });
+            [this] { m_registry.services().showHelpTopic(QStringLiteral("Text")); });
     connect(Command2, &QPushButton::clicked, this, &EnterText::reject);
     connect(Command1, &QPushButton::clicked, this, &EnterText::onOk);
 }
@@ -148,7 +148,7 @@ void EnterText::setSampleFace(const QString &face)
 
 void EnterText::setSampleSize(const QString &size)
 {
-    if (const std::optional<double> points = SamplePointSize(size)) {
+    if (const std::optional<double> points = samplePointSize(size)) {
         QFont f = Text1->font();
         f.setPointSizeF(*points);
         Text1->setFont(f);
@@ -175,7 +175,7 @@ void EnterText::prepareNew()
     setSampleFace(DefaultFace);
     setSampleColour(colours.guideFore);
     m_registry.get<advanced>()->clearOptions();
-    Combo2->setEditText(ColourNameOfDisplay(colours.guideFore));
+    Combo2->setEditText(colourNameOfDisplay(colours.guideFore));
     Combo3->setEditText(DefaultSize);
     setSampleSize(DefaultSize);
     for (QCheckBox *c : {Check1, Check2, Check3, Check4})
@@ -188,7 +188,7 @@ void EnterText::fillFromElement(const TextElement &e)
     // A colour name typed by hand is not in the HTML; its guide line still names it.
     const QString colour = e.colourName.isEmpty() ? e.guideColourName : e.colourName;
     Combo2->setEditText(colour);
-    setSampleColour(ColourDisplay(colour));
+    setSampleColour(colourDisplay(colour));
     Combo1->setEditText(e.face);
     setSampleFace(e.face);
     Combo3->setEditText(e.size);
@@ -252,10 +252,10 @@ void EnterText::onOk()
     const QString how = mode();
     if (how == QLatin1String("mail")) {
         if (m_mailHtml && m_mailGuide)
-            WriteMailCaption(*m_mailHtml, *m_mailGuide, f);
+            writeMailCaption(*m_mailHtml, *m_mailGuide, f);
         setMailTargets(nullptr, nullptr);
     } else if (how == QLatin1String("edit")) {
-        if (!ReplaceTextElement(page, f)) {
+        if (!replaceTextElement(page, f)) {
             // Nothing is changed: the dialog stays open with what the user typed.
             m_registry.services().message(
                 QStringLiteral("The text to be changed could not be found in the HTML any more, so the page "
@@ -264,9 +264,9 @@ void EnterText::onOk()
             return;
         }
     } else {
-        InsertTextElement(page, f);
+        insertTextElement(page, f);
     }
-    page.CaretsToEnd();
+    page.caretsToEnd();
     setMode(QString());
     accept();
 }

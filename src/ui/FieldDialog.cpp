@@ -95,7 +95,7 @@ FieldDialog::FieldDialog(WindowRegistry &registry, const char *name, const QStri
     connect(m_ok, &QPushButton::clicked, this, &FieldDialog::onOk);
     // Cancel only hides: every box keeps its value for the next field of this kind.
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_help, &QPushButton::clicked, this, [this, helpTopic] { m_registry.services().ShowHelpTopic(helpTopic); });
+    connect(m_help, &QPushButton::clicked, this, [this, helpTopic] { m_registry.services().showHelpTopic(helpTopic); });
 }
 
 FieldAlign FieldDialog::alignment() const

@@ -276,7 +276,7 @@ void Form1::applyLayout(Layout layout)
 
 void Form1::quit()
 {
-    if (m_quitting || !SavePrompt())
+    if (m_quitting || !savePrompt())
         return;
     m_quitting = true;
     m_registry.shutdown();
@@ -293,7 +293,7 @@ void Form1::closeEvent(QCloseEvent *event)
     quit();
 }
 
-void Form1::onNewLine() { m_page->InsertLineBreak(); }
+void Form1::onNewLine() { m_page->insertLineBreak(); }
 
 // The element buttons below are wired by their own dialogs.
 
@@ -407,16 +407,16 @@ QString Form1::chooseFile(bool save, const QString &title, const QString &filter
     return path;
 }
 
-bool Form1::WritePageFiles(const QString &path)
+bool Form1::writePageFiles(const QString &path)
 {
     PageFiles files = pageFiles();
-    if (files.WritePageFiles(path))
+    if (files.writePageFiles(path))
         return true;
     m_registry.services().message(QStringLiteral("Error can't save: ") + path, MsgIcon::None, MsgButtons::Ok);
     return false;
 }
 
-bool Form1::SavePrompt()
+bool Form1::savePrompt()
 {
     const MsgAnswer answer = m_registry.services().message(QStringLiteral("Do you wish to save ") + fileLabel(),
                                                            MsgIcon::Question, MsgButtons::YesNoCancel);
@@ -425,18 +425,18 @@ bool Form1::SavePrompt()
     if (answer != MsgAnswer::Yes)
         return true;
     if (fileLabel() != Untitled)
-        return WritePageFiles(fileLabel());
+        return writePageFiles(fileLabel());
     const QString path = chooseFile(true, SaveAsTitle, QStringLiteral("HTML Files, (*.HTML)|*.HTML|"),
                                     QStringLiteral("HTML"));
     // Cancelling the dialog counts as No. A failed write stops, so that nothing unsaved is thrown away.
     if (path.isEmpty())
         return true;
-    return WritePageFiles(path);
+    return writePageFiles(path);
 }
 
 void Form1::onNew()
 {
-    if (!SavePrompt())
+    if (!savePrompt())
         return;
     WindowRegistry &registry = m_registry;
     static const char *const destroyed[] = {"start", "edittb", "enterpicture", "advanced",
@@ -453,18 +453,18 @@ void Form1::onNew()
 
 void Form1::onOpen()
 {
-    if (!SavePrompt())
+    if (!savePrompt())
         return;
     const QString path = chooseFile(false, QStringLiteral("Open HTML File"), QStringLiteral("HTML Files, (*.HTML)|*.HTML|"),
                                     QString());
     if (path.isEmpty())
         return;
     PageFiles files = pageFiles();
-    if (files.OpenPageFiles(path) == PageFiles::OpenResult::Failed)
+    if (files.openPageFiles(path) == PageFiles::OpenResult::Failed)
         m_registry.services().message(QStringLiteral("Error:\nCan't Open ") + path, MsgIcon::None, MsgButtons::Ok);
 }
 
-void Form1::onSave() { WritePageFiles(fileLabel()); }
+void Form1::onSave() { writePageFiles(fileLabel()); }
 
 void Form1::onSaveAs()
 {
@@ -473,7 +473,7 @@ void Form1::onSaveAs()
         return;
     if (path.endsWith(QLatin1String(".htm")))
         path += QLatin1Char('l');
-    WritePageFiles(path);
+    writePageFiles(path);
 }
 
 // Browser preview.
@@ -484,7 +484,7 @@ void Form1::onPreview() { m_registry.showModal(m_registry.get<preview>()); }
 
 void Form1::onEdit()
 {
-    EditSelectedElement(m_registry, *m_page, sender() == List1 ? EditTrigger::DoubleClick : EditTrigger::Button);
+    editSelectedElement(m_registry, *m_page, sender() == List1 ? EditTrigger::DoubleClick : EditTrigger::Button);
 }
 
 void Form1::onRemove()
@@ -499,11 +499,11 @@ void Form1::onRemove()
                      MsgButtons::YesNo) != MsgAnswer::Yes)
         return;
     // A removed entry leaves none selected, so a second Remove asks for a selection again.
-    if (RemoveElement(*m_page, index) == RemoveResult::NotFound)
+    if (removeElement(*m_page, index) == RemoveResult::NotFound)
         desk.message(QStringLiteral("The selected procedure could not be found in the HTML, so nothing was "
                                     "deleted.\n\nIt may have been changed by hand in the HTML view."),
                      MsgIcon::Information, MsgButtons::Ok);
-    m_page->CaretsToEnd();
+    m_page->caretsToEnd();
 }
 
 void Form1::onListClicked()
@@ -512,7 +512,7 @@ void Form1::onListClicked()
     // Only a selected entry decides; losing the selection keeps the last state.
     if (index < 0)
         return;
-    const ElementKind kind = EntryKind(m_page->list().entry(index));
+    const ElementKind kind = entryKind(m_page->list().entry(index));
     Command18->setEnabled(kind != ElementKind::MailForm && kind != ElementKind::HorizontalLine &&
                           kind != ElementKind::LineBreak);
 }
@@ -521,7 +521,7 @@ void Form1::onListClicked()
 
 void Form1::onHelpOnHelp() { m_registry.services().showHelp(HelpOnHelpBook, QString()); }
 
-void Form1::onContents() { m_registry.services().ShowHelpTopic(QStringLiteral("Contents")); }
+void Form1::onContents() { m_registry.services().showHelpTopic(QStringLiteral("Contents")); }
 
 void Form1::onAbout()
 {

@@ -54,9 +54,9 @@ public:
     void quit();
 
     // "Do you wish to save": true to go on, false when the user stopped (or a save failed).
-    bool SavePrompt();
+    bool savePrompt();
     // Writes the page's four files at path; a failure is shown and gives false.
-    bool WritePageFiles(const QString &path);
+    bool writePageFiles(const QString &path);
 
     QPlainTextEdit *Text1;
     QPlainTextEdit *Text2;

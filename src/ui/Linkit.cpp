@@ -178,7 +178,7 @@ void Linkit::buildControls()
     connect(Command3, &QPushButton::clicked, this, &Linkit::onAddressBook);
     connect(Command4, &QPushButton::clicked, this, [this] { showAt(WideWidth); });
     connect(Command5, &QPushButton::clicked, this,
-            [this] { m_registry.services().ShowHelpTopic(QStringLiteral("Links")); });
+            [this] { m_registry.services().showHelpTopic(QStringLiteral("Links")); });
     connect(Command6, &QPushButton::clicked, this, &Linkit::onSelectFile);
     connect(Command7, &QPushButton::clicked, this, [this] { showAt(NarrowWidth); });
     connect(Check1, &QCheckBox::toggled, this, [this](bool checked) { setUsePicture(checked); });
@@ -245,7 +245,7 @@ void Linkit::previewFace(const QString &face)
 
 void Linkit::previewSize(const QString &size)
 {
-    if (const std::optional<double> points = CaptionPreviewSize(size)) {
+    if (const std::optional<double> points = captionPreviewSize(size)) {
         QFont f = Text2->font();
         f.setPointSizeF(*points);
         Text2->setFont(f);
@@ -271,7 +271,7 @@ void Linkit::resetForNewLink()
     if (File1->path() != QDir::currentPath())
         File1->setPath(QDir::currentPath());
 
-    if (const std::optional<DisplayColour> colour = PageLinkColour(m_registry.get<Form1>()->page().htmlText()))
+    if (const std::optional<DisplayColour> colour = pageLinkColour(m_registry.get<Form1>()->page().htmlText()))
         setBoxColours(Text2, boxBack(Text2), toQColor(*colour));
     Label4->setText(NormMode);
 }
@@ -305,26 +305,26 @@ LinkFields Linkit::fields() const
 void Linkit::onOk()
 {
     const LinkFields link = fields();
-    const LinkCheck check = ValidateLink(link);
+    const LinkCheck check = validateLink(link);
     if (check != LinkCheck::Passed) {
-        m_registry.services().message(LinkCheckMessage(check), MsgIcon::None, MsgButtons::Ok);
+        m_registry.services().message(linkCheckMessage(check), MsgIcon::None, MsgButtons::Ok);
         if (check == LinkCheck::NoHeight || check == LinkCheck::NoWidth || check == LinkCheck::NoBorder)
             showAt(WideWidth);
         else if (check == LinkCheck::NoKeyword)
             SSTab1->setCurrentIndex(2);
         return;
     }
-    pickat->setText(LinkBody(link));
+    pickat->setText(linkBody(link));
     PageDocument &page = m_registry.get<Form1>()->page();
     if (Label4->text() == EditMode) {
-        if (!ReplaceLink(page, link)) {
+        if (!replaceLink(page, link)) {
             m_registry.services().message(
                 QStringLiteral("The link to be changed could not be found in the page.\nNothing has been changed."),
                 MsgIcon::Information, MsgButtons::Ok);
             return;
         }
     } else {
-        InsertLink(page, link);
+        insertLink(page, link);
     }
     accept();
 }

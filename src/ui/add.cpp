@@ -43,7 +43,7 @@ add::add(WindowRegistry &registry) : QDialog(nullptr), m_registry(registry)
 void add::onOk()
 {
     const QString choice = Text1->text();
-    const QString refusal = CheckMenuChoice(choice);
+    const QString refusal = checkMenuChoice(choice);
     if (!refusal.isEmpty()) {
         m_registry.services().message(refusal, MsgIcon::None, MsgButtons::Ok);
         return;

@@ -158,13 +158,13 @@ void edittb::buildControls()
 
     // Colours: choosing an entry repaints the sample; typing does not.
     connect(Combo1, &QComboBox::activated, this,
-            [this] { setTextColour(Label6, toQColor(ColourDisplay(Combo1->currentText()))); });
+            [this] { setTextColour(Label6, toQColor(colourDisplay(Combo1->currentText()))); });
     connect(Combo2, &QComboBox::activated, this,
-            [this] { setSampleBack(toQColor(ColourDisplay(Combo2->currentText()))); });
+            [this] { setSampleBack(toQColor(colourDisplay(Combo2->currentText()))); });
     connect(Combo3, &QComboBox::activated, this,
-            [this] { setTextColour(Label7, toQColor(ColourDisplay(Combo3->currentText()))); });
+            [this] { setTextColour(Label7, toQColor(colourDisplay(Combo3->currentText()))); });
     connect(Combo4, &QComboBox::activated, this,
-            [this] { setTextColour(Label8, toQColor(ColourDisplay(Combo4->currentText()))); });
+            [this] { setTextColour(Label8, toQColor(colourDisplay(Combo4->currentText()))); });
 
     connect(Command2, &QPushButton::clicked, this, [this] {
         m_registry.services().message(QStringLiteral("Note: The text colour can be changed for different parts of "
@@ -193,7 +193,7 @@ void edittb::buildControls()
     connect(Command1, &QPushButton::clicked, this, &edittb::ok);
     connect(Command8, &QPushButton::clicked, this, &edittb::reject);
     connect(Command6, &QPushButton::clicked, this,
-            [this] { m_registry.services().ShowHelpTopic(QStringLiteral("Start Up")); });
+            [this] { m_registry.services().showHelpTopic(QStringLiteral("Start Up")); });
 }
 
 void edittb::setSampleBack(const QColor &colour)
@@ -229,7 +229,7 @@ void edittb::readBack()
 {
     Form1 *main = m_registry.get<Form1>();
     const QString html = main->page().htmlText();
-    const HeadReadBack head = ReadPageHead(html);
+    const HeadReadBack head = readPageHead(html);
     if (head.hasTitle)
         Text1->setText(head.title);
 
@@ -241,22 +241,22 @@ void edittb::readBack()
 
     // The text and background colours come from the guide box, which stands for the page.
     const PageColours &colours = main->page().colours();
-    QString name = ColourNameOfDisplay(colours.guideFore);
+    QString name = colourNameOfDisplay(colours.guideFore);
     Combo1->setEditText(name.isEmpty() ? QStringLiteral("Black") : name);
     setTextColour(Label6, name.isEmpty() ? QColor(Qt::black) : toQColor(colours.guideFore));
-    name = ColourNameOfDisplay(colours.guideBack);
+    name = colourNameOfDisplay(colours.guideBack);
     Combo2->setEditText(name.isEmpty() ? QStringLiteral("White") : name);
     setSampleBack(name.isEmpty() ? QColor(Qt::white) : toQColor(colours.guideBack));
 
     if (head.hasLink) {
-        const QString link = ColourNameOfHtml(head.linkHtml);
+        const QString link = colourNameOfHtml(head.linkHtml);
         Combo3->setEditText(link);
-        setTextColour(Label7, toQColor(ColourDisplay(link)));
+        setTextColour(Label7, toQColor(colourDisplay(link)));
     }
     if (head.hasVlink) {
-        const QString vlink = ColourNameOfHtml(head.vlinkHtml);
+        const QString vlink = colourNameOfHtml(head.vlinkHtml);
         Combo4->setEditText(vlink);
-        setTextColour(Label8, toQColor(ColourDisplay(vlink)));
+        setTextColour(Label8, toQColor(colourDisplay(vlink)));
     }
 
     Check1->setChecked(head.hasPicture);
@@ -289,7 +289,7 @@ void edittb::ok()
     }
     Form1 *main = m_registry.get<Form1>();
     PageDocument &page = main->page();
-    const QString refusal = CheckHeadRewritable(page.htmlText());
+    const QString refusal = checkHeadRewritable(page.htmlText());
     if (!refusal.isEmpty()) {
         services.message(refusal, MsgIcon::Exclamation);
         return;
@@ -297,10 +297,10 @@ void edittb::ok()
 
     HeadRewrite v;
     v.title = Text1->text();
-    v.textColour = ColourHtml(Combo1->currentText());
-    v.backColour = ColourHtml(Combo2->currentText());
-    v.linkColour = ColourHtml(Combo3->currentText());
-    v.vlinkColour = ColourHtml(Combo4->currentText());
+    v.textColour = colourHtml(Combo1->currentText());
+    v.backColour = colourHtml(Combo2->currentText());
+    v.linkColour = colourHtml(Combo3->currentText());
+    v.vlinkColour = colourHtml(Combo4->currentText());
     v.picture = Check1->isChecked();
     v.pictureName = Text2->text();
     v.sound = Check2->isChecked();
@@ -316,7 +316,7 @@ void edittb::ok()
     page.setListColours(toDisplay(back), toDisplay(fore));
     m_registry.get<EnterText>()->setPageTextColour(back, fore, Combo1->currentText());
 
-    RewritePageHead(page, v);
+    rewritePageHead(page, v);
     main->setCaptionTitle(Text1->text());
     m_registry.destroyWindow(this);
 }

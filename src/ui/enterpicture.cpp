@@ -117,7 +117,7 @@ enterpicture::enterpicture(WindowRegistry &registry) : QDialog(nullptr), m_regis
     connect(Command1, &QPushButton::clicked, this, &enterpicture::onOk);
     connect(Command2, &QPushButton::clicked, this, &enterpicture::onCancel);
     connect(Command4, &QPushButton::clicked, this,
-            [this] { m_registry.services().ShowHelpTopic(QStringLiteral("Pictures")); });
+            [this] { m_registry.services().showHelpTopic(QStringLiteral("Pictures")); });
 }
 
 PictureFields enterpicture::fields() const
@@ -166,7 +166,7 @@ void enterpicture::onSelect()
 void enterpicture::onOk()
 {
     const PictureFields f = fields();
-    if (const auto refusal = CheckPicture(f)) {
+    if (const auto refusal = checkPicture(f)) {
         m_registry.services().message(refusal->message, MsgIcon::None, MsgButtons::Ok);
         switch (refusal->field) {
         case PictureField::File: File1->setFocus(); break;
@@ -180,16 +180,16 @@ void enterpicture::onOk()
     PageDocument &page = m_registry.get<Form1>()->page();
     if (Label7->text() == EditMode) {
         // The old picture is found again from the selected entry; when it is gone the page is left alone.
-        if (!ReplacePicture(page, f)) {
+        if (!replacePicture(page, f)) {
             m_registry.services().message(
                 QStringLiteral("The picture to be changed could not be found in the page.\nNothing has been changed."),
                 MsgIcon::Information, MsgButtons::Ok);
             return;
         }
     } else {
-        InsertPicture(page, f);
+        insertPicture(page, f);
     }
-    page.CaretsToEnd();
+    page.caretsToEnd();
     m_registry.destroyWindow(this);
 }
 

@@ -93,7 +93,7 @@ hr::hr(WindowRegistry &registry) : QDialog(nullptr), m_registry(registry)
     connect(Command1, &QPushButton::clicked, this, &hr::onOk);
     connect(Command2, &QPushButton::clicked, this, &hr::onCancel);
     connect(Command3, &QPushButton::clicked, this,
-            [this] { m_registry.services().ShowHelpTopic(QStringLiteral("Horizontal Line")); });
+            [this] { m_registry.services().showHelpTopic(QStringLiteral("Horizontal Line")); });
 }
 
 void hr::onNormalLine(bool checked)
@@ -122,7 +122,7 @@ RuleFields hr::fields() const
 void hr::onOk()
 {
     const RuleFields f = fields();
-    if (const auto refusal = CheckRule(f)) {
+    if (const auto refusal = checkRule(f)) {
         m_registry.services().message(refusal->message, MsgIcon::None, MsgButtons::Ok);
         QLineEdit *box = refusal->field == RuleField::Keyword  ? Text3
                          : refusal->field == RuleField::Height ? Text1
@@ -130,7 +130,7 @@ void hr::onOk()
         box->setFocus();
         return;
     }
-    InsertRule(m_registry.get<Form1>()->page(), f);
+    insertRule(m_registry.get<Form1>()->page(), f);
     // The next opening starts again from the defaults.
     m_registry.destroyWindow(this);
 }

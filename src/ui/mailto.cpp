@@ -129,7 +129,7 @@ mailto::mailto(WindowRegistry &registry) : QDialog(nullptr), m_registry(registry
     // Cancel (and Escape) only hides: the form under construction is kept.
     connect(Command4, &QPushButton::clicked, this, &QDialog::reject);
     connect(Command6, &QPushButton::clicked, this,
-            [this] { m_registry.services().ShowHelpTopic(QStringLiteral("Mail Forms")); });
+            [this] { m_registry.services().showHelpTopic(QStringLiteral("Mail Forms")); });
     connect(Command1, &QPushButton::clicked, this,
             [this] { m_registry.services().message(MailFormNote, MsgIcon::Information, MsgButtons::Ok); });
 }
@@ -176,16 +176,16 @@ void mailto::onDone()
     form.keyword = Text4->text();
     form.fieldsHtml = m_html->text();
     form.fieldsGuide = m_guide->text();
-    const MailFormOutput out = BuildMailForm(form);
+    const MailFormOutput out = buildMailForm(form);
     if (!out.ok()) {
         m_registry.services().message(out.refusal, MsgIcon::None, MsgButtons::Ok);
         return;
     }
     // The form goes in at the page's carets as they stand; they are not moved.
     PageDocument &page = m_registry.get<Form1>()->page();
-    page.InsertHtml(out.fragment);
-    page.InsertGuide(out.guideBlock);
-    page.AddListEntry(out.entry);
+    page.insertHtml(out.fragment);
+    page.insertGuide(out.guideBlock);
+    page.addListEntry(out.entry);
     m_registry.destroyWindow(this);
 }
 

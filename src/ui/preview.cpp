@@ -144,7 +144,7 @@ preview::preview(WindowRegistry &registry) : QDialog(nullptr), m_registry(regist
     connect(Command3, &QPushButton::clicked, this, &preview::onSetDefault);
 
     // The default browser, if one was kept; a missing file leaves the label empty.
-    if (const std::optional<QString> browser = ReadDefaultBrowser(startDir()))
+    if (const std::optional<QString> browser = readDefaultBrowser(startDir()))
         Label3->setText(*browser);
     // Programs here carry no ending, so the browser list also shows every executable file;
     // the page list shows the long ".html" ending with ".htm".
@@ -220,8 +220,8 @@ void preview::reject()
 
 void preview::onSetDefault()
 {
-    if (!WriteDefaultBrowser(startDir(), Label3->text()))
-        m_registry.services().message(QStringLiteral("Error can't save: ") + DefaultBrowserPath(startDir()));
+    if (!writeDefaultBrowser(startDir(), Label3->text()))
+        m_registry.services().message(QStringLiteral("Error can't save: ") + defaultBrowserPath(startDir()));
 }
 
 } // namespace qv

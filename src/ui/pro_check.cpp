@@ -5,7 +5,7 @@ namespace qv {
 pro_check::pro_check(WindowRegistry &registry)
     : ChoiceFieldDialog(registry, {"pro_check", QStringLiteral("Check Box Properties"), QStringLiteral("Check Box"),
                                    QStringLiteral("Name:"), QStringLiteral("Checked"), QStringLiteral("Not Checked"),
-                                   &BuildCheckBox})
+                                   &buildCheckBox})
 {
 }
 

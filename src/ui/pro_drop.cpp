@@ -97,7 +97,7 @@ FieldOutput pro_drop::buildField() const
     f.caption = caption();
     f.place = placement();
     f.align = alignment();
-    FieldOutput out = BuildDropDown(f);
+    FieldOutput out = buildDropDown(f);
     // The menu is built afresh in the work buffer each time, never added to the last one.
     if (out.ok())
         TextBoxStore(Text1).setText(out.fragment);

@@ -23,7 +23,7 @@ FieldOutput pro_push::buildField() const
                 : Option6->isChecked() ? PushVariant::Reset
                                        : PushVariant::SubmitAndReset;
     f.align = alignment();
-    return BuildPushButton(f);
+    return buildPushButton(f);
 }
 
 } // namespace qv

@@ -5,7 +5,7 @@ namespace qv {
 pro_radio::pro_radio(WindowRegistry &registry)
     : ChoiceFieldDialog(registry, {"pro_radio", QStringLiteral("Radio Button Properties"),
                                    QStringLiteral("Radio Button"), QStringLiteral("Group Name:"),
-                                   QStringLiteral("Selected"), QStringLiteral("Not Selected"), &BuildRadioButton})
+                                   QStringLiteral("Selected"), QStringLiteral("Not Selected"), &buildRadioButton})
 {
 }
 

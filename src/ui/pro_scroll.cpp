@@ -36,7 +36,7 @@ FieldOutput pro_scroll::buildField() const
     f.caption = caption();
     f.place = placement();
     f.align = alignment();
-    return BuildScrollBox(f);
+    return buildScrollBox(f);
 }
 
 } // namespace qv

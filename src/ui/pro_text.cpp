@@ -31,7 +31,7 @@ FieldOutput pro_text::buildField() const
     f.password = Check1->isChecked();
     f.place = placement();
     f.align = alignment();
-    return BuildTextBox(f);
+    return buildTextBox(f);
 }
 
 } // namespace qv

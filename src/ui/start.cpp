@@ -146,8 +146,8 @@ void start::buildQuestions()
     chooseColour(Combo4, QStringLiteral("Red"));
     onEntryChosen(Combo1, this, [this] { paintSampleText(Combo1->currentText()); });
     onEntryChosen(Combo2, this, [this] { paintSampleBack(Combo2->currentText()); });
-    onEntryChosen(Combo3, this, [this] { setTextColour(Label7, toQColor(ColourDisplay(Combo3->currentText()))); });
-    onEntryChosen(Combo4, this, [this] { setTextColour(Label8, toQColor(ColourDisplay(Combo4->currentText()))); });
+    onEntryChosen(Combo3, this, [this] { setTextColour(Label7, toQColor(colourDisplay(Combo3->currentText()))); });
+    onEntryChosen(Combo4, this, [this] { setTextColour(Label8, toQColor(colourDisplay(Combo4->currentText()))); });
     // A key in the text colour's box shows the name as it stood before that key.
     Combo1->installEventFilter(this);
     Combo1->lineEdit()->installEventFilter(this);
@@ -166,7 +166,7 @@ void start::buildQuestions()
     connect(Command1, &QPushButton::clicked, this, &start::onOk);
     connect(Command8, &QPushButton::clicked, this, [this] { m_registry.shutdown(); });
     connect(Command6, &QPushButton::clicked, this,
-            [this] { m_registry.services().ShowHelpTopic(QStringLiteral("Start Up")); });
+            [this] { m_registry.services().showHelpTopic(QStringLiteral("Start Up")); });
 }
 
 void start::buildChooser()
@@ -235,11 +235,11 @@ void start::setWidthTw(int twips)
         Text1->setFocus();
 }
 
-void start::paintSampleText(const QString &name) { setTextColour(Label6, toQColor(ColourDisplay(name))); }
+void start::paintSampleText(const QString &name) { setTextColour(Label6, toQColor(colourDisplay(name))); }
 
 void start::paintSampleBack(const QString &name)
 {
-    const QColor back = toQColor(ColourDisplay(name));
+    const QColor back = toQColor(colourDisplay(name));
     for (QLabel *l : {Shape1, Label6, Label7, Label8})
         setLabelColours(l, back, labelFore(l));
 }
@@ -317,7 +317,7 @@ void start::onOk()
 {
     DesktopServices &services = m_registry.services();
     const PageHeadFields f = fields();
-    const QString refusal = StartUpRefusal(f);
+    const QString refusal = startUpRefusal(f);
     if (!refusal.isEmpty()) {
         services.message(refusal, MsgIcon::Critical);
         return;
@@ -326,7 +326,7 @@ void start::onOk()
     Form1 *main = m_registry.get<Form1>();
     PageDocument &page = main->page();
     page.setGuideText(QString());
-    page.setHtmlText(PageHeadHtml(f));
+    page.setHtmlText(pageHeadHtml(f));
     page.html().caretToEnd();
 
     // The page's colours are the sample's, which change only when a colour is chosen from a list.
@@ -337,8 +337,8 @@ void start::onOk()
     page.setListColours(toDisplay(back), toDisplay(fore));
 
     page.guide().caretToEnd();
-    page.InsertGuide(PageHeadGuide(f));
-    page.CaretsToEnd();
+    page.insertGuide(pageHeadGuide(f));
+    page.caretsToEnd();
     main->setCaptionTitle(f.title);
     services.setBusy(false);
     main->showMaximized();

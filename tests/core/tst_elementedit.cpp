@@ -131,7 +131,7 @@ void TestElementEdit::removeLeavesWhatItsKindLeaves()
     buildPage(page, names);
     buildPage(expected, names, index);
 
-    QCOMPARE(RemoveElement(page.doc, index), RemoveResult::Removed);
+    QCOMPARE(removeElement(page.doc, index), RemoveResult::Removed);
     QCOMPARE(page.doc.htmlText(), expected.doc.htmlText());
     QCOMPARE(page.doc.guideText(), expected.doc.guideText());
     QCOMPARE(page.list.entries(), expected.list.entries());
@@ -178,7 +178,7 @@ void TestElementEdit::removeChangesNothing()
     const QString guide = page.doc.guideText();
     const QStringList entries = page.list.entries();
 
-    QCOMPARE(RemoveElement(page.doc, index), result);
+    QCOMPARE(removeElement(page.doc, index), result);
     QCOMPARE(page.doc.htmlText(), html);
     QCOMPARE(page.doc.guideText(), guide);
     QCOMPARE(page.list.entries(), entries);
@@ -190,7 +190,7 @@ void TestElementEdit::sameTextTwiceRemovesFirstElementAndSelectedEntry()
     for (int selected : {0, 2}) {
         StringPage page;
         buildPage(page, {"text", "picture", "bold text Hello"});
-        QCOMPARE(RemoveElement(page.doc, selected), RemoveResult::Removed);
+        QCOMPARE(removeElement(page.doc, selected), RemoveResult::Removed);
         StringPage expected;
         buildPage(expected, {"text", "picture", "bold text Hello"}, 0);
         QCOMPARE(page.doc.htmlText(), expected.doc.htmlText());
@@ -211,14 +211,14 @@ void TestElementEdit::textFoundEarlierInGuideDeletesLookupExtent()
     const QString textGuide = "page2 (3) (Black) (Arial)\r\n";
     page.doc.setHtmlText(page.doc.htmlText() + textHtml);
     page.doc.setGuideText(page.doc.guideText() + textGuide);
-    page.doc.AddListEntry("Text: page2");
+    page.doc.addListEntry("Text: page2");
     const QString html = page.doc.htmlText();
     const QString guide = page.doc.guideText();
-    const auto found = LocateText("Text: page2", html, guide);
+    const auto found = locateText("Text: page2", html, guide);
     QVERIFY(found);
     QVERIFY(found->guide.found());
 
-    QCOMPARE(RemoveElement(page.doc, 2), RemoveResult::Removed);
+    QCOMPARE(removeElement(page.doc, 2), RemoveResult::Removed);
     QCOMPARE(page.doc.guideText(), QString(guide).remove(found->guide.start, found->guide.length));
     QCOMPARE(page.doc.htmlText(), QString(html).replace(textHtml, "\r\n"));
     QCOMPARE(page.list.entries(), QStringList({"Link: page2.html Keyword: next", "Picture: sun.gif Keyword: s1"}));
@@ -231,7 +231,7 @@ void TestElementEdit::guideLineMissingStillRemovesHtmlAndEntry()
         buildPage(page, {"line break", kind, "rule"});
         const QString guide = "\r\nchanged by hand\r\nHorizontal Line, Keyword rule1\r\n";
         page.doc.setGuideText(guide);
-        QCOMPARE(RemoveElement(page.doc, 1), RemoveResult::Removed);
+        QCOMPARE(removeElement(page.doc, 1), RemoveResult::Removed);
         StringPage expected;
         buildPage(expected, {"line break", kind, "rule"}, 1);
         QCOMPARE(page.doc.htmlText(), expected.doc.htmlText());

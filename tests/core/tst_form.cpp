@@ -47,12 +47,12 @@ void TestForm::alignment()
 {
     QFETCH(int, align);
     QFETCH(QString, attribute);
-    QCOMPARE(AlignAttribute(FieldAlign(align)), attribute);
+    QCOMPARE(alignAttribute(FieldAlign(align)), attribute);
     // Every kind opens its paragraph with it.
     PushButtonField push{"go", PushVariant::Submit, FieldAlign(align)};
-    QVERIFY(BuildPushButton(push).fragment.startsWith("<P " + attribute + ">"));
+    QVERIFY(buildPushButton(push).fragment.startsWith("<P " + attribute + ">"));
     DropDownField drop{{"a"}, "a", "n", "1", "", ButtonPlace::LeftOfCaption, FieldAlign(align)};
-    QVERIFY(BuildDropDown(drop).fragment.startsWith("<P " + attribute + ">"));
+    QVERIFY(buildDropDown(drop).fragment.startsWith("<P " + attribute + ">"));
 }
 
 void TestForm::textBox_data()
@@ -96,7 +96,7 @@ void TestForm::textBox()
     TextBoxField f{"yourname",      value,    "20",
                    caption,         password, rightOfCaption ? ButtonPlace::RightOfCaption : ButtonPlace::LeftOfCaption,
                    FieldAlign::Left};
-    const FieldOutput out = BuildTextBox(f);
+    const FieldOutput out = buildTextBox(f);
     QVERIFY(out.ok());
     QTEST(out.fragment, "fragment");
     QTEST(out.guideLine, "guide");
@@ -129,7 +129,7 @@ void TestForm::scrollBox()
                      "Comments",
                      rightOfCaption ? ButtonPlace::RightOfCaption : ButtonPlace::LeftOfCaption,
                      FieldAlign::Center};
-    const FieldOutput out = BuildScrollBox(f);
+    const FieldOutput out = buildScrollBox(f);
     QVERIFY(out.ok());
     QTEST(out.fragment, "fragment");
     QCOMPARE(out.guideLine, "Scrolling Text Box, Caption: Comments" + NL);
@@ -157,7 +157,7 @@ void TestForm::pushButton()
 {
     QFETCH(int, variant);
     QFETCH(int, align);
-    const FieldOutput out = BuildPushButton({"send", PushVariant(variant), FieldAlign(align)});
+    const FieldOutput out = buildPushButton({"send", PushVariant(variant), FieldAlign(align)});
     QVERIFY(out.ok());
     QTEST(out.fragment, "fragment");
     QTEST(out.guideLine, "guide");
@@ -202,7 +202,7 @@ void TestForm::choiceFields()
                         on,
                         rightOfCaption ? ButtonPlace::RightOfCaption : ButtonPlace::LeftOfCaption,
                         FieldAlign(align)};
-    const FieldOutput out = radio ? BuildRadioButton(f) : BuildCheckBox(f);
+    const FieldOutput out = radio ? buildRadioButton(f) : buildCheckBox(f);
     QVERIFY(out.ok());
     QTEST(out.fragment, "fragment");
     QTEST(out.guideLine, "guide");
@@ -248,7 +248,7 @@ void TestForm::dropDown()
                           "colour",        "1",
                           "Colour",        rightOfCaption ? ButtonPlace::RightOfCaption : ButtonPlace::LeftOfCaption,
                           FieldAlign::Left};
-    const FieldOutput out = BuildDropDown(f);
+    const FieldOutput out = buildDropDown(f);
     QVERIFY(out.ok());
     QTEST(out.fragment, "fragment");
     QCOMPARE(out.guideLine, "Drop Down Menu, Caption: Colour" + NL);
@@ -284,17 +284,17 @@ void TestForm::refusals()
     QFETCH(QString, expected);
     FieldOutput out;
     if (kind == "text")
-        out = BuildTextBox({boxes[1], "v", boxes[0], "c"});
+        out = buildTextBox({boxes[1], "v", boxes[0], "c"});
     else if (kind == "scroll")
-        out = BuildScrollBox({boxes[0], "v", boxes[1], boxes[2], "c"});
+        out = buildScrollBox({boxes[0], "v", boxes[1], boxes[2], "c"});
     else if (kind == "push")
-        out = BuildPushButton({boxes[0]});
+        out = buildPushButton({boxes[0]});
     else if (kind == "check")
-        out = BuildCheckBox({boxes[0], boxes[1], "c"});
+        out = buildCheckBox({boxes[0], boxes[1], "c"});
     else if (kind == "radio")
-        out = BuildRadioButton({boxes[0], boxes[1], "c"});
+        out = buildRadioButton({boxes[0], boxes[1], "c"});
     else if (kind == "drop")
-        out = BuildDropDown({{"a"}, boxes[2], boxes[0], boxes[1], "c"});
+        out = buildDropDown({{"a"}, boxes[2], boxes[0], boxes[1], "c"});
     QVERIFY(!out.ok());
     QCOMPARE(out.refusal, expected);
     QVERIFY(out.fragment.isEmpty());
@@ -327,7 +327,7 @@ void TestForm::mailForm()
 {
     QFETCH(QString, html);
     QFETCH(QString, guide);
-    const MailFormOutput out = BuildMailForm({"orders", "order", html, guide});
+    const MailFormOutput out = buildMailForm({"orders", "order", html, guide});
     QVERIFY(out.ok());
     QTEST(out.fragment, "fragment");
     QTEST(out.guideBlock, "block");
@@ -354,7 +354,7 @@ void TestForm::mailFormRefusals()
 {
     QFETCH(QString, address);
     QFETCH(QString, keyword);
-    const MailFormOutput out = BuildMailForm({address, keyword, "<P ALIGN=LEFT></P>\r\n", "x\r\n"});
+    const MailFormOutput out = buildMailForm({address, keyword, "<P ALIGN=LEFT></P>\r\n", "x\r\n"});
     QVERIFY(!out.ok());
     QTEST(out.refusal, "expected");
     QVERIFY(out.fragment.isEmpty() && out.guideBlock.isEmpty() && out.entry.isEmpty());
@@ -362,9 +362,9 @@ void TestForm::mailFormRefusals()
 
 void TestForm::menuChoice()
 {
-    QCOMPARE(CheckMenuChoice(""), QString("Please Enter a Choice"));
-    QVERIFY(CheckMenuChoice("Red").isEmpty());
-    QVERIFY(CheckMenuChoice(" ").isEmpty()); // only emptiness is checked
+    QCOMPARE(checkMenuChoice(""), QString("Please Enter a Choice"));
+    QVERIFY(checkMenuChoice("Red").isEmpty());
+    QVERIFY(checkMenuChoice(" ").isEmpty()); // only emptiness is checked
 }
 
 QTEST_APPLESS_MAIN(TestForm)

@@ -51,7 +51,7 @@ private Q_SLOTS:
 
 void TestHeadEdit::readBackOfAWizardPage()
 {
-    const HeadReadBack r = ReadPageHead(Head);
+    const HeadReadBack r = readPageHead(Head);
     QVERIFY(r.hasTitle);
     QCOMPARE(r.title, QString("My Page"));
     QCOMPARE(r.linkHtml, QString("#008000"));
@@ -69,7 +69,7 @@ void TestHeadEdit::readBackIgnoresThePagesOwnWords()
     const QString html = "<HEAD>\r\n<TITLE>link= loop=infinite</TITLE>\r\n</HEAD>\r\n\r\n<BODY TEXT=#000000 "
                          "BGCOLOR=#FFFFFF LINK=#0000FF VLINK=#800080>\r\n<PRE>background BG SOUND SRC=x "
                          "LOOP=infinite</PRE>\r\n";
-    const HeadReadBack r = ReadPageHead(html);
+    const HeadReadBack r = readPageHead(html);
     QCOMPARE(r.title, QString("link= loop=infinite"));
     QCOMPARE(r.linkHtml, QString("#0000FF"));
     QCOMPARE(r.vlinkHtml, QString("#800080"));
@@ -100,7 +100,7 @@ void TestHeadEdit::readBackOfOddPages()
     QFETCH(bool, hasTitle);
     QFETCH(QString, link);
     QFETCH(bool, loopsForever);
-    const HeadReadBack r = ReadPageHead(html);
+    const HeadReadBack r = readPageHead(html);
     QCOMPARE(r.hasTitle, hasTitle);
     QCOMPARE(r.linkHtml, link);
     QCOMPARE(r.loopsForever, loopsForever);
@@ -111,7 +111,7 @@ void TestHeadEdit::unchangedOkAddsOneBlankPerName()
     StringPage p;
     p.html.setText(Head + "<BR>\r\n");
     p.guide.setText("Background Image - back.gif\r\nBackground Sound - tune.wav\r\nText\r\n");
-    RewritePageHead(p.doc, unchanged(ReadPageHead(p.doc.htmlText())));
+    rewritePageHead(p.doc, unchanged(readPageHead(p.doc.htmlText())));
     QCOMPARE(p.doc.htmlText(),
              QString("<HEAD>\r\n<TITLE>My Page</TITLE>\r\n<BG SOUND SRC=tune.wav  LOOP=infinite>\r\n</HEAD>\r\n\r\n"
                      "<BODY TEXT=#000000 BGCOLOR=#FFFFFF BACKGROUND=back.gif  LINK=#008000 VLINK=#FF0000>\r\n"
@@ -127,10 +127,10 @@ void TestHeadEdit::clearingTheSoundLeavesAnEmptyLine()
     StringPage p;
     p.html.setText(Head);
     p.guide.setText("Background Image - back.gif\r\nBackground Sound - tune.wav\r\nText\r\n");
-    HeadRewrite v = unchanged(ReadPageHead(Head));
+    HeadRewrite v = unchanged(readPageHead(Head));
     v.sound = false;
     v.picture = false;
-    RewritePageHead(p.doc, v);
+    rewritePageHead(p.doc, v);
     QCOMPARE(p.doc.htmlText(), QString("<HEAD>\r\n<TITLE>My Page</TITLE>\r\n\r\n</HEAD>\r\n\r\n<BODY TEXT=#000000 "
                                        "BGCOLOR=#FFFFFF LINK=#008000 VLINK=#FF0000>\r\n"));
     QCOMPARE(p.doc.guideText(), QString("Text\r\n"));
@@ -141,14 +141,14 @@ void TestHeadEdit::newSoundAndPictureGoFirstInTheGuide()
     StringPage p;
     p.html.setText(PlainHead);
     p.guide.setText("Hello\r\n");
-    HeadRewrite v = unchanged(ReadPageHead(PlainHead));
+    HeadRewrite v = unchanged(readPageHead(PlainHead));
     v.title = "New";
     v.picture = true;
     v.pictureName = "sky.jpg";
     v.sound = true;
     v.soundName = "song.wav";
     v.loop = "2";
-    RewritePageHead(p.doc, v);
+    rewritePageHead(p.doc, v);
     QCOMPARE(p.doc.htmlText(), QString("<HEAD>\r\n<TITLE>New</TITLE>\r\n<BG SOUND SRC=song.wav LOOP=2>\r\n</HEAD>\r\n"
                                        "\r\n<BODY TEXT=#000000 BGCOLOR=#FFFFFF BACKGROUND=sky.jpg LINK=#008000 "
                                        "VLINK=#FF0000>\r\n"));
@@ -161,8 +161,8 @@ void TestHeadEdit::loopCountIsWrittenAsTyped()
                          "TEXT=#000000 BGCOLOR=#FFFFFF LINK=#008000 VLINK=#FF0000>\r\n";
     StringPage p;
     p.html.setText(html);
-    HeadRewrite v = unchanged(ReadPageHead(html));
-    RewritePageHead(p.doc, v);
+    HeadRewrite v = unchanged(readPageHead(html));
+    rewritePageHead(p.doc, v);
     QVERIFY(p.doc.htmlText().contains("<BG SOUND SRC=a.wav  LOOP=1>\r\n"));
 }
 
@@ -186,7 +186,7 @@ void TestHeadEdit::refusals()
 {
     QFETCH(QString, html);
     QFETCH(bool, refused);
-    QCOMPARE(!CheckHeadRewritable(html).isEmpty(), refused);
+    QCOMPARE(!checkHeadRewritable(html).isEmpty(), refused);
 }
 
 void TestHeadEdit::guideLineWithoutAReadBackNameIsMeasuredToItsLineEnd()
@@ -195,13 +195,13 @@ void TestHeadEdit::guideLineWithoutAReadBackNameIsMeasuredToItsLineEnd()
     StringPage p;
     p.html.setText(PlainHead);
     p.guide.setText("Intro\r\nBackground Image - a-rather-long-name.gif\r\nEnd\r\n");
-    HeadRewrite v = unchanged(ReadPageHead(PlainHead));
+    HeadRewrite v = unchanged(readPageHead(PlainHead));
     v.picture = true;
     v.pictureName = "b.gif";
-    RewritePageHead(p.doc, v);
+    rewritePageHead(p.doc, v);
     QCOMPARE(p.doc.guideText(), QString("Intro\r\nBackground Image - b.gif\r\nEnd\r\n"));
     v.picture = false;
-    RewritePageHead(p.doc, v);
+    rewritePageHead(p.doc, v);
     QCOMPARE(p.doc.guideText(), QString("Intro\r\nEnd\r\n"));
 }
 

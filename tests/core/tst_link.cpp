@@ -42,8 +42,8 @@ struct LinkPage {
         p.doc.setHtmlText("<HEAD>\r\n</HEAD>\r\n<!--k--><A HREF=a.html><PRE><FONT FACE=Arial SIZE=3>A</FONT></PRE></A>"
                           "\r\n<BR>\r\n");
         p.doc.setGuideText("Link to a.html, Keyword k\r\n\r\n");
-        p.doc.AddListEntry("Link: a.html Keyword: k");
-        p.doc.AddListEntry("-- Line Break --");
+        p.doc.addListEntry("Link: a.html Keyword: k");
+        p.doc.addListEntry("-- Line Break --");
         p.list.setCurrentIndex(0);
     }
 };
@@ -157,9 +157,9 @@ void TestLink::outputs()
     QFETCH(QString, fragment);
     QFETCH(QString, guide);
     QFETCH(QString, entry);
-    QCOMPARE(LinkFragment(link), fragment);
-    QCOMPARE(LinkGuideLine(link), guide);
-    QCOMPARE(LinkEntry(link), entry);
+    QCOMPARE(linkFragment(link), fragment);
+    QCOMPARE(linkGuideLine(link), guide);
+    QCOMPARE(linkEntry(link), entry);
 }
 
 void TestLink::validation_data()
@@ -228,8 +228,8 @@ void TestLink::validation()
 {
     QFETCH(LinkFields, link);
     QFETCH(LinkCheck, check);
-    QCOMPARE(ValidateLink(link), check);
-    QCOMPARE(LinkCheckMessage(check).isEmpty(), check == LinkCheck::Passed);
+    QCOMPARE(validateLink(link), check);
+    QCOMPARE(linkCheckMessage(check).isEmpty(), check == LinkCheck::Passed);
 }
 
 void TestLink::insertGoesToTheEnd()
@@ -239,7 +239,7 @@ void TestLink::insertGoesToTheEnd()
     p.doc.setGuideText("one\r\ntwo\r\n");
     p.html.setSelection(2, 3);
     p.guide.setSelection(0, 0);
-    InsertLink(p.doc, captionLink("a.html", "A", "k"));
+    insertLink(p.doc, captionLink("a.html", "A", "k"));
     QCOMPARE(p.doc.htmlText(), QString("<HEAD>\r\n</HEAD>\r\n<!--k--><A HREF=a.html><PRE><FONT FACE=Times New Roman "
                                        "SIZE=4>A</FONT></PRE></A>\r\n"));
     QCOMPARE(p.doc.guideText(), QString("one\r\ntwo\r\nLink to a.html, Keyword k\r\n"));
@@ -284,7 +284,7 @@ void TestLink::replaceInPlace()
     QFETCH(QString, entry);
     LinkPage page;
     for (int edit = 0; edit < 3; ++edit) {
-        QVERIFY(ReplaceLink(page.p.doc, link));
+        QVERIFY(replaceLink(page.p.doc, link));
         QCOMPARE(page.p.doc.htmlText(), html);
         QCOMPARE(page.p.doc.guideText(), guide);
         QCOMPARE(page.p.list.entries(), (QStringList{entry, "-- Line Break --"}));
@@ -301,10 +301,10 @@ void TestLink::replaceTheFirstOfTwoLikeLinks()
     const QString second = "<!--k--><A HREF=A.HTML><PRE><FONT FACE=Arial SIZE=3>Second</FONT></PRE></A>\r\n";
     p.doc.setHtmlText(first + second);
     p.doc.setGuideText("Link to a.html, Keyword k\r\nLink to A.HTML, Keyword k\r\n");
-    p.doc.AddListEntry("Link: a.html Keyword: k");
-    p.doc.AddListEntry("Link: A.HTML Keyword: k");
+    p.doc.addListEntry("Link: a.html Keyword: k");
+    p.doc.addListEntry("Link: A.HTML Keyword: k");
     p.list.setCurrentIndex(1);
-    QVERIFY(ReplaceLink(p.doc, captionLink("c.html", "Third", "k3")));
+    QVERIFY(replaceLink(p.doc, captionLink("c.html", "Third", "k3")));
     // The search ignores case: the first link and the first guide line give way, the selected entry too.
     QCOMPARE(p.doc.htmlText(),
              "<!--k3--><A HREF=c.html><PRE><FONT FACE=Times New Roman SIZE=4>Third</FONT></PRE></A>\r\n" + second);
@@ -317,12 +317,12 @@ void TestLink::replaceWithAChangedKind()
     StringPage p;
     p.doc.setHtmlText("<!--m--><A HREF=mailto:sales><PRE><FONT FACE=Arial SIZE=3>Mail</FONT></PRE></A>\r\n");
     p.doc.setGuideText("Email to sales, Keyword m\r\n");
-    p.doc.AddListEntry("Link: mailto:sales Keyword: m");
+    p.doc.addListEntry("Link: mailto:sales Keyword: m");
     p.list.setCurrentIndex(0);
     LinkFields web = captionLink("sales.html", "Mail", "m");
     web.face = "Arial";
     web.size = "3";
-    QVERIFY(ReplaceLink(p.doc, web));
+    QVERIFY(replaceLink(p.doc, web));
     QCOMPARE(p.doc.htmlText(),
              QString("<!--m--><A HREF=sales.html><PRE><FONT FACE=Arial SIZE=3>Mail</FONT></PRE></A>\r\n"));
     // The old guide line is found by the link's old kind, so the guide follows the change.
@@ -330,7 +330,7 @@ void TestLink::replaceWithAChangedKind()
     QCOMPARE(p.list.entries(), QStringList{"Link: sales.html Keyword: m"});
 
     web.kind = LinkKind::Email;
-    QVERIFY(ReplaceLink(p.doc, web));
+    QVERIFY(replaceLink(p.doc, web));
     QCOMPARE(p.doc.guideText(), QString("Email to sales.html, Keyword m\r\n"));
     QCOMPARE(p.list.entries(), QStringList{"Link: mailto:sales.html Keyword: m"});
 }
@@ -356,7 +356,7 @@ void TestLink::replaceFindsNothing()
     page.p.html.setSelection(3, 2);
     const QString html = page.p.doc.htmlText(), guide = page.p.doc.guideText();
     const QStringList entries = page.p.list.entries();
-    QVERIFY(!ReplaceLink(page.p.doc, captionLink("z.html", "Z", "z")));
+    QVERIFY(!replaceLink(page.p.doc, captionLink("z.html", "Z", "z")));
     QCOMPARE(page.p.doc.htmlText(), html);
     QCOMPARE(page.p.doc.guideText(), guide);
     QCOMPARE(page.p.list.entries(), entries);
@@ -368,7 +368,7 @@ void TestLink::replaceWithoutGuideLine()
 {
     LinkPage page;
     page.p.doc.setGuideText("typed over\r\n");
-    QVERIFY(ReplaceLink(page.p.doc, captionLink("b.html", "B", "k")));
+    QVERIFY(replaceLink(page.p.doc, captionLink("b.html", "B", "k")));
     QVERIFY(page.p.doc.htmlText().contains("<!--k--><A HREF=b.html><PRE>"));
     QCOMPARE(page.p.doc.guideText(), QString("typed over\r\n"));
     QCOMPARE(page.p.list.entry(0), QString("Link: b.html Keyword: k"));
@@ -396,7 +396,7 @@ void TestLink::pageLinkColour()
 {
     QFETCH(QString, html);
     QFETCH(int, colour);
-    const std::optional<DisplayColour> found = PageLinkColour(html);
+    const std::optional<DisplayColour> found = qv::pageLinkColour(html);
     QCOMPARE(found.has_value(), colour >= 0);
     if (found)
         QCOMPARE(*found, DisplayColour(colour));
@@ -420,7 +420,7 @@ void TestLink::previewSize()
 {
     QFETCH(QString, size);
     QFETCH(double, points);
-    const std::optional<double> found = CaptionPreviewSize(size);
+    const std::optional<double> found = captionPreviewSize(size);
     QCOMPARE(found.has_value(), points > 0);
     if (found)
         QCOMPARE(*found, points);

@@ -96,7 +96,7 @@ void TestLookup::entryKind()
 {
     QFETCH(QString, entry);
     QFETCH(ElementKind, kind);
-    QCOMPARE(EntryKind(entry), kind);
+    QCOMPARE(qv::entryKind(entry), kind);
 }
 
 void TestLookup::splitKeywordEntry_data()
@@ -141,7 +141,7 @@ void TestLookup::splitKeywordEntry()
     QFETCH(QString, entry);
     QFETCH(int, prefix);
     QFETCH(bool, found);
-    const auto split = SplitKeywordEntry(entry, prefix);
+    const auto split = qv::splitKeywordEntry(entry, prefix);
     QCOMPARE(split.has_value(), found);
     if (found) {
         QTEST(split->value, "value");
@@ -182,7 +182,7 @@ void compareText(const TextElement &found, const pages::Text &e)
     QCOMPARE(found.text, e.text);
     QCOMPARE(found.face, e.face);
     QCOMPARE(found.colourHtml, e.colourHtml());
-    QCOMPARE(found.colourName, ColourNameOfHtml(e.colourHtml()));
+    QCOMPARE(found.colourName, colourNameOfHtml(e.colourHtml()));
     QCOMPARE(found.size, e.size);
     QCOMPARE(found.bold, e.bold);
     QCOMPARE(found.italics, e.italics);
@@ -249,7 +249,7 @@ void TestLookup::textElement()
         p->add(styled(text("After"), "biucf"));
     }
 
-    const auto found = LocateText(element.entry(), page.html, page.guide);
+    const auto found = locateText(element.entry(), page.html, page.guide);
     QVERIFY(found);
     compareText(*found, element);
     QCOMPARE(found->html, (Extent{at.start, at.length}));
@@ -287,7 +287,7 @@ void TestLookup::textFixedLengths()
     QFETCH(int, guideLength);
     pages::Page page;
     page.add(element);
-    const auto found = LocateText(element.entry(), page.html, page.guide);
+    const auto found = locateText(element.entry(), page.html, page.guide);
     QVERIFY(found);
     QCOMPARE(found->html, (Extent{htmlStart, htmlLength}));
     QCOMPARE(found->guide, (Extent{0, guideLength}));
@@ -409,7 +409,7 @@ void TestLookup::textFirstOccurrence()
     QFETCH(QString, guide);
     QFETCH(QString, entry);
     QFETCH(bool, found);
-    const auto e = LocateText(entry, html, guide);
+    const auto e = locateText(entry, html, guide);
     QCOMPARE(e.has_value(), found);
     if (found) {
         QTEST(e->face, "face");
@@ -462,7 +462,7 @@ void TestLookup::textNotFound()
 {
     QFETCH(QString, html);
     QFETCH(QString, entry);
-    QVERIFY(!LocateText(entry, html, html));
+    QVERIFY(!locateText(entry, html, html));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -538,7 +538,7 @@ void TestLookup::pictureElement()
     QFETCH(QString, html);
     QFETCH(QString, guide);
     QFETCH(pages::Picture, element);
-    const auto found = LocatePicture(element.entry(), html, guide);
+    const auto found = locatePicture(element.entry(), html, guide);
     QVERIFY(found);
     QCOMPARE(found->file, element.file);
     QCOMPARE(found->keyword, element.keyword);
@@ -556,7 +556,7 @@ void TestLookup::pictureWorkedExample()
     pages::Page page;
     page.add(pages::Picture{});
     const QString entry = "Picture: sun.gif Keyword: s1";
-    const auto found = LocatePicture(entry, page.html, page.guide);
+    const auto found = locatePicture(entry, page.html, page.guide);
     QVERIFY(found);
     QCOMPARE(found->width, QString("40"));
     QCOMPARE(found->height, QString("30"));
@@ -620,7 +620,7 @@ void TestLookup::pictureNotFound()
 {
     QFETCH(QString, html);
     QFETCH(QString, entry);
-    QVERIFY(!LocatePicture(entry, html, html));
+    QVERIFY(!locatePicture(entry, html, html));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -699,7 +699,7 @@ void TestLookup::linkElement()
     QFETCH(QString, html);
     QFETCH(QString, guide);
     QFETCH(QString, entry);
-    const auto found = LocateLink(entry, html, guide);
+    const auto found = locateLink(entry, html, guide);
     QVERIFY(found);
     QTEST(found->href, "href");
     QTEST(found->address, "address");
@@ -719,10 +719,10 @@ void TestLookup::linkFoundWhereverItStands()
     const QString nearMiss = "<!--next--><A HREF=Page3.html>";
     for (int padding = 0; padding < 40; ++padding) {
         const QString html = repeated('.', padding % 9) + nearMiss + repeated('<', padding) + fragment;
-        const auto found = LocateLink(link.entry(), html, QString());
+        const auto found = locateLink(link.entry(), html, QString());
         QVERIFY2(found, QByteArray::number(padding));
         QCOMPARE(found->html, (Extent{int(html.size() - fragment.size()), int(fragment.size())}));
-        QVERIFY(!LocateLink(link.entry(), html.chopped(1), QString()));
+        QVERIFY(!locateLink(link.entry(), html.chopped(1), QString()));
     }
 }
 
@@ -748,7 +748,7 @@ void TestLookup::linkNotFound()
 {
     QFETCH(QString, html);
     QFETCH(QString, entry);
-    QVERIFY(!LocateLink(entry, html, html));
+    QVERIFY(!locateLink(entry, html, html));
 }
 
 void TestLookup::linkCaption_data()
@@ -837,7 +837,7 @@ void TestLookup::linkCaption()
     QFETCH(QString, caption);
     QFETCH(QString, styles);
     QFETCH(QStringList, picture);
-    const LinkCaption c = ParseLinkCaption(caption);
+    const LinkCaption c = parseLinkCaption(caption);
     QTEST(c.kind, "kind");
     QTEST(c.centered, "centered");
     QTEST(c.face, "face");
@@ -1018,7 +1018,7 @@ void TestLookup::randomPages()
 
         for (const QString &entry : std::as_const(entries)) {
             const QByteArray where = "seed " + QByteArray::number(seed) + ", entry " + entry.toUtf8();
-            if (const auto t = LocateText(entry, html, guide)) {
+            if (const auto t = locateText(entry, html, guide)) {
                 QVERIFY2(inside(t->html, html), where);
                 QVERIFY2(!t->guide.found() || inside(t->guide, guide), where);
                 const auto same = std::find_if(texts.cbegin(), texts.cend(), [&](const auto &b) {
@@ -1038,7 +1038,7 @@ void TestLookup::randomPages()
                     QVERIFY2(line.endsWith(" (" + t->face + ")", Qt::CaseInsensitive), where);
                 }
             }
-            if (const auto p = LocatePicture(entry, html, guide)) {
+            if (const auto p = locatePicture(entry, html, guide)) {
                 QVERIFY2(inside(p->html, html), where);
                 QVERIFY2(!p->guide.found() || inside(p->guide, guide), where);
                 const auto same =
@@ -1049,12 +1049,12 @@ void TestLookup::randomPages()
                     (QStringList{same->element.width, same->element.height, same->element.alt, same->element.border}));
                 QCOMPARE(p->centered, same->element.centered);
             }
-            if (const auto l = LocateLink(entry, html, guide)) {
+            if (const auto l = locateLink(entry, html, guide)) {
                 QVERIFY2(inside(l->html, html), where);
                 QVERIFY2(!l->guide.found() || inside(l->guide, guide), where);
                 QVERIFY2(html.mid(l->html.start + l->html.length - 4, 4).compare("</A>", Qt::CaseInsensitive) == 0,
                          where);
-                ParseLinkCaption(l->captionHtml);
+                parseLinkCaption(l->captionHtml);
             }
         }
 
@@ -1065,11 +1065,11 @@ void TestLookup::randomPages()
             if (html.indexOf(marker, 0, Qt::CaseInsensitive) != own)
                 continue;
             const QByteArray where = "seed " + QByteArray::number(seed) + ", text " + t.element.text.toUtf8();
-            const auto found = LocateText(t.element.entry(), html, guide);
+            const auto found = locateText(t.element.entry(), html, guide);
             QVERIFY2(found, where);
             QCOMPARE(found->html, t.html);
             if (guide.indexOf(t.element.guideLine(), 0, Qt::CaseInsensitive) == t.guide.start &&
-                !ColourNameOfHtml(t.element.colourHtml()).isEmpty())
+                !colourNameOfHtml(t.element.colourHtml()).isEmpty())
                 QCOMPARE(found->guide, t.guide);
         }
         for (const auto &p : std::as_const(pictures)) {
@@ -1077,7 +1077,7 @@ void TestLookup::randomPages()
             if (!p.safe || html.indexOf(marker, 0, Qt::CaseInsensitive) != p.html.start + (p.element.centered ? 8 : 0))
                 continue;
             const QByteArray where = "seed " + QByteArray::number(seed) + ", picture " + p.element.entry().toUtf8();
-            const auto found = LocatePicture(p.element.entry(), html, guide);
+            const auto found = locatePicture(p.element.entry(), html, guide);
             QVERIFY2(found, where);
             QCOMPARE(found->html, p.html);
             if (guide.indexOf(p.element.guideLine(), 0, Qt::CaseInsensitive) == p.guide.start)
@@ -1085,13 +1085,13 @@ void TestLookup::randomPages()
         }
         for (const auto &l : std::as_const(links)) {
             const QString anchor = "<!--" + l.element.keyword + "--><A HREF=" + l.element.href() + ">";
-            const auto split = SplitKeywordEntry(l.element.entry(), 6);
+            const auto split = qv::splitKeywordEntry(l.element.entry(), 6);
             if (!split || split->value != l.element.href() || split->keyword != l.element.keyword ||
                 html.indexOf(anchor, 0, Qt::CaseInsensitive) != l.html.start ||
                 l.element.caption.contains("</A>", Qt::CaseInsensitive) || anchor.contains("</A>", Qt::CaseInsensitive))
                 continue;
             const QByteArray where = "seed " + QByteArray::number(seed) + ", link " + l.element.entry().toUtf8();
-            const auto found = LocateLink(l.element.entry(), html, guide);
+            const auto found = locateLink(l.element.entry(), html, guide);
             QVERIFY2(found, where);
             QCOMPARE(found->html, l.html);
             QCOMPARE(found->captionHtml, l.element.caption);

@@ -47,7 +47,7 @@ void TestPage::lineBreak()
     p.guide.setText("g1\r\ng2\r\n");
     p.guide.setSelection(4, 0);
     p.list.append("Text: x");
-    p.doc.InsertLineBreak();
+    p.doc.insertLineBreak();
     QCOMPARE(p.doc.htmlText(), expectedHtml);
     QCOMPARE(p.doc.guideText(), QString("g1\r\n\r\ng2\r\n"));
     QCOMPARE(p.list.entries(), QStringList({"Text: x", "-- Line Break --"}));
@@ -60,7 +60,7 @@ void TestPage::lineBreakOverSelection()
     StringPage p;
     p.html.setText("one\r\ntwo\r\n");
     p.html.setSelection(5, 3);
-    p.doc.InsertLineBreak();
+    p.doc.insertLineBreak();
     QCOMPARE(p.doc.htmlText(), QString("one\r\n<BR>\r\n\r\n"));
 }
 
@@ -68,7 +68,7 @@ void TestPage::threeLineBreaks()
 {
     StringPage p;
     for (int i = 0; i < 3; ++i)
-        p.doc.InsertLineBreak();
+        p.doc.insertLineBreak();
     QCOMPARE(p.doc.htmlText(), QString("<BR>\r\n<BR>\r\n<BR>\r\n"));
     QCOMPARE(p.doc.guideText(), QString("\r\n\r\n\r\n"));
     QCOMPARE(p.list.count(), 3);
@@ -79,11 +79,11 @@ void TestPage::insertionSequence()
     StringPage p;
     p.html.setText("ab");
     p.html.setSelection(1, 0);
-    p.doc.InsertHtml("X");
+    p.doc.insertHtml("X");
     QCOMPARE(p.html.selStart(), 2); // the caret stays behind the inserted text
-    p.doc.InsertHtml("Y");
+    p.doc.insertHtml("Y");
     QCOMPARE(p.doc.htmlText(), QString("aXYb"));
-    p.doc.CaretsToEnd();
+    p.doc.caretsToEnd();
     QCOMPARE(p.html.selStart(), 4);
     QCOMPARE(p.html.selLength(), 0);
 }
@@ -138,23 +138,23 @@ void TestPage::colourLookups()
     QFETCH(QString, name);
     QFETCH(QString, html);
     QFETCH(int, display);
-    QCOMPARE(ColourHtml(name), html);
-    QCOMPARE(ColourDisplay(name), DisplayColour(display));
+    QCOMPARE(colourHtml(name), html);
+    QCOMPARE(colourDisplay(name), DisplayColour(display));
 }
 
 void TestPage::colourRoundTrips()
 {
     QCOMPARE(ColourTable::rows().size(), 15);
     for (const ColourRow &row : ColourTable::rows()) {
-        QCOMPARE(ColourNameOfDisplay(ColourDisplay(row.name)), row.name);
-        QCOMPARE(ColourNameOfHtml(ColourHtml(row.name)), row.name);
+        QCOMPARE(colourNameOfDisplay(colourDisplay(row.name)), row.name);
+        QCOMPARE(colourNameOfHtml(colourHtml(row.name)), row.name);
         QCOMPARE(row.html.size(), 7);
     }
-    QCOMPARE(ColourNameOfDisplay(0x808040), QString()); // what #408080 itself stands for
-    QCOMPARE(ColourNameOfHtml("#C0C0C0"), QString("Silver"));
-    QCOMPARE(ColourNameOfHtml("#c0c0c0"), QString());
-    QCOMPARE(ColourNameOfHtml("C0C0C0"), QString());
-    QCOMPARE(ColourNameOfDisplay(0x123456), QString());
+    QCOMPARE(colourNameOfDisplay(0x808040), QString()); // what #408080 itself stands for
+    QCOMPARE(colourNameOfHtml("#C0C0C0"), QString("Silver"));
+    QCOMPARE(colourNameOfHtml("#c0c0c0"), QString());
+    QCOMPARE(colourNameOfHtml("C0C0C0"), QString());
+    QCOMPARE(colourNameOfDisplay(0x123456), QString());
 }
 
 void TestPage::fillOrderSortsAlphabetically()

@@ -108,7 +108,7 @@ void TestPageHead::headAndBody()
 {
     QFETCH(PageHeadFields, fields);
     QFETCH(QString, html);
-    QCOMPARE(PageHeadHtml(fields), html);
+    QCOMPARE(pageHeadHtml(fields), html);
 }
 
 void TestPageHead::guideLines_data()
@@ -133,7 +133,7 @@ void TestPageHead::guideLines()
     f.pictureFile = "back.gif";
     f.sound = sound;
     f.soundFile = "tune.wav";
-    QCOMPARE(PageHeadGuide(f), guide);
+    QCOMPARE(pageHeadGuide(f), guide);
 }
 
 void TestPageHead::refusals_data()
@@ -166,7 +166,7 @@ void TestPageHead::refusals()
     f.pictureFile = pictureFile;
     f.sound = sound;
     f.soundFile = soundFile;
-    QCOMPARE(StartUpRefusal(f), refusal);
+    QCOMPARE(startUpRefusal(f), refusal);
 }
 
 QTEST_APPLESS_MAIN(TestPageHead)

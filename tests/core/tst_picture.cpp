@@ -86,9 +86,9 @@ void TestPicture::builders()
     QFETCH(QString, fragment);
     QFETCH(QString, guide);
     QFETCH(QString, entry);
-    QCOMPARE(PictureFragment(fields), fragment);
-    QCOMPARE(PictureGuideLine(fields), guide);
-    QCOMPARE(PictureEntry(fields), entry);
+    QCOMPARE(pictureFragment(fields), fragment);
+    QCOMPARE(pictureGuideLine(fields), guide);
+    QCOMPARE(pictureEntry(fields), entry);
 }
 
 void TestPicture::checkOrder_data()
@@ -117,7 +117,7 @@ void TestPicture::checkOrder()
     QFETCH(PictureFields, fields);
     QFETCH(int, field);
     QFETCH(QString, message);
-    const auto refusal = CheckPicture(fields);
+    const auto refusal = checkPicture(fields);
     QCOMPARE(refusal.has_value(), field >= 0);
     if (refusal) {
         QCOMPARE(int(refusal->field), field);
@@ -133,7 +133,7 @@ void TestPicture::insertGoesAtTheCaret()
     p.doc.setEntries({"Horizontal Line, Keyword r1"});
     p.html.setSelection(Head.size(), 0);
     p.guide.setSelection(5, 0);
-    InsertPicture(p.doc, sun());
+    insertPicture(p.doc, sun());
     QCOMPARE(p.doc.htmlText(), Head + Sun + "\r\n" + Rule);
     QCOMPARE(p.doc.guideText(), "one\r\n" + SunGuide + "\r\ntwo\r\n");
     QCOMPARE(p.list.entries(), QStringList({"Horizontal Line, Keyword r1", SunEntry}));
@@ -234,7 +234,7 @@ void TestPicture::replace()
     p.doc.setGuideText(guide);
     p.doc.setEntries(entries);
     p.list.setCurrentIndex(selected);
-    QCOMPARE(ReplacePicture(p.doc, fields), replaced);
+    QCOMPARE(replacePicture(p.doc, fields), replaced);
     QTEST(p.doc.htmlText(), "newHtml");
     QTEST(p.doc.guideText(), "newGuide");
     QTEST(p.list.entries(), "newEntries");
@@ -248,7 +248,7 @@ void TestPicture::replaceFindsTheFirstOfTwoAlikes()
     p.doc.setGuideText(SunGuide + "\r\n" + SunGuide + "\r\n");
     p.doc.setEntries({SunEntry, SunEntry});
     p.list.setCurrentIndex(1);
-    QVERIFY(ReplacePicture(p.doc, sun(true)));
+    QVERIFY(replacePicture(p.doc, sun(true)));
     QCOMPARE(p.doc.htmlText(), Head + SunCentred + "\r\n" + Rule + Sun + "\r\n");
     QCOMPARE(p.doc.guideText(), SunCentredGuide + "\r\n" + SunGuide + "\r\n");
     QCOMPARE(p.list.entries(), QStringList({SunEntry, SunEntry}));
@@ -261,9 +261,9 @@ void TestPicture::threeEditsLeaveOneGuideLine()
     p.doc.setGuideText("Hello\r\n" + SunGuide + "\r\nHorizontal Line\r\n");
     p.doc.setEntries({"Text: Hello", SunEntry, "Horizontal Line, Keyword r1"});
     p.list.setCurrentIndex(1);
-    QVERIFY(ReplacePicture(p.doc, sun(true)));
-    QVERIFY(ReplacePicture(p.doc, with(sun(), [](PictureFields &f) { f.height = "400"; })));
-    QVERIFY(ReplacePicture(p.doc, with(sun(true), [](PictureFields &f) { f.border = "3"; })));
+    QVERIFY(replacePicture(p.doc, sun(true)));
+    QVERIFY(replacePicture(p.doc, with(sun(), [](PictureFields &f) { f.height = "400"; })));
+    QVERIFY(replacePicture(p.doc, with(sun(true), [](PictureFields &f) { f.border = "3"; })));
     QCOMPARE(p.doc.htmlText(), Head + Text +
                                    "<CENTER><!--sun1--><IMG SRC = sun.gif WIDTH = 60 HEIGHT = 40 ALT = \"Sun\" "
                                    "BORDER = 3></CENTER>\r\n" +
@@ -279,7 +279,7 @@ void TestPicture::replaceWithoutSelectionChangesNothing()
     p.doc.setGuideText(SunGuide + "\r\n");
     p.doc.setEntries({SunEntry});
     QCOMPARE(p.list.currentIndex(), -1);
-    QVERIFY(!ReplacePicture(p.doc, sun(true)));
+    QVERIFY(!replacePicture(p.doc, sun(true)));
     QCOMPARE(p.doc.htmlText(), Head + Sun + "\r\n");
     QCOMPARE(p.doc.guideText(), SunGuide + "\r\n");
     QCOMPARE(p.list.entries(), QStringList({SunEntry}));
@@ -342,12 +342,12 @@ void TestPicture::randomPagesChangeOnlyThePicture()
             case 0: {
                 const bool plain = r.chance(60);
                 const PictureFields f = randomPicture(r, plain);
-                pieces << PictureFragment(f) + CrLf;
-                guideLines << PictureGuideLine(f);
+                pieces << pictureFragment(f) + CrLf;
+                guideLines << pictureGuideLine(f);
                 pictureAt << int(pieces.size()) - 1;
-                guideOf[pictureAt.last()] = PictureGuideLine(f);
+                guideOf[pictureAt.last()] = pictureGuideLine(f);
                 plainAt << plain;
-                entries << PictureEntry(f);
+                entries << pictureEntry(f);
                 break;
             }
             case 1:
@@ -380,7 +380,7 @@ void TestPicture::randomPagesChangeOnlyThePicture()
         p.doc.setEntries(entries);
         p.list.setCurrentIndex(selected);
         const PictureFields next = randomPicture(r, r.chance(70));
-        const bool replaced = ReplacePicture(p.doc, next);
+        const bool replaced = replacePicture(p.doc, next);
 
         if (!replaced) {
             QCOMPARE(p.doc.htmlText(), html);
@@ -398,19 +398,19 @@ void TestPicture::randomPagesChangeOnlyThePicture()
         int swappedAt = -1;
         for (int at : pictureAt) {
             QStringList swapped = pieces;
-            swapped[at] = PictureFragment(next) + CrLf;
+            swapped[at] = pictureFragment(next) + CrLf;
             if (swapped.join(QString()) == p.doc.htmlText())
                 swappedAt = at;
         }
         QVERIFY2(swappedAt >= 0, qPrintable(html + "\n=>\n" + p.doc.htmlText()));
         QStringList expectedEntries = entries;
-        expectedEntries[selected] = PictureEntry(next);
+        expectedEntries[selected] = pictureEntry(next);
         QCOMPARE(p.list.entries(), expectedEntries);
         // The guide keeps every other character: the first copy of the old line gives way to the new one.
         const QString oldLine = guideOf[swappedAt];
         const qsizetype g = guide.indexOf(oldLine, 0, Qt::CaseInsensitive);
         QVERIFY(g >= 0);
-        QCOMPARE(p.doc.guideText(), guide.left(g) + PictureGuideLine(next) + guide.mid(g + oldLine.size()));
+        QCOMPARE(p.doc.guideText(), guide.left(g) + pictureGuideLine(next) + guide.mid(g + oldLine.size()));
     }
     // The rounds must exercise real replacements, not only refusals.
     QVERIFY(replacedCount > 1000);

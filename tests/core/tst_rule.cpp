@@ -57,9 +57,9 @@ void TestRule::fragments()
 {
     QFETCH(RuleFields, fields);
     QFETCH(QString, fragment);
-    QCOMPARE(RuleFragment(fields), fragment);
-    QCOMPARE(RuleGuideLine(fields), "Horizontal Line, Keyword " + fields.keyword);
-    QCOMPARE(RuleEntry(fields), "Horizontal Line, Keyword " + fields.keyword);
+    QCOMPARE(ruleFragment(fields), fragment);
+    QCOMPARE(ruleGuideLine(fields), "Horizontal Line, Keyword " + fields.keyword);
+    QCOMPARE(ruleEntry(fields), "Horizontal Line, Keyword " + fields.keyword);
 }
 
 void TestRule::refusals_data()
@@ -84,7 +84,7 @@ void TestRule::refusals()
     QFETCH(RuleFields, fields);
     QFETCH(int, field);
     QFETCH(QString, message);
-    const auto refusal = CheckRule(fields);
+    const auto refusal = checkRule(fields);
     QCOMPARE(refusal.has_value(), field >= 0);
     if (refusal) {
         QCOMPARE(int(refusal->field), field);
@@ -100,7 +100,7 @@ void TestRule::insertAtTheCaretThenCaretsToEnd()
     p.doc.setEntries({"-- Line Break --"});
     p.html.setSelection(8, 0);
     p.guide.setSelection(0, 0);
-    InsertRule(p.doc, plain("mid"));
+    insertRule(p.doc, plain("mid"));
     QCOMPARE(p.doc.htmlText(), QString("<HEAD>\r\n<!--mid--><HR> \r\n</HEAD>\r\n<BR>\r\n"));
     QCOMPARE(p.doc.guideText(), QString("Horizontal Line, Keyword mid\r\n\r\n"));
     QCOMPARE(p.list.entries(), QStringList({"-- Line Break --", "Horizontal Line, Keyword mid"}));

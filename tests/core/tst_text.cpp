@@ -35,10 +35,10 @@ struct Page {
     {
         p.html.setText("<HEAD>\r\n<TITLE>My Page</TITLE>\r\n</HEAD>\r\n\r\n"
                        "<BODY TEXT=#000000 BGCOLOR=#FFFFFF LINK=#008000 VLINK=#FF0000>\r\n");
-        p.doc.CaretsToEnd();
+        p.doc.caretsToEnd();
     }
-    void add(const TextFields &f) { InsertTextElement(p.doc, f); }
-    void lineBreak() { p.doc.InsertLineBreak(); }
+    void add(const TextFields &f) { insertTextElement(p.doc, f); }
+    void lineBreak() { p.doc.insertLineBreak(); }
 };
 
 } // namespace
@@ -131,9 +131,9 @@ void TestText::pieces()
     QFETCH(QString, fragment);
     QFETCH(QString, guide);
     QFETCH(QString, entry);
-    QCOMPARE(TextFragment(fields), fragment);
-    QCOMPARE(TextGuideLine(fields), guide);
-    QCOMPARE(TextListEntry(fields.text), entry);
+    QCOMPARE(textFragment(fields), fragment);
+    QCOMPARE(textGuideLine(fields), guide);
+    QCOMPARE(textListEntry(fields.text), entry);
 }
 
 void TestText::insertWritesAtTheCaretsInOrder()
@@ -145,7 +145,7 @@ void TestText::insertWritesAtTheCaretsInOrder()
     p.guide.setSelection(5, 0);
     p.list.append("-- Line Break --");
     p.list.setCurrentIndex(0);
-    InsertTextElement(p.doc, plain("Hello"));
+    insertTextElement(p.doc, plain("Hello"));
     QCOMPARE(p.doc.htmlText(),
              QString("<A>\r\n<PRE><FONT FACE=Times New Roman COLOR=#000000 SIZE=4>Hello</FONT></PRE>\r\n\r\n"));
     QCOMPARE(p.doc.guideText(), QString("one\r\nHello (4) (Black) (Times New Roman)\r\ntwo\r\n"));
@@ -161,7 +161,7 @@ void TestText::mailCaptionGoesOverTheSelections()
     StringStore guide("field A\r\nfield B\r\n");
     html.setSelection(11, 0);
     guide.setSelection(0, 9); // "field A\r\n" is replaced
-    WriteMailCaption(html, guide, plain("Name", "Arial", "Red", "3"));
+    writeMailCaption(html, guide, plain("Name", "Arial", "Red", "3"));
     QCOMPARE(html.text(), QString("<INPUT A>\r\n<PRE><FONT FACE=Arial COLOR=#FF0000 SIZE=3>Name</FONT></PRE>\r\n"
                                   "<INPUT B>\r\n"));
     QCOMPARE(guide.text(), QString("Name (3) (Red) (Arial)\r\nfield B\r\n"));
@@ -212,7 +212,7 @@ void TestText::replaceInPlace()
 
     edited->p.list.setCurrentIndex(2);
     edited->p.html.setSelection(3, 4); // the old selections do not matter
-    QVERIFY(ReplaceTextElement(edited->p.doc, after));
+    QVERIFY(replaceTextElement(edited->p.doc, after));
     QCOMPARE(edited->p.doc.htmlText(), expected->p.doc.htmlText());
     QCOMPARE(edited->p.doc.guideText(), expected->p.doc.guideText());
     QCOMPARE(edited->p.list.entries(), expected->p.list.entries());
@@ -230,7 +230,7 @@ void TestText::replaceWorkedExample()
     p.list.setCurrentIndex(0);
     TextFields f = plain("Hello world", "Arial");
     f.bold = true;
-    QVERIFY(ReplaceTextElement(p.doc, f));
+    QVERIFY(replaceTextElement(p.doc, f));
     QCOMPARE(p.doc.htmlText(),
              head + "<B><PRE><FONT FACE=Arial COLOR=#000000 SIZE=4>Hello world</FONT></PRE></B>\r\n<BR>\r\n");
     QCOMPARE(p.doc.guideText(), QString("Hello world (Bold) (4) (Black) (Arial)\r\n\r\n"));
@@ -248,7 +248,7 @@ void TestText::replaceTakesTheFirstOccurrence()
     page.add(plain("home"));
     const QString htmlBefore = page.p.doc.htmlText();
     page.p.list.setCurrentIndex(2); // the second "home" entry
-    QVERIFY(ReplaceTextElement(page.p.doc, plain("away")));
+    QVERIFY(replaceTextElement(page.p.doc, plain("away")));
 
     const QString home = "<PRE><FONT FACE=Times New Roman COLOR=#000000 SIZE=4>home</FONT></PRE>";
     const QString away = "<PRE><FONT FACE=Times New Roman COLOR=#000000 SIZE=4>away</FONT></PRE>";
@@ -267,7 +267,7 @@ void TestText::replaceKeepsTheGuideWhenItsLineIsGone()
     page.add(plain("Hello"));
     page.p.guide.setText("typed over\r\n");
     page.p.list.setCurrentIndex(0);
-    QVERIFY(ReplaceTextElement(page.p.doc, plain("Bye")));
+    QVERIFY(replaceTextElement(page.p.doc, plain("Bye")));
     QCOMPARE(page.p.doc.guideText(), QString("typed over\r\n"));
     QVERIFY(page.p.doc.htmlText().endsWith(
         "<PRE><FONT FACE=Times New Roman COLOR=#000000 SIZE=4>Bye</FONT></PRE>\r\n"));
@@ -299,7 +299,7 @@ void TestText::replaceRefusesWhatItCannotFind()
     const QString guide = page.p.doc.guideText();
     const QStringList entries = page.p.list.entries();
 
-    QVERIFY(!ReplaceTextElement(page.p.doc, plain("Bye")));
+    QVERIFY(!replaceTextElement(page.p.doc, plain("Bye")));
     QCOMPARE(page.p.doc.htmlText(), html);
     QCOMPARE(page.p.doc.guideText(), guide);
     QCOMPARE(page.p.list.entries(), entries);

@@ -108,7 +108,7 @@ void TestAddressBook::read()
         writeBytes(dir.filePath("addnum.qvn"), count);
     if (entries != "(none)")
         writeBytes(dir.filePath("address.qvn"), entries);
-    const AddressBookRead book = ReadAddressBook(dir.path());
+    const AddressBookRead book = readAddressBook(dir.path());
     QCOMPARE(book.entries, expected);
     QCOMPARE(book.failure, failure);
     if (failure == AddressBookRead::Failure::None)
@@ -131,10 +131,10 @@ void TestAddressBook::savedEntriesComeBackWhole()
     QFETCH(QStringList, entries);
     QFETCH(QByteArray, file);
     QTemporaryDir dir;
-    QVERIFY(WriteAddressFile(dir.path(), AddressCountFile, QString::number(entries.size()) + "\r\n"));
-    QVERIFY(WriteAddressFile(dir.path(), AddressEntriesFile, AddressEntriesText(entries)));
+    QVERIFY(writeAddressFile(dir.path(), AddressCountFile, QString::number(entries.size()) + "\r\n"));
+    QVERIFY(writeAddressFile(dir.path(), AddressEntriesFile, addressEntriesText(entries)));
     QCOMPARE(readBytes(dir.filePath("address.qvn")), file);
-    const AddressBookRead book = ReadAddressBook(dir.path());
+    const AddressBookRead book = readAddressBook(dir.path());
     QCOMPARE(book.failure, AddressBookRead::Failure::None);
     QCOMPARE(book.entries, entries);
 }
@@ -142,8 +142,8 @@ void TestAddressBook::savedEntriesComeBackWhole()
 void TestAddressBook::savedBookByteForByte()
 {
     QTemporaryDir dir;
-    QVERIFY(WriteAddressFile(dir.path(), AddressCountFile, "2\r\n"));
-    QVERIFY(WriteAddressFile(dir.path(), AddressEntriesFile, AddressEntriesText({"page1.html", "page2.html"})));
+    QVERIFY(writeAddressFile(dir.path(), AddressCountFile, "2\r\n"));
+    QVERIFY(writeAddressFile(dir.path(), AddressEntriesFile, addressEntriesText({"page1.html", "page2.html"})));
     QCOMPARE(readBytes(dir.filePath("addnum.qvn")), QByteArray("2\r\n"));
     QCOMPARE(readBytes(dir.filePath("address.qvn")), QByteArray("page1.html\r\npage2.html\r\n\r\n"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), (QStringList{"addnum.qvn", "address.qvn"}));
@@ -153,9 +153,9 @@ void TestAddressBook::writeFailureLeavesTheOldFile()
 {
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkdir("address.qvn"));
-    QVERIFY(!WriteAddressFile(dir.path(), AddressEntriesFile, "x\r\n"));
+    QVERIFY(!writeAddressFile(dir.path(), AddressEntriesFile, "x\r\n"));
     QVERIFY(QFileInfo(dir.filePath("address.qvn")).isDir());
-    QVERIFY(!WriteAddressFile(dir.filePath("no such folder"), AddressCountFile, "1\r\n"));
+    QVERIFY(!writeAddressFile(dir.filePath("no such folder"), AddressCountFile, "1\r\n"));
 }
 
 void TestAddressBook::decode_data()
@@ -173,7 +173,7 @@ void TestAddressBook::decode()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
-    QCOMPARE(DecodeTextFile(bytes), text);
+    QCOMPARE(decodeTextFile(bytes), text);
 }
 
 QTEST_APPLESS_MAIN(TestAddressBook)

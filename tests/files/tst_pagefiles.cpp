@@ -35,8 +35,8 @@ void fillWorkedExample(StringPage &p)
 {
     p.doc.setHtmlText("<HEAD>\r\n<TITLE>My Page</TITLE>\r\n</HEAD>\r\n\r\n"
                       "<BODY TEXT=#000000 BGCOLOR=#FFFFFF LINK=#008000 VLINK=#FF0000>\r\n");
-    p.doc.CaretsToEnd();
-    p.doc.InsertLineBreak();
+    p.doc.caretsToEnd();
+    p.doc.insertLineBreak();
     p.doc.setGuideColours(0xFFFFFF, 0x000000);
 }
 
@@ -129,9 +129,9 @@ void TestPageFiles::companionPaths()
     QFETCH(QString, guide);
     QFETCH(QString, colours);
     QFETCH(QString, list);
-    QCOMPARE(GuidePath(page), guide);
-    QCOMPARE(ColourPath(page), colours);
-    QCOMPARE(ListPath(page), list);
+    QCOMPARE(guidePath(page), guide);
+    QCOMPARE(colourPath(page), colours);
+    QCOMPARE(listPath(page), list);
 }
 
 void TestPageFiles::listEntryLines_data()
@@ -165,15 +165,15 @@ void TestPageFiles::listEntryLines()
     QFETCH(QString, readBack);
     QTemporaryDir dir;
     StringPage page;
-    page.doc.AddListEntry(entry);
+    page.doc.addListEntry(entry);
     PageFiles files(page.doc);
     const QString path = dir.filePath("page.html");
-    QVERIFY(files.WritePageFiles(path));
-    QCOMPARE(bytesOf(ListPath(path)), written);
+    QVERIFY(files.writePageFiles(path));
+    QCOMPARE(bytesOf(listPath(path)), written);
 
     StringPage back;
     PageFiles reader(back.doc);
-    QCOMPARE(reader.OpenPageFiles(path), PageFiles::OpenResult::Opened);
+    QCOMPARE(reader.openPageFiles(path), PageFiles::OpenResult::Opened);
     QCOMPARE(back.list.entries(), QStringList{readBack});
 }
 
@@ -193,7 +193,7 @@ void TestPageFiles::listLinesFromOtherFiles()
 {
     QFETCH(QByteArray, file);
     QFETCH(QStringList, entries);
-    QCOMPARE(EntriesFromFile(decodeFileText(file)), entries);
+    QCOMPARE(entriesFromFile(decodeFileText(file)), entries);
 }
 
 void TestPageFiles::colourFile_data()
@@ -212,7 +212,7 @@ void TestPageFiles::colourFile()
     QFETCH(quint32, back);
     QFETCH(quint32, fore);
     QFETCH(QByteArray, written);
-    QCOMPARE(encodeFileText(ColourFileText(back, fore)), written);
+    QCOMPARE(encodeFileText(colourFileText(back, fore)), written);
     const auto read = ParseColourFile(decodeFileText(written));
     QVERIFY(read);
     QCOMPARE(read->first, back);
@@ -268,7 +268,7 @@ void TestPageFiles::readingLines()
     QFETCH(QString, file);
     QFETCH(int, limit);
     QFETCH(QString, text);
-    QCOMPARE(TextFromFile(file, limit), text);
+    QCOMPARE(textFromFile(file, limit), text);
 }
 
 void TestPageFiles::workedExampleByteForByte()
@@ -280,7 +280,7 @@ void TestPageFiles::workedExampleByteForByte()
     Recorder seen;
     seen.attach(files);
     const QString path = dir.filePath("page.html");
-    QVERIFY(files.WritePageFiles(path));
+    QVERIFY(files.writePageFiles(path));
 
     QCOMPARE(bytesOf(path), Bom + QByteArray("<HEAD>\r\n<TITLE>My Page</TITLE>\r\n</HEAD>\r\n\r\n"
                                              "<BODY TEXT=#000000 BGCOLOR=#FFFFFF LINK=#008000 VLINK=#FF0000>\r\n"
@@ -297,11 +297,11 @@ void TestPageFiles::workedExampleByteForByte()
     // An empty list writes an empty file and opens as an empty list.
     StringPage empty;
     PageFiles emptyFiles(empty.doc);
-    QVERIFY(emptyFiles.WritePageFiles(dir.filePath("empty.html")));
+    QVERIFY(emptyFiles.writePageFiles(dir.filePath("empty.html")));
     QCOMPARE(bytesOf(dir.filePath("empty.list")), QByteArray());
     QCOMPARE(bytesOf(dir.filePath("empty.html")), Bom + QByteArray("\r\n"));
     page.list.append("left over");
-    QCOMPARE(files.OpenPageFiles(dir.filePath("empty.html")), PageFiles::OpenResult::Opened);
+    QCOMPARE(files.openPageFiles(dir.filePath("empty.html")), PageFiles::OpenResult::Opened);
     QCOMPARE(page.list.count(), 0);
     QCOMPARE(page.doc.htmlText(), QString());
 }
@@ -335,7 +335,7 @@ void TestPageFiles::roundTripKeepsThePage()
     page.doc.setEntries(entries);
     page.doc.setGuideColours(0x808000, 0x00FFFF);
     const QString path = dir.filePath("round trip.html");
-    PageFiles(page.doc).WritePageFiles(path);
+    PageFiles(page.doc).writePageFiles(path);
 
     // Twice round: nothing grows.
     for (int round = 0; round < 2; ++round) {
@@ -343,7 +343,7 @@ void TestPageFiles::roundTripKeepsThePage()
         PageFiles files(back.doc);
         Recorder seen;
         seen.attach(files);
-        QCOMPARE(files.OpenPageFiles(path), PageFiles::OpenResult::Opened);
+        QCOMPARE(files.openPageFiles(path), PageFiles::OpenResult::Opened);
         QCOMPARE(back.doc.htmlText(), html);
         QCOMPARE(back.doc.guideText(), guide);
         QCOMPARE(back.list.entries(), entries);
@@ -353,7 +353,7 @@ void TestPageFiles::roundTripKeepsThePage()
         QCOMPARE(back.guide.selStart(), guide.size());
         QCOMPARE(seen.labels, QStringList{path});
         QCOMPARE(seen.saveEnabled, 1);
-        QVERIFY(PageFiles(back.doc).WritePageFiles(path));
+        QVERIFY(PageFiles(back.doc).writePageFiles(path));
     }
 }
 
@@ -380,10 +380,10 @@ void TestPageFiles::lineLimits()
     StringPage page;
     page.doc.setHtmlText(lines(htmlLines, "<P>"));
     page.doc.setGuideText(lines(guideLines, "g"));
-    QVERIFY(PageFiles(page.doc).WritePageFiles(path));
+    QVERIFY(PageFiles(page.doc).writePageFiles(path));
 
     StringPage back;
-    QCOMPARE(PageFiles(back.doc).OpenPageFiles(path), PageFiles::OpenResult::Opened);
+    QCOMPARE(PageFiles(back.doc).openPageFiles(path), PageFiles::OpenResult::Opened);
     QCOMPARE(back.doc.htmlText(), lines(htmlRead, "<P>"));
     QCOMPARE(back.doc.guideText(), lines(guideRead, "g"));
 }
@@ -400,7 +400,7 @@ void TestPageFiles::windows1252Page()
     put(dir.filePath("old.list"), "Text: Stra\xDF"
                                   "e\xA5 Caf\xE9\r\n");
     StringPage page;
-    QCOMPARE(PageFiles(page.doc).OpenPageFiles(path), PageFiles::OpenResult::Opened);
+    QCOMPARE(PageFiles(page.doc).openPageFiles(path), PageFiles::OpenResult::Opened);
     QCOMPARE(page.doc.htmlText(), QString::fromUtf8("<TITLE>Café € 5</TITLE>\r\n"));
     QCOMPARE(page.doc.guideText(), QString::fromUtf8("Straße\r\n"));
     QCOMPARE(page.doc.colours().guideBack, DisplayColour(255));
@@ -432,8 +432,8 @@ void TestPageFiles::missingCompanion()
     saved.doc.setGuideText("new guide\r\n");
     saved.doc.setEntries({"-- Line Break --"});
     saved.doc.setGuideColours(0x0000FF, 0x00FF00);
-    QVERIFY(PageFiles(saved.doc).WritePageFiles(path));
-    QVERIFY(QFile::remove(CompanionPath(path, missing)));
+    QVERIFY(PageFiles(saved.doc).writePageFiles(path));
+    QVERIFY(QFile::remove(companionPath(path, missing)));
 
     // The window holds another page, which the failed steps leave in place.
     StringPage page;
@@ -444,8 +444,8 @@ void TestPageFiles::missingCompanion()
     PageFiles files(page.doc);
     Recorder seen;
     seen.attach(files);
-    QCOMPARE(files.OpenPageFiles(path), PageFiles::OpenResult::Failed);
-    QCOMPARE(files.failedPath(), CompanionPath(path, missing));
+    QCOMPARE(files.openPageFiles(path), PageFiles::OpenResult::Failed);
+    QCOMPARE(files.failedPath(), companionPath(path, missing));
     QCOMPARE(page.doc.htmlText(), QString("<BODY>\r\n<BR>\r\n"));
     QCOMPARE(seen.labels, QStringList{path});
     QCOMPARE(page.doc.guideText(), QString(guideRead ? "new guide\r\n" : "old guide\r\n"));
@@ -462,8 +462,8 @@ void TestPageFiles::pageThatCantBeOpenedChangesNothing()
     PageFiles files(page.doc);
     Recorder seen;
     seen.attach(files);
-    QCOMPARE(files.OpenPageFiles(dir.filePath("nothing.html")), PageFiles::OpenResult::NotOpened);
-    QCOMPARE(files.OpenPageFiles(dir.path()), PageFiles::OpenResult::NotOpened); // a folder is no page
+    QCOMPARE(files.openPageFiles(dir.filePath("nothing.html")), PageFiles::OpenResult::NotOpened);
+    QCOMPARE(files.openPageFiles(dir.path()), PageFiles::OpenResult::NotOpened); // a folder is no page
     QCOMPARE(page.doc.htmlText(), QString("kept\r\n"));
     QVERIFY(seen.labels.isEmpty());
     QCOMPARE(seen.saveEnabled, 0);
@@ -496,12 +496,12 @@ void TestPageFiles::failedWriteKeepsWhatWasOnDisk()
     before.doc.setGuideText("before\r\n");
     before.doc.setEntries({"before"});
     before.doc.setGuideColours(1, 2);
-    QVERIFY(PageFiles(before.doc).WritePageFiles(path));
+    QVERIFY(PageFiles(before.doc).writePageFiles(path));
     QHash<QString, QByteArray> old;
     for (const QString &ending : QStringList{".html", ".hil", ".col", ".list"})
-        old.insert(ending, bytesOf(CompanionPath(path, ending)));
-    QVERIFY(QFile::remove(CompanionPath(path, blocked)));
-    QVERIFY(QDir().mkdir(CompanionPath(path, blocked)));
+        old.insert(ending, bytesOf(companionPath(path, ending)));
+    QVERIFY(QFile::remove(companionPath(path, blocked)));
+    QVERIFY(QDir().mkdir(companionPath(path, blocked)));
 
     StringPage page;
     page.doc.setHtmlText("after\r\n");
@@ -510,21 +510,21 @@ void TestPageFiles::failedWriteKeepsWhatWasOnDisk()
     PageFiles files(page.doc);
     Recorder seen;
     seen.attach(files);
-    QVERIFY(!files.WritePageFiles(path));
-    QCOMPARE(files.failedPath(), CompanionPath(path, blocked));
+    QVERIFY(!files.writePageFiles(path));
+    QCOMPARE(files.failedPath(), companionPath(path, blocked));
     QCOMPARE(seen.labels.size(), labelSet ? 1 : 0);
     QCOMPARE(seen.saveEnabled, saveEnabled ? 1 : 0);
     for (const QString &ending : replaced)
-        QVERIFY2(bytesOf(CompanionPath(path, ending)) != old.value(ending), qPrintable(ending));
+        QVERIFY2(bytesOf(companionPath(path, ending)) != old.value(ending), qPrintable(ending));
     for (const QString &ending : kept)
-        QCOMPARE(bytesOf(CompanionPath(path, ending)), old.value(ending));
+        QCOMPARE(bytesOf(companionPath(path, ending)), old.value(ending));
     // No half-written or temporary file is left behind.
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden).size(), 4);
 
     // A folder that can't exist: the page's parent is a plain file.
     const QString impossible = dir.filePath("page.col/inside.html");
     if (blocked != ".col") {
-        QVERIFY(!files.WritePageFiles(impossible));
+        QVERIFY(!files.writePageFiles(impossible));
         QCOMPARE(files.failedPath(), impossible);
     }
 }
@@ -551,13 +551,13 @@ void TestPageFiles::defaultBrowserFile()
     QFETCH(QByteArray, written);
     QFETCH(QString, readBack);
     QTemporaryDir dir;
-    QVERIFY(!ReadDefaultBrowser(dir.path()));
-    QVERIFY(WriteDefaultBrowser(dir.path(), browser));
+    QVERIFY(!readDefaultBrowser(dir.path()));
+    QVERIFY(writeDefaultBrowser(dir.path(), browser));
     QCOMPARE(bytesOf(dir.filePath("defbrows.dat")), written);
-    QCOMPARE(ReadDefaultBrowser(dir.path()), std::optional<QString>(readBack));
+    QCOMPARE(readDefaultBrowser(dir.path()), std::optional<QString>(readBack));
     put(dir.filePath("defbrows.dat"), "   " + written);
-    QCOMPARE(ReadDefaultBrowser(dir.path()), std::optional<QString>(readBack));
-    QVERIFY(!WriteDefaultBrowser(dir.filePath("defbrows.dat/sub"), browser));
+    QCOMPARE(readDefaultBrowser(dir.path()), std::optional<QString>(readBack));
+    QVERIFY(!writeDefaultBrowser(dir.filePath("defbrows.dat/sub"), browser));
 }
 
 void TestPageFiles::nonAsciiPageInABrowser()
@@ -571,11 +571,11 @@ void TestPageFiles::nonAsciiPageInABrowser()
     page.doc.setHtmlText(QString::fromUtf8("<HEAD>\r\n<TITLE>Café</TITLE>\r\n</HEAD>\r\n\r\n"
                                            "<BODY TEXT=#000000 BGCOLOR=#FFFFFF LINK=#008000 VLINK=#FF0000>\r\n"
                                            "<P>é ß 東京</P>\r\n"));
-    QVERIFY(PageFiles(page.doc).WritePageFiles(path));
+    QVERIFY(PageFiles(page.doc).writePageFiles(path));
     // Opened and saved again: still the same page.
     StringPage back;
-    QCOMPARE(PageFiles(back.doc).OpenPageFiles(path), PageFiles::OpenResult::Opened);
-    QVERIFY(PageFiles(back.doc).WritePageFiles(path));
+    QCOMPARE(PageFiles(back.doc).openPageFiles(path), PageFiles::OpenResult::Opened);
+    QVERIFY(PageFiles(back.doc).writePageFiles(path));
 
     QProcess browser;
     browser.start(chromium,

@@ -33,7 +33,7 @@ struct Text {
     bool hasComment = false;
     QString comment;
 
-    QString colourHtml() const { return ColourHtml(colourName); }
+    QString colourHtml() const { return qv::colourHtml(colourName); }
 
     QString fragment() const
     {

@@ -66,7 +66,7 @@ void fillPage(Form1 *w)
     w->page().setHtmlText(html);
     w->page().setGuideText(guide);
     w->page().setEntries(entries);
-    w->page().CaretsToEnd();
+    w->page().caretsToEnd();
 }
 
 // Clicks an entry of the list as the user does.
@@ -91,11 +91,11 @@ bool caretsAtEnd(Form1 *w)
 void addElement(Form1 *w, const QString &html, const QString &guide, const QString &entry)
 {
     PageDocument &p = w->page();
-    p.CaretsToEnd();
-    p.InsertHtml(html);
-    p.InsertGuide(guide);
-    p.AddListEntry(entry);
-    p.CaretsToEnd();
+    p.caretsToEnd();
+    p.insertHtml(html);
+    p.insertGuide(guide);
+    p.addListEntry(entry);
+    p.caretsToEnd();
 }
 
 void startPage(Form1 *w)
@@ -104,7 +104,7 @@ void startPage(Form1 *w)
     w->page().setGuideText(QString());
     w->page().setEntries({});
     w->page().setGuideColours(0xFFFFFF, 0x000000);
-    w->page().CaretsToEnd();
+    w->page().caretsToEnd();
 }
 
 struct PageState {
@@ -276,7 +276,7 @@ void TestEdit::removeButtonFollowsSelectedKind()
     UiFixture f;
     Form1 *w = f.main();
     fillPage(w);
-    w->page().AddListEntry("Note: typed by hand");
+    w->page().addListEntry("Note: typed by hand");
     QVERIFY(w->Command18->isEnabled()); // before the first click
 
     // From an entry of the other state, by mouse.
@@ -411,7 +411,7 @@ void TestEdit::editTextWithCommentAndStyles()
     const QFont font = dialog->Text1->font();
     QVERIFY(font.bold() && font.italic() && font.underline());
     QCOMPARE(font.pointSizeF(), 39.75);
-    QCOMPARE(boxFore(dialog->Text1), toQColor(ColourDisplay("Red")));
+    QCOMPARE(boxFore(dialog->Text1), toQColor(colourDisplay("Red")));
     QVERIFY(options->Check1->isChecked());
     QVERIFY(options->Check2->isChecked());
     QCOMPARE(options->Text1->text(), QString("note"));
@@ -765,7 +765,7 @@ void TestEdit::randomInsertsEditsAndRemovesKeepViewsInStep()
                 if (action == 1) {
                     // Edit: change the element's text or caption and press Ok.
                     pressEdit(w, row);
-                    if (EntryKind(entry) == ElementKind::Text) {
+                    if (entryKind(entry) == ElementKind::Text) {
                         EnterText *t = f.registry.existing<EnterText>();
                         t->Text1->setPlainText(t->Text1->toPlainText() + " more");
                         click(t, "Command1");
@@ -783,10 +783,10 @@ void TestEdit::randomInsertsEditsAndRemovesKeepViewsInStep()
                 }
                 // Nothing before the changed element moved.
                 std::optional<Extent> old;
-                if (EntryKind(entry) == ElementKind::Text) {
-                    if (const auto e = LocateText(entry, before.html, before.guide))
+                if (entryKind(entry) == ElementKind::Text) {
+                    if (const auto e = locateText(entry, before.html, before.guide))
                         old = e->html;
-                } else if (const auto e = LocateLink(entry, before.html, before.guide)) {
+                } else if (const auto e = locateLink(entry, before.html, before.guide)) {
                     old = e->html;
                 }
                 QVERIFY(old);
@@ -797,11 +797,11 @@ void TestEdit::randomInsertsEditsAndRemovesKeepViewsInStep()
             const QString html = w->page().htmlText();
             const QString guide = w->page().guideText();
             for (const QString &e : w->page().list().entries()) {
-                if (EntryKind(e) == ElementKind::Text) {
-                    const auto found = LocateText(e, html, guide);
+                if (entryKind(e) == ElementKind::Text) {
+                    const auto found = locateText(e, html, guide);
                     QVERIFY2(found && found->guide.found(), qPrintable(e));
                 } else {
-                    const auto found = LocateLink(e, html, guide);
+                    const auto found = locateLink(e, html, guide);
                     QVERIFY2(found && found->guide.found(), qPrintable(e));
                 }
             }

@@ -31,11 +31,11 @@ void fillPage(Form1 *w)
     PageDocument &page = w->page();
     page.setHtmlText("<HEAD>\r\n<TITLE>My Page</TITLE>\r\n</HEAD>\r\n\r\n"
                      "<BODY TEXT=#000000 BGCOLOR=#FFFFFF LINK=#008000 VLINK=#FF0000>\r\n");
-    page.CaretsToEnd();
-    page.InsertHtml(QString::fromUtf8("<P>é ß 東京, a\u00A0b</P>\r\n"));
-    page.InsertGuide(QString::fromUtf8("é ß 東京, a\u00A0b\r\n"));
-    page.AddListEntry(QString::fromUtf8("Text: é ß 東京, a"));
-    page.InsertLineBreak();
+    page.caretsToEnd();
+    page.insertHtml(QString::fromUtf8("<P>é ß 東京, a\u00A0b</P>\r\n"));
+    page.insertGuide(QString::fromUtf8("é ß 東京, a\u00A0b\r\n"));
+    page.addListEntry(QString::fromUtf8("Text: é ß 東京, a"));
+    page.insertLineBreak();
     page.setGuideColours(0x00FFFF, 0x800000);
 }
 
@@ -214,8 +214,8 @@ void TestFileButtons::promptAnswers()
     fillPage(w);
     const QString path = dir.filePath("named.html");
     if (named) {
-        QVERIFY(w->WritePageFiles(path));
-        w->page().InsertLineBreak(); // a change since the save
+        QVERIFY(w->writePageFiles(path));
+        w->page().insertLineBreak(); // a change since the save
     }
     const QByteArray before = bytesOf(path);
     bool ended = false;
@@ -252,7 +252,7 @@ void TestFileButtons::saveWritesToTheLabelledPath()
     f.services.saveAnswers << dir.filePath("page.htm");
     click(w, "Command10");
     QCOMPARE(w->Label7->text(), dir.filePath("page.html"));
-    w->page().InsertLineBreak();
+    w->page().insertLineBreak();
     click(w, "Command9");
     QCOMPARE(f.services.saveRequests.size(), 1);
     QVERIFY(bytesOf(dir.filePath("page.html")).endsWith("</P>\r\n<BR>\r\n<BR>\r\n\r\n"));
@@ -273,7 +273,7 @@ void TestFileButtons::openBringsThePageBack()
         html = w->page().htmlText();
         guide = w->page().guideText();
         entries = w->page().list().entries();
-        QVERIFY(w->WritePageFiles(path));
+        QVERIFY(w->writePageFiles(path));
     }
     UiFixture f;
     Form1 *w = f.main();
@@ -310,7 +310,7 @@ void TestFileButtons::openWithMissingList()
     {
         UiFixture f;
         fillPage(f.main());
-        QVERIFY(f.main()->WritePageFiles(path));
+        QVERIFY(f.main()->writePageFiles(path));
     }
     QVERIFY(QFile::remove(dir.filePath("page.list")));
     UiFixture f;
@@ -408,13 +408,13 @@ void TestFileButtons::failedSaveIsReportedAndKeepsFiles()
     w->show();
     fillPage(w);
     const QString good = dir.filePath("page.html");
-    QVERIFY(w->WritePageFiles(good));
+    QVERIFY(w->writePageFiles(good));
     const QByteArray before = bytesOf(good);
     // A folder that can't be made: its parent is a plain file.
     const QString bad = dir.filePath("page.html/inside/page.html");
     bool ended = false;
     f.registry.onEnded = [&] { ended = true; };
-    w->page().InsertLineBreak();
+    w->page().insertLineBreak();
     if (button == "Command10") {
         f.services.saveAnswers << bad;
     } else {
@@ -439,18 +439,18 @@ void TestFileButtons::saveOntoAFullDisk()
         QSKIP("no small disk can be mounted here (needs root)");
     UiFixture f;
     Form1 *w = f.main();
-    w->page().InsertLineBreak();
+    w->page().insertLineBreak();
     const QString path = disk.filePath("page.html");
-    QVERIFY(w->WritePageFiles(path));
+    QVERIFY(w->writePageFiles(path));
     QHash<QString, QByteArray> before;
     for (const QString &ending : QStringList{".html", ".hil", ".col", ".list"})
-        before.insert(ending, bytesOf(CompanionPath(path, ending)));
+        before.insert(ending, bytesOf(companionPath(path, ending)));
     disk.fill();
     w->page().setHtmlText(QString(40000, QLatin1Char('x')) + "\r\n");
     click(w, "Command9");
     QCOMPARE(f.services.lastMessage(), QString("Error can't save: ") + path);
     for (const QString &ending : QStringList{".html", ".hil", ".col", ".list"})
-        QCOMPARE(bytesOf(CompanionPath(path, ending)), before.value(ending));
+        QCOMPARE(bytesOf(companionPath(path, ending)), before.value(ending));
     QCOMPARE(filesIn(disk.dir.path()).size(), 5); // the four files and the filler, nothing half-written
 }
 

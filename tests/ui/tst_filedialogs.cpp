@@ -121,7 +121,7 @@ void TestFileDialogs::saveAsThroughTheRealDialog()
     WindowRegistry registry(services);
     Form1 *w = registry.get<Form1>();
     w->setInitDir(dir.path());
-    w->page().InsertLineBreak();
+    w->page().insertLineBreak();
     DesktopUser user;
     user.steps = {{QMessageBox::NoButton, typed}};
     user.start();
@@ -132,7 +132,7 @@ void TestFileDialogs::saveAsThroughTheRealDialog()
     QCOMPARE(user.listed, (QList<QStringList>{{"Old.HTML", "other.html"}}));
     QCOMPARE(w->Label7->text(), dir.filePath(page));
     QVERIFY(QFile::exists(dir.filePath(page)));
-    QVERIFY(QFile::exists(ListPath(dir.filePath(page))));
+    QVERIFY(QFile::exists(listPath(dir.filePath(page))));
     QCOMPARE(QDir::currentPath(), QDir(dir.path()).canonicalPath());
 }
 
@@ -140,8 +140,8 @@ void TestFileDialogs::openThroughTheRealDialog()
 {
     QTemporaryDir dir;
     StringPage saved;
-    saved.doc.InsertLineBreak();
-    QVERIFY(PageFiles(saved.doc).WritePageFiles(dir.filePath("Saved.html")));
+    saved.doc.insertLineBreak();
+    QVERIFY(PageFiles(saved.doc).writePageFiles(dir.filePath("Saved.html")));
     put(dir.filePath("lower.html"), "x");
     setUpTestApplication();
     RealServices services;

@@ -117,7 +117,7 @@ void TestHelp::helpOnHelpPage()
 void TestHelp::viewerShowsTopicAndStaysOne()
 {
     RealServices services;
-    services.ShowHelpTopic("Pictures");
+    services.showHelpTopic("Pictures");
     QCOMPARE(helpWindows(), 1);
     auto *viewer = qobject_cast<HelpWindow *>(QApplication::topLevelWidgets().value(0));
     for (QWidget *w : QApplication::topLevelWidgets())

@@ -170,7 +170,7 @@ void TestHr::ok()
     UiFixture f;
     PageDocument &page = f.main()->page();
     page.setHtmlText(Page);
-    page.CaretsToEnd();
+    page.caretsToEnd();
     QPointer<hr> d = open(f);
     if (!normal)
         click(d, "Check2");

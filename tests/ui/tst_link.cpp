@@ -520,7 +520,7 @@ void TestLinkDialog::editReplacesInPlace()
     t.set("Text2", "First");
     t.set("Text3", "k");
     click(t.d, "Command1");
-    t.w->page().InsertLineBreak();
+    t.w->page().insertLineBreak();
     for (int edit = 0; edit < 2; ++edit) {
         click(t.w, "Command3");
         t.w->List1->setCurrentRow(0);

@@ -55,7 +55,7 @@ struct FormRig {
     {
         main->page().setHtmlText(Head);
         main->page().setGuideText("Shop" + NL);
-        main->page().CaretsToEnd();
+        main->page().caretsToEnd();
         openForm();
     }
     void openForm()

@@ -301,7 +301,7 @@ void TestPictureDialog::sunExample()
     page.setHtmlText(Head + "<BR>\r\n");
     page.setGuideText("\r\n");
     page.setEntries({"-- Line Break --"});
-    page.CaretsToEnd();
+    page.caretsToEnd();
 
     QPointer<enterpicture> d = open(f);
     highlight(d, "sun.gif");
@@ -486,7 +486,7 @@ void TestPictureDialog::filledButNotOpenedKeepsItsValues()
     UiFixture f;
     PageDocument &page = f.main()->page();
     page.setHtmlText(Head);
-    page.CaretsToEnd();
+    page.caretsToEnd();
     // The editor filled the dialog, but the picture file could not be shown so it never opened.
     enterpicture *filled = f.registry.get<enterpicture>();
     control<QLabel>(filled, "Label7")->setText("edit");

@@ -274,7 +274,7 @@ void TestStart::okShowsMainAndHides()
     UiFixture f;
     start *w = openWizard(f);
     Form1 *main = f.main();
-    main->page().AddListEntry("kept");
+    main->page().addListEntry("kept");
     click(w, "Command1");
     QVERIFY(main->isVisible());
     QVERIFY(main->windowState() & Qt::WindowMaximized);

@@ -32,7 +32,7 @@ struct TextFixture {
     {
         w = f.main();
         page().setHtmlText(Head);
-        page().CaretsToEnd();
+        page().caretsToEnd();
     }
     PageDocument &page() { return w->page(); }
     EnterText *pressText()
@@ -195,7 +195,7 @@ void TestText::textButtonPreselectsThePageTextColour()
     // A text inserted without choosing a colour carries the preselected one.
     t.type("x");
     click(d, "Command1");
-    QVERIFY(t.page().htmlText().endsWith(" COLOR=" + ColourHtml(name) + " SIZE=4>x</FONT></PRE>\r\n"));
+    QVERIFY(t.page().htmlText().endsWith(" COLOR=" + colourHtml(name) + " SIZE=4>x</FONT></PRE>\r\n"));
     QVERIFY(t.page().guideText().endsWith("x (4) (" + name + ") (Times New Roman)\r\n"));
 }
 
@@ -247,8 +247,8 @@ void TestText::okWritesTheElement()
 
     TextFixture t;
     t.page().setGuideText("Guide\r\n");
-    t.page().CaretsToEnd();
-    t.page().InsertLineBreak();
+    t.page().caretsToEnd();
+    t.page().insertLineBreak();
     EnterText *d = t.pressText();
     t.type(text);
     if (!face.isEmpty())
@@ -284,8 +284,8 @@ void TestText::okWritesTheElement()
 void TestText::okWritesAtTheHtmlCaret()
 {
     TextFixture t;
-    t.page().InsertLineBreak();
-    t.page().InsertLineBreak();
+    t.page().insertLineBreak();
+    t.page().insertLineBreak();
     const int caret = Head.size() + 6; // between the two line breaks
     t.page().html().setSelection(caret, 0);
     t.page().guide().setSelection(0, 0);
@@ -502,7 +502,7 @@ void TestText::editRoundTrip()
     EnterText *d = t.pressText();
     t.type("Hello");
     click(d, "Command1");
-    t.page().InsertLineBreak();
+    t.page().insertLineBreak();
     d = t.pressText();
     t.type("After");
     t.choose("Combo2", "Blue");
@@ -512,7 +512,7 @@ void TestText::editRoundTrip()
     t.w->List1->setCurrentRow(0);
     d->prepareNew();
     const std::optional<TextElement> found =
-        LocateText(t.page().list().currentEntry(), t.page().htmlText(), t.page().guideText());
+        locateText(t.page().list().currentEntry(), t.page().htmlText(), t.page().guideText());
     QVERIFY(found);
     control<QPlainTextEdit>(d, "Text1")->setPlainText(found->text);
     d->fillFromElement(*found);
@@ -537,7 +537,7 @@ void TestText::editRoundTrip()
     // And back: the element read again carries what the dialog wrote.
     t.w->List1->setCurrentRow(0);
     const std::optional<TextElement> again =
-        LocateText(t.page().list().currentEntry(), t.page().htmlText(), t.page().guideText());
+        locateText(t.page().list().currentEntry(), t.page().htmlText(), t.page().guideText());
     QVERIFY(again);
     d->prepareNew();
     d->fillFromElement(*again);
@@ -571,7 +571,7 @@ void TestText::editUnchangedKeepsThePage()
     QFETCH(QString, size);
     QFETCH(bool, styled);
     TextFixture t;
-    t.page().InsertLineBreak();
+    t.page().insertLineBreak();
     EnterText *d = t.pressText();
     t.type("Kept");
     t.choose("Combo1", face);
@@ -584,7 +584,7 @@ void TestText::editUnchangedKeepsThePage()
         t.comment("why");
     }
     click(d, "Command1");
-    t.page().InsertLineBreak();
+    t.page().insertLineBreak();
     const QString html = t.page().htmlText();
     const QString guide = t.page().guideText();
     const QStringList entries = t.page().list().entries();
@@ -592,7 +592,7 @@ void TestText::editUnchangedKeepsThePage()
     t.w->List1->setCurrentRow(1);
     d->prepareNew();
     const std::optional<TextElement> found =
-        LocateText(t.page().list().currentEntry(), t.page().htmlText(), t.page().guideText());
+        locateText(t.page().list().currentEntry(), t.page().htmlText(), t.page().guideText());
     QVERIFY(found);
     control<QPlainTextEdit>(d, "Text1")->setPlainText(found->text);
     d->fillFromElement(*found);
@@ -651,7 +651,7 @@ void TestText::editThatCannotFindItsElement()
 void TestText::mailModeWritesIntoTheBuilder()
 {
     TextFixture t;
-    t.page().InsertLineBreak();
+    t.page().insertLineBreak();
     t.page().html().setSelection(2, 0);
     StringStore html("<INPUT A>\r\n<INPUT B>\r\n");
     StringStore guide("A\r\nB\r\n");
