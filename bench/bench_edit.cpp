@@ -1,6 +1,6 @@
 // Edit and Remove through the real windows on a page of about 2,000 lines, with the
 // element near the end, so that every lookup searches nearly the whole page.
-#include "Form1.h"
+#include "MainWindow.h"
 #include "UiFixture.h"
 
 #include <QApplication>
@@ -18,7 +18,7 @@ const int Rounds = 15; // elements of each kind near the end of the page
 
 // Text elements with distinct texts fill the page; near its end stand Rounds texts,
 // pictures and links, then a few line breaks.
-void loadBigPage(Form1 *w)
+void loadBigPage(MainWindow *w)
 {
     QString html = "<HEAD>\r\n<TITLE>Big</TITLE>\r\n</HEAD>\r\n\r\n<BODY TEXT=#000000 BGCOLOR=#FFFFFF LINK=#008000 "
                    "VLINK=#FF0000>\r\n";
@@ -86,7 +86,7 @@ void BenchEdit::remove()
 {
     QFETCH(QString, entry);
     UiFixture f;
-    Form1 *w = f.main();
+    MainWindow *w = f.main();
     loadBigPage(w);
     QList<qint64> times;
     for (int i = Rounds - 1; i >= 0; --i) {
@@ -111,7 +111,7 @@ void BenchEdit::edit()
 {
     QFETCH(QString, entry);
     UiFixture f;
-    Form1 *w = f.main();
+    MainWindow *w = f.main();
     loadBigPage(w);
     const QString before = w->page().htmlText();
     QList<qint64> opens, oks;

@@ -1,4 +1,4 @@
-#include "Form1.h"
+#include "MainWindow.h"
 #include "PageFiles.h"
 #include "UiFixture.h"
 
@@ -62,7 +62,7 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         UiFixture f;
-        Form1 *w = f.main();
+        MainWindow *w = f.main();
         fillLargestPage(w->page());
         QBENCHMARK
         {
@@ -73,7 +73,7 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         UiFixture f;
-        Form1 *w = f.main();
+        MainWindow *w = f.main();
         fillLargestPage(w->page());
         w->writePageFiles(dir.filePath("page.html"));
         f.services.answers.clear();

@@ -2,7 +2,7 @@
 // store of the main window and through the string store. Run by hand:
 //   build/bench_page            (add -median 5 for steadier figures)
 #include "ColourTable.h"
-#include "Form1.h"
+#include "MainWindow.h"
 #include "PageDocument.h"
 #include "UiFixture.h"
 

@@ -2,7 +2,7 @@
 
 #include "RealServices.h"
 #include "WindowRegistry.h"
-#include "about.h"
+#include "SplashWindow.h"
 
 #include <QApplication>
 #include "Twips.h"
@@ -20,7 +20,7 @@ int runQuorvin(int argc, char **argv)
     RealServices services;
     WindowRegistry registry(services);
     registry.onEnded = [] { QCoreApplication::quit(); };
-    registry.get<about>()->show();
+    registry.get<SplashWindow>()->show();
     return QApplication::exec();
 }
 

@@ -1,9 +1,9 @@
 #include "UiFixture.h"
 
-#include "Form1.h"
+#include "MainWindow.h"
 #include "Twips.h"
-#include "about.h"
-#include "start.h"
+#include "SplashWindow.h"
+#include "StartUpWizard.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -18,17 +18,17 @@ UiFixture::UiFixture()
 
 UiFixture::~UiFixture() = default;
 
-Form1 *UiFixture::main() { return registry.get<Form1>(); }
+MainWindow *UiFixture::main() { return registry.get<MainWindow>(); }
 
 void UiFixture::startPage(const QString &title)
 {
     if (services.fonts.isEmpty())
         services.fonts = {QStringLiteral("Arial"), QStringLiteral("Courier New"), QStringLiteral("Times New Roman"),
                           QStringLiteral("Verdana")};
-    about *splash = registry.get<about>();
+    SplashWindow *splash = registry.get<SplashWindow>();
     splash->show();
     click(splash, "Command1");
-    start *wizard = registry.get<start>();
+    StartUpWizard *wizard = registry.get<StartUpWizard>();
     wizard->Text1->setText(title);
     click(wizard, "Command1");
 }

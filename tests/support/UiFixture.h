@@ -10,7 +10,7 @@
 
 namespace qv {
 
-class Form1;
+class MainWindow;
 
 // A program with scripted services whose modal dialogs do not wait: a test opens a
 // dialog, fills its controls by name and presses its buttons.
@@ -21,7 +21,7 @@ struct UiFixture {
     ScriptedServices services;
     WindowRegistry registry{services};
 
-    Form1 *main();
+    MainWindow *main();
 
     // Starts the program as a user would: the splash's Ok with a few fonts (unless the test
     // planned its own), then the Start Up wizard's Ok with its defaults and this title.

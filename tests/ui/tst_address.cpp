@@ -1,8 +1,8 @@
-#include "Address.h"
-#include "Form1.h"
-#include "Linkit.h"
+#include "AddressBookDialog.h"
+#include "MainWindow.h"
+#include "LinkDialog.h"
 #include "UiFixture.h"
-#include "addlink.h"
+#include "AddAddressDialog.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,7 +23,7 @@ const QByteArray Missing = "(missing)";
 struct BookFixture {
     QTemporaryDir dir;
     UiFixture f;
-    Form1 *w = f.main();
+    MainWindow *w = f.main();
     explicit BookFixture(const QByteArray &count = Missing, const QByteArray &entries = Missing)
     {
         w->setInitDir(dir.path());
@@ -44,24 +44,24 @@ struct BookFixture {
         return f.open(QIODevice::ReadOnly) ? f.readAll() : Missing;
     }
     // Opens the book as the link dialog's button does.
-    Address *open()
+    AddressBookDialog *open()
     {
         click(w, "Command3");
-        click(f.registry.get<Linkit>(), "Command3");
-        return f.registry.existing<Address>();
+        click(f.registry.get<LinkDialog>(), "Command3");
+        return f.registry.existing<AddressBookDialog>();
     }
-    QStringList entries(Address *book)
+    QStringList entries(AddressBookDialog*book)
     {
         QStringList list;
         for (int i = 0; i < book->List1->count(); ++i)
             list << book->List1->item(i)->text();
         return list;
     }
-    QString hidden(Address *book) { return book->Text1->toPlainText(); }
-    void add(Address *book, const QString &address)
+    QString hidden(AddressBookDialog*book) { return book->Text1->toPlainText(); }
+    void add(AddressBookDialog*book, const QString &address)
     {
         click(book, "Command4");
-        addlink *a = f.registry.existing<addlink>();
+        AddAddressDialog *a = f.registry.existing<AddAddressDialog>();
         QVERIFY(a && a->isVisible());
         a->Text1->setText(address);
         click(a, "Command1");
@@ -94,7 +94,7 @@ private Q_SLOTS:
 void TestAddress::design()
 {
     BookFixture t("1\r\n", "a.html\r\n");
-    Address *book = t.open();
+    AddressBookDialog *book = t.open();
     QCOMPARE(book->windowTitle(), QString("Address Book"));
     QVERIFY(book->isModal());
     QCOMPARE(book->Label1->text(), QString("Number of Links:"));
@@ -105,7 +105,7 @@ void TestAddress::design()
     QCOMPARE(book->Command5->text(), QString("C&lear"));
     QVERIFY(book->Text1->isHidden());
     click(book, "Command4");
-    addlink *a = t.f.registry.existing<addlink>();
+    AddAddressDialog *a = t.f.registry.existing<AddAddressDialog>();
     QCOMPARE(a->windowTitle(), QString("Add"));
     QVERIFY(a->windowFlags() & Qt::Tool);
     QVERIFY(a->Command1->isDefault());
@@ -140,7 +140,7 @@ void TestAddress::load()
     QFETCH(QString, label);
     QFETCH(bool, fails);
     BookFixture t(count, entries);
-    Address *book = t.open();
+    AddressBookDialog *book = t.open();
     QVERIFY(book->isVisible());
     QCOMPARE(t.entries(book), expected);
     QCOMPARE(t.hidden(book), expected.isEmpty() ? QString() : expected.join('\n') + '\n');
@@ -163,8 +163,8 @@ void TestAddress::load()
 void TestAddress::okPutsTheChoiceIntoTheLinkDialog()
 {
     BookFixture t("2\r\n", "one.html\r\ntwo.html\r\n\r\n");
-    Address *book = t.open();
-    Linkit *link = t.f.registry.get<Linkit>();
+    AddressBookDialog *book = t.open();
+    LinkDialog *link = t.f.registry.get<LinkDialog>();
     book->List1->setCurrentRow(0);
     click(book, "Command1");
     QVERIFY(!book->isVisible());
@@ -188,9 +188,9 @@ void TestAddress::okPutsTheChoiceIntoTheLinkDialog()
 void TestAddress::addAndCancel()
 {
     BookFixture t("1\r\n", "a.html\r\n\r\n");
-    Address *book = t.open();
+    AddressBookDialog *book = t.open();
     click(book, "Command4");
-    addlink *a = t.f.registry.existing<addlink>();
+    AddAddressDialog *a = t.f.registry.existing<AddAddressDialog>();
     click(a, "Command1");
     QCOMPARE(t.f.services.lastMessage(), QString("Please Enter an Address"));
     QCOMPARE(t.f.services.messages.last().icon, MsgIcon::None);
@@ -221,7 +221,7 @@ void TestAddress::addAndCancel()
 void TestAddress::addAfterAFailedLoad()
 {
     BookFixture t("3\r\n", "a\r\nb\r\n");
-    Address *book = t.open();
+    AddressBookDialog *book = t.open();
     QVERIFY(book->Label2->text().isEmpty());
     t.add(book, "c");
     // The count says how many entries the book holds, so that Save keeps the two read before the failure.
@@ -231,7 +231,7 @@ void TestAddress::addAfterAFailedLoad()
     QCOMPARE(t.read("address.qvn"), QByteArray("a\r\nb\r\nc\r\n\r\n"));
 
     BookFixture none;
-    Address *empty = none.open();
+    AddressBookDialog *empty = none.open();
     none.add(empty, "first.html");
     QCOMPARE(empty->Label2->text(), QString("1"));
 }
@@ -239,7 +239,7 @@ void TestAddress::addAfterAFailedLoad()
 void TestAddress::saveByteForByte()
 {
     BookFixture t;
-    Address *book = t.open();
+    AddressBookDialog *book = t.open();
     t.add(book, "page1.html");
     t.add(book, "page2.html");
     t.f.services.messages.clear();
@@ -250,9 +250,9 @@ void TestAddress::saveByteForByte()
     QVERIFY(book->isVisible());
 
     // A fresh book (after New) reads the same two entries in the same order.
-    t.f.registry.destroy<Address>();
+    t.f.registry.destroy<AddressBookDialog>();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Address *again = t.open();
+    AddressBookDialog *again = t.open();
     QCOMPARE(t.entries(again), (QStringList{"page1.html", "page2.html"}));
     QCOMPARE(again->Label2->text(), QString("2"));
 }
@@ -260,7 +260,7 @@ void TestAddress::saveByteForByte()
 void TestAddress::commaAndQuoteComeBackWhole()
 {
     BookFixture t("1\r\n", "first.html\r\n\r\n");
-    Address *book = t.open();
+    AddressBookDialog *book = t.open();
     t.add(book, "page.html?a=1,b=2");
     t.add(book, "say\"hi\".html");
     t.add(book, "last.html");
@@ -268,9 +268,9 @@ void TestAddress::commaAndQuoteComeBackWhole()
     QCOMPARE(t.read("addnum.qvn"), QByteArray("4\r\n"));
     QCOMPARE(t.read("address.qvn"),
              QByteArray("first.html\r\n\"page.html?a=1,b=2\"\r\n\"say\"\"hi\"\".html\"\r\nlast.html\r\n\r\n"));
-    t.f.registry.destroy<Address>();
+    t.f.registry.destroy<AddressBookDialog>();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Address *again = t.open();
+    AddressBookDialog *again = t.open();
     QCOMPARE(t.entries(again), (QStringList{"first.html", "page.html?a=1,b=2", "say\"hi\".html", "last.html"}));
 }
 
@@ -291,7 +291,7 @@ void TestAddress::saveFailures()
     QFETCH(QString, message);
     QFETCH(QByteArray, count);
     BookFixture t;
-    Address *book = t.open();
+    AddressBookDialog *book = t.open();
     t.add(book, "a.html");
     QVERIFY(QDir(t.dir.path()).mkdir(blocked));
     t.f.services.messages.clear();
@@ -317,7 +317,7 @@ void TestAddress::clear()
 {
     QFETCH(bool, yes);
     BookFixture t("2\r\n", "a.html\r\nb.html\r\n\r\n");
-    Address *book = t.open();
+    AddressBookDialog *book = t.open();
     t.add(book, "c.html");
     t.f.services.answers.enqueue(yes ? MsgAnswer::Yes : MsgAnswer::No);
     click(book, "Command5");
@@ -360,7 +360,7 @@ void TestAddress::clearFailures()
     QFETCH(QString, blocked);
     QFETCH(QString, message);
     BookFixture t;
-    Address *book = t.open();
+    AddressBookDialog *book = t.open();
     t.add(book, "a.html");
     QVERIFY(QDir(t.dir.path()).mkdir(blocked));
     t.f.services.messages.clear();
@@ -381,16 +381,16 @@ void TestAddress::clearFailures()
 void TestAddress::newForgetsUnsavedAdditions()
 {
     BookFixture t("1\r\n", "a.html\r\n\r\n");
-    Address *book = t.open();
+    AddressBookDialog *book = t.open();
     t.add(book, "b.html");
     click(book, "Command2");
-    t.f.registry.destroy<Address>();
-    t.f.registry.destroy<addlink>();
+    t.f.registry.destroy<AddressBookDialog>();
+    t.f.registry.destroy<AddAddressDialog>();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Address *again = t.open();
+    AddressBookDialog *again = t.open();
     QCOMPARE(t.entries(again), QStringList{"a.html"});
     click(again, "Command4");
-    QVERIFY(t.f.registry.existing<addlink>()->Text1->text().isEmpty());
+    QVERIFY(t.f.registry.existing<AddAddressDialog>()->Text1->text().isEmpty());
 }
 
 QTEST_MAIN(TestAddress)

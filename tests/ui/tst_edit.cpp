@@ -1,13 +1,13 @@
 #include "ColourTable.h"
 #include "ElementLookup.h"
-#include "EnterText.h"
-#include "Form1.h"
-#include "Linkit.h"
+#include "TextDialog.h"
+#include "MainWindow.h"
+#include "LinkDialog.h"
 #include "Twips.h"
 #include "UiFixture.h"
 #include "Widgets.h"
-#include "advanced.h"
-#include "enterpicture.h"
+#include "AdvancedTextDialog.h"
+#include "PictureDialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -54,7 +54,7 @@ const QList<Piece> &pieces()
     return list;
 }
 
-void fillPage(Form1 *w)
+void fillPage(MainWindow *w)
 {
     QString html = Head, guide;
     QStringList entries;
@@ -70,7 +70,7 @@ void fillPage(Form1 *w)
 }
 
 // Clicks an entry of the list as the user does.
-void clickEntry(Form1 *w, int row)
+void clickEntry(MainWindow *w, int row)
 {
     w->show();
     QListWidgetItem *item = w->List1->item(row);
@@ -80,7 +80,7 @@ void clickEntry(Form1 *w, int row)
     QCOMPARE(w->List1->currentRow(), row);
 }
 
-bool caretsAtEnd(Form1 *w)
+bool caretsAtEnd(MainWindow *w)
 {
     PageDocument &p = w->page();
     return p.html().selStart() == p.html().length() && p.html().selLength() == 0 &&
@@ -88,7 +88,7 @@ bool caretsAtEnd(Form1 *w)
 }
 
 // Puts one element's pieces at the end of the page, as its dialog's insert would.
-void addElement(Form1 *w, const QString &html, const QString &guide, const QString &entry)
+void addElement(MainWindow *w, const QString &html, const QString &guide, const QString &entry)
 {
     PageDocument &p = w->page();
     p.caretsToEnd();
@@ -98,7 +98,7 @@ void addElement(Form1 *w, const QString &html, const QString &guide, const QStri
     p.caretsToEnd();
 }
 
-void startPage(Form1 *w)
+void startPage(MainWindow *w)
 {
     w->page().setHtmlText(Head);
     w->page().setGuideText(QString());
@@ -112,12 +112,12 @@ struct PageState {
     QStringList entries;
     bool operator==(const PageState &) const = default;
 };
-PageState state(Form1 *w)
+PageState state(MainWindow *w)
 {
     return {w->page().htmlText(), w->page().guideText(), w->page().list().entries()};
 }
 
-void pressEdit(Form1 *w, int row, bool byDoubleClick = false)
+void pressEdit(MainWindow *w, int row, bool byDoubleClick = false)
 {
     clickEntry(w, row);
     if (byDoubleClick) {
@@ -184,7 +184,7 @@ void TestEdit::removeAsksThenDeletes()
     QFETCH(int, row);
     QFETCH(QString, htmlLeft);
     UiFixture f;
-    Form1 *w = f.main();
+    MainWindow *w = f.main();
     fillPage(w);
     w->page().html().setSelection(3, 2);
     clickEntry(w, row);
@@ -223,7 +223,7 @@ void TestEdit::removeAnsweredNoChangesNothing()
 {
     for (int row : {0, 1, 2}) {
         UiFixture f;
-        Form1 *w = f.main();
+        MainWindow *w = f.main();
         fillPage(w);
         w->page().html().setSelection(10, 5);
         const QString html = w->page().htmlText();
@@ -244,7 +244,7 @@ void TestEdit::removeAnsweredNoChangesNothing()
 void TestEdit::removeWithNothingSelected()
 {
     UiFixture f;
-    Form1 *w = f.main();
+    MainWindow *w = f.main();
     fillPage(w);
     const QString html = w->page().htmlText();
     click(w, "Command18");
@@ -274,7 +274,7 @@ void TestEdit::removeButtonFollowsSelectedKind()
     QFETCH(int, row);
     QFETCH(bool, enabled);
     UiFixture f;
-    Form1 *w = f.main();
+    MainWindow *w = f.main();
     fillPage(w);
     w->page().addListEntry("Note: typed by hand");
     QVERIFY(w->Command18->isEnabled()); // before the first click
@@ -297,7 +297,7 @@ void TestEdit::removeButtonFollowsSelectedKind()
 void TestEdit::removeButtonKeepsStateWhenSelectionGoes()
 {
     UiFixture f;
-    Form1 *w = f.main();
+    MainWindow *w = f.main();
     fillPage(w);
     // Removing the link: the next entry is a horizontal line, which must not decide the button.
     clickEntry(w, 2);
@@ -322,7 +322,7 @@ void TestEdit::removeOfElementChangedByHandSaysSo()
     };
     for (const Case &c : cases) {
         UiFixture f;
-        Form1 *w = f.main();
+        MainWindow *w = f.main();
         fillPage(w);
         QString html = w->page().htmlText();
         html.replace(c.from, c.to);
@@ -352,7 +352,7 @@ void TestEdit::editTextWorkedExample()
 {
     QFETCH(bool, byDoubleClick);
     UiFixture f;
-    Form1 *w = f.main();
+    MainWindow *w = f.main();
     startPage(w);
     addElement(w, "<PRE><FONT FACE=Courier COLOR=#FF0000 SIZE=2>Hello</FONT></PRE>\r\n", "x\r\n", "-- Line Break --");
     addElement(w, "<B><PRE><FONT FACE=Arial COLOR=#000080 SIZE=5>Hello</FONT></PRE></B>\r\n",
@@ -362,14 +362,14 @@ void TestEdit::editTextWorkedExample()
     html.replace(">Hello</FONT></PRE>\r\n<B>", ">Hi</FONT></PRE>\r\n<B>");
     w->page().setHtmlText(html);
     // Options a previous text left ticked.
-    advanced *options = f.registry.get<advanced>();
+    AdvancedTextDialog *options = f.registry.get<AdvancedTextDialog>();
     options->Check1->setChecked(true);
     options->Check2->setChecked(true);
     options->Text1->setText("old note");
     w->page().html().setSelection(2, 3);
 
     pressEdit(w, 1, byDoubleClick);
-    EnterText *dialog = f.registry.existing<EnterText>();
+    TextDialog *dialog = f.registry.existing<TextDialog>();
     QVERIFY(dialog->isVisible());
     QCOMPARE(dialog->Label1->text(), QString("edit"));
     QCOMPARE(dialog->Text1->toPlainText(), QString("Hello"));
@@ -397,15 +397,15 @@ void TestEdit::editTextWorkedExample()
 void TestEdit::editTextWithCommentAndStyles()
 {
     UiFixture f;
-    Form1 *w = f.main();
+    MainWindow *w = f.main();
     startPage(w);
     addElement(w,
                "<BLINK><CENTER><U><I><B><PRE><FONT FACE=Arial COLOR=#FF0000 SIZE=7>Hi<!--note--></FONT></PRE>"
                "</B></I></U></CENTER></BLINK>\r\n",
                "Hi (Centered) (Bold) (Italics) (Underline) (7) (Red) (Arial)\r\n", "Text: Hi");
     pressEdit(w, 0);
-    EnterText *dialog = f.registry.existing<EnterText>();
-    advanced *options = f.registry.get<advanced>();
+    TextDialog *dialog = f.registry.existing<TextDialog>();
+    AdvancedTextDialog *options = f.registry.get<AdvancedTextDialog>();
     for (QCheckBox *c : {dialog->Check1, dialog->Check2, dialog->Check3, dialog->Check4})
         QVERIFY2(c->isChecked(), qPrintable(c->objectName()));
     const QFont font = dialog->Text1->font();
@@ -422,14 +422,14 @@ void TestEdit::editTextWithCommentAndStyles()
 void TestEdit::editLinkWorkedExample()
 {
     UiFixture f;
-    Form1 *w = f.main();
+    MainWindow *w = f.main();
     startPage(w);
     addElement(w,
                "<!--next--><A HREF=page2.html><CENTER><B><PRE><FONT FACE=Times New Roman SIZE=4>Next page</FONT>"
                "</PRE></B></CENTER></A>\r\n",
                "Link to page2.html, Keyword next\r\n", "Link: page2.html Keyword: next");
     // A picture link was made just before: the dialog still shows its picture state.
-    Linkit *dialog = f.registry.get<Linkit>();
+    LinkDialog *dialog = f.registry.get<LinkDialog>();
     dialog->setUsePicture(true);
     dialog->Option4->setChecked(true);
 
@@ -498,11 +498,11 @@ void TestEdit::editLinkKinds()
     QFETCH(bool, bold);
     QFETCH(bool, italics);
     UiFixture f;
-    Form1 *w = f.main();
+    MainWindow *w = f.main();
     startPage(w);
     addElement(w, html, guide, entry);
     pressEdit(w, 0);
-    Linkit *dialog = f.registry.existing<Linkit>();
+    LinkDialog *dialog = f.registry.existing<LinkDialog>();
     QVERIFY(control<QRadioButton>(dialog, option.toLatin1())->isChecked());
     QCOMPARE(dialog->Text1->text(), address);
     QCOMPARE(dialog->Text2->text(), caption);
@@ -521,14 +521,14 @@ void TestEdit::editLinkWithPictureCaption()
     writePicture(dir.filePath("logo.gif"));
     {
         UiFixture f;
-        Form1 *w = f.main();
+        MainWindow *w = f.main();
         startPage(w);
         addElement(w,
                    "<!--dl--><A HREF=files.zip><CENTER><IMG SRC = logo.gif WIDTH = 120 HEIGHT = 40 ALT = \"Download\" "
                    "BORDER = 0></CENTER></A>\r\n",
                    "Link to files.zip, Keyword dl\r\n", "Link: files.zip Keyword: dl");
         pressEdit(w, 0);
-        Linkit *dialog = f.registry.existing<Linkit>();
+        LinkDialog *dialog = f.registry.existing<LinkDialog>();
         QVERIFY(dialog->Check1->isChecked());
         QVERIFY(dialog->Check2->isChecked());
         QVERIFY(!dialog->Text2->isEnabled());
@@ -552,12 +552,12 @@ void TestEdit::editLinkFaceOnlyByButton()
 {
     for (bool byDoubleClick : {false, true}) {
         UiFixture f;
-        Form1 *w = f.main();
+        MainWindow *w = f.main();
         startPage(w);
         addElement(w, "<!--c--><A HREF=c.html><PRE><FONT FACE=Courier New SIZE=4>See</FONT></PRE></A>\r\n",
                    "Link to c.html, Keyword c\r\n", "Link: c.html Keyword: c");
         pressEdit(w, 0, byDoubleClick);
-        Linkit *dialog = f.registry.existing<Linkit>();
+        LinkDialog *dialog = f.registry.existing<LinkDialog>();
         QVERIFY(dialog->isVisible());
         QCOMPARE(dialog->Combo1->currentText(), QString("Courier New"));
         QCOMPARE(dialog->Text2->font().family() == QString("Courier New"), !byDoubleClick);
@@ -585,14 +585,14 @@ void TestEdit::editPicture()
     writePicture(dir.filePath("sun.gif"));
     {
         UiFixture f;
-        Form1 *w = f.main();
+        MainWindow *w = f.main();
         startPage(w);
         addElement(
             w, html,
             QString("Picture - sun.gif (Height 30, Width 40, Keyword s1%1)\r\n").arg(centered ? ", Centered" : ""),
             "Picture: sun.gif Keyword: s1");
         pressEdit(w, 0);
-        enterpicture *dialog = f.registry.existing<enterpicture>();
+        PictureDialog *dialog = f.registry.existing<PictureDialog>();
         QVERIFY(dialog && dialog->isVisible());
         QCOMPARE(dialog->Label7->text(), QString("edit"));
         QCOMPARE(dialog->Label2->text(), QString("sun.gif"));
@@ -613,7 +613,7 @@ void TestEdit::editPicture()
 void TestEdit::editPictureWhosePreviewFails()
 {
     UiFixture f;
-    Form1 *w = f.main();
+    MainWindow *w = f.main();
     startPage(w);
     addElement(w, "<!--m--><IMG SRC = missing-moon.gif WIDTH = 20 HEIGHT = 10 ALT = \"\" BORDER = 1>\r\n",
                "Picture - missing-moon.gif (Height 10, Width 20, Keyword m)\r\n",
@@ -621,7 +621,7 @@ void TestEdit::editPictureWhosePreviewFails()
     pressEdit(w, 0);
     QCOMPARE(f.services.messages.size(), 1);
     QVERIFY(f.services.messages[0].text.contains("missing-moon.gif"));
-    enterpicture *dialog = f.registry.existing<enterpicture>();
+    PictureDialog *dialog = f.registry.existing<PictureDialog>();
     QVERIFY(dialog && dialog->isVisible());
     QVERIFY(!dialog->Picture1->hasPicture());
     QCOMPARE(dialog->Text2->text(), QString("20"));
@@ -633,13 +633,13 @@ void TestEdit::editPictureWhosePreviewFails()
 void TestEdit::editPictureNotFound()
 {
     UiFixture f;
-    Form1 *w = f.main();
+    MainWindow *w = f.main();
     startPage(w);
     addElement(w, "<!--k--><IMG SRC = pic.gif HEIGHT = 10>\r\n", "g\r\n", "Picture: pic.gif Keyword: k");
     QString html = w->page().htmlText();
     w->page().setHtmlText(html.replace("<!--k-->", "<!--z-->"));
     pressEdit(w, 0);
-    enterpicture *dialog = f.registry.existing<enterpicture>();
+    PictureDialog *dialog = f.registry.existing<PictureDialog>();
     QVERIFY(dialog && dialog->isVisible());
     QCOMPARE(dialog->Label2->text(), QString("pic.gif"));
     QCOMPARE(dialog->Text5->text(), QString("k"));
@@ -651,16 +651,16 @@ void TestEdit::editPictureNotFound()
 void TestEdit::editWithNothingSelected()
 {
     UiFixture f;
-    Form1 *w = f.main();
+    MainWindow *w = f.main();
     fillPage(w);
     click(w, "Command17");
     QCOMPARE(f.services.messages.size(), 1);
     QCOMPARE(f.services.messages[0].text, NothingSelected);
     QCOMPARE(f.services.messages[0].icon, MsgIcon::Critical);
     QCOMPARE(f.services.messages[0].buttons, MsgButtons::Ok);
-    QVERIFY(!f.registry.existing<EnterText>() || !f.registry.existing<EnterText>()->isVisible());
-    QVERIFY(!f.registry.existing<Linkit>() || !f.registry.existing<Linkit>()->isVisible());
-    QVERIFY(!f.registry.existing<enterpicture>());
+    QVERIFY(!f.registry.existing<TextDialog>() || !f.registry.existing<TextDialog>()->isVisible());
+    QVERIFY(!f.registry.existing<LinkDialog>() || !f.registry.existing<LinkDialog>()->isVisible());
+    QVERIFY(!f.registry.existing<PictureDialog>());
 }
 
 void TestEdit::editDoesNothingForOtherKinds_data()
@@ -680,7 +680,7 @@ void TestEdit::editDoesNothingForOtherKinds()
     QFETCH(int, row);
     QFETCH(bool, byDoubleClick);
     UiFixture f;
-    Form1 *w = f.main();
+    MainWindow *w = f.main();
     fillPage(w);
     w->page().html().setSelection(5, 5);
     const PageState before = state(w);
@@ -709,7 +709,7 @@ void TestEdit::editThenOkLeavesPageAsItWas()
     QFETCH(int, row);
     QFETCH(QString, dialog);
     UiFixture f;
-    Form1 *w = f.main();
+    MainWindow *w = f.main();
     fillPage(w);
     const PageState before = state(w);
     pressEdit(w, row);
@@ -732,7 +732,7 @@ void TestEdit::randomInsertsEditsAndRemovesKeepViewsInStep()
     QRandomGenerator random(20261213);
     for (int round = 0; round < 3; ++round) {
         UiFixture f;
-        Form1 *w = f.main();
+        MainWindow *w = f.main();
         startPage(w);
         int made = 0;
         for (int step = 0; step < 30; ++step) {
@@ -744,13 +744,13 @@ void TestEdit::randomInsertsEditsAndRemovesKeepViewsInStep()
                 const QString n = QString::number(made++);
                 if (random.bounded(2) == 0) {
                     click(w, "Command1");
-                    EnterText *t = f.registry.existing<EnterText>();
+                    TextDialog *t = f.registry.existing<TextDialog>();
                     t->Text1->setPlainText("words " + n + " here");
                     t->Check1->setChecked(random.bounded(2) == 0);
                     click(t, "Command1");
                 } else {
                     click(w, "Command3");
-                    Linkit *l = f.registry.existing<Linkit>();
+                    LinkDialog *l = f.registry.existing<LinkDialog>();
                     l->Text1->setText("page" + n + ".html");
                     l->Text2->setText("caption " + n);
                     l->Text3->setText("k" + n);
@@ -766,11 +766,11 @@ void TestEdit::randomInsertsEditsAndRemovesKeepViewsInStep()
                     // Edit: change the element's text or caption and press Ok.
                     pressEdit(w, row);
                     if (entryKind(entry) == ElementKind::Text) {
-                        EnterText *t = f.registry.existing<EnterText>();
+                        TextDialog *t = f.registry.existing<TextDialog>();
                         t->Text1->setPlainText(t->Text1->toPlainText() + " more");
                         click(t, "Command1");
                     } else {
-                        Linkit *l = f.registry.existing<Linkit>();
+                        LinkDialog *l = f.registry.existing<LinkDialog>();
                         l->Text2->setText(l->Text2->text() + "!");
                         click(l, "Command1");
                     }

@@ -1,9 +1,9 @@
-#include "EnterText.h"
-#include "Form1.h"
+#include "TextDialog.h"
+#include "MainWindow.h"
 #include "Twips.h"
 #include "UiFixture.h"
 #include "Widgets.h"
-#include "edittb.h"
+#include "TitleBackgroundDialog.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -25,8 +25,8 @@ const QString PlainHead = QStringLiteral("<HEAD>\r\n<TITLE>My Page</TITLE>\r\n</
 
 struct Editor {
     UiFixture f;
-    Form1 *main = nullptr;
-    edittb *dialog = nullptr;
+    MainWindow *main = nullptr;
+    TitleBackgroundDialog *dialog = nullptr;
 
     explicit Editor(const QString &html, const QString &guide = QString())
     {
@@ -34,10 +34,10 @@ struct Editor {
         main->page().setHtmlText(html);
         main->page().setGuideText(guide);
     }
-    edittb *open()
+    TitleBackgroundDialog *open()
     {
         click(main, "Command14");
-        dialog = f.registry.existing<edittb>();
+        dialog = f.registry.existing<TitleBackgroundDialog>();
         return dialog;
     }
 };
@@ -65,7 +65,7 @@ void TestEdittb::readsTheHeadBack()
     const QString cwd = QDir::currentPath();
     QDir::setCurrent(dir.path());
     Editor e(Head, "Background Image - back.gif\r\nBackground Sound - tune.wav\r\n");
-    edittb *d = e.open();
+    TitleBackgroundDialog *d = e.open();
     QDir::setCurrent(cwd);
     QVERIFY(d && d->isVisible());
     QCOMPARE(d->Text1->text(), QString("My Page"));
@@ -101,7 +101,7 @@ void TestEdittb::okWithoutChangesRewritesInPlace()
              QString("Background Image - back.gif \r\nBackground Sound - tune.wav \r\n\r\n"));
     QCOMPARE(e.main->windowTitle(), QString("Quorvin - (My Page)"));
     // Ok destroys the dialog: the next opening reads the page again.
-    QCOMPARE(e.f.registry.existing<edittb>(), nullptr);
+    QCOMPARE(e.f.registry.existing<TitleBackgroundDialog>(), nullptr);
 }
 
 void TestEdittb::cancelKeepsValuesWithoutReadingAgain()
@@ -112,7 +112,7 @@ void TestEdittb::cancelKeepsValuesWithoutReadingAgain()
     click(e.dialog, "Command8");
     QVERIFY(!e.dialog->isVisible());
     QCOMPARE(e.main->page().htmlText(), PlainHead);
-    edittb *again = e.open();
+    TitleBackgroundDialog *again = e.open();
     QCOMPARE(again, e.dialog);
     QCOMPARE(again->Text1->text(), QString("Changed"));
 }
@@ -151,7 +151,7 @@ void TestEdittb::refusalsKeepTheDialogOpen()
     QCOMPARE(e.f.services.lastMessage(), message);
     QCOMPARE(int(e.f.services.messages.last().icon), icon);
     QVERIFY(e.dialog->isVisible());
-    QCOMPARE(e.f.registry.existing<edittb>(), e.dialog);
+    QCOMPARE(e.f.registry.existing<TitleBackgroundDialog>(), e.dialog);
     QCOMPARE(e.main->page().htmlText(), html);
     QCOMPARE(e.main->page().guideText(), QString("guide\r\n"));
 }
@@ -162,7 +162,7 @@ void TestEdittb::coloursReadBackFromGuideAndBodyTag()
     Editor e("<HEAD>\r\n<TITLE>t</TITLE>\r\n</HEAD>\r\n\r\n<BODY TEXT=#FF0000 BGCOLOR=#000080 LINK=#123456 "
              "VLINK=#800080>\r\n");
     e.main->page().setGuideColours(0x800000, 0x0000FF); // Dark Blue back, Red text
-    edittb *d = e.open();
+    TitleBackgroundDialog *d = e.open();
     QCOMPARE(d->Combo1->currentText(), QString("Red"));
     QCOMPARE(d->Combo2->currentText(), QString("Dark Blue"));
     QCOMPARE(d->Combo3->currentText(), QString());
@@ -182,7 +182,7 @@ void TestEdittb::coloursReadBackFromGuideAndBodyTag()
 void TestEdittb::okPaintsThePageColours()
 {
     Editor e(PlainHead);
-    edittb *d = e.open();
+    TitleBackgroundDialog *d = e.open();
     const int yellow = d->Combo2->findText("Yellow");
     d->Combo2->setCurrentIndex(yellow);
     d->Combo2->activated(yellow);
@@ -199,7 +199,7 @@ void TestEdittb::okPaintsThePageColours()
 void TestEdittb::chooserAndHelp()
 {
     Editor e(PlainHead);
-    edittb *d = e.open();
+    TitleBackgroundDialog *d = e.open();
     d->Check2->setChecked(true);
     click(d, "Command7");
     QCOMPARE(d->width(), tw(8520));

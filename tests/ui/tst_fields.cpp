@@ -1,14 +1,14 @@
-#include "Form1.h"
+#include "MainWindow.h"
 #include "TextBoxStore.h"
 #include "UiFixture.h"
-#include "add.h"
-#include "mailto.h"
-#include "pro_check.h"
-#include "pro_drop.h"
-#include "pro_push.h"
-#include "pro_radio.h"
-#include "pro_scroll.h"
-#include "pro_text.h"
+#include "AddChoiceDialog.h"
+#include "MailFormDialog.h"
+#include "CheckBoxFieldDialog.h"
+#include "DropDownFieldDialog.h"
+#include "PushButtonFieldDialog.h"
+#include "RadioButtonFieldDialog.h"
+#include "ScrollingTextFieldDialog.h"
+#include "TextBoxFieldDialog.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -27,12 +27,12 @@ const QString NL = QStringLiteral("\r\n");
 // The builder, open, with the field dialog of one kind opened through its Insert.
 struct FieldRig {
     UiFixture f;
-    mailto *builder = nullptr;
+    MailFormDialog *builder = nullptr;
 
     FieldRig()
     {
         click(f.main(), "Command15");
-        builder = f.registry.existing<mailto>();
+        builder = f.registry.existing<MailFormDialog>();
     }
     QDialog *open(const char *kindOption)
     {
@@ -318,7 +318,7 @@ void TestFields::valuesKeptBetweenUses()
     click(rig.builder, "Command3");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     click(rig.f.main(), "Command15");
-    rig.builder = rig.f.registry.existing<mailto>();
+    rig.builder = rig.f.registry.existing<MailFormDialog>();
     QVERIFY(rig.html().isEmpty());
     QCOMPARE(rig.open("Option5"), d);
     QCOMPARE(control<QLineEdit>(d, "Text3")->text(), QString("yourname"));
@@ -388,17 +388,17 @@ void TestFields::helpTopics()
 void TestFields::dropDownThroughAdd()
 {
     FieldRig rig;
-    auto *d = qobject_cast<pro_drop *>(rig.open("Option3"));
+    auto *d = qobject_cast<DropDownFieldDialog*>(rig.open("Option3"));
     QVERIFY(d);
     for (const char *choice : {"Red", "Green", "Blue"}) {
         click(d, "Command3");
-        add *a = rig.f.registry.existing<add>();
+        AddChoiceDialog *a = rig.f.registry.existing<AddChoiceDialog>();
         QVERIFY(a && a->isVisible());
         QVERIFY(a->Text1->text().isEmpty());
         type(a, "Text1", choice);
         click(a, "Command1");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!rig.f.registry.existing<add>());
+        QVERIFY(!rig.f.registry.existing<AddChoiceDialog>());
     }
     QCOMPARE(d->choices(), QStringList({"Red", "Green", "Blue"}));
     // The default by button and by double-click.
@@ -446,7 +446,7 @@ void TestFields::dropDownSecondMenuStandsAlone()
 void TestFields::dropDownRemovedDefault()
 {
     FieldRig rig;
-    auto *d = qobject_cast<pro_drop *>(rig.open("Option3"));
+    auto *d = qobject_cast<DropDownFieldDialog*>(rig.open("Option3"));
     fill(d, "drop");
     d->List1->addItem("Green");
     click(d, "Command1");
@@ -475,7 +475,7 @@ void TestFields::dropDownRemovedDefault()
 void TestFields::dropDownDefaultNeedsSelection()
 {
     FieldRig rig;
-    auto *d = qobject_cast<pro_drop *>(rig.open("Option3"));
+    auto *d = qobject_cast<DropDownFieldDialog*>(rig.open("Option3"));
     fill(d, "drop");
     d->List1->clearSelection();
     click(d, "Command5");
@@ -488,7 +488,7 @@ void TestFields::dropDownDefaultNeedsSelection()
 void TestFields::dropDownNoChoices()
 {
     FieldRig rig;
-    auto *d = qobject_cast<pro_drop *>(rig.open("Option3"));
+    auto *d = qobject_cast<DropDownFieldDialog*>(rig.open("Option3"));
     fill(d, "drop");
     d->List1->clear();
     choose(d, "Option1");
@@ -499,9 +499,9 @@ void TestFields::dropDownNoChoices()
 void TestFields::addRefusesEmptyChoiceAndCancelEmpties()
 {
     FieldRig rig;
-    auto *d = qobject_cast<pro_drop *>(rig.open("Option3"));
+    auto *d = qobject_cast<DropDownFieldDialog*>(rig.open("Option3"));
     click(d, "Command3");
-    add *a = rig.f.registry.existing<add>();
+    AddChoiceDialog *a = rig.f.registry.existing<AddChoiceDialog>();
     click(a, "Command1");
     QCOMPARE(rig.f.services.lastMessage(), QString("Please Enter a Choice"));
     QCOMPARE(rig.f.services.messages.last().icon, MsgIcon::None);
@@ -513,13 +513,13 @@ void TestFields::addRefusesEmptyChoiceAndCancelEmpties()
     QVERIFY(!a->isVisible());
     QCOMPARE(d->List1->count(), 0);
     click(d, "Command3");
-    QCOMPARE(rig.f.registry.existing<add>(), a);
+    QCOMPARE(rig.f.registry.existing<AddChoiceDialog>(), a);
     QVERIFY(a->Text1->text().isEmpty());
 
     // The same choice twice stands twice.
     for (int i = 0; i < 2; ++i) {
         click(d, "Command3");
-        a = rig.f.registry.existing<add>();
+        a = rig.f.registry.existing<AddChoiceDialog>();
         type(a, "Text1", "Red");
         QTest::keyClick(a->Text1, Qt::Key_Return); // Enter is Ok
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -538,8 +538,8 @@ void TestFields::dialogsLookRight()
         windows << d;
         d->hide();
     }
-    click(qobject_cast<QWidget *>(rig.f.registry.existing<pro_drop>()), "Command3");
-    windows << rig.f.registry.existing<add>();
+    click(qobject_cast<QWidget *>(rig.f.registry.existing<DropDownFieldDialog>()), "Command3");
+    windows << rig.f.registry.existing<AddChoiceDialog>();
     windows << rig.builder;
     for (QWidget *w : windows) {
         QList<QWidget *> parents = w->findChildren<QWidget *>();

@@ -1,11 +1,11 @@
-#include "EnterText.h"
-#include "Form1.h"
+#include "TextDialog.h"
+#include "MainWindow.h"
 #include "PageFiles.h"
 #include "Twips.h"
 #include "UiFixture.h"
-#include "ab.h"
-#include "preview.h"
-#include "start.h"
+#include "AboutBox.h"
+#include "BrowserDialog.h"
+#include "StartUpWizard.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,7 +26,7 @@ QByteArray bytesOf(const QString &path)
 }
 
 // A small page as the wizard and one text element leave it.
-void fillPage(Form1 *w)
+void fillPage(MainWindow *w)
 {
     PageDocument &page = w->page();
     page.setHtmlText("<HEAD>\r\n<TITLE>My Page</TITLE>\r\n</HEAD>\r\n\r\n"
@@ -119,7 +119,7 @@ void TestFileButtons::saveAsNames()
     QFETCH(QStringList, files);
     QTemporaryDir dir;
     UiFixture f;
-    Form1 *w = f.main();
+    MainWindow *w = f.main();
     w->setInitDir("/start/here");
     fillPage(w);
     f.services.saveAnswers << dir.filePath(typed);
@@ -159,7 +159,7 @@ void TestFileButtons::promptSaveOfUntitledPage()
     QFETCH(QStringList, files);
     QTemporaryDir dir;
     UiFixture f;
-    Form1 *w = f.main();
+    MainWindow *w = f.main();
     fillPage(w);
     bool ended = false;
     f.registry.onEnded = [&] { ended = true; };
@@ -209,7 +209,7 @@ void TestFileButtons::promptAnswers()
     QFETCH(int, saveDialogs);
     QTemporaryDir dir;
     UiFixture f;
-    Form1 *w = f.main();
+    MainWindow *w = f.main();
     w->show();
     fillPage(w);
     const QString path = dir.filePath("named.html");
@@ -232,13 +232,13 @@ void TestFileButtons::promptAnswers()
     } else if (button == "Command8") {
         QCOMPARE(f.services.openRequests.size(), wentOn ? 1 : 0);
     } else {
-        QCOMPARE(f.registry.existing<Form1>() != w, wentOn);
-        QCOMPARE(f.registry.existing<start>() != nullptr, wentOn);
+        QCOMPARE(f.registry.existing<MainWindow>() != w, wentOn);
+        QCOMPARE(f.registry.existing<StartUpWizard>() != nullptr, wentOn);
     }
     if (!wentOn) {
         QVERIFY(!ended);
         QVERIFY(w->isVisible());
-        QCOMPARE(f.registry.existing<Form1>(), w);
+        QCOMPARE(f.registry.existing<MainWindow>(), w);
     }
 }
 
@@ -246,7 +246,7 @@ void TestFileButtons::saveWritesToTheLabelledPath()
 {
     QTemporaryDir dir;
     UiFixture f;
-    Form1 *w = f.main();
+    MainWindow *w = f.main();
     QVERIFY(!w->Command9->isEnabled());
     fillPage(w);
     f.services.saveAnswers << dir.filePath("page.htm");
@@ -268,7 +268,7 @@ void TestFileButtons::openBringsThePageBack()
     QStringList entries;
     {
         UiFixture f;
-        Form1 *w = f.main();
+        MainWindow *w = f.main();
         fillPage(w);
         html = w->page().htmlText();
         guide = w->page().guideText();
@@ -276,7 +276,7 @@ void TestFileButtons::openBringsThePageBack()
         QVERIFY(w->writePageFiles(path));
     }
     UiFixture f;
-    Form1 *w = f.main();
+    MainWindow *w = f.main();
     w->setInitDir("/start/here");
     w->setCaptionTitle("Other");
     w->page().setEntries({"old"});
@@ -314,7 +314,7 @@ void TestFileButtons::openWithMissingList()
     }
     QVERIFY(QFile::remove(dir.filePath("page.list")));
     UiFixture f;
-    Form1 *w = f.main();
+    MainWindow *w = f.main();
     w->page().setEntries({"previous entry"});
     f.services.openAnswers << path;
     click(w, "Command8");
@@ -339,7 +339,7 @@ void TestFileButtons::openCancelledOrUnreadable()
     QFETCH(QString, chosen);
     QTemporaryDir dir;
     UiFixture f;
-    Form1 *w = f.main();
+    MainWindow *w = f.main();
     fillPage(w);
     const QString html = w->page().htmlText();
     if (!chosen.isEmpty())
@@ -355,13 +355,13 @@ void TestFileButtons::newStartsAFreshPage()
 {
     QTemporaryDir dir;
     UiFixture f;
-    Form1 *old = f.main();
+    MainWindow *old = f.main();
     fillPage(old);
     f.services.saveAnswers << dir.filePath("page.html");
     click(old, "Command10"); // leaves the current directory at the saved page's folder
-    f.registry.get<ab>();
-    EnterText *text = f.registry.get<EnterText>();
-    preview *viewer = f.registry.get<preview>();
+    f.registry.get<AboutBox>();
+    TextDialog *text = f.registry.get<TextDialog>();
+    BrowserDialog *viewer = f.registry.get<BrowserDialog>();
     viewer->Check1->setChecked(true);
     viewer->Label4->setText("/kept/page.html");
     old->show();
@@ -370,7 +370,7 @@ void TestFileButtons::newStartsAFreshPage()
     f.services.answers << MsgAnswer::No;
     click(old, "Command5");
 
-    Form1 *fresh = f.registry.existing<Form1>();
+    MainWindow *fresh = f.registry.existing<MainWindow>();
     QVERIFY(fresh && fresh != old);
     QVERIFY(!old->isVisible());
     QVERIFY(!fresh->isVisible());
@@ -381,11 +381,11 @@ void TestFileButtons::newStartsAFreshPage()
     QVERIFY(!fresh->Command9->isEnabled());
     QCOMPARE(fresh->windowTitle(), QString("Quorvin - untitled.html"));
     QCOMPARE(fresh->initDir(), QDir(dir.path()).canonicalPath());
-    start *wizard = f.registry.existing<start>();
+    StartUpWizard *wizard = f.registry.existing<StartUpWizard>();
     QVERIFY(wizard && wizard->isVisible());
-    QCOMPARE(f.registry.existing<ab>(), nullptr);
-    QCOMPARE(f.registry.existing<EnterText>(), text);
-    QCOMPARE(f.registry.existing<preview>(), viewer);
+    QCOMPARE(f.registry.existing<AboutBox>(), nullptr);
+    QCOMPARE(f.registry.existing<TextDialog>(), text);
+    QCOMPARE(f.registry.existing<BrowserDialog>(), viewer);
     QVERIFY(viewer->Check1->isChecked());
     QCOMPARE(viewer->Label4->text(), QString("/kept/page.html"));
     QCOMPARE(bytesOf(dir.filePath("page.html")), saved);
@@ -404,7 +404,7 @@ void TestFileButtons::failedSaveIsReportedAndKeepsFiles()
     QFETCH(QString, button);
     QTemporaryDir dir;
     UiFixture f;
-    Form1 *w = f.main();
+    MainWindow *w = f.main();
     w->show();
     fillPage(w);
     const QString good = dir.filePath("page.html");
@@ -438,7 +438,7 @@ void TestFileButtons::saveOntoAFullDisk()
     if (!disk.mounted)
         QSKIP("no small disk can be mounted here (needs root)");
     UiFixture f;
-    Form1 *w = f.main();
+    MainWindow *w = f.main();
     w->page().insertLineBreak();
     const QString path = disk.filePath("page.html");
     QVERIFY(w->writePageFiles(path));
@@ -457,7 +457,7 @@ void TestFileButtons::saveOntoAFullDisk()
 void TestFileButtons::closeBoxAsks()
 {
     UiFixture f;
-    Form1 *w = f.main();
+    MainWindow *w = f.main();
     w->show();
     bool ended = false;
     f.registry.onEnded = [&] { ended = true; };
@@ -476,7 +476,7 @@ void TestFileButtons::shutdownFromElsewhereAsksNothing()
 {
     // The wizard's Quit and the splash's Exit end the program without a prompt.
     UiFixture f;
-    Form1 *w = f.main();
+    MainWindow *w = f.main();
     w->show();
     bool ended = false;
     f.registry.onEnded = [&] { ended = true; };

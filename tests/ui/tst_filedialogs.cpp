@@ -1,4 +1,4 @@
-#include "Form1.h"
+#include "MainWindow.h"
 #include "PageFiles.h"
 #include "RealServices.h"
 #include "UiFixture.h"
@@ -119,7 +119,7 @@ void TestFileDialogs::saveAsThroughTheRealDialog()
     setUpTestApplication();
     RealServices services;
     WindowRegistry registry(services);
-    Form1 *w = registry.get<Form1>();
+    MainWindow *w = registry.get<MainWindow>();
     w->setInitDir(dir.path());
     w->page().insertLineBreak();
     DesktopUser user;
@@ -146,7 +146,7 @@ void TestFileDialogs::openThroughTheRealDialog()
     setUpTestApplication();
     RealServices services;
     WindowRegistry registry(services);
-    Form1 *w = registry.get<Form1>();
+    MainWindow *w = registry.get<MainWindow>();
     w->setInitDir(dir.path());
     DesktopUser user;
     // "Do you wish to save": No; then the open dialog; then the page has no companions.

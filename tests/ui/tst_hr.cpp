@@ -1,7 +1,7 @@
-#include "Form1.h"
+#include "MainWindow.h"
 #include "UiFixture.h"
 #include "Widgets.h"
-#include "hr.h"
+#include "RuleDialog.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -18,10 +18,10 @@ namespace {
 const QString Page = QStringLiteral("<HEAD>\r\n<TITLE>t</TITLE>\r\n</HEAD>\r\n\r\n<BODY TEXT=#000000>\r\n");
 
 // Opens the dialog as the main window's button does.
-hr *open(UiFixture &f)
+RuleDialog *open(UiFixture &f)
 {
     click(f.main(), "Command7");
-    hr *d = f.registry.existing<hr>();
+    RuleDialog *d = f.registry.existing<RuleDialog>();
     if (!d || !d->isVisible())
         qFatal("the horizontal line dialog did not open");
     return d;
@@ -55,7 +55,7 @@ private Q_SLOTS:
 void TestHr::newDialogDefaults()
 {
     UiFixture f;
-    hr *d = open(f);
+    RuleDialog *d = open(f);
     QCOMPARE(d->objectName(), QString("hr"));
     QCOMPARE(d->windowTitle(), QString("Insert a Horizontal Line"));
     QVERIFY(d->isModal());
@@ -83,7 +83,7 @@ void TestHr::newDialogDefaults()
 void TestHr::normalLineSwitchesTheStyledControls()
 {
     UiFixture f;
-    hr *d = open(f);
+    RuleDialog *d = open(f);
     click(d, "Check2");
     for (const char *name : StyledControls)
         QVERIFY2(control<QWidget>(d, name)->isEnabled(), name);
@@ -171,7 +171,7 @@ void TestHr::ok()
     PageDocument &page = f.main()->page();
     page.setHtmlText(Page);
     page.caretsToEnd();
-    QPointer<hr> d = open(f);
+    QPointer<RuleDialog> d = open(f);
     if (!normal)
         click(d, "Check2");
     control<QLineEdit>(d, "Text3")->setText(keyword);
@@ -188,7 +188,7 @@ void TestHr::ok()
     QCOMPARE(page.list().entries(), QStringList{"Horizontal Line, Keyword " + keyword});
     QCOMPARE(page.html().selStart(), page.html().length());
     QCOMPARE(page.guide().selStart(), page.guide().length());
-    QCOMPARE(f.registry.existing<hr>(), nullptr);
+    QCOMPARE(f.registry.existing<RuleDialog>(), nullptr);
     processDeletes();
     QVERIFY(d.isNull());
 }
@@ -236,7 +236,7 @@ void TestHr::refusals()
     UiFixture f;
     PageDocument &page = f.main()->page();
     page.setHtmlText(Page);
-    hr *d = open(f);
+    RuleDialog *d = open(f);
     if (!normal)
         click(d, "Check2");
     control<QLineEdit>(d, "Text3")->setText(keyword);
@@ -252,7 +252,7 @@ void TestHr::refusals()
     QVERIFY(page.guideText().isEmpty());
     QCOMPARE(page.list().count(), 0);
     // The dialog stays open with every value.
-    QCOMPARE(f.registry.existing<hr>(), d);
+    QCOMPARE(f.registry.existing<RuleDialog>(), d);
     QVERIFY(d->isVisible());
     QCOMPARE(control<QLineEdit>(d, "Text1")->text(), height);
     QCOMPARE(control<QLineEdit>(d, "Text2")->text(), width);
@@ -263,7 +263,7 @@ void TestHr::refusals()
 void TestHr::cancelKeepsValuesOkStartsAfresh()
 {
     UiFixture f;
-    hr *d = open(f);
+    RuleDialog *d = open(f);
     click(d, "Check2");
     control<QLineEdit>(d, "Text3")->setText("kept");
     control<QLineEdit>(d, "Text1")->setText("9");
@@ -286,7 +286,7 @@ void TestHr::cancelKeepsValuesOkStartsAfresh()
     QCOMPARE(f.main()->page().htmlText(), QString("<!--kept--><HR SIZE=9 WIDTH=10 COLOR=#00FF00 ALIGN = LEFT>\r\n"));
     processDeletes();
 
-    hr *fresh = open(f);
+    RuleDialog *fresh = open(f);
     QVERIFY(control<QCheckBox>(fresh, "Check2")->isChecked());
     QVERIFY(control<QLineEdit>(fresh, "Text3")->text().isEmpty());
     QVERIFY(control<QLineEdit>(fresh, "Text1")->text().isEmpty());
@@ -305,7 +305,7 @@ void TestHr::ruleGoesAtTheHtmlCaret()
     page.setEntries({"-- Line Break --"});
     page.html().setSelection(Page.size(), 0);
     page.guide().setSelection(0, 0);
-    hr *d = open(f);
+    RuleDialog *d = open(f);
     control<QLineEdit>(d, "Text3")->setText("mid");
     click(d, "Command1");
     QCOMPARE(page.htmlText(), Page + "<!--mid--><HR> \r\n<BR>\r\n");
@@ -320,7 +320,7 @@ void TestHr::ruleGoesAtTheHtmlCaret()
 void TestHr::help()
 {
     UiFixture f;
-    hr *d = open(f);
+    RuleDialog *d = open(f);
     control<QLineEdit>(d, "Text3")->setText("k");
     click(d, "Command3");
     QCOMPARE(f.services.helps.size(), 1);
@@ -333,19 +333,19 @@ void TestHr::help()
 void TestHr::enterIsOkEscapeIsCancel()
 {
     UiFixture f;
-    hr *d = open(f);
+    RuleDialog *d = open(f);
     auto *keyword = control<QLineEdit>(d, "Text3");
     keyword->setText("esc");
     QTest::keyClick(keyword, Qt::Key_Escape);
     QVERIFY(!d->isVisible());
-    QCOMPARE(f.registry.existing<hr>(), d);
+    QCOMPARE(f.registry.existing<RuleDialog>(), d);
     QCOMPARE(f.main()->page().list().count(), 0);
 
     d = open(f);
     QCOMPARE(keyword->text(), QString("esc"));
     QTest::keyClick(keyword, Qt::Key_Return);
     QCOMPARE(f.main()->page().htmlText(), QString("<!--esc--><HR> \r\n"));
-    QCOMPARE(f.registry.existing<hr>(), nullptr);
+    QCOMPARE(f.registry.existing<RuleDialog>(), nullptr);
 }
 
 QTEST_MAIN(TestHr)

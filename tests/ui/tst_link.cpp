@@ -1,7 +1,7 @@
-#include "Address.h"
-#include "Form1.h"
+#include "AddressBookDialog.h"
+#include "MainWindow.h"
 #include "HelpWindow.h"
-#include "Linkit.h"
+#include "LinkDialog.h"
 #include "TextBoxStore.h"
 #include "Twips.h"
 #include "UiFixture.h"
@@ -60,12 +60,12 @@ struct PictureFolder {
 
 struct LinkFixture {
     UiFixture f;
-    Form1 *w = f.main();
-    Linkit *d = nullptr;
+    MainWindow *w = f.main();
+    LinkDialog *d = nullptr;
     explicit LinkFixture(const QString &html = Head)
     {
         w->page().setHtmlText(html);
-        d = f.registry.get<Linkit>();
+        d = f.registry.get<LinkDialog>();
         click(w, "Command3");
     }
     QLineEdit *edit(const char *name) { return control<QLineEdit>(d, name); }
@@ -122,7 +122,7 @@ private Q_SLOTS:
 void TestLinkDialog::design()
 {
     LinkFixture t;
-    Linkit *d = t.d;
+    LinkDialog *d = t.d;
     QCOMPARE(d->windowTitle(), QString("Insert a Link"));
     QCOMPARE(d->width(), tw(7440));
     QVERIFY(d->isVisible());
@@ -342,7 +342,7 @@ void TestLinkDialog::pictureBoxTicked()
 {
     UiFixture f;
     f.main()->page().setGuideColours(0x808080, 0);
-    Linkit *d = f.registry.get<Linkit>();
+    LinkDialog *d = f.registry.get<LinkDialog>();
     // The preview starts on the page's background of the moment the dialog loaded.
     QCOMPARE(boxBack(d->Text2), QColor(0x80, 0x80, 0x80));
     click(f.main(), "Command3");
@@ -480,11 +480,11 @@ void TestLinkDialog::fileListAndThumbnail()
 void TestLinkDialog::cancelAndKeys()
 {
     UiFixture f;
-    Form1 *w = f.main();
+    MainWindow *w = f.main();
     w->page().setHtmlText(Head);
     w->page().html().setSelection(5, 7);
     click(w, "Command3");
-    Linkit *d = f.registry.get<Linkit>();
+    LinkDialog *d = f.registry.get<LinkDialog>();
     d->Text1->setText("a.html");
     d->Text2->setText("A");
     d->Text3->setText("k");
@@ -618,7 +618,7 @@ void TestLinkDialog::helpAndAddressBook()
 
     t.set("Text1", "typed.html");
     click(t.d, "Command3");
-    Address *book = t.f.registry.existing<Address>();
+    AddressBookDialog *book = t.f.registry.existing<AddressBookDialog>();
     QVERIFY(book);
     QVERIFY(book->isVisible());
     QVERIFY(book->isModal());

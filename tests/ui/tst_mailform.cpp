@@ -1,10 +1,10 @@
-#include "EnterText.h"
-#include "Form1.h"
+#include "TextDialog.h"
+#include "MainWindow.h"
 #include "TextBoxStore.h"
 #include "Twips.h"
 #include "UiFixture.h"
-#include "mailto.h"
-#include "pro_drop.h"
+#include "MailFormDialog.h"
+#include "DropDownFieldDialog.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -48,8 +48,8 @@ QString boxText(QWidget *window, const char *box)
 // The main window with a page head, carets at the end, and the builder opened by FORM.
 struct FormRig {
     UiFixture f;
-    Form1 *main;
-    mailto *builder = nullptr;
+    MainWindow *main;
+    MailFormDialog *builder = nullptr;
 
     FormRig() : main(f.main())
     {
@@ -61,7 +61,7 @@ struct FormRig {
     void openForm()
     {
         click(main, "Command15");
-        builder = f.registry.existing<mailto>();
+        builder = f.registry.existing<MailFormDialog>();
         QVERIFY(builder && builder->isVisible());
     }
     // Opens the field dialog of a kind through Insert.
@@ -147,7 +147,7 @@ void TestMailForm::workedForm()
     QCOMPARE(r.main->page().list().entries(), QStringList{"Form Mailed to: orders Keyword: order"});
     // Done ends the builder: the next FORM starts empty with "Radio Button" chosen.
     QVERIFY(!r.builder->isVisible());
-    QVERIFY(!r.f.registry.existing<mailto>());
+    QVERIFY(!r.f.registry.existing<MailFormDialog>());
     r.settle();
     r.openForm();
     for (const char *box : {"Text1", "Text2"})
@@ -219,7 +219,7 @@ void TestMailForm::doneRefusals()
     QCOMPARE(r.f.services.messages[0].buttons, MsgButtons::Ok);
     // The builder stays open with everything in it; the page is untouched.
     QVERIFY(r.builder->isVisible());
-    QCOMPARE(r.f.registry.existing<mailto>(), r.builder);
+    QCOMPARE(r.f.registry.existing<MailFormDialog>(), r.builder);
     QCOMPARE(boxText(r.builder, "Text1"), TextBoxHtml);
     QCOMPARE(control<QLineEdit>(r.builder, "Text5")->text(), address);
     QCOMPARE(r.main->page().htmlText(), Head);
@@ -253,7 +253,7 @@ void TestMailForm::cancelKeepsFormForNextOpen()
     choose(r.builder, "Option3");
     click(r.builder, "Command4");
     QVERIFY(!r.builder->isVisible());
-    mailto *before = r.builder;
+    MailFormDialog *before = r.builder;
     r.settle();
     r.openForm();
     QCOMPARE(r.builder, before);
@@ -264,7 +264,7 @@ void TestMailForm::cancelKeepsFormForNextOpen()
     // Escape is Cancel as well.
     QTest::keyClick(r.builder, Qt::Key_Escape);
     QVERIFY(!r.builder->isVisible());
-    QCOMPARE(r.f.registry.existing<mailto>(), before);
+    QCOMPARE(r.f.registry.existing<MailFormDialog>(), before);
     QCOMPARE(r.main->page().htmlText(), Head);
 }
 
@@ -276,7 +276,7 @@ void TestMailForm::closeBoxDiscards()
     r.addTextBox();
     choose(r.builder, "Option5");
     r.builder->close();
-    QVERIFY(!r.f.registry.existing<mailto>());
+    QVERIFY(!r.f.registry.existing<MailFormDialog>());
     r.settle();
     QCOMPARE(r.main->page().htmlText(), Head);
     QCOMPARE(r.main->List1->count(), 0);
@@ -296,7 +296,7 @@ void TestMailForm::formOutlivesNewPage()
     click(r.builder, "Command4");
     click(r.main, "Command5");
     r.settle();
-    Form1 *fresh = r.f.main();
+    MainWindow *fresh = r.f.main();
     QVERIFY(fresh != r.main);
     r.main = fresh;
     QCOMPARE(r.main->page().htmlText(), QString());
@@ -400,7 +400,7 @@ void TestMailForm::guideBoxTakesPageColours()
     UiFixture f;
     f.main()->page().setGuideColours(0x800000, 0x00FFFF); // navy back, yellow text
     click(f.main(), "Command15");
-    auto *guide = control<QPlainTextEdit>(f.registry.existing<mailto>(), "Text2");
+    auto *guide = control<QPlainTextEdit>(f.registry.existing<MailFormDialog>(), "Text2");
     QCOMPARE(boxBack(guide), QColor(0x00, 0x00, 0x80));
     QCOMPARE(boxFore(guide), QColor(0xFF, 0xFF, 0x00));
 }
@@ -422,7 +422,7 @@ void TestMailForm::captionThroughTextDialog()
     r.builder->guideBox().setSelection(0, 0);
     choose(r.builder, "Option7");
     click(r.builder, "Command2");
-    EnterText *text = r.f.registry.existing<EnterText>();
+    TextDialog *text = r.f.registry.existing<TextDialog>();
     QVERIFY(text && text->isVisible());
     QCOMPARE(control<QLabel>(text, "Label1")->text(), QString("mail"));
     // Cancel writes nothing anywhere.
@@ -475,7 +475,7 @@ void TestMailForm::browserReadsEveryField()
     choose(d, "Option8");
     click(d, "Command1");
     d = r.insert("Option3", "pro_drop");
-    auto *drop = qobject_cast<pro_drop *>(d);
+    auto *drop = qobject_cast<DropDownFieldDialog*>(d);
     drop->List1->addItems({"Red", "Green", "Blue"});
     drop->List1->setCurrentRow(1);
     click(d, "Command5");

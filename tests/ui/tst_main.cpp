@@ -1,4 +1,4 @@
-#include "Form1.h"
+#include "MainWindow.h"
 #include "StoreCases.h"
 #include "TextBoxStore.h"
 #include "Twips.h"
@@ -61,7 +61,7 @@ void TestMain::textBoxStoreFollowsEveryChange()
 void TestMain::newLineInsertsIntoTheThreeViews()
 {
     UiFixture f;
-    Form1 *w = f.main();
+    MainWindow *w = f.main();
     PageDocument &page = w->page();
     page.setHtmlText("<HEAD>\r\n</HEAD>\r\n");
     page.html().setSelection(8, 0);
@@ -78,7 +78,7 @@ void TestMain::newLineInsertsIntoTheThreeViews()
 void TestMain::newLineOverSelection()
 {
     UiFixture f;
-    Form1 *w = f.main();
+    MainWindow *w = f.main();
     w->page().setHtmlText("one\r\ntwo\r\nthree\r\n");
     w->page().html().setSelection(5, 3);
     click(w, "Command16");
@@ -88,7 +88,7 @@ void TestMain::newLineOverSelection()
 void TestMain::creationState()
 {
     UiFixture f;
-    Form1 *w = f.main();
+    MainWindow *w = f.main();
     QCOMPARE(w->objectName(), QString("Form1"));
     QCOMPARE(w->windowTitle(), QString("Quorvin - untitled.html"));
     QCOMPARE(w->Label7->text(), QString("untitled.html"));
@@ -118,7 +118,7 @@ void TestMain::creationState()
 void TestMain::quitEndsThroughShutdown()
 {
     UiFixture f;
-    Form1 *w = f.main();
+    MainWindow *w = f.main();
     w->show();
     bool ended = false;
     f.registry.onEnded = [&] { ended = true; };
@@ -131,7 +131,7 @@ void TestMain::quitEndsThroughShutdown()
 void TestMain::closeBoxActsAsQuit()
 {
     UiFixture f;
-    Form1 *w = f.main();
+    MainWindow *w = f.main();
     w->show();
     bool ended = false;
     f.registry.onEnded = [&] { ended = true; };
@@ -142,7 +142,7 @@ void TestMain::closeBoxActsAsQuit()
 void TestMain::helpButtons()
 {
     UiFixture f;
-    Form1 *w = f.main();
+    MainWindow *w = f.main();
     click(w, "Command13");
     click(w, "Command11");
     QCOMPARE(f.services.helps.size(), 2);
@@ -155,7 +155,7 @@ void TestMain::helpButtons()
 void TestMain::aboutIsOneWindow()
 {
     UiFixture f;
-    Form1 *w = f.main();
+    MainWindow *w = f.main();
     click(w, "Command12");
     click(w, "Command12");
     int boxes = 0;
@@ -172,7 +172,7 @@ void TestMain::aboutIsOneWindow()
 void TestMain::iconDoubleClick()
 {
     UiFixture f;
-    Form1 *w = f.main();
+    MainWindow *w = f.main();
     QTest::mouseDClick(w->Picture1, Qt::LeftButton);
     QCOMPARE(f.services.messages.size(), 1);
     QCOMPARE(f.services.messages[0].text, QString("WOW!\n\nYou have won a billion dollars!!!\n\nhehehehehe..."));

@@ -1,8 +1,8 @@
-#include "Form1.h"
+#include "MainWindow.h"
 #include "Twips.h"
 #include "UiFixture.h"
 #include "Widgets.h"
-#include "enterpicture.h"
+#include "PictureDialog.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -111,17 +111,17 @@ struct PictureFolder {
 };
 
 // Opens the dialog as the main window's PICTURE button does.
-enterpicture *open(UiFixture &f)
+PictureDialog *open(UiFixture &f)
 {
     click(f.main(), "Command2");
-    enterpicture *d = f.registry.existing<enterpicture>();
+    PictureDialog *d = f.registry.existing<PictureDialog>();
     if (!d || !d->isVisible())
         qFatal("the picture dialog did not open");
     return d;
 }
 
 // Highlights a file as a click does.
-void highlight(enterpicture *d, const QString &name)
+void highlight(PictureDialog*d, const QString &name)
 {
     auto *list = control<FileListBox>(d, "File1");
     const auto items = list->findItems(name, Qt::MatchExactly);
@@ -130,7 +130,7 @@ void highlight(enterpicture *d, const QString &name)
     list->setCurrentItem(items.first());
 }
 
-void fill(enterpicture *d, const QString &height, const QString &width, const QString &border, const QString &alt,
+void fill(PictureDialog*d, const QString &height, const QString &width, const QString &border, const QString &alt,
           const QString &keyword)
 {
     control<QLineEdit>(d, "Text1")->setText(height);
@@ -170,7 +170,7 @@ void TestPictureDialog::newDialog()
 {
     PictureFolder folder;
     UiFixture f;
-    enterpicture *d = open(f);
+    PictureDialog *d = open(f);
     QCOMPARE(d->objectName(), QString("enterpicture"));
     QCOMPARE(d->windowTitle(), QString("Insert a Picture"));
     QVERIFY(d->isModal());
@@ -198,7 +198,7 @@ void TestPictureDialog::previewAtItsOwnSize()
 {
     PictureFolder folder;
     UiFixture f;
-    enterpicture *d = open(f);
+    PictureDialog *d = open(f);
     auto *preview = control<PictureBox>(d, "Picture1");
     const QSize box = preview->size();
     highlight(d, "sun.gif");
@@ -221,7 +221,7 @@ void TestPictureDialog::undecodableFileKeepsThePreview()
 {
     PictureFolder folder;
     UiFixture f;
-    enterpicture *d = open(f);
+    PictureDialog *d = open(f);
     auto *preview = control<PictureBox>(d, "Picture1");
     highlight(d, "mixed.Gif");
     const qint64 shown = preview->picture().cacheKey();
@@ -247,7 +247,7 @@ void TestPictureDialog::selectAndDoubleClick()
 {
     PictureFolder folder;
     UiFixture f;
-    enterpicture *d = open(f);
+    PictureDialog *d = open(f);
     auto *name = control<QLabel>(d, "Label2");
     auto *files = control<FileListBox>(d, "File1");
 
@@ -296,14 +296,14 @@ void TestPictureDialog::sunExample()
 
     PictureFolder folder;
     UiFixture f;
-    Form1 *w = f.main();
+    MainWindow *w = f.main();
     PageDocument &page = w->page();
     page.setHtmlText(Head + "<BR>\r\n");
     page.setGuideText("\r\n");
     page.setEntries({"-- Line Break --"});
     page.caretsToEnd();
 
-    QPointer<enterpicture> d = open(f);
+    QPointer<PictureDialog> d = open(f);
     highlight(d, "sun.gif");
     click(d, "Command3");
     fill(d, "40", "60", "0", alt, "sun1");
@@ -318,7 +318,7 @@ void TestPictureDialog::sunExample()
     QCOMPARE(page.html().selStart(), page.html().length());
     QCOMPARE(page.html().selLength(), 0);
     QCOMPARE(page.guide().selStart(), page.guide().length());
-    QCOMPARE(f.registry.existing<enterpicture>(), nullptr);
+    QCOMPARE(f.registry.existing<PictureDialog>(), nullptr);
     processDeletes();
     QVERIFY(d.isNull());
 }
@@ -355,7 +355,7 @@ void TestPictureDialog::refusals()
     UiFixture f;
     PageDocument &page = f.main()->page();
     page.setHtmlText(Head);
-    enterpicture *d = open(f);
+    PictureDialog *d = open(f);
     if (!file.isEmpty()) {
         highlight(d, file);
         click(d, "Command3");
@@ -372,7 +372,7 @@ void TestPictureDialog::refusals()
     QVERIFY(page.guideText().isEmpty());
     QCOMPARE(page.list().count(), 0);
     // Still open, with every value.
-    QCOMPARE(f.registry.existing<enterpicture>(), d);
+    QCOMPARE(f.registry.existing<PictureDialog>(), d);
     QVERIFY(d->isVisible());
     QCOMPARE(control<QLabel>(d, "Label2")->text(), file);
     QCOMPARE(control<QLineEdit>(d, "Text3")->text(), values[3]);
@@ -387,18 +387,18 @@ void TestPictureDialog::cancelDestroys()
     UiFixture f;
     PageDocument &page = f.main()->page();
     page.setHtmlText(Head);
-    QPointer<enterpicture> d = open(f);
+    QPointer<PictureDialog> d = open(f);
     highlight(d, "sun.gif");
     click(d, "Command3");
     fill(d, "40", "60", "0", "Sun", "sun1");
     click(d, "Command2");
     QCOMPARE(page.htmlText(), Head);
     QCOMPARE(page.list().count(), 0);
-    QCOMPARE(f.registry.existing<enterpicture>(), nullptr);
+    QCOMPARE(f.registry.existing<PictureDialog>(), nullptr);
     processDeletes();
     QVERIFY(d.isNull());
 
-    enterpicture *fresh = open(f);
+    PictureDialog *fresh = open(f);
     QVERIFY(control<QLabel>(fresh, "Label2")->text().isEmpty());
     QVERIFY(control<QLineEdit>(fresh, "Text5")->text().isEmpty());
     QVERIFY(!control<PictureBox>(fresh, "Picture1")->hasPicture());
@@ -408,7 +408,7 @@ void TestPictureDialog::editReplacesInPlace()
 {
     PictureFolder folder;
     UiFixture f;
-    Form1 *w = f.main();
+    MainWindow *w = f.main();
     PageDocument &page = w->page();
     const QString rule = "<!--r1--><HR> \r\n";
     page.setHtmlText(Head + Sun + "\r\n" + rule);
@@ -417,7 +417,7 @@ void TestPictureDialog::editReplacesInPlace()
 
     // Filled and opened as the element editor does it, with the entry left selected.
     w->List1->setCurrentRow(0);
-    enterpicture *d = f.registry.get<enterpicture>();
+    PictureDialog *d = f.registry.get<PictureDialog>();
     control<QLabel>(d, "Label7")->setText("edit");
     d->setFields(PictureFields{"sun.gif", "40", "60", "0", "Sun", "sun1", false});
     QVERIFY(d->loadPreview("sun.gif"));
@@ -438,14 +438,14 @@ void TestPictureDialog::editReplacesInPlace()
     QCOMPARE(w->List1->currentRow(), 0);
     QCOMPARE(page.html().selStart(), page.html().length());
     QCOMPARE(page.guide().selStart(), page.guide().length());
-    QCOMPARE(f.registry.existing<enterpicture>(), nullptr);
+    QCOMPARE(f.registry.existing<PictureDialog>(), nullptr);
 }
 
 void TestPictureDialog::editOfAVanishedPictureChangesNothing()
 {
     PictureFolder folder;
     UiFixture f;
-    Form1 *w = f.main();
+    MainWindow *w = f.main();
     PageDocument &page = w->page();
     // The keyword in the HTML was changed by hand since the entry was written.
     const QString html = Head + QString(Sun).replace("sun1", "sun2") + "\r\n";
@@ -455,7 +455,7 @@ void TestPictureDialog::editOfAVanishedPictureChangesNothing()
     page.html().setSelection(10, 4);
     w->List1->setCurrentRow(0);
 
-    enterpicture *d = f.registry.get<enterpicture>();
+    PictureDialog *d = f.registry.get<PictureDialog>();
     control<QLabel>(d, "Label7")->setText("edit");
     d->setFields(PictureFields{"sun.gif", "", "", "", "", "sun1", false});
     f.registry.showModal(d);
@@ -472,11 +472,11 @@ void TestPictureDialog::editOfAVanishedPictureChangesNothing()
     QCOMPARE(page.list().entries(), QStringList{SunEntry});
     QCOMPARE(w->List1->currentRow(), 0);
     // Not closed as if it had worked: the values wait for the user, and Cancel still ends it.
-    QCOMPARE(f.registry.existing<enterpicture>(), d);
+    QCOMPARE(f.registry.existing<PictureDialog>(), d);
     QVERIFY(d->isVisible());
     QCOMPARE(control<QLineEdit>(d, "Text3")->text(), QString("new"));
     click(d, "Command2");
-    QCOMPARE(f.registry.existing<enterpicture>(), nullptr);
+    QCOMPARE(f.registry.existing<PictureDialog>(), nullptr);
     QCOMPARE(page.htmlText(), html);
 }
 
@@ -488,12 +488,12 @@ void TestPictureDialog::filledButNotOpenedKeepsItsValues()
     page.setHtmlText(Head);
     page.caretsToEnd();
     // The editor filled the dialog, but the picture file could not be shown so it never opened.
-    enterpicture *filled = f.registry.get<enterpicture>();
+    PictureDialog *filled = f.registry.get<PictureDialog>();
     control<QLabel>(filled, "Label7")->setText("edit");
     filled->setFields(PictureFields{"gone.gif", "40", "60", "0", "Sun", "sun1", true});
     QVERIFY(!filled->loadPreview("gone.gif"));
 
-    enterpicture *d = open(f);
+    PictureDialog *d = open(f);
     QCOMPARE(d, filled);
     QCOMPARE(control<QLabel>(d, "Label7")->text(), QString("norm"));
     QCOMPARE(control<QLabel>(d, "Label2")->text(), QString("gone.gif"));
@@ -509,13 +509,13 @@ void TestPictureDialog::help()
 {
     PictureFolder folder;
     UiFixture f;
-    enterpicture *d = open(f);
+    PictureDialog *d = open(f);
     control<QLineEdit>(d, "Text1")->setText("5");
     click(d, "Command4");
     QCOMPARE(f.services.helps.size(), 1);
     QCOMPARE(f.services.helps[0].book, QString("quorvinhelp.HLP"));
     QCOMPARE(f.services.helps[0].keyword, QString("Pictures"));
-    QCOMPARE(f.registry.existing<enterpicture>(), d);
+    QCOMPARE(f.registry.existing<PictureDialog>(), d);
     QCOMPARE(control<QLineEdit>(d, "Text1")->text(), QString("5"));
 }
 
@@ -524,9 +524,9 @@ void TestPictureDialog::enterIsOkEscapeIsCancel()
     PictureFolder folder;
     UiFixture f;
     PageDocument &page = f.main()->page();
-    enterpicture *d = open(f);
+    PictureDialog *d = open(f);
     QTest::keyClick(control<QLineEdit>(d, "Text1"), Qt::Key_Escape);
-    QCOMPARE(f.registry.existing<enterpicture>(), nullptr);
+    QCOMPARE(f.registry.existing<PictureDialog>(), nullptr);
 
     d = open(f);
     highlight(d, "photo.jpg");
@@ -534,7 +534,7 @@ void TestPictureDialog::enterIsOkEscapeIsCancel()
     fill(d, "20", "30", "1", "Blue", "b1");
     QTest::keyClick(control<QLineEdit>(d, "Text5"), Qt::Key_Return);
     QCOMPARE(page.list().entries(), QStringList{"Picture: photo.jpg Keyword: b1"});
-    QCOMPARE(f.registry.existing<enterpicture>(), nullptr);
+    QCOMPARE(f.registry.existing<PictureDialog>(), nullptr);
 }
 
 QTEST_MAIN(TestPictureDialog)

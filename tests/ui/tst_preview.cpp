@@ -1,10 +1,10 @@
 #include "DriveListBox.h"
-#include "Form1.h"
+#include "MainWindow.h"
 #include "RealServices.h"
 #include "Twips.h"
 #include "UiFixture.h"
 #include "Widgets.h"
-#include "preview.h"
+#include "BrowserDialog.h"
 
 #include <QDir>
 #include <QFile>
@@ -43,10 +43,10 @@ void doubleClickFile(FileListBox *list, const QString &name)
 }
 
 // Opens "Select Web Browser" from the main window, as the user does.
-preview *openViewer(UiFixture &f)
+BrowserDialog *openViewer(UiFixture &f)
 {
     click(f.main(), "Command4");
-    return f.registry.existing<preview>();
+    return f.registry.existing<BrowserDialog>();
 }
 
 } // namespace
@@ -85,7 +85,7 @@ void TestPreview::creation()
     QTemporaryDir dir;
     QDir::setCurrent(dir.path());
     UiFixture f;
-    preview *p = openViewer(f);
+    BrowserDialog *p = openViewer(f);
     QVERIFY(p);
     QVERIFY(p->isVisible());
     QVERIFY(p->isModal());
@@ -150,7 +150,7 @@ void TestPreview::defaultBrowserReadAtCreation()
     f.main()->setInitDir(startDir.path());
     if (!file.isEmpty())
         put(startDir.filePath("defbrows.dat"), file);
-    preview *p = openViewer(f);
+    BrowserDialog *p = openViewer(f);
     QCOMPARE(p->Label3->text(), label);
     QVERIFY(f.services.messages.isEmpty());
     // Read at creation only.
@@ -189,7 +189,7 @@ void TestPreview::fileLists()
     QDir(dir.path()).mkdir("sub.html"); // folders are no files
     QDir::setCurrent(dir.path());
     UiFixture f;
-    preview *p = openViewer(f);
+    BrowserDialog *p = openViewer(f);
     QCOMPARE(itemsOf(p->File1).contains(name), browserList);
     QCOMPARE(itemsOf(p->File2).contains(name), pageList);
     QVERIFY(!itemsOf(p->File1).contains("sub.html"));
@@ -202,7 +202,7 @@ void TestPreview::doubleClicksChooseFiles()
     put(browsers.filePath("browser"), "#!/bin/sh\n", true);
     put(pages.filePath("page.html"), "<BR>\r\n");
     UiFixture f;
-    preview *p = openViewer(f);
+    BrowserDialog *p = openViewer(f);
     p->Dir1->setPath(browsers.path());
     QCOMPARE(p->File1->path(), QDir(browsers.path()).absolutePath());
     doubleClickFile(p->File1, "browser");
@@ -244,9 +244,9 @@ void TestPreview::okRefusals()
     QFETCH(QString, page);
     QFETCH(QString, message);
     UiFixture f;
-    Form1 *w = f.main();
+    MainWindow *w = f.main();
     w->show();
-    preview *p = openViewer(f);
+    BrowserDialog *p = openViewer(f);
     p->Label3->setText(browser);
     p->Label4->setText(page);
     p->Check1->setChecked(true);
@@ -284,9 +284,9 @@ void TestPreview::okStartsTheBrowser()
     put(browser, "#!/bin/sh\n", true);
     put(page, "<BR>\r\n");
     UiFixture f;
-    Form1 *w = f.main();
+    MainWindow *w = f.main();
     w->show();
-    preview *p = openViewer(f);
+    BrowserDialog *p = openViewer(f);
     p->Dir1->setPath(QFileInfo(browser).path());
     doubleClickFile(p->File1, "web browser");
     p->Dir2->setPath(QFileInfo(page).path());
@@ -310,7 +310,7 @@ void TestPreview::okTakesThePageListAsItStands()
     put(dir.filePath("first/a.html"), "a");
     put(dir.filePath("second/b.htm"), "b");
     UiFixture f;
-    preview *p = openViewer(f);
+    BrowserDialog *p = openViewer(f);
     p->Label3->setText("/usr/bin/browser");
     p->Dir2->setPath(dir.filePath("first"));
     doubleClickFile(p->File2, "a.html");
@@ -329,9 +329,9 @@ void TestPreview::okTakesThePageListAsItStands()
 void TestPreview::browserThatCantStart()
 {
     UiFixture f;
-    Form1 *w = f.main();
+    MainWindow *w = f.main();
     w->show();
-    preview *p = openViewer(f);
+    BrowserDialog *p = openViewer(f);
     p->Label3->setText("/no/such/browser");
     p->Label4->setText("/p/page.html");
     p->Check1->setChecked(true);
@@ -359,7 +359,7 @@ void TestPreview::setAsDefault()
     put(startDir.filePath("defbrows.dat"), "/old/browser\r\n");
     UiFixture f;
     f.main()->setInitDir(startDir.path());
-    preview *p = openViewer(f);
+    BrowserDialog *p = openViewer(f);
     QCOMPARE(p->Label3->text(), QString("/old/browser"));
     p->Label3->setText(browser);
     click(p, "Command3");
@@ -391,9 +391,9 @@ void TestPreview::exitViewerMaximisesTheMainWindow()
     QFETCH(bool, minimisedBefore);
     QFETCH(bool, byEscape);
     UiFixture f;
-    Form1 *w = f.main();
+    MainWindow *w = f.main();
     w->showNormal();
-    preview *p = openViewer(f);
+    BrowserDialog *p = openViewer(f);
     if (minimisedBefore) {
         p->Label3->setText("/usr/bin/browser");
         p->Label4->setText("/p/page.html");
@@ -408,14 +408,14 @@ void TestPreview::exitViewerMaximisesTheMainWindow()
     QVERIFY(!p->isVisible());
     QVERIFY(w->isMaximized());
     QVERIFY(!w->isMinimized());
-    QCOMPARE(f.registry.existing<preview>(), p);
+    QCOMPARE(f.registry.existing<BrowserDialog>(), p);
 }
 
 void TestPreview::drives()
 {
     QTemporaryDir dir;
     UiFixture f;
-    preview *p = openViewer(f);
+    BrowserDialog *p = openViewer(f);
     const QStringList drives = p->Drive1->drives();
     QVERIFY(!drives.isEmpty());
     QCOMPARE(drives.first(), QDir::rootPath());
@@ -456,10 +456,10 @@ void TestPreview::realBrowserGetsAPathWithBlanks()
     RealServices services;
     WindowRegistry registry(services);
     registry.setModalWaits(false);
-    registry.get<Form1>()->show();
-    Form1 *w = registry.existing<Form1>();
+    registry.get<MainWindow>()->show();
+    MainWindow *w = registry.existing<MainWindow>();
     QTest::mouseClick(w->Command4, Qt::LeftButton);
-    preview *p = registry.existing<preview>();
+    BrowserDialog *p = registry.existing<BrowserDialog>();
     QVERIFY(p);
     p->Dir1->setPath(QFileInfo(script).path());
     doubleClickFile(p->File1, "browse");

@@ -1,10 +1,10 @@
-#include "EnterText.h"
-#include "Form1.h"
+#include "TextDialog.h"
+#include "MainWindow.h"
 #include "Twips.h"
 #include "UiFixture.h"
 #include "Widgets.h"
-#include "about.h"
-#include "start.h"
+#include "SplashWindow.h"
+#include "StartUpWizard.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -77,15 +77,15 @@ struct PictureFolder {
     }
 };
 
-start *openWizard(UiFixture &f)
+StartUpWizard *openWizard(UiFixture &f)
 {
-    start *w = f.registry.get<start>();
+    StartUpWizard *w = f.registry.get<StartUpWizard>();
     w->show();
     return w;
 }
 
 // Where a file's row stands in the list, for the mouse.
-QPoint rowPoint(start *w, const QString &name)
+QPoint rowPoint(StartUpWizard*w, const QString &name)
 {
     const auto items = w->File1->findItems(name, Qt::MatchExactly);
     if (items.size() != 1)
@@ -94,7 +94,7 @@ QPoint rowPoint(start *w, const QString &name)
     return w->File1->visualItemRect(items.first()).center();
 }
 
-void selectFile(start *w, const QString &name)
+void selectFile(StartUpWizard*w, const QString &name)
 {
     const auto items = w->File1->findItems(name, Qt::MatchExactly);
     QVERIFY2(items.size() == 1, qPrintable(name));
@@ -137,9 +137,9 @@ private Q_SLOTS:
 void TestStart::loadState()
 {
     UiFixture f;
-    start *w = openWizard(f);
+    StartUpWizard *w = openWizard(f);
     QCOMPARE(w->windowTitle(), QString("Start Up"));
-    QCOMPARE(w->width(), tw(start::NarrowWidth));
+    QCOMPARE(w->width(), tw(StartUpWizard::NarrowWidth));
     QVERIFY(!w->isModal());
     QCOMPARE(w->Text1->text(), QString());
     const QStringList colours = {"Aqua", "Black", "Blue", "Dark Blue", "Dark Green", "Dark Red", "Green", "Grey",
@@ -182,9 +182,9 @@ void TestStart::loadState()
 void TestStart::loadHidesSplashAndSetsStartDirectory()
 {
     UiFixture f;
-    about *splash = f.registry.get<about>();
+    SplashWindow *splash = f.registry.get<SplashWindow>();
     splash->show();
-    Form1 *main = f.main();
+    MainWindow *main = f.main();
     main->setWindowTitle("something else");
     main->setInitDir("/nowhere");
     openWizard(f);
@@ -245,7 +245,7 @@ void TestStart::okWritesThePage()
     QFETCH(QString, guide);
     QFETCH(QString, caption);
     UiFixture f;
-    start *w = openWizard(f);
+    StartUpWizard *w = openWizard(f);
     w->Text1->setText(title);
     w->Check1->setChecked(true);
     w->Text2->setText(pictureFile);
@@ -256,7 +256,7 @@ void TestStart::okWritesThePage()
     w->Check3->setChecked(endless);
     w->Text4->setText(loops);
     // Whatever the page held before, the wizard writes it anew.
-    Form1 *main = f.main();
+    MainWindow *main = f.main();
     main->page().setHtmlText("old\r\n");
     main->page().setGuideText("old guide\r\n");
     click(w, "Command1");
@@ -272,8 +272,8 @@ void TestStart::okWritesThePage()
 void TestStart::okShowsMainAndHides()
 {
     UiFixture f;
-    start *w = openWizard(f);
-    Form1 *main = f.main();
+    StartUpWizard *w = openWizard(f);
+    MainWindow *main = f.main();
     main->page().addListEntry("kept");
     click(w, "Command1");
     QVERIFY(main->isVisible());
@@ -287,10 +287,10 @@ void TestStart::okShowsMainAndHides()
 void TestStart::newLineAfterWizard()
 {
     UiFixture f;
-    start *w = openWizard(f);
+    StartUpWizard *w = openWizard(f);
     w->Text1->setText("My Page");
     click(w, "Command1");
-    Form1 *main = f.main();
+    MainWindow *main = f.main();
     click(main, "Command16");
     QCOMPARE(main->page().htmlText(),
              lines({"<HEAD>", "<TITLE>My Page</TITLE>", "</HEAD>", "", defaultBody, "<BR>"}));
@@ -324,13 +324,13 @@ void TestStart::refusals()
     QFETCH(QString, soundFile);
     QFETCH(QString, message);
     UiFixture f;
-    start *w = openWizard(f);
+    StartUpWizard *w = openWizard(f);
     w->Text1->setText("Kept");
     w->Check1->setChecked(picture);
     w->Text2->setText(pictureFile);
     w->Check2->setChecked(sound);
     w->Text3->setText(soundFile);
-    Form1 *main = f.main();
+    MainWindow *main = f.main();
     main->page().setHtmlText("untouched\r\n");
     main->page().setGuideText("guide\r\n");
     click(w, "Command1");
@@ -351,7 +351,7 @@ void TestStart::refusals()
 void TestStart::sampleFollowsChosenColours()
 {
     UiFixture f;
-    start *w = openWizard(f);
+    StartUpWizard *w = openWizard(f);
     choose(w->Combo1, "Turquoise");
     QCOMPARE(labelFore(w->Label6), toQColor(0x808000));
     choose(w->Combo2, "Dark Red");
@@ -370,7 +370,7 @@ void TestStart::sampleFollowsChosenColours()
 void TestStart::typedColourReachesPageNotSample()
 {
     UiFixture f;
-    start *w = openWizard(f);
+    StartUpWizard *w = openWizard(f);
     const QColor sampleBack = labelBack(w->Shape1);
     w->Combo2->lineEdit()->clear();
     QTest::keyClicks(w->Combo2, "Pink");
@@ -396,7 +396,7 @@ void TestStart::typedColourReachesPageNotSample()
 void TestStart::textColourKeyUsesTextBeforeKey()
 {
     UiFixture f;
-    start *w = openWizard(f);
+    StartUpWizard *w = openWizard(f);
     choose(w->Combo1, "Red");
     QCOMPARE(labelFore(w->Label6), QColor(0xFF, 0, 0));
     // The first key paints the sample with the text before it: still Red.
@@ -422,12 +422,12 @@ void TestStart::textColourKeyUsesTextBeforeKey()
 void TestStart::sampleColoursReachGuideListAndTextDialog()
 {
     UiFixture f;
-    start *w = openWizard(f);
+    StartUpWizard *w = openWizard(f);
     choose(w->Combo1, "Yellow");
     choose(w->Combo2, "Dark Blue");
     choose(w->Combo3, "Aqua");
     click(w, "Command1");
-    Form1 *main = f.main();
+    MainWindow *main = f.main();
     const QColor back(0, 0, 0x80);
     const QColor fore(0xFF, 0xFF, 0);
     QCOMPARE(boxBack(main->Text2), back);
@@ -437,7 +437,7 @@ void TestStart::sampleColoursReachGuideListAndTextDialog()
     QCOMPARE(main->page().colours().guideBack, DisplayColour(0x800000));
     QCOMPARE(main->page().colours().guideFore, DisplayColour(0x00FFFF));
     QCOMPARE(main->page().colours().listBack, DisplayColour(0x800000));
-    EnterText *text = f.registry.get<EnterText>();
+    TextDialog *text = f.registry.get<TextDialog>();
     auto *sample = text->findChild<QWidget *>("Text1");
     auto *colour = text->findChild<QComboBox *>("Combo2");
     if (!sample || !colour)
@@ -450,8 +450,8 @@ void TestStart::sampleColoursReachGuideListAndTextDialog()
 void TestStart::defaultsGiveWindowColours()
 {
     UiFixture f;
-    start *w = openWizard(f);
-    Form1 *main = f.main();
+    StartUpWizard *w = openWizard(f);
+    MainWindow *main = f.main();
     // Leave a mark that Ok must overwrite.
     main->page().setGuideColours(0x123456, 0x654321);
     click(w, "Command1");
@@ -463,7 +463,7 @@ void TestStart::defaultsGiveWindowColours()
 void TestStart::note()
 {
     UiFixture f;
-    start *w = openWizard(f);
+    StartUpWizard *w = openWizard(f);
     click(w, "Command2");
     QCOMPARE(f.services.messages.size(), 1);
     QCOMPARE(f.services.messages[0].text,
@@ -476,7 +476,7 @@ void TestStart::note()
 void TestStart::checkBoxesEnableTheirBoxes()
 {
     UiFixture f;
-    start *w = openWizard(f);
+    StartUpWizard *w = openWizard(f);
     QTest::mouseClick(w->Check1, Qt::LeftButton);
     QVERIFY(w->Text2->isEnabled());
     QVERIFY(w->Command3->isEnabled());
@@ -499,7 +499,7 @@ void TestStart::checkBoxesEnableTheirBoxes()
 void TestStart::foreverGreysTheCount()
 {
     UiFixture f;
-    start *w = openWizard(f);
+    StartUpWizard *w = openWizard(f);
     QCOMPARE(boxBack(w->Text4), QColor(Qt::white));
     w->Check3->setChecked(true);
     QVERIFY(!w->Text4->isEnabled());
@@ -512,11 +512,11 @@ void TestStart::foreverGreysTheCount()
 void TestStart::browseModes()
 {
     UiFixture f;
-    start *w = openWizard(f);
+    StartUpWizard *w = openWizard(f);
     w->Check1->setChecked(true);
     w->Check2->setChecked(true);
     click(w, "Command3");
-    QCOMPARE(w->width(), tw(start::WideWidth));
+    QCOMPARE(w->width(), tw(StartUpWizard::WideWidth));
     QCOMPARE(w->Label11->text(), QString("*.GIF;*.JPG"));
     QCOMPARE(w->File1->pattern(), QString("*.GIF;*.JPG"));
     QCOMPARE(w->Label10->text(), QString("Select a Picture File"));
@@ -526,7 +526,7 @@ void TestStart::browseModes()
         QVERIFY(sound->isHidden());
 
     click(w, "Command7");
-    QCOMPARE(w->width(), tw(start::WideWidth));
+    QCOMPARE(w->width(), tw(StartUpWizard::WideWidth));
     QCOMPARE(w->Label11->text(), QString("*.WAV"));
     QCOMPARE(w->File1->pattern(), QString("*.WAV"));
     QCOMPARE(w->Label10->text(), QString("Select a Sound File"));
@@ -544,12 +544,12 @@ void TestStart::backKeepsMode()
 {
     PictureFolder folder;
     UiFixture f;
-    start *w = openWizard(f);
+    StartUpWizard *w = openWizard(f);
     w->Check2->setChecked(true);
     click(w, "Command7");
     selectFile(w, "tune.wav");
     click(w, "Command5");
-    QCOMPARE(w->width(), tw(start::NarrowWidth));
+    QCOMPARE(w->width(), tw(StartUpWizard::NarrowWidth));
     QCOMPARE(w->Label11->text(), QString("*.WAV"));
     QCOMPARE(w->File1->fileName(), QString("tune.wav"));
     QCOMPARE(w->Text3->text(), QString());
@@ -562,7 +562,7 @@ void TestStart::fileListIgnoresLetterCase()
 {
     PictureFolder folder;
     UiFixture f;
-    start *w = openWizard(f);
+    StartUpWizard *w = openWizard(f);
     w->Check1->setChecked(true);
     w->Check2->setChecked(true);
     click(w, "Command3");
@@ -575,7 +575,7 @@ void TestStart::fileListStaysOnLoadFolder()
 {
     PictureFolder folder;
     UiFixture f;
-    start *w = openWizard(f);
+    StartUpWizard *w = openWizard(f);
     QTemporaryDir other;
     QDir::setCurrent(other.path());
     w->Check1->setChecked(true);
@@ -589,7 +589,7 @@ void TestStart::previewAndItsFailure()
 {
     PictureFolder folder;
     UiFixture f;
-    start *w = openWizard(f);
+    StartUpWizard *w = openWizard(f);
     w->Check1->setChecked(true);
     click(w, "Command3");
     selectFile(w, "sun.gif");
@@ -643,7 +643,7 @@ void TestStart::selectTakesTheFile()
     QFETCH(bool, doubleClick);
     PictureFolder folder;
     UiFixture f;
-    start *w = openWizard(f);
+    StartUpWizard *w = openWizard(f);
     w->Check1->setChecked(true);
     w->Check2->setChecked(true);
     w->Text2->setText("before.gif");
@@ -660,7 +660,7 @@ void TestStart::selectTakesTheFile()
     }
     QCOMPARE(pictures ? w->Text2->text() : w->Text3->text(), file);
     QCOMPARE(pictures ? w->Text3->text() : w->Text2->text(), QString(pictures ? "before.wav" : "before.gif"));
-    QCOMPARE(w->width(), tw(start::WideWidth));
+    QCOMPARE(w->width(), tw(StartUpWizard::WideWidth));
 }
 
 void TestStart::quitEndsWithoutAsking()
@@ -668,7 +668,7 @@ void TestStart::quitEndsWithoutAsking()
     UiFixture f;
     bool ended = false;
     f.registry.onEnded = [&] { ended = true; };
-    start *w = openWizard(f);
+    StartUpWizard *w = openWizard(f);
     click(w, "Command8");
     QVERIFY(ended);
     QVERIFY(f.services.messages.isEmpty());
@@ -681,7 +681,7 @@ void TestStart::closingEndsLikeQuit()
     UiFixture f;
     bool ended = false;
     f.registry.onEnded = [&] { ended = true; };
-    start *w = openWizard(f);
+    StartUpWizard *w = openWizard(f);
     // Alt+F4 must not leave the program running with no window.
     w->close();
     QVERIFY(ended);
@@ -691,7 +691,7 @@ void TestStart::closingEndsLikeQuit()
     UiFixture g;
     bool gEnded = false;
     g.registry.onEnded = [&] { gEnded = true; };
-    start *h = openWizard(g);
+    StartUpWizard *h = openWizard(g);
     click(h, "Command1");
     h->close();
     QVERIFY(!gEnded);
@@ -701,7 +701,7 @@ void TestStart::closingEndsLikeQuit()
 void TestStart::helpAndEscape()
 {
     UiFixture f;
-    start *w = openWizard(f);
+    StartUpWizard *w = openWizard(f);
     click(w, "Command6");
     QCOMPARE(f.services.helps.size(), 1);
     QCOMPARE(f.services.helps[0].book, QString("quorvinhelp.HLP"));

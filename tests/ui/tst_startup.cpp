@@ -1,10 +1,10 @@
-#include "EnterText.h"
-#include "Form1.h"
-#include "Linkit.h"
+#include "TextDialog.h"
+#include "MainWindow.h"
+#include "LinkDialog.h"
 #include "UiFixture.h"
 #include "Widgets.h"
-#include "about.h"
-#include "start.h"
+#include "SplashWindow.h"
+#include "StartUpWizard.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -64,7 +64,7 @@ private Q_SLOTS:
 void TestStartup::splashWaits()
 {
     UiFixture f;
-    about *splash = f.registry.get<about>();
+    SplashWindow *splash = f.registry.get<SplashWindow>();
     splash->show();
     QCOMPARE(splash->windowTitle(), QString("About..."));
     QCOMPARE(splash->Label1->text(), QString("Quorvin v2.0 "));
@@ -77,9 +77,9 @@ void TestStartup::splashWaits()
     QCOMPARE(splash->Label1->font().pointSize(), 39);
     QVERIFY(splash->Label1->font().bold());
     // Nothing else exists until a button is pressed.
-    QCOMPARE(f.registry.existing<Form1>(), nullptr);
-    QCOMPARE(f.registry.existing<start>(), nullptr);
-    QCOMPARE(f.registry.existing<EnterText>(), nullptr);
+    QCOMPARE(f.registry.existing<MainWindow>(), nullptr);
+    QCOMPARE(f.registry.existing<StartUpWizard>(), nullptr);
+    QCOMPARE(f.registry.existing<TextDialog>(), nullptr);
     // Escape does not end the splash.
     QTest::keyClick(splash, Qt::Key_Escape);
     QVERIFY(splash->isVisible());
@@ -111,15 +111,15 @@ void TestStartup::fontLoading()
     QFETCH(QStringList, fonts);
     UiFixture f;
     f.services.fonts = fonts;
-    about *splash = f.registry.get<about>();
+    SplashWindow *splash = f.registry.get<SplashWindow>();
     splash->show();
     click(splash, "Command1");
 
     QCOMPARE(splash->pb->maximum(), int(fonts.size()) - 1);
     QCOMPARE(splash->pb->value(), int(fonts.size()) - 1);
     const QStringList expected = sortedAsShown(fonts);
-    for (QComboBox *combo : {static_cast<QComboBox *>(f.registry.get<EnterText>()->Combo1),
-                             static_cast<QComboBox *>(f.registry.get<Linkit>()->Combo1)}) {
+    for (QComboBox *combo : {static_cast<QComboBox *>(f.registry.get<TextDialog>()->Combo1),
+                             static_cast<QComboBox *>(f.registry.get<LinkDialog>()->Combo1)}) {
         QCOMPARE(comboItems(combo), expected);
         QCOMPARE(combo->currentText(), QString("Times New Roman"));
     }
@@ -130,7 +130,7 @@ void TestStartup::progressFillsStepByStep()
     UiFixture f;
     for (int i = 0; i < 120; ++i)
         f.services.fonts << QStringLiteral("Font %1").arg(i);
-    about *splash = f.registry.get<about>();
+    SplashWindow *splash = f.registry.get<SplashWindow>();
     splash->show();
     QSignalSpy values(splash->pb, &QProgressBar::valueChanged);
     click(splash, "Command1");
@@ -147,15 +147,15 @@ void TestStartup::okOpensWizardAndMainStaysHidden()
 {
     UiFixture f;
     f.services.fonts = {"Arial"};
-    about *splash = f.registry.get<about>();
+    SplashWindow *splash = f.registry.get<SplashWindow>();
     splash->show();
     click(splash, "Command1");
-    start *wizard = f.registry.existing<start>();
+    StartUpWizard *wizard = f.registry.existing<StartUpWizard>();
     QVERIFY(wizard);
     QVERIFY(wizard->isVisible());
     QVERIFY(!wizard->isModal());
     QVERIFY(!splash->isVisible());
-    Form1 *main = f.registry.existing<Form1>();
+    MainWindow *main = f.registry.existing<MainWindow>();
     QVERIFY(main);
     QVERIFY(!main->isVisible());
     QCOMPARE(main->windowTitle(), QString("Quorvin - untitled.html"));
@@ -169,14 +169,14 @@ void TestStartup::fontFailureEndsWithMessage()
     f.services.fontsThrow = true;
     bool ended = false;
     f.registry.onEnded = [&] { ended = true; };
-    about *splash = f.registry.get<about>();
+    SplashWindow *splash = f.registry.get<SplashWindow>();
     splash->show();
     click(splash, "Command1");
     QVERIFY(ended);
     QCOMPARE(f.services.messages.size(), 1);
     QCOMPARE(f.services.messages[0].icon, MsgIcon::Critical);
     QVERIFY(!f.services.messages[0].text.isEmpty());
-    QCOMPARE(f.registry.existing<start>(), nullptr);
+    QCOMPARE(f.registry.existing<StartUpWizard>(), nullptr);
     QCOMPARE(visibleWindows(), QStringList());
 }
 
@@ -187,13 +187,13 @@ void TestStartup::exitBeforeOk()
     f.services.fontsThrow = true;
     bool ended = false;
     f.registry.onEnded = [&] { ended = true; };
-    about *splash = f.registry.get<about>();
+    SplashWindow *splash = f.registry.get<SplashWindow>();
     splash->show();
     click(splash, "Command3");
     QVERIFY(ended);
     QVERIFY(f.services.messages.isEmpty());
-    QCOMPARE(f.registry.existing<Form1>(), nullptr);
-    QCOMPARE(f.registry.existing<EnterText>(), nullptr);
+    QCOMPARE(f.registry.existing<MainWindow>(), nullptr);
+    QCOMPARE(f.registry.existing<TextDialog>(), nullptr);
     QCOMPARE(visibleWindows(), QStringList());
 }
 
@@ -203,10 +203,10 @@ void TestStartup::wizardQuit()
     f.services.fonts = {"Arial", "Times New Roman"};
     bool ended = false;
     f.registry.onEnded = [&] { ended = true; };
-    about *splash = f.registry.get<about>();
+    SplashWindow *splash = f.registry.get<SplashWindow>();
     splash->show();
     click(splash, "Command1");
-    start *wizard = f.registry.existing<start>();
+    StartUpWizard *wizard = f.registry.existing<StartUpWizard>();
     wizard->Text1->setText("Not saved");
     click(wizard, "Command8");
     QVERIFY(ended);
@@ -221,12 +221,12 @@ void TestStartup::startPageHelper()
 {
     UiFixture f;
     f.startPage("Helper");
-    Form1 *main = f.main();
+    MainWindow *main = f.main();
     QVERIFY(main->isVisible());
     QCOMPARE(main->windowTitle(), QString("Quorvin - (Helper)"));
     QVERIFY(main->page().htmlText().startsWith("<HEAD>\r\n<TITLE>Helper</TITLE>\r\n"));
-    QVERIFY(!f.registry.get<start>()->isVisible());
-    QVERIFY(f.registry.get<EnterText>()->Combo1->count() > 0);
+    QVERIFY(!f.registry.get<StartUpWizard>()->isVisible());
+    QVERIFY(f.registry.get<TextDialog>()->Combo1->count() > 0);
 }
 
 QTEST_MAIN(TestStartup)

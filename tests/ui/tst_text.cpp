@@ -1,11 +1,11 @@
 #include "ColourTable.h"
 #include "ElementLookup.h"
-#include "EnterText.h"
-#include "Form1.h"
+#include "TextDialog.h"
+#include "MainWindow.h"
 #include "Twips.h"
 #include "UiFixture.h"
 #include "Widgets.h"
-#include "advanced.h"
+#include "AdvancedTextDialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,8 +25,8 @@ const QString Head = "<HEAD>\r\n<TITLE>My Page</TITLE>\r\n</HEAD>\r\n\r\n"
 // dialog opened by the TEXT button.
 struct TextFixture {
     UiFixture f;
-    Form1 *w = nullptr;
-    EnterText *d = nullptr;
+    MainWindow *w = nullptr;
+    TextDialog *d = nullptr;
 
     TextFixture()
     {
@@ -35,13 +35,13 @@ struct TextFixture {
         page().caretsToEnd();
     }
     PageDocument &page() { return w->page(); }
-    EnterText *pressText()
+    TextDialog *pressText()
     {
         click(w, "Command1");
-        d = f.registry.existing<EnterText>();
+        d = f.registry.existing<TextDialog>();
         return d;
     }
-    advanced *options() { return f.registry.get<advanced>(); }
+    AdvancedTextDialog *options() { return f.registry.get<AdvancedTextDialog>(); }
 
     void type(const QString &text) { control<QPlainTextEdit>(d, "Text1")->setPlainText(text); }
     // A combo box as the user leaves it after choosing or typing.
@@ -65,9 +65,9 @@ struct TextFixture {
     }
 };
 
-QFont sampleFont(EnterText *d) { return control<QPlainTextEdit>(d, "Text1")->font(); }
-DisplayColour sampleColour(EnterText *d) { return toDisplay(boxFore(control<QPlainTextEdit>(d, "Text1"))); }
-DisplayColour sampleBack(EnterText *d) { return toDisplay(boxBack(control<QPlainTextEdit>(d, "Text1"))); }
+QFont sampleFont(TextDialog *d) { return control<QPlainTextEdit>(d, "Text1")->font(); }
+DisplayColour sampleColour(TextDialog *d) { return toDisplay(boxFore(control<QPlainTextEdit>(d, "Text1"))); }
+DisplayColour sampleBack(TextDialog *d) { return toDisplay(boxBack(control<QPlainTextEdit>(d, "Text1"))); }
 
 } // namespace
 
@@ -106,7 +106,7 @@ void TestText::creationState()
 {
     UiFixture f;
     f.main()->page().setGuideColours(0x00FFFF, 0xFF0000); // made before the dialog: yellow page
-    EnterText *d = f.registry.get<EnterText>();
+    TextDialog *d = f.registry.get<TextDialog>();
     QCOMPARE(d->windowTitle(), QString("Insert Text"));
     QCOMPARE(d->size(), QSize(tw(5355), tw(3855)));
     auto *colours = control<QComboBox>(d, "Combo2");
@@ -124,7 +124,7 @@ void TestText::creationState()
     QCOMPARE(sampleBack(d), DisplayColour(0x00FFFF));
     QVERIFY(control<QLabel>(d, "Label1")->text().isEmpty());
     QVERIFY(!control<QLabel>(d, "Label1")->isVisibleTo(d));
-    advanced *a = f.registry.get<advanced>();
+    AdvancedTextDialog *a = f.registry.get<AdvancedTextDialog>();
     QCOMPARE(a->windowTitle(), QString("Advanced Options"));
     QVERIFY(!a->Check1->isChecked());
     QVERIFY(!a->Check2->isChecked());
@@ -136,7 +136,7 @@ void TestText::textButtonResetsEverything()
 {
     TextFixture t;
     t.page().setGuideColours(0xFFFFFF, 0x0000FF); // red text
-    EnterText *d = t.pressText();
+    TextDialog *d = t.pressText();
     // Leave every field changed, as a mail caption would.
     t.type("old");
     t.choose("Combo1", "Arial");
@@ -164,7 +164,7 @@ void TestText::textButtonResetsEverything()
     QCOMPARE(font.pointSizeF(), 13.5);
     QVERIFY(!font.bold() && !font.italic() && !font.underline());
     QCOMPARE(sampleColour(d), DisplayColour(0x0000FF));
-    advanced *a = t.options();
+    AdvancedTextDialog *a = t.options();
     QVERIFY(!a->Check1->isChecked());
     QVERIFY(!a->Check2->isChecked());
     QVERIFY(a->Text1->text().isEmpty());
@@ -189,7 +189,7 @@ void TestText::textButtonPreselectsThePageTextColour()
     QFETCH(QString, name);
     TextFixture t;
     t.page().setGuideColours(0xFFFFFF, fore);
-    EnterText *d = t.pressText();
+    TextDialog *d = t.pressText();
     QCOMPARE(control<QComboBox>(d, "Combo2")->currentText(), name);
     QCOMPARE(sampleColour(d), fore);
     // A text inserted without choosing a colour carries the preselected one.
@@ -249,7 +249,7 @@ void TestText::okWritesTheElement()
     t.page().setGuideText("Guide\r\n");
     t.page().caretsToEnd();
     t.page().insertLineBreak();
-    EnterText *d = t.pressText();
+    TextDialog *d = t.pressText();
     t.type(text);
     if (!face.isEmpty())
         t.choose("Combo1", face);
@@ -289,7 +289,7 @@ void TestText::okWritesAtTheHtmlCaret()
     const int caret = Head.size() + 6; // between the two line breaks
     t.page().html().setSelection(caret, 0);
     t.page().guide().setSelection(0, 0);
-    EnterText *d = t.pressText();
+    TextDialog *d = t.pressText();
     d->setMode("norm"); // any word but "mail" and "edit" inserts
     t.type("mid");
     click(d, "Command1");
@@ -303,7 +303,7 @@ void TestText::okWritesAtTheHtmlCaret()
 void TestText::cancelWritesNothingAndKeepsTheFields()
 {
     TextFixture t;
-    EnterText *d = t.pressText();
+    TextDialog *d = t.pressText();
     t.type("kept");
     t.choose("Combo2", "Green");
     t.tick(d, "Check3");
@@ -314,7 +314,7 @@ void TestText::cancelWritesNothingAndKeepsTheFields()
     QVERIFY(!d->isVisible());
     QCOMPARE(d->mode(), QString());
     // Hidden, not destroyed: the fields hold what they held.
-    QCOMPARE(t.f.registry.existing<EnterText>(), d);
+    QCOMPARE(t.f.registry.existing<TextDialog>(), d);
     QCOMPARE(control<QPlainTextEdit>(d, "Text1")->toPlainText(), QString("kept"));
     QCOMPARE(control<QComboBox>(d, "Combo2")->currentText(), QString("Green"));
     QVERIFY(control<QCheckBox>(d, "Check3")->isChecked());
@@ -323,7 +323,7 @@ void TestText::cancelWritesNothingAndKeepsTheFields()
 void TestText::keyboardOkAndCancel()
 {
     TextFixture t;
-    EnterText *d = t.pressText();
+    TextDialog *d = t.pressText();
     t.type("typed");
     d->setMode("edit");
     QTest::keyClick(d, Qt::Key_Escape);
@@ -348,7 +348,7 @@ void TestText::keyboardOkAndCancel()
     QVERIFY(t.page().htmlText().endsWith(" SIZE=+1>sized</FONT></PRE>\r\n"));
 
     // Escape closes the options, which keep what was set.
-    advanced *a = t.options();
+    AdvancedTextDialog *a = t.options();
     t.pressText();
     click(d, "Command3");
     QVERIFY(a->isVisible());
@@ -380,7 +380,7 @@ void TestText::sampleSize()
     QFETCH(QString, size);
     QFETCH(double, points);
     TextFixture t;
-    EnterText *d = t.pressText();
+    TextDialog *d = t.pressText();
     t.choose("Combo3", "6");
     t.choose("Combo3", size);
     QCOMPARE(sampleFont(d).pointSizeF(), points);
@@ -390,7 +390,7 @@ void TestText::sampleSize()
 void TestText::sampleColourFaceAndStyles()
 {
     TextFixture t;
-    EnterText *d = t.pressText();
+    TextDialog *d = t.pressText();
     t.choose("Combo2", "Turquoise");
     QCOMPARE(sampleColour(d), DisplayColour(0x808000));
     t.choose("Combo2", "Dark Red");
@@ -419,7 +419,7 @@ void TestText::sampleColourFaceAndStyles()
 void TestText::pageTextColourFromTheWizard()
 {
     TextFixture t;
-    EnterText *d = t.f.registry.get<EnterText>();
+    TextDialog *d = t.f.registry.get<TextDialog>();
     d->setPageTextColour(Qt::black, Qt::white, "White");
     QCOMPARE(sampleBack(d), DisplayColour(0));
     QCOMPARE(sampleColour(d), DisplayColour(0xFFFFFF));
@@ -435,7 +435,7 @@ void TestText::pageTextColourFromTheWizard()
 void TestText::adviceAndHelp()
 {
     TextFixture t;
-    EnterText *d = t.pressText();
+    TextDialog *d = t.pressText();
     click(d, "Command4");
     QCOMPARE(t.f.services.messages.size(), 1);
     QCOMPARE(t.f.services.messages[0].text, QString("You should use fonts that are common to most people's "
@@ -453,9 +453,9 @@ void TestText::adviceAndHelp()
 void TestText::advancedCommentBox()
 {
     TextFixture t;
-    EnterText *d = t.pressText();
+    TextDialog *d = t.pressText();
     click(d, "Command3");
-    advanced *a = t.options();
+    AdvancedTextDialog *a = t.options();
     QVERIFY(a->isVisible());
     QVERIFY(a->isModal());
     auto *box = control<QLineEdit>(a, "Text1");
@@ -475,9 +475,9 @@ void TestText::advancedCommentBox()
 void TestText::advancedOptionsSurviveItsCancel()
 {
     TextFixture t;
-    EnterText *d = t.pressText();
+    TextDialog *d = t.pressText();
     click(d, "Command3");
-    advanced *a = t.options();
+    AdvancedTextDialog *a = t.options();
     t.tick(a, "Check1");
     t.comment("hidden note");
     click(a, "Command2");
@@ -499,7 +499,7 @@ void TestText::advancedOptionsSurviveItsCancel()
 void TestText::editRoundTrip()
 {
     TextFixture t;
-    EnterText *d = t.pressText();
+    TextDialog *d = t.pressText();
     t.type("Hello");
     click(d, "Command1");
     t.page().insertLineBreak();
@@ -572,7 +572,7 @@ void TestText::editUnchangedKeepsThePage()
     QFETCH(bool, styled);
     TextFixture t;
     t.page().insertLineBreak();
-    EnterText *d = t.pressText();
+    TextDialog *d = t.pressText();
     t.type("Kept");
     t.choose("Combo1", face);
     t.choose("Combo2", colour);
@@ -615,7 +615,7 @@ void TestText::editUnchangedKeepsThePage()
 void TestText::editThatCannotFindItsElement()
 {
     TextFixture t;
-    EnterText *d = t.pressText();
+    TextDialog *d = t.pressText();
     t.type("Hello");
     click(d, "Command1");
     // The user changes the text in the HTML box by hand.
@@ -657,7 +657,7 @@ void TestText::mailModeWritesIntoTheBuilder()
     StringStore guide("A\r\nB\r\n");
     html.setSelection(11, 0);
     guide.setSelection(3, 0);
-    EnterText *d = t.d = t.f.registry.get<EnterText>();
+    TextDialog *d = t.d = t.f.registry.get<TextDialog>();
     // Cancel writes nowhere.
     d->setMailTargets(&html, &guide);
     d->setMode("mail");
@@ -694,7 +694,7 @@ void TestText::mailModeKeepsTheLastValues()
 {
     TextFixture t;
     StringStore html, guide;
-    EnterText *d = t.pressText();
+    TextDialog *d = t.pressText();
     t.type("first");
     t.choose("Combo2", "Purple");
     t.tick(d, "Check2");

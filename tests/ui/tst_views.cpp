@@ -1,7 +1,7 @@
-#include "Form1.h"
+#include "MainWindow.h"
 #include "Twips.h"
 #include "UiFixture.h"
-#include "more.h"
+#include "LayoutsDialog.h"
 
 #include <QApplication>
 #include <QTest>
@@ -43,10 +43,10 @@ bool shown(const QWidget *w)
 }
 
 // Chooses a layout through "More..." as a user does.
-void chooseInMore(Form1 *w, Layout layout)
+void chooseInMore(MainWindow *w, Layout layout)
 {
     click(w, "Command19");
-    more *box = w->registry().existing<more>();
+    LayoutsDialog *box = w->registry().existing<LayoutsDialog>();
     QVERIFY(box);
     QVERIFY(box->isVisible());
     click(box, moreOption(layout));
@@ -54,7 +54,7 @@ void chooseInMore(Form1 *w, Layout layout)
     QVERIFY(!box->isVisible());
 }
 
-QString checkedMainOption(Form1 *w)
+QString checkedMainOption(MainWindow *w)
 {
     QString names;
     for (const char *name : {"Option1", "Option2", "Option3", "Option4"})
@@ -129,7 +129,7 @@ void TestViews::layoutFromMore()
     for (Layout before : allLayouts) {
         const QByteArray where = QByteArray("after ") + moreOption(before);
         UiFixture f;
-        Form1 *w = f.main();
+        MainWindow *w = f.main();
         chooseInMore(w, before);
         chooseInMore(w, layout);
         QCOMPARE(w->layout(), layout);
@@ -195,7 +195,7 @@ void TestViews::mainOptionButtons()
     QFETCH(Layout, layout);
 
     UiFixture f;
-    Form1 *w = f.main();
+    MainWindow *w = f.main();
     auto *button = control<QRadioButton>(w, option.toLatin1());
     QCOMPARE(button->text(), caption);
     QCOMPARE(button->pos(), QPoint(tw(9735), tw(top)));
@@ -221,7 +221,7 @@ void TestViews::mainOptionButtons()
 void TestViews::layoutsKeepContentsAndTouchNothingElse()
 {
     UiFixture f;
-    Form1 *w = f.main();
+    MainWindow *w = f.main();
     PageDocument &page = w->page();
     page.setHtmlText("<HEAD>\r\n</HEAD>\r\n<BR>\r\n");
     page.setGuideText("line\r\n");
@@ -250,9 +250,9 @@ void TestViews::layoutsKeepContentsAndTouchNothingElse()
 void TestViews::moreDialogDesign()
 {
     UiFixture f;
-    Form1 *w = f.main();
+    MainWindow *w = f.main();
     click(w, "Command19");
-    auto *box = f.registry.existing<more>();
+    auto *box = f.registry.existing<LayoutsDialog>();
     QVERIFY(box);
     QCOMPARE(box->objectName(), QString("more"));
     QCOMPARE(box->windowTitle(), QString("More..."));
@@ -299,10 +299,10 @@ void TestViews::moreDialogDesign()
 void TestViews::moreDefaultSelectsHtmlAndGuideOnly()
 {
     UiFixture f;
-    Form1 *w = f.main();
+    MainWindow *w = f.main();
     click(w, "Option1");
     click(w, "Command19");
-    more *box = f.registry.existing<more>();
+    LayoutsDialog *box = f.registry.existing<LayoutsDialog>();
     click(box, "Option1");
     click(box, "Command2");
     // Default chooses, but applies nothing and leaves the dialog open.
@@ -321,9 +321,9 @@ void TestViews::moreDefaultSelectsHtmlAndGuideOnly()
 void TestViews::moreCancelKeepsChangedSelection()
 {
     UiFixture f;
-    Form1 *w = f.main();
+    MainWindow *w = f.main();
     click(w, "Command19");
-    more *box = f.registry.existing<more>();
+    LayoutsDialog *box = f.registry.existing<LayoutsDialog>();
     click(box, "Option3");
     click(box, "Command3");
     QVERIFY(!box->isVisible());
@@ -332,7 +332,7 @@ void TestViews::moreCancelKeepsChangedSelection()
     QVERIFY(shown(w->Text2));
 
     click(w, "Command19");
-    QCOMPARE(f.registry.existing<more>(), box);
+    QCOMPARE(f.registry.existing<LayoutsDialog>(), box);
     QVERIFY(box->isVisible());
     QVERIFY(box->Option3->isChecked());
     click(box, "Command1");
@@ -342,9 +342,9 @@ void TestViews::moreCancelKeepsChangedSelection()
 void TestViews::moreEscapeActsAsCancel()
 {
     UiFixture f;
-    Form1 *w = f.main();
+    MainWindow *w = f.main();
     click(w, "Command19");
-    more *box = f.registry.existing<more>();
+    LayoutsDialog *box = f.registry.existing<LayoutsDialog>();
     click(box, "Option4");
     QTest::keyClick(box, Qt::Key_Escape);
     QVERIFY(!box->isVisible());
@@ -355,18 +355,18 @@ void TestViews::moreEscapeActsAsCancel()
 void TestViews::moreSurvivesNewMainWindow()
 {
     UiFixture f;
-    Form1 *w = f.main();
+    MainWindow *w = f.main();
     chooseInMore(w, Layout::Guide);
     // New makes a fresh main window; "More..." keeps its choice.
-    f.registry.destroy<Form1>();
+    f.registry.destroy<MainWindow>();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Form1 *fresh = f.main();
+    MainWindow *fresh = f.main();
     QVERIFY(fresh != nullptr);
     QCOMPARE(fresh->layout(), Layout::ListAndGuide);
     QCOMPARE(checkedMainOption(fresh), QString("Option2"));
     click(fresh, "Command19");
-    QVERIFY(f.registry.existing<more>()->Option6->isChecked());
-    click(f.registry.existing<more>(), "Command1");
+    QVERIFY(f.registry.existing<LayoutsDialog>()->Option6->isChecked());
+    click(f.registry.existing<LayoutsDialog>(), "Command1");
     QCOMPARE(fresh->layout(), Layout::Guide);
 }
 

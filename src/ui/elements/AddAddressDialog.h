@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QDialog>
+
+class QLineEdit;
+class QPushButton;
+
+namespace qv {
+
+class WindowRegistry;
+
+// "Add": one address for the address book.
+class AddAddressDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit AddAddressDialog(WindowRegistry &registry);
+
+    QLineEdit *Text1;
+    QPushButton *Command1, *Command2;
+
+private:
+    void onOk();
+
+    WindowRegistry &m_registry;
+};
+
+} // namespace qv

@@ -1,0 +1,12 @@
+#include "CheckBoxFieldDialog.h"
+
+namespace qv {
+
+CheckBoxFieldDialog::CheckBoxFieldDialog(WindowRegistry &registry)
+    : ChoiceFieldDialog(registry, {"pro_check", QStringLiteral("Check Box Properties"), QStringLiteral("Check Box"),
+                                   QStringLiteral("Name:"), QStringLiteral("Checked"), QStringLiteral("Not Checked"),
+                                   &buildCheckBox})
+{
+}
+
+} // namespace qv
