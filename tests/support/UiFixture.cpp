@@ -2,6 +2,7 @@
 
 #include "MainWindow.h"
 #include "Twips.h"
+#include "WindowWiring.h"
 #include "SplashWindow.h"
 #include "StartUpWizard.h"
 
@@ -14,6 +15,7 @@ UiFixture::UiFixture()
 {
     setUpTestApplication();
     registry.setModalWaits(false);
+    wireWindows(registry);
 }
 
 UiFixture::~UiFixture() = default;

@@ -5,6 +5,7 @@
 #include "UiFixture.h"
 #include "Widgets.h"
 #include "BrowserDialog.h"
+#include "WindowWiring.h"
 
 #include <QDir>
 #include <QFile>
@@ -456,6 +457,7 @@ void TestPreview::realBrowserGetsAPathWithBlanks()
     RealServices services;
     WindowRegistry registry(services);
     registry.setModalWaits(false);
+    wireWindows(registry);
     registry.get<MainWindow>()->show();
     MainWindow *w = registry.existing<MainWindow>();
     QTest::mouseClick(w->Command4, Qt::LeftButton);
