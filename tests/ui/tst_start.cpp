@@ -180,12 +180,12 @@ void TestStart::loadState()
     QCOMPARE(control<QPushButton>(w, "Command8")->text(), QString("&Quit"));
     QCOMPARE(control<QPushButton>(w, "Command6")->text(), QString("&Help"));
     QVERIFY(control<QPushButton>(w, "Command1")->isDefault());
-    // Every question is inside the narrow window.
+    // Every question is inside the narrow window, wherever it sits among the window's widgets.
     for (QWidget *c : w->findChildren<QWidget *>()) {
-        if (c->parentWidget() != w || c->x() >= tw(5000))
+        const QRect place(c->mapTo(w, QPoint(0, 0)), c->size());
+        if (c->window() != w || place.x() >= tw(5000))
             continue;
-        QVERIFY2(c->geometry().right() < w->width() && c->geometry().bottom() < w->height(),
-                 qPrintable(c->objectName()));
+        QVERIFY2(place.right() < w->width() && place.bottom() < w->height(), qPrintable(c->objectName()));
     }
 }
 

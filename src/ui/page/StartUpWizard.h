@@ -5,36 +5,36 @@
 
 #include <QDialog>
 
-class QCheckBox;
-class QFrame;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
 namespace qv {
 
 class WindowRegistry;
 class PageHost;
-class SortedCombo;
-class FileListBox;
-class PictureBox;
+class PageHeadForm;
 
 // The Start Up wizard: a new page's title, colours, background picture and sound.
 // Modeless; it runs narrow (the questions) or wide (with the file chooser).
 class StartUpWizard : public QDialog {
     Q_OBJECT
 public:
+    // The object names of this window and its controls: the stable names by which tests, tools and screen
+    // readers find them. Nothing else spells them. The questions and the chooser are named in
+    // PageHeadForm::Names; two of the chooser's captions are named here.
+    struct Names {
+        static constexpr char Window[] = "start";
+        static constexpr char Heading[] = "Label5";         // "Start Up"
+        static constexpr char OkButton[] = "Command1";      // "&Ok"
+        static constexpr char QuitButton[] = "Command8";    // "&Quit"
+        static constexpr char HelpButton[] = "Command6";    // "&Help"
+        static constexpr char PatternCaption[] = "Label11"; // the chooser's pattern, which is its mode
+        static constexpr char LoopCaption[] = "Label12";    // "Loop"
+    };
+
     StartUpWizard(WindowRegistry &registry, PageHost &host);
 
     // The two widths, in twips.
     static constexpr int NarrowWidth = 5025;
     static constexpr int WideWidth = 8520;
     static constexpr int DesignHeight = 7410;
-
-    // Patterns of the chooser's two modes.
-    static inline const QString PicturePattern = QStringLiteral("*.GIF;*.JPG");
-    static inline const QString SoundPattern = QStringLiteral("*.WAV");
 
     // The questions as they stand.
     PageHeadFields fields() const;
@@ -43,58 +43,20 @@ Q_SIGNALS:
     // Ok has written the new page: its title and the colours it is shown in.
     void pageStarted(const QString &title, const qv::PageColourChoice &colours);
 
-public:
-    // Left part.
-    QLabel *Label5;
-    QLabel *Label9;
-    QLineEdit *Text1;
-    QLabel *Label1, *Label2, *Label3, *Label4;
-    SortedCombo *Combo1, *Combo2, *Combo3, *Combo4;
-    QPushButton *Command2;
-    QLabel *Shape1;
-    QLabel *Label6, *Label7, *Label8;
-    QCheckBox *Check1;
-    QLineEdit *Text2;
-    QPushButton *Command3;
-    QCheckBox *Check2;
-    QLineEdit *Text3;
-    QPushButton *Command7;
-    QPushButton *Command1, *Command8, *Command6;
-
-    // Right part: the chooser.
-    QLabel *Label10;
-    FileListBox *File1;
-    QLabel *Label11;
-    QPushButton *Command4, *Command5;
-    PictureBox *Picture1;
-    QGroupBox *Frame1;
-    QLabel *Label12;
-    QLineEdit *Text4;
-    QCheckBox *Check3;
-
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void reject() override;
 
 private:
-    void buildQuestions();
-    void buildChooser();
     void setWidthTw(int twips);
-    void paintSampleText(const QString &name);
-    void paintSampleBack(const QString &name);
-    void onNote();
-    void onForever(bool checked);
-    void browse(bool pictures);
-    void onFileChosen();
-    void onFileClicked();
-    void takeFile();
     void onOk();
+    void onQuit();
+    void onHelp();
 
     WindowRegistry &m_registry;
     PageHost &m_host;
-    // The row whose selection already showed its picture, so the click that made it does not repeat it.
-    int m_shownRow = -1;
+    // The title, the colours with their sample, the background picture and sound, and the file chooser.
+    PageHeadForm *m_form = nullptr;
 };
 
 } // namespace qv

@@ -1,0 +1,448 @@
+#include "PageHeadForm.h"
+
+#include "ColourTable.h"
+#include "ControlColours.h"
+#include "Controls.h"
+#include "DesktopServices.h"
+#include "FileListBox.h"
+#include "PictureBox.h"
+#include "SortedCombo.h"
+#include "Twips.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <iterator>
+
+namespace qv {
+
+namespace {
+
+// The chooser's patterns; the pattern caption shows the one in use, which is the chooser's mode.
+const QString PicturePattern = QStringLiteral("*.GIF;*.JPG");
+const QString SoundPattern = QStringLiteral("*.WAV");
+
+// Places and makes controls at a place given as one rectangle in twips.
+void placeAt(QWidget *w, const QRect &place)
+{
+    placeTw(w, place.x(), place.y(), place.width(), place.height());
+}
+
+QLabel *labelAt(QWidget *parent, const char *name, const QString &caption, const QRect &place)
+{
+    return makeLabel(parent, name, caption, place.x(), place.y(), place.width(), place.height());
+}
+
+QCheckBox *checkAt(QWidget *parent, const char *name, const QString &caption, const QRect &place)
+{
+    return makeCheck(parent, name, caption, place.x(), place.y(), place.width(), place.height());
+}
+
+QPushButton *buttonAt(QWidget *parent, const char *name, const QString &caption, const QRect &place)
+{
+    return makeButton(parent, name, caption, place.x(), place.y(), place.width(), place.height());
+}
+
+QLineEdit *lineEditAt(QWidget *parent, const char *name, const QString &accessible, const QRect &place)
+{
+    return makeLineEdit(parent, name, accessible, place.x(), place.y(), place.width(), place.height());
+}
+
+} // namespace
+
+PageHeadForm::PageHeadForm(DesktopServices &services, const Layout &layout, Options options, QWidget *parent)
+    : QWidget(parent), m_services(services), m_options(options)
+{
+    // Made top to bottom, each part in the order Tab takes unless the layout says otherwise.
+    auto *titleCaption = labelAt(this, Names::TitleCaption, QStringLiteral("Title"), layout.titleCaption);
+    m_titleBox = lineEditAt(this, Names::TitleBox, QStringLiteral("Title"), layout.titleBox);
+    titleCaption->setBuddy(m_titleBox);
+    buildColourBoxes(layout);
+    buildSample(layout);
+    buildFileRows(layout);
+    buildChooser(layout);
+    applyTabOrder(layout);
+}
+
+void PageHeadForm::buildColourBoxes(const Layout &layout)
+{
+    const struct {
+        SortedCombo *&combo;
+        const char *comboName;
+        const char *captionName;
+        QString caption;
+        int top;
+        QString initial;
+    } rows[] = {
+        {m_textColourCombo, Names::TextColourCombo, Names::TextColourCaption, QStringLiteral("Text Colour"), 1230,
+         QStringLiteral("Black")},
+        {m_backColourCombo, Names::BackColourCombo, Names::BackColourCaption, QStringLiteral("Back Ground Color"), 1575,
+         QStringLiteral("White")},
+        {m_linkColourCombo, Names::LinkColourCombo, Names::LinkColourCaption, QStringLiteral("Colour of Hyperlinks"),
+         1905, QStringLiteral("Dark Green")},
+        {m_visitedColourCombo, Names::VisitedColourCombo, Names::VisitedColourCaption,
+         QStringLiteral("Colour of Hyperlnks that have already been visited."), 2250, QStringLiteral("Red")},
+    };
+    const bool asTyped = m_options & ColourNamesAsTyped;
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        const auto &row = rows[i];
+        const Caption &captionLayout = layout.colourCaptions[i];
+        QLabel *caption = labelAt(this, row.captionName, row.caption, captionLayout.place);
+        caption->setWordWrap(captionLayout.wraps);
+        caption->setAlignment(captionLayout.alignment);
+        row.combo = new SortedCombo(this);
+        row.combo->setObjectName(QLatin1String(row.comboName));
+        row.combo->setAccessibleName(row.caption);
+        placeTw(row.combo, 2175, row.top, 1815, 315);
+        caption->setBuddy(row.combo);
+        if (asTyped) {
+            // A typed name is taken as typed: no completion that would change the text under the user's keys,
+            // and leaving the box or pressing Enter does not turn "pink" into the entry "Pink".
+            row.combo->setCompleter(nullptr);
+            QObject::disconnect(row.combo->lineEdit(), &QLineEdit::editingFinished, row.combo, nullptr);
+            QObject::disconnect(row.combo->lineEdit(), &QLineEdit::returnPressed, row.combo, nullptr);
+        }
+        // The lists start at the page's default colours.
+        fillColourCombo(row.combo);
+        if (asTyped)
+            row.combo->setCurrentIndex(row.combo->findText(row.initial, Qt::MatchExactly | Qt::MatchCaseSensitive));
+        else
+            row.combo->setEditText(row.initial);
+    }
+    m_noteButton = makeButton(this, Names::NoteButton, QStringLiteral("!"), 4080, 1230, 375, 315);
+    m_noteButton->setAccessibleName(QStringLiteral("Note about the text colour"));
+    connect(m_noteButton, &QPushButton::clicked, this, &PageHeadForm::onNote);
+
+    // The sample changes only when an entry is chosen after that: by the user (also again the same one), or also
+    // by the program; typing into the box chooses nothing.
+    for (PageColour which : {PageColour::Text, PageColour::Background, PageColour::Link, PageColour::Visited}) {
+        SortedCombo *combo = colourCombo(which);
+        const auto paint = [this, which, combo] { paintSample(which, toQColor(colourDisplay(combo->currentText()))); };
+        connect(combo, &QComboBox::activated, this, paint);
+        if (asTyped)
+            connect(combo, &QComboBox::currentIndexChanged, this, paint);
+    }
+    if (asTyped) {
+        // A key in the text colour's box shows the name as it stood before that key.
+        m_textColourCombo->installEventFilter(this);
+        m_textColourCombo->lineEdit()->installEventFilter(this);
+    }
+}
+
+void PageHeadForm::buildSample(const Layout &layout)
+{
+    // The page's background with its three kinds of text, in the window colours until a colour is chosen or read
+    // back.
+    const QColor windowBack = QApplication::palette().color(QPalette::Base);
+    const QColor windowText = QApplication::palette().color(QPalette::Text);
+    m_sample = makeLabel(this, Names::Sample, QString(), 1065, 3045, 2220, 1245);
+    m_sample->setFrameShape(QFrame::Box);
+    m_sample->setAccessibleName(QStringLiteral("Colour sample"));
+    setLabelColours(m_sample, windowBack, windowText);
+    const struct {
+        QLabel *&label;
+        const char *name;
+        QString caption;
+        QColor fore;
+        bool underlined;
+    } rows[] = {
+        {m_sampleText, Names::SampleText, QStringLiteral("Normal Text Colour"), windowText, false},
+        {m_sampleLink, Names::SampleLink, QStringLiteral("Hyper Link Colour"), toQColor(0x008000), true},
+        {m_sampleVisited, Names::SampleVisited, QStringLiteral("Visited Link Colour"), toQColor(0x0000FF), true},
+    };
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        const auto &row = rows[i];
+        row.label = new QLabel(row.caption, m_sample);
+        row.label->setObjectName(QLatin1String(row.name));
+        row.label->setAccessibleName(row.caption);
+        // The place is given in the form's twips; the label lies on the sample.
+        const QRect &place = layout.sampleCaptions[i];
+        row.label->setGeometry(
+            QRect(tw(place.x()), tw(place.y()), tw(place.width()), tw(place.height())).translated(-m_sample->pos()));
+        setLabelColours(row.label, windowBack, row.fore);
+        QFont font = row.label->font();
+        font.setUnderline(row.underlined);
+        row.label->setFont(font);
+    }
+}
+
+void PageHeadForm::buildFileRows(const Layout &layout)
+{
+    m_pictureCheck = checkAt(this, Names::PictureCheck, QStringLiteral("Background Picture"), layout.pictureCheck);
+    m_pictureFileBox =
+        lineEditAt(this, Names::PictureFileBox, QStringLiteral("Background picture file"), layout.pictureFileBox);
+    m_pictureBrowseButton =
+        buttonAt(this, Names::PictureBrowseButton, QStringLiteral("Browse >>"), layout.pictureBrowseButton);
+    m_pictureBrowseButton->setAccessibleName(QStringLiteral("Browse for a background picture"));
+    joinFileRow(m_pictureCheck, m_pictureFileBox, m_pictureBrowseButton, true, layout.whiteFileBoxes);
+    m_soundCheck = checkAt(this, Names::SoundCheck, QStringLiteral("Background Sound"), layout.soundCheck);
+    m_soundFileBox =
+        lineEditAt(this, Names::SoundFileBox, QStringLiteral("Background sound file"), layout.soundFileBox);
+    m_soundBrowseButton =
+        buttonAt(this, Names::SoundBrowseButton, QStringLiteral("Browse >>"), layout.soundBrowseButton);
+    m_soundBrowseButton->setAccessibleName(QStringLiteral("Browse for a background sound"));
+    joinFileRow(m_soundCheck, m_soundFileBox, m_soundBrowseButton, false, layout.whiteFileBoxes);
+}
+
+void PageHeadForm::joinFileRow(QCheckBox *check, QLineEdit *fileBox, QPushButton *browseButton, bool pictures,
+                               bool whiteFileBox)
+{
+    // The box and Browse >> are available while the check box is ticked; the name in the box stays either way.
+    fileBox->setEnabled(false);
+    browseButton->setEnabled(false);
+    if (whiteFileBox)
+        setBoxColours(fileBox, Qt::white, Qt::black);
+    connect(check, &QCheckBox::toggled, this, [fileBox, browseButton](bool on) {
+        fileBox->setEnabled(on);
+        browseButton->setEnabled(on);
+    });
+    connect(browseButton, &QPushButton::clicked, this, [this, pictures] { browse(pictures); });
+}
+
+void PageHeadForm::buildChooser(const Layout &layout)
+{
+    m_chooserHeading = makeLabel(this, Names::ChooserHeading, QStringLiteral("Select a Picture"), 5370, 120, 2775);
+    m_fileList = new FileListBox(this);
+    m_fileList->setObjectName(QLatin1String(Names::FileList));
+    m_fileList->setAccessibleName(QStringLiteral("Files"));
+    placeTw(m_fileList, 5355, 420, 2775, 2205);
+    // The chooser lists the folder that is current when the form is made.
+    m_fileList->setPath(QDir::currentPath());
+    m_chooserHeading->setBuddy(m_fileList);
+    // Until Browse >> sets a pattern it shows the caption it was designed with.
+    m_patternCaption = labelAt(this, layout.patternCaptionName, QStringLiteral("Label11"), layout.patternCaption);
+    m_selectButton = makeButton(this, Names::SelectButton, QStringLiteral("Select..."), 5400, 3060, 1215, 315);
+    m_backButton = makeButton(this, Names::BackButton, QStringLiteral("<< Back"), 5400, 3420, 1215, 315);
+
+    m_preview = new PictureBox(this);
+    m_preview->setObjectName(QLatin1String(Names::Preview));
+    m_preview->setAccessibleName(QStringLiteral("Preview"));
+    placeTw(m_preview, 5325, 3870, 2805, 2370);
+
+    const QString play = QStringLiteral("Play...");
+    if (layout.playFrameKind == PlayFrameKind::GroupBox) {
+        m_playFrame = new QGroupBox(play, this);
+    } else {
+        auto *box = new QFrame(this);
+        box->setFrameShape(QFrame::Box);
+        makeLabel(box, Names::PlayCaption, play, 60, 0, 900, 240);
+        m_playFrame = box;
+    }
+    m_playFrame->setObjectName(QLatin1String(Names::PlayFrame));
+    placeAt(m_playFrame, layout.playFrame);
+    m_loopBox = lineEditAt(this, Names::LoopBox, QStringLiteral("Loop"), layout.loopBox);
+    m_loopBox->setText(QStringLiteral("1"));
+    m_loopBox->setAlignment(Qt::AlignRight);
+    setBoxColours(m_loopBox, Qt::white, Qt::black);
+    m_loopCaption = labelAt(this, layout.loopCaptionName, QStringLiteral("Loop"), layout.loopCaption);
+    m_loopCaption->setBuddy(m_loopBox);
+    m_foreverCheck = checkAt(this, Names::ForeverCheck, QStringLiteral("Forever"), layout.foreverCheck);
+
+    // A new selection (mouse, keys or program) may preview at once; a click on the selected row previews again.
+    if (m_options & KeyboardChooser) {
+        connect(m_fileList, &QListWidget::itemSelectionChanged, this, &PageHeadForm::onSelectionChanged);
+        // Enter in the file list takes the file, as a double click does; it does not press the dialog's Ok.
+        m_fileList->installEventFilter(this);
+    }
+    connect(m_fileList, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem *item) { onFileClicked(m_fileList->row(item)); });
+    connect(m_fileList, &QListWidget::itemDoubleClicked, this, &PageHeadForm::takeFile);
+    connect(m_selectButton, &QPushButton::clicked, this, &PageHeadForm::takeFile);
+    connect(m_backButton, &QPushButton::clicked, this, &PageHeadForm::chooserClosed);
+    connect(m_foreverCheck, &QCheckBox::toggled, this, &PageHeadForm::setForever);
+}
+
+void PageHeadForm::applyTabOrder(const Layout &layout)
+{
+    if (!layout.noteAfterColours)
+        QWidget::setTabOrder(m_textColourCombo, m_noteButton);
+    m_lastQuestion = m_soundBrowseButton;
+    if (layout.browseBeforeFileBox) {
+        QWidget::setTabOrder(m_pictureBrowseButton, m_pictureFileBox);
+        QWidget::setTabOrder(m_soundBrowseButton, m_soundFileBox);
+        m_lastQuestion = m_soundFileBox;
+    }
+}
+
+void PageHeadForm::setTabOrderAfterQuestions(std::initializer_list<QWidget *> controls)
+{
+    QWidget *previous = m_lastQuestion;
+    for (QWidget *control : controls) {
+        QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
+}
+
+SortedCombo *PageHeadForm::colourCombo(PageColour which) const
+{
+    switch (which) {
+    case PageColour::Text: return m_textColourCombo;
+    case PageColour::Background: return m_backColourCombo;
+    case PageColour::Link: return m_linkColourCombo;
+    case PageColour::Visited: return m_visitedColourCombo;
+    }
+    return nullptr;
+}
+
+void PageHeadForm::paintSample(PageColour which, const QColor &colour)
+{
+    switch (which) {
+    case PageColour::Text: setTextColour(m_sampleText, colour); break;
+    case PageColour::Background:
+        for (QLabel *l : {m_sample, m_sampleText, m_sampleLink, m_sampleVisited})
+            setLabelColours(l, colour, labelFore(l));
+        break;
+    case PageColour::Link: setTextColour(m_sampleLink, colour); break;
+    case PageColour::Visited: setTextColour(m_sampleVisited, colour); break;
+    }
+}
+
+void PageHeadForm::onNote()
+{
+    m_services.message(
+        QStringLiteral("Note: The text colour can be changed for different parts of the page.\nThis is set later on."));
+}
+
+void PageHeadForm::setForever(bool loopsForever)
+{
+    m_loopBox->setEnabled(!loopsForever);
+    setBoxColours(m_loopBox, loopsForever ? DialogGrey : QColor(Qt::white), Qt::black);
+}
+
+void PageHeadForm::browse(bool pictures)
+{
+    const QString pattern = pictures ? PicturePattern : SoundPattern;
+    m_fileList->setPattern(pattern);
+    m_patternCaption->setText(pattern);
+    if (m_options & HeadingFollowsMode)
+        m_chooserHeading->setText(pictures ? QStringLiteral("Select a Picture File")
+                                           : QStringLiteral("Select a Sound File"));
+    showChooserOptions(pictures);
+    m_shownRow = -1;
+    emit chooserOpened();
+}
+
+void PageHeadForm::showChooserOptions(bool pictures)
+{
+    m_preview->setVisible(pictures);
+    for (QWidget *w : {m_playFrame, static_cast<QWidget *>(m_loopCaption), static_cast<QWidget *>(m_loopBox),
+                       static_cast<QWidget *>(m_foreverCheck)})
+        w->setVisible(!pictures);
+}
+
+void PageHeadForm::setChooserInReach(bool inReach)
+{
+    for (QWidget *w : {static_cast<QWidget *>(m_fileList), static_cast<QWidget *>(m_selectButton),
+                       static_cast<QWidget *>(m_backButton), static_cast<QWidget *>(m_loopBox),
+                       static_cast<QWidget *>(m_foreverCheck)})
+        w->setFocusPolicy(inReach ? (w == m_fileList || w == m_loopBox ? Qt::StrongFocus : Qt::TabFocus) : Qt::NoFocus);
+    QWidget *focus = window()->focusWidget();
+    if (!inReach && focus && focus->focusPolicy() == Qt::NoFocus)
+        m_titleBox->setFocus();
+}
+
+void PageHeadForm::onSelectionChanged()
+{
+    if (m_fileList->fileName().isEmpty())
+        return;
+    previewSelected();
+    m_shownRow = m_fileList->currentRow();
+}
+
+void PageHeadForm::onFileClicked(int row)
+{
+    // The press that selected this row has shown its picture already.
+    if (row == m_shownRow) {
+        m_shownRow = -1;
+        return;
+    }
+    previewSelected();
+}
+
+void PageHeadForm::previewSelected()
+{
+    // Only pictures are previewed; a sound file is just selected.
+    if (m_patternCaption->text() != PicturePattern || m_fileList->fileName().isEmpty())
+        return;
+    if (!showPreview(m_fileList->filePath()))
+        m_services.message(QStringLiteral("Cant load file1.filename"), MsgIcon::Critical);
+}
+
+bool PageHeadForm::showPreview(const QString &path)
+{
+    return m_preview->loadFile(path);
+}
+
+void PageHeadForm::takeFile()
+{
+    (m_patternCaption->text() == SoundPattern ? m_soundFileBox : m_pictureFileBox)->setText(m_fileList->fileName());
+}
+
+PageHeadFields PageHeadForm::fields() const
+{
+    PageHeadFields f;
+    f.title = m_titleBox->text();
+    f.textColour = m_textColourCombo->currentText();
+    f.backColour = m_backColourCombo->currentText();
+    f.linkColour = m_linkColourCombo->currentText();
+    f.visitedColour = m_visitedColourCombo->currentText();
+    f.picture = m_pictureCheck->isChecked();
+    f.pictureFile = m_pictureFileBox->text();
+    f.sound = m_soundCheck->isChecked();
+    f.soundFile = m_soundFileBox->text();
+    f.endless = m_foreverCheck->isChecked();
+    f.loopCount = m_loopBox->text();
+    return f;
+}
+
+QColor PageHeadForm::sampleBack() const
+{
+    return labelBack(m_sample);
+}
+
+QColor PageHeadForm::sampleText() const
+{
+    return labelFore(m_sampleText);
+}
+
+void PageHeadForm::setTitle(const QString &title)
+{
+    m_titleBox->setText(title);
+}
+
+void PageHeadForm::showColour(PageColour which, const QString &name, const QColor &shown)
+{
+    colourCombo(which)->setEditText(name);
+    paintSample(which, shown);
+}
+
+void PageHeadForm::setBackgroundPicture(const QString &file)
+{
+    m_pictureCheck->setChecked(true);
+    m_pictureFileBox->setText(file);
+}
+
+void PageHeadForm::setBackgroundSound(const QString &file, bool loopsForever)
+{
+    m_soundCheck->setChecked(true);
+    m_soundFileBox->setText(file);
+    m_foreverCheck->setChecked(loopsForever);
+    setForever(loopsForever);
+}
+
+bool PageHeadForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if ((watched == m_textColourCombo || watched == m_textColourCombo->lineEdit()) && !key->text().isEmpty())
+            paintSample(PageColour::Text, toQColor(colourDisplay(m_textColourCombo->currentText())));
+        if (watched == m_fileList && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+            takeFile();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace qv
