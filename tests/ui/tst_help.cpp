@@ -14,9 +14,9 @@ using namespace qv;
 namespace {
 
 // Every Help button's topic, and the main window's Contents.
-const QStringList topics = {"Contents",          "Start Up",           "Text",      "Pictures",
-                            "Horizontal Line",   "Links",              "Mail Forms", "One Line Text Box",
-                            "Scrolling Text Box", "Check Box",         "Radio Button", "Drop Down Menu",
+const QStringList topics = {"Contents",           "Start Up",  "Text",         "Pictures",
+                            "Horizontal Line",    "Links",     "Mail Forms",   "One Line Text Box",
+                            "Scrolling Text Box", "Check Box", "Radio Button", "Drop Down Menu",
                             "Push Button"};
 
 QString readPage(const QString &resource)
@@ -30,7 +30,8 @@ QString readPage(const QString &resource)
 QStringList links(const QString &html)
 {
     QStringList targets;
-    static const QRegularExpression href(QStringLiteral("href=\"([^\"]+)\""), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression href(QStringLiteral("href=\"([^\"]+)\""),
+                                         QRegularExpression::CaseInsensitiveOption);
     for (auto it = href.globalMatch(html); it.hasNext();)
         targets << it.next().captured(1);
     return targets;
@@ -125,14 +126,14 @@ void TestHelp::viewerShowsTopicAndStaysOne()
             viewer = h;
     QVERIFY(viewer->isVisible());
     QVERIFY(viewer->currentPage().endsWith("pictures.html"));
-    QVERIFY(viewer->browser->toPlainText().contains("Border Width"));
+    QVERIFY(control<QTextBrowser>(viewer, "browser")->toPlainText().contains("Border Width"));
     services.showHelp(HelpOnHelpBook, QString());
     QCOMPARE(helpWindows(), 1);
     QVERIFY(viewer->currentPage().endsWith("usinghelp.html"));
     // Its own Contents button goes to the program's contents.
-    QTest::mouseClick(viewer->contents, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(viewer, "contents"), Qt::LeftButton);
     QVERIFY(viewer->currentPage().endsWith("contents.html"));
-    QVERIFY(viewer->back->isEnabled());
+    QVERIFY(control<QPushButton>(viewer, "back")->isEnabled());
 }
 
 void TestHelp::unknownKeywordShowsFirstPage()
@@ -140,7 +141,7 @@ void TestHelp::unknownKeywordShowsFirstPage()
     HelpWindow viewer;
     viewer.showTopic(HelpBook, "No Such Topic");
     QVERIFY(viewer.currentPage().endsWith("contents.html"));
-    QVERIFY(viewer.browser->toPlainText().contains("No Such Topic"));
+    QVERIFY(control<QTextBrowser>(&viewer, "browser")->toPlainText().contains("No Such Topic"));
 }
 
 QTEST_MAIN(TestHelp)

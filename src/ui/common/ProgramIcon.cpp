@@ -1,5 +1,8 @@
 #include "ProgramIcon.h"
 
+#include "PictureBox.h"
+#include "Twips.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -32,6 +35,16 @@ QPixmap programIcon()
         p.drawLine(QPointF(18, 21), QPointF(24, 27));
     }
     return icon;
+}
+
+PictureBox *makeProgramIconBox(QWidget *parent, const char *name, int left, int top)
+{
+    auto *box = new PictureBox(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setFrameShape(QFrame::NoFrame);
+    box->setPixmap(programIcon());
+    placeTw(box, left, top, 480, 480);
+    return box;
 }
 
 } // namespace qv

@@ -14,14 +14,21 @@ class PictureBox;
 class AboutBox : public QDialog {
     Q_OBJECT
 public:
+    // The object names of this window and its controls: the stable names by which tests, tools and
+    // screen readers find them. Nothing else spells them.
+    struct Names {
+        static constexpr char Window[] = "ab";
+        static constexpr char ProductLabel[] = "Label1"; // "Quorvin v2.0 "
+        static constexpr char ProgramIcon[] = "Picture1";
+        static constexpr char OkButton[] = "Command1"; // "Ok"
+    };
+
     explicit AboutBox(WindowRegistry &registry);
 
-    QLabel *Label1;
-    PictureBox *Picture1;
-    QPushButton *Command1;
+private:
+    QLabel *m_productLabel = nullptr;
+    PictureBox *m_programIcon = nullptr;
+    QPushButton *m_okButton = nullptr; // hides the box
 };
-
-// The product's name and version, drawn large in a raised frame (splash and About box).
-QLabel *makeProductLabel(QWidget *parent, int left, int top, int width, int height);
 
 } // namespace qv

@@ -40,27 +40,27 @@ QList<QPair<QString, QString>> indexOf(const QString &book)
 
 HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window)
 {
-    setObjectName(QStringLiteral("help"));
+    setObjectName(QLatin1String(Names::Window));
     setWindowTitle(QStringLiteral("Quorvin Help"));
     resize(640, 560);
-    browser = new QTextBrowser(this);
-    browser->setObjectName(QStringLiteral("browser"));
-    browser->setOpenLinks(true);
-    contents = new QPushButton(QStringLiteral("&Contents"), this);
-    contents->setObjectName(QStringLiteral("contents"));
-    back = new QPushButton(QStringLiteral("&Back"), this);
-    back->setObjectName(QStringLiteral("back"));
+    m_topicView = new QTextBrowser(this);
+    m_topicView->setObjectName(QLatin1String(Names::TopicView));
+    m_topicView->setOpenLinks(true);
+    m_contentsButton = new QPushButton(QStringLiteral("&Contents"), this);
+    m_contentsButton->setObjectName(QLatin1String(Names::ContentsButton));
+    m_backButton = new QPushButton(QStringLiteral("&Back"), this);
+    m_backButton->setObjectName(QLatin1String(Names::BackButton));
     auto *buttons = new QHBoxLayout;
-    buttons->addWidget(contents);
-    buttons->addWidget(back);
+    buttons->addWidget(m_contentsButton);
+    buttons->addWidget(m_backButton);
     buttons->addStretch();
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
-    layout->addWidget(browser);
-    connect(back, &QPushButton::clicked, browser, &QTextBrowser::backward);
-    connect(browser, &QTextBrowser::backwardAvailable, back, &QPushButton::setEnabled);
-    back->setEnabled(false);
-    connect(contents, &QPushButton::clicked, this, [this] { showTopic(HelpBook, QStringLiteral("Contents")); });
+    layout->addWidget(m_topicView);
+    connect(m_backButton, &QPushButton::clicked, m_topicView, &QTextBrowser::backward);
+    connect(m_topicView, &QTextBrowser::backwardAvailable, m_backButton, &QPushButton::setEnabled);
+    m_backButton->setEnabled(false);
+    connect(m_contentsButton, &QPushButton::clicked, this, [this] { showTopic(HelpBook, QStringLiteral("Contents")); });
 }
 
 QString HelpWindow::pageOf(const QString &book, const QString &keyword)
@@ -90,18 +90,21 @@ void HelpWindow::showTopic(const QString &book, const QString &keyword)
             page = folderOf(book) + index.first().second;
     }
     if (page.isEmpty()) {
-        browser->setHtml(QStringLiteral("<p>The help book %1 could not be found.</p>").arg(book.toHtmlEscaped()));
+        m_topicView->setHtml(QStringLiteral("<p>The help book %1 could not be found.</p>").arg(book.toHtmlEscaped()));
     } else {
-        browser->setSource(QUrl(QStringLiteral("qrc") + page));
+        m_topicView->setSource(QUrl(QStringLiteral("qrc") + page));
         if (unknown)
-            browser->insertHtml(QStringLiteral("<p><i>There is no help topic for \"%1\".</i></p>")
-                                    .arg(keyword.toHtmlEscaped()));
+            m_topicView->insertHtml(
+                QStringLiteral("<p><i>There is no help topic for \"%1\".</i></p>").arg(keyword.toHtmlEscaped()));
     }
     show();
     raise();
     activateWindow();
 }
 
-QString HelpWindow::currentPage() const { return browser->source().toString(); }
+QString HelpWindow::currentPage() const
+{
+    return m_topicView->source().toString();
+}
 
 } // namespace qv

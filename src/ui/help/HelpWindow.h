@@ -13,6 +13,15 @@ namespace qv {
 class HelpWindow : public QWidget {
     Q_OBJECT
 public:
+    // The object names of this window and its controls: the stable names by which tests, tools and
+    // screen readers find them. Nothing else spells them.
+    struct Names {
+        static constexpr char Window[] = "help";
+        static constexpr char TopicView[] = "browser";
+        static constexpr char ContentsButton[] = "contents"; // "&Contents"
+        static constexpr char BackButton[] = "back";         // "&Back"
+    };
+
     explicit HelpWindow(QWidget *parent = nullptr);
 
     // Shows the topic of a keyword in a book; an empty or unknown keyword shows the
@@ -25,9 +34,10 @@ public:
     // The keywords of a book, in index order.
     static QStringList keywords(const QString &book);
 
-    QTextBrowser *browser;
-    QPushButton *contents;
-    QPushButton *back;
+private:
+    QTextBrowser *m_topicView = nullptr;
+    QPushButton *m_contentsButton = nullptr; // the book's contents
+    QPushButton *m_backButton = nullptr;     // the topic shown before
 };
 
 } // namespace qv

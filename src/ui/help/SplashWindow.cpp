@@ -1,8 +1,8 @@
 #include "SplashWindow.h"
 
-#include "AboutBox.h"
 #include "ControlColours.h"
 #include "PictureBox.h"
+#include "ProductLabel.h"
 #include "ProgramIcon.h"
 #include "Twips.h"
 #include "WindowRegistry.h"
@@ -17,7 +17,7 @@ namespace qv {
 
 SplashWindow::SplashWindow(WindowRegistry &registry) : QDialog(nullptr), m_registry(registry)
 {
-    setObjectName(QStringLiteral("about"));
+    setObjectName(QLatin1String(Names::Window));
     setWindowTitle(QStringLiteral("About..."));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowIcon(programIcon());
@@ -27,53 +27,48 @@ SplashWindow::SplashWindow(WindowRegistry &registry) : QDialog(nullptr), m_regis
     pal.setColor(QPalette::Window, DialogGrey);
     setPalette(pal);
 
-    Label1 = makeProductLabel(this, 990, 225, 2685, 2655);
-    Picture2 = new PictureBox(this);
-    Picture2->setObjectName(QStringLiteral("Picture2"));
-    Picture2->setFrameShape(QFrame::NoFrame);
-    Picture2->setPixmap(programIcon());
-    placeTw(Picture2, 2865, 1950, 480, 480);
-    Picture2->raise();
+    m_productLabel = makeProductLabel(this, Names::ProductLabel, 990, 225, 2685, 2655);
+    m_programIcon = makeProgramIconBox(this, Names::ProgramIcon, 2865, 1950);
+    m_programIcon->raise();
 
-    Command1 = new QPushButton(QStringLiteral("&Ok"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setDefault(true);
-    placeTw(Command1, 1500, 4215, 1485, 360);
-    Command3 = new QPushButton(QStringLiteral("E&xit"), this);
-    Command3->setObjectName(QStringLiteral("Command3"));
-    placeTw(Command3, 1500, 5010, 1485, 360);
+    m_okButton = new QPushButton(QStringLiteral("&Ok"), this);
+    m_okButton->setObjectName(QLatin1String(Names::OkButton));
+    m_okButton->setDefault(true);
+    placeTw(m_okButton, 1500, 4215, 1485, 360);
+    connect(m_okButton, &QPushButton::clicked, this, &SplashWindow::loadFontsAndStart);
+    m_exitButton = new QPushButton(QStringLiteral("E&xit"), this);
+    m_exitButton->setObjectName(QLatin1String(Names::ExitButton));
+    placeTw(m_exitButton, 1500, 5010, 1485, 360);
+    connect(m_exitButton, &QPushButton::clicked, this, [this] { m_registry.shutdown(); });
 
-    Label5 = new QLabel(QStringLiteral("Fonts:"), this);
-    Label5->setObjectName(QStringLiteral("Label5"));
-    placeTw(Label5, 1080, 6255, 1500, 255);
-    pb = new QProgressBar(this);
-    pb->setObjectName(QStringLiteral("pb"));
-    pb->setAccessibleName(QStringLiteral("Fonts"));
-    pb->setTextVisible(false);
-    pb->setRange(0, 100);
-    pb->setValue(0);
-    placeTw(pb, 1065, 6525, 2475, 345);
-    Label5->setBuddy(pb);
-
-    connect(Command1, &QPushButton::clicked, this, &SplashWindow::loadFontsAndStart);
-    connect(Command3, &QPushButton::clicked, this, [this] { m_registry.shutdown(); });
+    m_fontsLabel = new QLabel(QStringLiteral("Fonts:"), this);
+    m_fontsLabel->setObjectName(QLatin1String(Names::FontsLabel));
+    placeTw(m_fontsLabel, 1080, 6255, 1500, 255);
+    m_fontsProgress = new QProgressBar(this);
+    m_fontsProgress->setObjectName(QLatin1String(Names::FontsProgress));
+    m_fontsProgress->setAccessibleName(QStringLiteral("Fonts"));
+    m_fontsProgress->setTextVisible(false);
+    m_fontsProgress->setRange(0, 100);
+    m_fontsProgress->setValue(0);
+    placeTw(m_fontsProgress, 1065, 6525, 2475, 345);
+    m_fontsLabel->setBuddy(m_fontsProgress);
 }
 
 void SplashWindow::loadFontsAndStart()
 {
     DesktopServices &services = m_registry.services();
-    pb->setValue(pb->minimum());
+    m_fontsProgress->setValue(m_fontsProgress->minimum());
     services.setBusy(true);
     QStringList read;
     try {
         const QStringList names = services.fontNames();
         const int n = int(names.size()) - 1;
-        pb->setMaximum(std::max(n, 0));
+        m_fontsProgress->setMaximum(std::max(n, 0));
         read.reserve(names.size());
         for (const QString &name : names) {
             read << name;
-            if (pb->value() != n)
-                pb->setValue(pb->value() + 1);
+            if (m_fontsProgress->value() != n)
+                m_fontsProgress->setValue(m_fontsProgress->value() + 1);
         }
     } catch (const std::exception &e) {
         services.setBusy(false);

@@ -16,14 +16,19 @@ class PictureBox;
 class SplashWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit SplashWindow(WindowRegistry &registry);
+    // The object names of this window and its controls: the stable names by which tests, tools and
+    // screen readers find them. Nothing else spells them.
+    struct Names {
+        static constexpr char Window[] = "about";
+        static constexpr char ProductLabel[] = "Label1"; // "Quorvin v2.0 "
+        static constexpr char ProgramIcon[] = "Picture2";
+        static constexpr char OkButton[] = "Command1";   // "&Ok"
+        static constexpr char ExitButton[] = "Command3"; // "E&xit"
+        static constexpr char FontsLabel[] = "Label5";   // "Fonts:"
+        static constexpr char FontsProgress[] = "pb";
+    };
 
-    QLabel *Label1;
-    QLabel *Label5;
-    PictureBox *Picture2;
-    QPushButton *Command1;
-    QPushButton *Command3;
-    QProgressBar *pb;
+    explicit SplashWindow(WindowRegistry &registry);
 
     // Ok: reads the installed fonts with the progress bar running, then hands them on.
     void loadFontsAndStart();
@@ -38,6 +43,12 @@ protected:
 
 private:
     WindowRegistry &m_registry;
+    QLabel *m_productLabel = nullptr;
+    PictureBox *m_programIcon = nullptr;
+    QPushButton *m_okButton = nullptr;   // loadFontsAndStart
+    QPushButton *m_exitButton = nullptr; // ends the program
+    QLabel *m_fontsLabel = nullptr;
+    QProgressBar *m_fontsProgress = nullptr;
 };
 
 } // namespace qv
