@@ -1,16 +1,26 @@
 #include "WindowWiring.h"
 
+#include "AboutBox.h"
+#include "AddAddressDialog.h"
+#include "AddChoiceDialog.h"
 #include "AddressBookDialog.h"
+#include "AdvancedTextDialog.h"
 #include "BrowserDialog.h"
+#include "CheckBoxFieldDialog.h"
+#include "DropDownFieldDialog.h"
 #include "LayoutsDialog.h"
 #include "LinkDialog.h"
 #include "MailFormDialog.h"
 #include "MainWindow.h"
 #include "PageHost.h"
 #include "PictureDialog.h"
+#include "PushButtonFieldDialog.h"
+#include "RadioButtonFieldDialog.h"
 #include "RuleDialog.h"
+#include "ScrollingTextFieldDialog.h"
 #include "SplashWindow.h"
 #include "StartUpWizard.h"
+#include "TextBoxFieldDialog.h"
 #include "TextDialog.h"
 #include "TitleBackgroundDialog.h"
 #include "WindowRegistry.h"
@@ -51,6 +61,14 @@ void showPageColours(WindowRegistry &registry, const PageColourChoice &colours)
 
 void wireWindows(WindowRegistry &registry)
 {
+    // Quit, the splash's Exit and the wizard's Quit close the windows in this order. It names every
+    // window of the program, which only this start-up knows, so it is set here and not in the registry.
+    registry.setShutdownOrder<LayoutsDialog, MainWindow, TextDialog, LinkDialog, StartUpWizard, PictureDialog,
+                              AdvancedTextDialog, AddressBookDialog, AddAddressDialog, BrowserDialog, RuleDialog,
+                              AboutBox, SplashWindow, AddChoiceDialog, MailFormDialog, DropDownFieldDialog,
+                              CheckBoxFieldDialog, PushButtonFieldDialog, RadioButtonFieldDialog,
+                              ScrollingTextFieldDialog, TextBoxFieldDialog, TitleBackgroundDialog>();
+
     // The host lives as long as the factories that hold it.
     auto host = std::make_shared<MainWindowHost>(registry);
 
@@ -74,7 +92,7 @@ void wireWindows(WindowRegistry &registry)
         auto *wizard = new StartUpWizard(r, *host);
         MainWindow *main = r.get<MainWindow>();
         main->setCaptionUntitled();
-        main->setInitDir(main->hdirPath());
+        main->setInitDir(main->folderAtCreation());
         if (QWidget *splash = r.existing<SplashWindow>())
             splash->hide();
         QObject::connect(wizard, &StartUpWizard::pageStarted, wizard,

@@ -99,7 +99,7 @@ void TestMain::creationState()
     QCOMPARE(w->page().list().count(), 0);
     QVERIFY(control<QPlainTextEdit>(w, "Text3")->isHidden());
     QVERIFY(control<DirListBox>(w, "hdir")->isHidden());
-    QCOMPARE(w->hdirPath(), QDir::currentPath());
+    QCOMPARE(w->folderAtCreation(), QDir::currentPath());
     QCOMPARE(boxBack(control<QPlainTextEdit>(w, "Text2")), QColor(Qt::white));
     QCOMPARE(boxFore(control<QPlainTextEdit>(w, "Text1")), QColor(Qt::blue));
     // The list-and-guide layout of a new window.

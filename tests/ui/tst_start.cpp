@@ -200,7 +200,7 @@ void TestStart::loadHidesSplashAndSetsStartDirectory()
     openWizard(f);
     QVERIFY(!splash->isVisible());
     QCOMPARE(main->windowTitle(), QString("Quorvin - untitled.html"));
-    QCOMPARE(main->initDir(), main->hdirPath());
+    QCOMPARE(main->initDir(), main->folderAtCreation());
 }
 
 void TestStart::okWritesThePage_data()

@@ -1,13 +1,31 @@
+#include "AboutBox.h"
+#include "AddAddressDialog.h"
+#include "AddChoiceDialog.h"
+#include "AddressBookDialog.h"
+#include "AdvancedTextDialog.h"
+#include "BrowserDialog.h"
+#include "CheckBoxFieldDialog.h"
+#include "DropDownFieldDialog.h"
+#include "LayoutsDialog.h"
 #include "LinkDialog.h"
+#include "MailFormDialog.h"
 #include "MainWindow.h"
+#include "PictureDialog.h"
+#include "PushButtonFieldDialog.h"
+#include "RadioButtonFieldDialog.h"
+#include "RuleDialog.h"
+#include "ScrollingTextFieldDialog.h"
 #include "SortedCombo.h"
 #include "SplashWindow.h"
 #include "StartUpWizard.h"
+#include "TextBoxFieldDialog.h"
 #include "TextDialog.h"
+#include "TitleBackgroundDialog.h"
 #include "UiFixture.h"
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -44,6 +62,49 @@ QStringList visibleWindows()
     return names;
 }
 
+// The program's windows by object name, each made through the registry as its first use makes it.
+template <class W> QWidget *make(WindowRegistry &registry)
+{
+    return registry.get<W>();
+}
+
+const QHash<QString, QWidget *(*)(WindowRegistry &)> windowMakers = {
+    {"more", &make<LayoutsDialog>},
+    {"Form1", &make<MainWindow>},
+    {"EnterText", &make<TextDialog>},
+    {"Linkit", &make<LinkDialog>},
+    {"start", &make<StartUpWizard>},
+    {"enterpicture", &make<PictureDialog>},
+    {"advanced", &make<AdvancedTextDialog>},
+    {"Address", &make<AddressBookDialog>},
+    {"addlink", &make<AddAddressDialog>},
+    {"preview", &make<BrowserDialog>},
+    {"hr", &make<RuleDialog>},
+    {"ab", &make<AboutBox>},
+    {"about", &make<SplashWindow>},
+    {"add", &make<AddChoiceDialog>},
+    {"mailto", &make<MailFormDialog>},
+    {"pro_drop", &make<DropDownFieldDialog>},
+    {"pro_check", &make<CheckBoxFieldDialog>},
+    {"pro_push", &make<PushButtonFieldDialog>},
+    {"pro_radio", &make<RadioButtonFieldDialog>},
+    {"pro_scroll", &make<ScrollingTextFieldDialog>},
+    {"pro_text", &make<TextBoxFieldDialog>},
+    {"edittb", &make<TitleBackgroundDialog>},
+};
+
+// Records the windows that are asked to close, in order.
+class CloseRecorder : public QObject {
+public:
+    QStringList closed;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Close)
+            closed << watched->objectName();
+        return false;
+    }
+};
+
 } // namespace
 
 class TestStartup : public QObject {
@@ -57,6 +118,8 @@ private Q_SLOTS:
     void fontFailureEndsWithMessage();
     void exitBeforeOk();
     void wizardQuit();
+    void shutdownOrder_data();
+    void shutdownOrder();
     void startPageHelper();
 };
 
@@ -214,6 +277,42 @@ void TestStartup::wizardQuit()
     for (const char *name : {"Form1", "EnterText", "Linkit", "start", "about"})
         QVERIFY2(!f.registry.byName(name), name);
     QCOMPARE(visibleWindows(), QStringList());
+}
+
+void TestStartup::shutdownOrder_data()
+{
+    const QStringList order = {"more",      "Form1",      "EnterText", "Linkit",   "start",     "enterpicture",
+                               "advanced",  "Address",    "addlink",   "preview",  "hr",        "ab",
+                               "about",     "add",        "mailto",    "pro_drop", "pro_check", "pro_push",
+                               "pro_radio", "pro_scroll", "pro_text",  "edittb"};
+    QTest::addColumn<QStringList>("made");
+    QTest::addColumn<QStringList>("closed");
+    // Made in the opposite order: the order of closing is the program's, not the order of first use.
+    QStringList reversed(order.crbegin(), order.crend());
+    QTest::newRow("every window") << reversed << order;
+    // A window never opened is skipped.
+    QTest::newRow("a few windows") << QStringList{"edittb", "about", "Form1", "more"}
+                                   << QStringList{"more", "Form1", "about", "edittb"};
+}
+
+void TestStartup::shutdownOrder()
+{
+    QFETCH(QStringList, made);
+    QFETCH(QStringList, closed);
+    UiFixture f;
+    bool ended = false;
+    f.registry.onEnded = [&] { ended = true; };
+    CloseRecorder recorder;
+    for (const QString &name : made) {
+        QWidget *w = windowMakers.value(name)(f.registry);
+        QCOMPARE(w->objectName(), name);
+        w->installEventFilter(&recorder);
+    }
+    f.registry.shutdown();
+    QVERIFY(ended);
+    QCOMPARE(recorder.closed, closed);
+    for (const QString &name : made)
+        QVERIFY2(!f.registry.byName(name), qPrintable(name));
 }
 
 void TestStartup::startPageHelper()

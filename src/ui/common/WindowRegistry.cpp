@@ -2,16 +2,6 @@
 
 namespace qv {
 
-const QStringList &shutdownOrder()
-{
-    static const QStringList order = {
-        "more",   "Form1",    "EnterText", "Linkit",    "start",     "enterpicture", "advanced", "Address",
-        "addlink", "preview", "hr",        "ab",        "about",     "add",          "mailto",   "pro_drop",
-        "pro_check", "pro_push", "pro_radio", "pro_scroll", "pro_text", "edittb",
-    };
-    return order;
-}
-
 WindowRegistry::~WindowRegistry()
 {
     for (const QPointer<QWidget> &w : std::as_const(m_windows))
@@ -55,8 +45,8 @@ void WindowRegistry::shutdown()
     if (m_ended || m_closing)
         return;
     m_closing = true;
-    for (const QString &name : shutdownOrder()) {
-        if (QWidget *w = byName(name)) {
+    for (const std::type_index &type : m_shutdownOrder) {
+        if (QWidget *w = m_windows.value(type).data()) {
             w->close();
             destroyWindow(w);
         }

@@ -9,6 +9,7 @@
 #include <functional>
 #include <type_traits>
 #include <typeindex>
+#include <vector>
 
 namespace qv {
 
@@ -47,16 +48,16 @@ public:
     // How windows of type W are made from now on.
     template <class W> void setFactory(std::function<W *(WindowRegistry &)> make)
     {
-        m_factories.insert(std::type_index(typeid(W)), [make](WindowRegistry &registry) -> QWidget * {
-            return make(registry);
-        });
+        m_factories.insert(std::type_index(typeid(W)),
+                           [make](WindowRegistry &registry) -> QWidget * { return make(registry); });
     }
     // The window of type W if it exists, else null.
     template <class W> W *existing() const
     {
         return qobject_cast<W *>(m_windows.value(std::type_index(typeid(W))).data());
     }
-    template <class W> void destroy() { destroyWindow(existing<W>()); }
+    // Destroys the windows of these types that exist, in the order given.
+    template <class... Ws> void destroy() { (destroyWindow(existing<Ws>()), ...); }
     // Finds a window by its name, if it exists.
     QWidget *byName(const QString &objectName) const;
     void destroyWindow(QWidget *window);
@@ -66,7 +67,10 @@ public:
     void showModal(QDialog *dialog);
     void setModalWaits(bool waits) { m_modalWaits = waits; }
 
-    // Closes every window in the program's fixed order and ends the program.
+    // The order in which shutdown closes the windows, by type. The program's start-up sets it, as the
+    // one place that knows every window; windows of types not named are destroyed after these.
+    template <class... Ws> void setShutdownOrder() { m_shutdownOrder = {std::type_index(typeid(Ws))...}; }
+    // Closes every window in the shutdown order and ends the program.
     void shutdown();
     bool hasEnded() const { return m_ended; }
     // True from the start of the shutdown: closing windows then ask nothing.
@@ -78,12 +82,10 @@ private:
     DesktopServices &m_services;
     QHash<std::type_index, QPointer<QWidget>> m_windows;
     QHash<std::type_index, std::function<QWidget *(WindowRegistry &)>> m_factories;
+    std::vector<std::type_index> m_shutdownOrder;
     bool m_modalWaits = true;
     bool m_ended = false;
     bool m_closing = false;
 };
-
-// The windows' names in the order shutdown closes them.
-const QStringList &shutdownOrder();
 
 } // namespace qv

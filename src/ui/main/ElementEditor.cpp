@@ -1,11 +1,10 @@
 #include "ElementEditor.h"
 
 #include "ElementLookup.h"
-#include "TextDialog.h"
 #include "LinkDialog.h"
-#include "WindowRegistry.h"
 #include "PictureDialog.h"
-
+#include "TextDialog.h"
+#include "WindowRegistry.h"
 
 namespace qv {
 

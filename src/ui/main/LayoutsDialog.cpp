@@ -33,49 +33,50 @@ QPushButton *button(QWidget *parent, const char *name, const QString &caption, i
 
 LayoutsDialog::LayoutsDialog(WindowRegistry &registry) : QDialog(nullptr), m_registry(registry)
 {
-    setObjectName(QStringLiteral("more"));
+    setObjectName(QLatin1String(Names::Window));
     setWindowTitle(QStringLiteral("More..."));
     // A small tool window with a title but no close, minimise or maximise box; tool
     // windows stay out of the task bar.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(tw(3870), tw(2190));
 
-    Option1 = option(this, "Option1", QStringLiteral("List"), 150);
-    Option2 = option(this, "Option2", QStringLiteral("List and Guide"), 420);
-    Option3 = option(this, "Option3", QStringLiteral("List and HTML"), 660);
-    Option4 = option(this, "Option4", QStringLiteral("HTML"), 900);
-    Option5 = option(this, "Option5", QStringLiteral("HTML and Guide"), 1110);
-    Option6 = option(this, "Option6", QStringLiteral("Guide"), 1335);
+    m_listOption = option(this, Names::ListOption, QStringLiteral("List"), 150);
+    m_listAndGuideOption = option(this, Names::ListAndGuideOption, QStringLiteral("List and Guide"), 420);
+    m_listAndHtmlOption = option(this, Names::ListAndHtmlOption, QStringLiteral("List and HTML"), 660);
+    m_htmlOption = option(this, Names::HtmlOption, QStringLiteral("HTML"), 900);
+    m_htmlAndGuideOption = option(this, Names::HtmlAndGuideOption, QStringLiteral("HTML and Guide"), 1110);
+    m_guideOption = option(this, Names::GuideOption, QStringLiteral("Guide"), 1335);
     auto *group = new QButtonGroup(this);
-    for (QRadioButton *o : {Option1, Option2, Option3, Option4, Option5, Option6})
+    for (QRadioButton *o :
+         {m_listOption, m_listAndGuideOption, m_listAndHtmlOption, m_htmlOption, m_htmlAndGuideOption, m_guideOption})
         group->addButton(o);
-    Option2->setChecked(true);
+    m_listAndGuideOption->setChecked(true);
 
-    Command1 = button(this, "Command1", QStringLiteral("&Ok"), 180);
-    Command2 = button(this, "Command2", QStringLiteral("&Default"), 1350);
-    Command3 = button(this, "Command3", QStringLiteral("&Cancel"), 2655);
-    Command1->setDefault(true);
-    Command1->setAutoDefault(true);
-    Command2->setAutoDefault(false);
-    Command3->setAutoDefault(false);
+    m_okButton = button(this, Names::OkButton, QStringLiteral("&Ok"), 180);
+    m_defaultButton = button(this, Names::DefaultButton, QStringLiteral("&Default"), 1350);
+    m_cancelButton = button(this, Names::CancelButton, QStringLiteral("&Cancel"), 2655);
+    m_okButton->setDefault(true);
+    m_okButton->setAutoDefault(true);
+    m_defaultButton->setAutoDefault(false);
+    m_cancelButton->setAutoDefault(false);
 
-    connect(Command1, &QPushButton::clicked, this, &LayoutsDialog::onOk);
-    connect(Command2, &QPushButton::clicked, this, &LayoutsDialog::onDefault);
+    connect(m_okButton, &QPushButton::clicked, this, &LayoutsDialog::onOk);
+    connect(m_defaultButton, &QPushButton::clicked, this, &LayoutsDialog::onDefault);
     // Cancel, like Escape, only hides the dialog: nothing is applied and the choice stays.
-    connect(Command3, &QPushButton::clicked, this, &LayoutsDialog::reject);
+    connect(m_cancelButton, &QPushButton::clicked, this, &LayoutsDialog::reject);
 }
 
 Layout LayoutsDialog::chosenLayout() const
 {
-    if (Option1->isChecked())
+    if (m_listOption->isChecked())
         return Layout::List;
-    if (Option3->isChecked())
+    if (m_listAndHtmlOption->isChecked())
         return Layout::ListAndHtml;
-    if (Option4->isChecked())
+    if (m_htmlOption->isChecked())
         return Layout::Html;
-    if (Option5->isChecked())
+    if (m_htmlAndGuideOption->isChecked())
         return Layout::HtmlAndGuide;
-    if (Option6->isChecked())
+    if (m_guideOption->isChecked())
         return Layout::Guide;
     return Layout::ListAndGuide;
 }
@@ -88,7 +89,7 @@ void LayoutsDialog::onOk()
 
 void LayoutsDialog::onDefault()
 {
-    Option5->setChecked(true);
+    m_htmlAndGuideOption->setChecked(true);
 }
 
 } // namespace qv

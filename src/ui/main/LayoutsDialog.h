@@ -16,17 +16,22 @@ class WindowRegistry;
 class LayoutsDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit LayoutsDialog(WindowRegistry &registry);
+    // The object names of this window and its controls: the stable names by which tests, tools and
+    // screen readers find them. Nothing else spells them.
+    struct Names {
+        static constexpr char Window[] = "more";
+        static constexpr char ListOption[] = "Option1";         // "List"
+        static constexpr char ListAndGuideOption[] = "Option2"; // "List and Guide"
+        static constexpr char ListAndHtmlOption[] = "Option3";  // "List and HTML"
+        static constexpr char HtmlOption[] = "Option4";         // "HTML"
+        static constexpr char HtmlAndGuideOption[] = "Option5"; // "HTML and Guide"
+        static constexpr char GuideOption[] = "Option6";        // "Guide"
+        static constexpr char OkButton[] = "Command1";          // "&Ok"
+        static constexpr char DefaultButton[] = "Command2";     // "&Default"
+        static constexpr char CancelButton[] = "Command3";      // "&Cancel"
+    };
 
-    QRadioButton *Option1; // List
-    QRadioButton *Option2; // List and Guide
-    QRadioButton *Option3; // List and HTML
-    QRadioButton *Option4; // HTML
-    QRadioButton *Option5; // HTML and Guide
-    QRadioButton *Option6; // Guide
-    QPushButton *Command1; // &Ok
-    QPushButton *Command2; // &Default
-    QPushButton *Command3; // &Cancel
+    explicit LayoutsDialog(WindowRegistry &registry);
 
     // The layout of the selected option.
     Layout chosenLayout() const;
@@ -40,6 +45,15 @@ private:
     void onDefault();
 
     WindowRegistry &m_registry;
+    QRadioButton *m_listOption = nullptr;
+    QRadioButton *m_listAndGuideOption = nullptr;
+    QRadioButton *m_listAndHtmlOption = nullptr;
+    QRadioButton *m_htmlOption = nullptr;
+    QRadioButton *m_htmlAndGuideOption = nullptr;
+    QRadioButton *m_guideOption = nullptr;
+    QPushButton *m_okButton = nullptr;      // onOk
+    QPushButton *m_defaultButton = nullptr; // onDefault
+    QPushButton *m_cancelButton = nullptr;  // reject
 };
 
 } // namespace qv

@@ -1,6 +1,9 @@
 #include "MainWindow.h"
 
 #include "AboutBox.h"
+#include "AddAddressDialog.h"
+#include "AddressBookDialog.h"
+#include "AdvancedTextDialog.h"
 #include "BrowserDialog.h"
 #include "ControlColours.h"
 #include "Controls.h"
@@ -72,7 +75,7 @@ QPlainTextEdit *textBox(QWidget *parent, const char *name)
 
 MainWindow::MainWindow(WindowRegistry &registry) : QWidget(nullptr), m_registry(registry)
 {
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(QLatin1String(Names::Window));
     setWindowIcon(programIcon());
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -81,15 +84,15 @@ MainWindow::MainWindow(WindowRegistry &registry) : QWidget(nullptr), m_registry(
     resize(tw(11925), tw(8055));
     buildControls();
 
-    m_htmlStore = std::make_unique<TextBoxStore>(Text1);
-    m_guideStore = std::make_unique<TextBoxStore>(Text2);
-    m_listStore = std::make_unique<ListWidgetStore>(List1);
+    m_htmlStore = std::make_unique<TextBoxStore>(m_htmlView);
+    m_guideStore = std::make_unique<TextBoxStore>(m_guideView);
+    m_listStore = std::make_unique<ListWidgetStore>(m_elementList);
     m_page = std::make_unique<PageDocument>(*m_htmlStore, *m_guideStore, *m_listStore);
     // The guide and the list start in their design colours; the page's colours follow them.
     m_page->coloursChanged = [this](const PageColours &c) { paintColours(c); };
     m_page->setGuideColours(0xFFFFFF, 0x000000);
-    m_page->setListColours(toDisplay(List1->palette().color(QPalette::Base)),
-                           toDisplay(List1->palette().color(QPalette::Text)));
+    m_page->setListColours(toDisplay(m_elementList->palette().color(QPalette::Base)),
+                           toDisplay(m_elementList->palette().color(QPalette::Text)));
 
     setCaptionUntitled();
     applyLayout(Layout::ListAndGuide);
@@ -97,128 +100,143 @@ MainWindow::MainWindow(WindowRegistry &registry) : QWidget(nullptr), m_registry(
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::buildControls()
+QPushButton *MainWindow::commandButton(const char *name, const QString &caption, int left, int top, int width,
+                                       int height, void (MainWindow::*onClick)())
 {
-    Text1 = textBox(this, "Text1");
-    Text1->setAccessibleName(QStringLiteral("HTML"));
-    placeTw(Text1, 105, 345, 7110, 3375);
-    QFont sans(QStringLiteral("MS Sans Serif"));
-    sans.setPointSizeF(8.25);
-    Text1->setFont(sans);
-    setTextColour(Text1, toQColor(0xFF0000));
-
-    Text2 = textBox(this, "Text2");
-    Text2->setAccessibleName(QStringLiteral("Rough guide"));
-    placeTw(Text2, 105, 4140, 7110, 3825);
-    QFont guideFont(QStringLiteral("MS Sans Serif"), 12);
-    Text2->setFont(guideFont);
-
-    List1 = new QListWidget(this);
-    List1->setObjectName(QStringLiteral("List1"));
-    List1->setAccessibleName(QStringLiteral("Elements"));
-    placeTw(List1, 105, 3975, 7095, 3570);
-    List1->hide();
-
-    Text3 = textBox(this, "Text3");
-    Text3->setPlainText(QStringLiteral("Text3"));
-    Text3->hide();
-
-    hdir = new DirListBox(this);
-    hdir->setObjectName(QStringLiteral("hdir"));
-    hdir->setPath(QDir::currentPath());
-    hdir->hide();
-
-    Label3 = makeLabel(this, "Label3", QStringLiteral("HTML File:"), 105, 75, 3000, 255);
-    Label2 = makeLabel(this, "Label2", QStringLiteral("Rough Guide to how it looks:"), 105, 3810, 2680, 255);
-    Command17 = makeButton(this, "Command17", QStringLiteral("&Edit..."), 2805, 3730, 1320, 420);
-    Command18 = makeButton(this, "Command18", QStringLiteral("&Remove"), 4145, 3730, 1320, 420);
-
-    separator(this, 7350, 0, 30, 6900);
-    Label4 = heading(this, "Label4", QStringLiteral("Insert"), 7890, 75, 1500);
-    Command1 = makeButton(this, "Command1", QStringLiteral("TEXT"), 7530, 570, 1965, 375);
-    Command2 = makeButton(this, "Command2", QStringLiteral("PICTURE"), 7530, 975, 1965, 375);
-    Command3 = makeButton(this, "Command3", QStringLiteral("LINK"), 7530, 1380, 1965, 375);
-    Command15 = makeButton(this, "Command15", QStringLiteral("FORM"), 7530, 1785, 1965, 375);
-    Command7 = makeButton(this, "Command7", QStringLiteral("HORIZONTAL LINE"), 7545, 2220, 1950, 285);
-    Command16 = makeButton(this, "Command16", QStringLiteral("NEW LINE"), 7545, 2520, 1950, 285);
-
-    separator(this, 9600, 0, 30, 2880);
-    Label8 = heading(this, "Label8", QStringLiteral("View"), 9960, 105, 1500);
-    Option1 = option(this, "Option1", QStringLiteral("    HTML"), 9735, 780);
-    Option3 = option(this, "Option3", QStringLiteral("    Guide"), 9735, 1020);
-    Option2 = option(this, "Option2", QStringLiteral("    List and Guide"), 9735, 1260);
-    Option4 = option(this, "Option4", QStringLiteral("    List"), 9735, 1470);
-    Option2->setChecked(true);
-    Command19 = makeButton(this, "Command19", QStringLiteral("More..."), 10950, 1590, 855, 285);
-
-    separator(this, 9630, 1890, 2200, 30);
-    Label10 = heading(this, "Label10", QStringLiteral("Edit"), 10140, 1845 + 60, 1400);
-    Command14 = makeButton(this, "Command14", QStringLiteral("Title/Background"), 9690, 2415, 2055, 345);
-
-    separator(this, 7380, 2880, 4500, 30);
-    Label5 = heading(this, "Label5", QStringLiteral("File"), 8100, 2955, 1200);
-    Command5 = makeButton(this, "Command5", QStringLiteral("New..."), 7560, 3465, 1935, 285);
-    Command8 = makeButton(this, "Command8", QStringLiteral("Open..."), 7560, 3765, 1935, 285);
-    Command9 = makeButton(this, "Command9", QStringLiteral("Save..."), 7560, 4065, 1935, 285);
-    Command10 = makeButton(this, "Command10", QStringLiteral("Save As..."), 7560, 4365, 1935, 285);
-    Command4 = makeButton(this, "Command4", QStringLiteral("Preview..."), 7560, 4665, 1935, 285);
-    Command6 = makeButton(this, "Command6", QStringLiteral("Quit"), 7560, 4980, 1935, 285);
-    Command9->setEnabled(false);
-
-    Label6 = heading(this, "Label6", QStringLiteral("Help"), 10200, 2940, 1200);
-    Command11 = makeButton(this, "Command11", QStringLiteral("Help on Help"), 9690, 3465, 2055, 285);
-    Command13 = makeButton(this, "Command13", QStringLiteral("Contents"), 9690, 3765, 2055, 285);
-    Command12 = makeButton(this, "Command12", QStringLiteral("About"), 9690, 4065, 2055, 285);
-
-    Picture1 = new PictureBox(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setAccessibleName(QStringLiteral("Quorvin"));
-    Picture1->setFrameShape(QFrame::NoFrame);
-    Picture1->setPixmap(programIcon());
-    placeTw(Picture1, 9720, 4770, 480, 480);
-
-    Frame1 = new QFrame(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setFrameShape(QFrame::Box);
-    Frame1->setFrameShadow(QFrame::Sunken);
-    placeTw(Frame1, 7620, 5895, 4125, 735);
-    Label7 = new QLabel(QStringLiteral("untitled.html"), Frame1);
-    Label7->setObjectName(QStringLiteral("Label7"));
-    Label7->setWordWrap(true);
-    Label7->setAlignment(Qt::AlignCenter);
-    Label7->setGeometry(tw(60), tw(60), tw(4125 - 120), tw(735 - 120));
-
-    connect(Command16, &QPushButton::clicked, this, &MainWindow::onNewLine);
-    connect(Command1, &QPushButton::clicked, this, &MainWindow::onText);
-    connect(Command2, &QPushButton::clicked, this, &MainWindow::onPicture);
-    connect(Command3, &QPushButton::clicked, this, &MainWindow::onLink);
-    connect(Command15, &QPushButton::clicked, this, &MainWindow::onForm);
-    connect(Command7, &QPushButton::clicked, this, &MainWindow::onHorizontalLine);
-    for (QRadioButton *o : {Option1, Option2, Option3, Option4})
-        connect(o, &QRadioButton::clicked, this, &MainWindow::onViewOption);
-    connect(Command19, &QPushButton::clicked, this, &MainWindow::onMore);
-    connect(Command14, &QPushButton::clicked, this, &MainWindow::onTitleBackground);
-    connect(Command5, &QPushButton::clicked, this, &MainWindow::onNew);
-    connect(Command8, &QPushButton::clicked, this, &MainWindow::onOpen);
-    connect(Command9, &QPushButton::clicked, this, &MainWindow::onSave);
-    connect(Command10, &QPushButton::clicked, this, &MainWindow::onSaveAs);
-    connect(Command4, &QPushButton::clicked, this, &MainWindow::onPreview);
-    connect(Command6, &QPushButton::clicked, this, &MainWindow::quit);
-    connect(Command17, &QPushButton::clicked, this, &MainWindow::onEdit);
-    connect(List1, &QListWidget::itemDoubleClicked, this, &MainWindow::onEdit);
-    connect(Command18, &QPushButton::clicked, this, &MainWindow::onRemove);
-    // The list's selection decides the Remove button, by mouse or by keyboard.
-    connect(List1, &QListWidget::itemClicked, this, &MainWindow::onListClicked);
-    connect(List1, &QListWidget::itemSelectionChanged, this, &MainWindow::onListClicked);
-    connect(Command11, &QPushButton::clicked, this, &MainWindow::onHelpOnHelp);
-    connect(Command13, &QPushButton::clicked, this, &MainWindow::onContents);
-    connect(Command12, &QPushButton::clicked, this, &MainWindow::onAbout);
-    connect(Picture1, &PictureBox::doubleClicked, this, &MainWindow::onIconDoubleClicked);
+    QPushButton *button = makeButton(this, name, caption, left, top, width, height);
+    connect(button, &QPushButton::clicked, this, onClick);
+    return button;
 }
 
-QString MainWindow::hdirPath() const
+// The controls are made in the order that Tab follows.
+void MainWindow::buildControls()
 {
-    return hdir->path();
+    // The page's three views: HTML, rough guide and the list of elements.
+    m_htmlView = textBox(this, Names::HtmlView);
+    m_htmlView->setAccessibleName(QStringLiteral("HTML"));
+    placeTw(m_htmlView, 105, 345, 7110, 3375);
+    QFont sans(QStringLiteral("MS Sans Serif"));
+    sans.setPointSizeF(8.25);
+    m_htmlView->setFont(sans);
+    setTextColour(m_htmlView, toQColor(0xFF0000));
+
+    m_guideView = textBox(this, Names::GuideView);
+    m_guideView->setAccessibleName(QStringLiteral("Rough guide"));
+    placeTw(m_guideView, 105, 4140, 7110, 3825);
+    QFont guideFont(QStringLiteral("MS Sans Serif"), 12);
+    m_guideView->setFont(guideFont);
+
+    m_elementList = new QListWidget(this);
+    m_elementList->setObjectName(QLatin1String(Names::ElementList));
+    m_elementList->setAccessibleName(QStringLiteral("Elements"));
+    placeTw(m_elementList, 105, 3975, 7095, 3570);
+    m_elementList->hide();
+    // A double click edits the element; the selection, by mouse or by keyboard, decides the Remove button.
+    connect(m_elementList, &QListWidget::itemDoubleClicked, this, &MainWindow::onEdit);
+    connect(m_elementList, &QListWidget::itemClicked, this, &MainWindow::onListClicked);
+    connect(m_elementList, &QListWidget::itemSelectionChanged, this, &MainWindow::onListClicked);
+
+    // A hidden work buffer; like every new text box it starts with its own name as its text.
+    m_scratchBox = textBox(this, Names::ScratchBox);
+    m_scratchBox->setPlainText(QLatin1String(Names::ScratchBox));
+    m_scratchBox->hide();
+
+    // Hidden: holds the current directory at creation, from which the start directory is taken.
+    m_startDirList = new DirListBox(this);
+    m_startDirList->setObjectName(QLatin1String(Names::StartDirList));
+    m_startDirList->setPath(QDir::currentPath());
+    m_startDirList->hide();
+
+    m_upperCaption = makeLabel(this, Names::UpperCaption, QStringLiteral("HTML File:"), 105, 75, 3000, 255);
+    m_lowerCaption =
+        makeLabel(this, Names::LowerCaption, QStringLiteral("Rough Guide to how it looks:"), 105, 3810, 2680, 255);
+    m_editButton =
+        commandButton(Names::EditButton, QStringLiteral("&Edit..."), 2805, 3730, 1320, 420, &MainWindow::onEdit);
+    m_removeButton =
+        commandButton(Names::RemoveButton, QStringLiteral("&Remove"), 4145, 3730, 1320, 420, &MainWindow::onRemove);
+
+    separator(this, 7350, 0, 30, 6900);
+    m_insertHeading = heading(this, Names::InsertHeading, QStringLiteral("Insert"), 7890, 75, 1500);
+    m_textButton = commandButton(Names::TextButton, QStringLiteral("TEXT"), 7530, 570, 1965, 375, &MainWindow::onText);
+    m_pictureButton =
+        commandButton(Names::PictureButton, QStringLiteral("PICTURE"), 7530, 975, 1965, 375, &MainWindow::onPicture);
+    m_linkButton = commandButton(Names::LinkButton, QStringLiteral("LINK"), 7530, 1380, 1965, 375, &MainWindow::onLink);
+    m_formButton = commandButton(Names::FormButton, QStringLiteral("FORM"), 7530, 1785, 1965, 375, &MainWindow::onForm);
+    m_horizontalLineButton = commandButton(Names::HorizontalLineButton, QStringLiteral("HORIZONTAL LINE"), 7545, 2220,
+                                           1950, 285, &MainWindow::onHorizontalLine);
+    m_newLineButton =
+        commandButton(Names::NewLineButton, QStringLiteral("NEW LINE"), 7545, 2520, 1950, 285, &MainWindow::onNewLine);
+
+    separator(this, 9600, 0, 30, 2880);
+    m_viewHeading = heading(this, Names::ViewHeading, QStringLiteral("View"), 9960, 105, 1500);
+    m_htmlOption = option(this, Names::HtmlOption, QStringLiteral("    HTML"), 9735, 780);
+    m_guideOption = option(this, Names::GuideOption, QStringLiteral("    Guide"), 9735, 1020);
+    m_listAndGuideOption = option(this, Names::ListAndGuideOption, QStringLiteral("    List and Guide"), 9735, 1260);
+    m_listOption = option(this, Names::ListOption, QStringLiteral("    List"), 9735, 1470);
+    m_listAndGuideOption->setChecked(true);
+    for (QRadioButton *o : {m_htmlOption, m_listAndGuideOption, m_guideOption, m_listOption})
+        connect(o, &QRadioButton::clicked, this, &MainWindow::onViewOption);
+    m_moreButton =
+        commandButton(Names::MoreButton, QStringLiteral("More..."), 10950, 1590, 855, 285, &MainWindow::onMore);
+
+    separator(this, 9630, 1890, 2200, 30);
+    m_editHeading = heading(this, Names::EditHeading, QStringLiteral("Edit"), 10140, 1845 + 60, 1400);
+    m_titleBackgroundButton = commandButton(Names::TitleBackgroundButton, QStringLiteral("Title/Background"), 9690,
+                                            2415, 2055, 345, &MainWindow::onTitleBackground);
+
+    separator(this, 7380, 2880, 4500, 30);
+    m_fileHeading = heading(this, Names::FileHeading, QStringLiteral("File"), 8100, 2955, 1200);
+    m_newButton = commandButton(Names::NewButton, QStringLiteral("New..."), 7560, 3465, 1935, 285, &MainWindow::onNew);
+    m_openButton =
+        commandButton(Names::OpenButton, QStringLiteral("Open..."), 7560, 3765, 1935, 285, &MainWindow::onOpen);
+    m_saveButton =
+        commandButton(Names::SaveButton, QStringLiteral("Save..."), 7560, 4065, 1935, 285, &MainWindow::onSave);
+    m_saveAsButton =
+        commandButton(Names::SaveAsButton, QStringLiteral("Save As..."), 7560, 4365, 1935, 285, &MainWindow::onSaveAs);
+    m_previewButton = commandButton(Names::PreviewButton, QStringLiteral("Preview..."), 7560, 4665, 1935, 285,
+                                    &MainWindow::onPreview);
+    m_quitButton = commandButton(Names::QuitButton, QStringLiteral("Quit"), 7560, 4980, 1935, 285, &MainWindow::quit);
+    // Save has nothing to write to until the page has a file.
+    m_saveButton->setEnabled(false);
+
+    m_helpHeading = heading(this, Names::HelpHeading, QStringLiteral("Help"), 10200, 2940, 1200);
+    m_helpOnHelpButton = commandButton(Names::HelpOnHelpButton, QStringLiteral("Help on Help"), 9690, 3465, 2055, 285,
+                                       &MainWindow::onHelpOnHelp);
+    m_contentsButton = commandButton(Names::ContentsButton, QStringLiteral("Contents"), 9690, 3765, 2055, 285,
+                                     &MainWindow::onContents);
+    m_aboutButton =
+        commandButton(Names::AboutButton, QStringLiteral("About"), 9690, 4065, 2055, 285, &MainWindow::onAbout);
+
+    m_programIcon = makeProgramIconBox(this, Names::ProgramIcon, 9720, 4770);
+    m_programIcon->setAccessibleName(QStringLiteral("Quorvin"));
+    connect(m_programIcon, &PictureBox::doubleClicked, this, &MainWindow::onIconDoubleClicked);
+
+    // The page file's name, in a sunken frame at the bottom of the panel.
+    m_fileFrame = new QFrame(this);
+    m_fileFrame->setObjectName(QLatin1String(Names::FileFrame));
+    m_fileFrame->setFrameShape(QFrame::Box);
+    m_fileFrame->setFrameShadow(QFrame::Sunken);
+    placeTw(m_fileFrame, 7620, 5895, 4125, 735);
+    m_fileLabel = new QLabel(QStringLiteral("untitled.html"), m_fileFrame);
+    m_fileLabel->setObjectName(QLatin1String(Names::FileLabel));
+    m_fileLabel->setWordWrap(true);
+    m_fileLabel->setAlignment(Qt::AlignCenter);
+    m_fileLabel->setGeometry(tw(60), tw(60), tw(4125 - 120), tw(735 - 120));
+}
+
+QString MainWindow::folderAtCreation() const
+{
+    return m_startDirList->path();
+}
+
+QString MainWindow::fileLabel() const
+{
+    return m_fileLabel->text();
+}
+
+void MainWindow::setFileLabel(const QString &text)
+{
+    m_fileLabel->setText(text);
 }
 
 void MainWindow::setCaptionUntitled()
@@ -233,8 +251,8 @@ void MainWindow::setCaptionTitle(const QString &title)
 
 void MainWindow::paintColours(const PageColours &c)
 {
-    setBoxColours(Text2, toQColor(c.guideBack), toQColor(c.guideFore));
-    setBoxColours(List1, toQColor(c.listBack), toQColor(c.listFore));
+    setBoxColours(m_guideView, toQColor(c.guideBack), toQColor(c.guideFore));
+    setBoxColours(m_elementList, toQColor(c.listBack), toQColor(c.listFore));
 }
 
 void MainWindow::applyLayout(Layout layout)
@@ -245,51 +263,52 @@ void MainWindow::applyLayout(Layout layout)
     QWidget *lower = nullptr;
     switch (layout) {
     case Layout::ListAndGuide:
-        upper = List1;
-        lower = Text2;
+        upper = m_elementList;
+        lower = m_guideView;
         break;
     case Layout::ListAndHtml:
-        upper = List1;
-        lower = Text1;
+        upper = m_elementList;
+        lower = m_htmlView;
         break;
     case Layout::HtmlAndGuide:
-        upper = Text1;
-        lower = Text2;
+        upper = m_htmlView;
+        lower = m_guideView;
         break;
-    case Layout::List: upper = List1; break;
-    case Layout::Html: upper = Text1; break;
-    case Layout::Guide: upper = Text2; break;
+    case Layout::List: upper = m_elementList; break;
+    case Layout::Html: upper = m_htmlView; break;
+    case Layout::Guide: upper = m_guideView; break;
     }
-    for (QWidget *box : {static_cast<QWidget *>(Text1), static_cast<QWidget *>(Text2), static_cast<QWidget *>(List1)})
+    for (QWidget *box : {static_cast<QWidget *>(m_htmlView), static_cast<QWidget *>(m_guideView),
+                         static_cast<QWidget *>(m_elementList)})
         box->setVisible(box == upper || box == lower);
 
-    const int width = upper == List1 ? 7095 : 7110;
-    const int upperHeight = lower ? 3375 : (upper == List1 ? 7275 : 7620);
+    const int width = upper == m_elementList ? 7095 : 7110;
+    const int upperHeight = lower ? 3375 : (upper == m_elementList ? 7275 : 7620);
     placeTw(upper, 105, 345, width, upperHeight);
     if (lower)
         placeTw(lower, 105, 4140, 7110, 3825);
 
     if (layout == Layout::Guide) {
-        Label3->hide();
-        Label2->show();
-        moveTw(Label2, 105, 75);
-        Label2->setText(QStringLiteral("Rough Guide to how it looks:"));
+        m_upperCaption->hide();
+        m_lowerCaption->show();
+        moveTw(m_lowerCaption, 105, 75);
+        m_lowerCaption->setText(QStringLiteral("Rough Guide to how it looks:"));
     } else {
-        Label3->show();
-        Label3->setText(upper == List1 ? QStringLiteral("List View:") : QStringLiteral("HTML File:"));
-        Label2->setVisible(lower != nullptr);
-        moveTw(Label2, 105, 3810);
-        Label2->setText(lower == Text1 ? QStringLiteral("HTML Guide:")
-                                       : QStringLiteral("Rough Guide to how it looks:"));
+        m_upperCaption->show();
+        m_upperCaption->setText(upper == m_elementList ? QStringLiteral("List View:") : QStringLiteral("HTML File:"));
+        m_lowerCaption->setVisible(lower != nullptr);
+        moveTw(m_lowerCaption, 105, 3810);
+        m_lowerCaption->setText(lower == m_htmlView ? QStringLiteral("HTML Guide:")
+                                                    : QStringLiteral("Rough Guide to how it looks:"));
     }
 
-    Command17->setVisible(listShown);
-    Command18->setVisible(listShown);
+    m_editButton->setVisible(listShown);
+    m_removeButton->setVisible(listShown);
     if (listShown) {
         const int top = 345 + upperHeight + 10;
         const int editLeft = 105 + 2700;
-        moveTw(Command17, editLeft, top);
-        moveTw(Command18, editLeft + 1320 + 20, top);
+        moveTw(m_editButton, editLeft, top);
+        moveTw(m_removeButton, editLeft + 1320 + 20, top);
     }
 }
 
@@ -357,13 +376,13 @@ void MainWindow::onHorizontalLine()
 void MainWindow::onViewOption()
 {
     const QObject *option = sender();
-    if (option == Option1)
+    if (option == m_htmlOption)
         applyLayout(Layout::Html);
-    else if (option == Option3)
+    else if (option == m_guideOption)
         applyLayout(Layout::Guide);
-    else if (option == Option2)
+    else if (option == m_listAndGuideOption)
         applyLayout(Layout::ListAndGuide);
-    else if (option == Option4)
+    else if (option == m_listOption)
         applyLayout(Layout::List);
 }
 
@@ -371,14 +390,14 @@ void MainWindow::chooseLayout(Layout layout)
 {
     QRadioButton *option = nullptr;
     switch (layout) {
-    case Layout::Html: option = Option1; break;
-    case Layout::Guide: option = Option3; break;
-    case Layout::List: option = Option4; break;
+    case Layout::Html: option = m_htmlOption; break;
+    case Layout::Guide: option = m_guideOption; break;
+    case Layout::List: option = m_listOption; break;
     case Layout::ListAndGuide:
     case Layout::ListAndHtml:
     case Layout::HtmlAndGuide: break;
     }
-    for (QRadioButton *o : {Option1, Option2, Option3, Option4}) {
+    for (QRadioButton *o : {m_htmlOption, m_listAndGuideOption, m_guideOption, m_listOption}) {
         // Exclusive buttons refuse to be cleared one by one.
         o->setAutoExclusive(false);
         o->setChecked(o == option);
@@ -412,7 +431,7 @@ PageFiles MainWindow::pageFiles()
 {
     PageFiles files(*m_page);
     files.setFileLabel = [this](const QString &path) { setFileLabel(path); };
-    files.enableSave = [this] { Command9->setEnabled(true); };
+    files.enableSave = [this] { m_saveButton->setEnabled(true); };
     // Selecting an entry has the effects of a click on it.
     files.entrySelected = [this](int) { onListClicked(); };
     return files;
@@ -470,16 +489,15 @@ void MainWindow::onNew()
     if (!savePrompt())
         return;
     WindowRegistry &registry = m_registry;
-    static const char *const destroyed[] = {"start",   "edittb",  "enterpicture", "advanced",
-                                            "Address", "addlink", "hr",           "ab"};
-    for (const char *name : destroyed)
-        registry.destroyWindow(registry.byName(QString::fromLatin1(name)));
+    // A new page starts these windows afresh from their defaults; the others keep their values.
+    registry.destroy<StartUpWizard, TitleBackgroundDialog, PictureDialog, AdvancedTextDialog, AddressBookDialog,
+                     AddAddressDialog, RuleDialog, AboutBox>();
     // This window goes with its page; loading the wizard makes a fresh one.
     registry.destroyWindow(this);
     // The wizard opens without waiting, as at start-up.
     StartUpWizard *wizard = registry.get<StartUpWizard>();
     wizard->show();
-    registry.get<MainWindow>()->Command9->setEnabled(false);
+    registry.get<MainWindow>()->m_saveButton->setEnabled(false);
 }
 
 void MainWindow::onOpen()
@@ -522,7 +540,8 @@ void MainWindow::onPreview()
 
 void MainWindow::onEdit()
 {
-    editSelectedElement(m_registry, *m_page, sender() == List1 ? EditTrigger::DoubleClick : EditTrigger::Button);
+    editSelectedElement(m_registry, *m_page,
+                        sender() == m_elementList ? EditTrigger::DoubleClick : EditTrigger::Button);
 }
 
 void MainWindow::onRemove()
@@ -551,8 +570,8 @@ void MainWindow::onListClicked()
     if (index < 0)
         return;
     const ElementKind kind = entryKind(m_page->list().entry(index));
-    Command18->setEnabled(kind != ElementKind::MailForm && kind != ElementKind::HorizontalLine &&
-                          kind != ElementKind::LineBreak);
+    m_removeButton->setEnabled(kind != ElementKind::MailForm && kind != ElementKind::HorizontalLine &&
+                               kind != ElementKind::LineBreak);
 }
 
 // Help and about.

@@ -25,6 +25,57 @@ class PictureBox;
 class MainWindow : public QWidget {
     Q_OBJECT
 public:
+    // The object names of this window and its controls: the stable names by which tests, tools and
+    // screen readers find them. Nothing else spells them.
+    struct Names {
+        static constexpr char Window[] = "Form1";
+        // The page's three views, their captions and the list's buttons.
+        static constexpr char HtmlView[] = "Text1";
+        static constexpr char GuideView[] = "Text2";
+        static constexpr char ElementList[] = "List1";
+        static constexpr char UpperCaption[] = "Label3";    // "HTML File:", "List View:"
+        static constexpr char LowerCaption[] = "Label2";    // "Rough Guide to how it looks:", "HTML Guide:"
+        static constexpr char EditButton[] = "Command17";   // "&Edit..."
+        static constexpr char RemoveButton[] = "Command18"; // "&Remove"
+        // Insert
+        static constexpr char InsertHeading[] = "Label4";
+        static constexpr char TextButton[] = "Command1";           // "TEXT"
+        static constexpr char PictureButton[] = "Command2";        // "PICTURE"
+        static constexpr char LinkButton[] = "Command3";           // "LINK"
+        static constexpr char FormButton[] = "Command15";          // "FORM"
+        static constexpr char HorizontalLineButton[] = "Command7"; // "HORIZONTAL LINE"
+        static constexpr char NewLineButton[] = "Command16";       // "NEW LINE"
+        // View
+        static constexpr char ViewHeading[] = "Label8";
+        static constexpr char HtmlOption[] = "Option1";         // "    HTML"
+        static constexpr char GuideOption[] = "Option3";        // "    Guide"
+        static constexpr char ListAndGuideOption[] = "Option2"; // "    List and Guide"
+        static constexpr char ListOption[] = "Option4";         // "    List"
+        static constexpr char MoreButton[] = "Command19";       // "More..."
+        // Edit
+        static constexpr char EditHeading[] = "Label10";
+        static constexpr char TitleBackgroundButton[] = "Command14"; // "Title/Background"
+        // File
+        static constexpr char FileHeading[] = "Label5";
+        static constexpr char NewButton[] = "Command5";     // "New..."
+        static constexpr char OpenButton[] = "Command8";    // "Open..."
+        static constexpr char SaveButton[] = "Command9";    // "Save..."
+        static constexpr char SaveAsButton[] = "Command10"; // "Save As..."
+        static constexpr char PreviewButton[] = "Command4"; // "Preview..."
+        static constexpr char QuitButton[] = "Command6";    // "Quit"
+        // Help
+        static constexpr char HelpHeading[] = "Label6";
+        static constexpr char HelpOnHelpButton[] = "Command11"; // "Help on Help"
+        static constexpr char ContentsButton[] = "Command13";   // "Contents"
+        static constexpr char AboutButton[] = "Command12";      // "About"
+        static constexpr char ProgramIcon[] = "Picture1";
+        // The page file's name, in its frame; and the hidden helpers.
+        static constexpr char FileFrame[] = "Frame1";
+        static constexpr char FileLabel[] = "Label7"; // "untitled.html"
+        static constexpr char ScratchBox[] = "Text3";
+        static constexpr char StartDirList[] = "hdir";
+    };
+
     explicit MainWindow(WindowRegistry &registry);
     ~MainWindow() override;
 
@@ -35,11 +86,11 @@ public:
     QString initDir() const { return m_initDir; }
     void setInitDir(const QString &dir) { m_initDir = dir; }
     // The folder that the hidden directory list showed when this window was made.
-    QString hdirPath() const;
+    QString folderAtCreation() const;
 
     // "untitled.html" for a page never saved, else the page file's full path.
-    QString fileLabel() const { return Label7->text(); }
-    void setFileLabel(const QString &text) { Label7->setText(text); }
+    QString fileLabel() const;
+    void setFileLabel(const QString &text);
     void setCaptionUntitled();
     void setCaptionTitle(const QString &title);
 
@@ -57,34 +108,29 @@ public:
     // Writes the page's four files at path; a failure is shown and gives false.
     bool writePageFiles(const QString &path);
 
-    QPlainTextEdit *Text1;
-    QPlainTextEdit *Text2;
-    QPlainTextEdit *Text3; // scratch box
-    QListWidget *List1;
-    QLabel *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label10;
-    QPushButton *Command1, *Command2, *Command3, *Command4, *Command5, *Command6, *Command7, *Command8, *Command9,
-        *Command10, *Command11, *Command12, *Command13, *Command14, *Command15, *Command16, *Command17, *Command18,
-        *Command19;
-    QRadioButton *Option1, *Option2, *Option3, *Option4;
-    PictureBox *Picture1;
-    QFrame *Frame1;
-    DirListBox *hdir;
-
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
     void buildControls();
+    // A button of the panel, placed in twips, whose click runs the handler.
+    QPushButton *commandButton(const char *name, const QString &caption, int left, int top, int width, int height,
+                               void (MainWindow::*onClick)());
     void paintColours(const PageColours &colours);
-    void onNewLine();
+
+    // Insert
     void onText();
     void onPicture();
     void onLink();
     void onForm();
     void onHorizontalLine();
+    void onNewLine();
+    // View
     void onViewOption();
     void onMore();
+    // Edit
     void onTitleBackground();
+    // File
     void onNew();
     void onOpen();
     void onSave();
@@ -92,9 +138,11 @@ private:
     void onPreview();
     QString chooseFile(bool save, const QString &title, const QString &filter, const QString &defaultExt);
     PageFiles pageFiles();
+    // The list's element: Edit, Remove, and the Remove button following the selection.
     void onEdit();
     void onRemove();
     void onListClicked();
+    // Help
     void onHelpOnHelp();
     void onContents();
     void onAbout();
@@ -108,6 +156,52 @@ private:
     QString m_initDir;
     Layout m_layout = Layout::ListAndGuide;
     bool m_quitting = false;
+
+    // The page's views and their captions.
+    QPlainTextEdit *m_htmlView = nullptr;
+    QPlainTextEdit *m_guideView = nullptr;
+    QListWidget *m_elementList = nullptr;
+    QLabel *m_upperCaption = nullptr;
+    QLabel *m_lowerCaption = nullptr;
+    QPushButton *m_editButton = nullptr;   // onEdit
+    QPushButton *m_removeButton = nullptr; // onRemove
+    // Insert
+    QLabel *m_insertHeading = nullptr;
+    QPushButton *m_textButton = nullptr;           // onText
+    QPushButton *m_pictureButton = nullptr;        // onPicture
+    QPushButton *m_linkButton = nullptr;           // onLink
+    QPushButton *m_formButton = nullptr;           // onForm
+    QPushButton *m_horizontalLineButton = nullptr; // onHorizontalLine
+    QPushButton *m_newLineButton = nullptr;        // onNewLine
+    // View
+    QLabel *m_viewHeading = nullptr;
+    QRadioButton *m_htmlOption = nullptr; // onViewOption, for all four
+    QRadioButton *m_guideOption = nullptr;
+    QRadioButton *m_listAndGuideOption = nullptr;
+    QRadioButton *m_listOption = nullptr;
+    QPushButton *m_moreButton = nullptr; // onMore
+    // Edit
+    QLabel *m_editHeading = nullptr;
+    QPushButton *m_titleBackgroundButton = nullptr; // onTitleBackground
+    // File
+    QLabel *m_fileHeading = nullptr;
+    QPushButton *m_newButton = nullptr;     // onNew
+    QPushButton *m_openButton = nullptr;    // onOpen
+    QPushButton *m_saveButton = nullptr;    // onSave
+    QPushButton *m_saveAsButton = nullptr;  // onSaveAs
+    QPushButton *m_previewButton = nullptr; // onPreview
+    QPushButton *m_quitButton = nullptr;    // quit
+    // Help
+    QLabel *m_helpHeading = nullptr;
+    QPushButton *m_helpOnHelpButton = nullptr; // onHelpOnHelp
+    QPushButton *m_contentsButton = nullptr;   // onContents
+    QPushButton *m_aboutButton = nullptr;      // onAbout
+    PictureBox *m_programIcon = nullptr;       // double click: onIconDoubleClicked
+    // The page file's name; a work buffer for the file operations; the start directory at creation.
+    QFrame *m_fileFrame = nullptr;
+    QLabel *m_fileLabel = nullptr;
+    QPlainTextEdit *m_scratchBox = nullptr;
+    DirListBox *m_startDirList = nullptr;
 };
 
 } // namespace qv
