@@ -1,24 +1,23 @@
 // What the undo history and the recovery file add to a change on a page of 2,000 lines,
 // through the main window's boxes and through strings. Run by hand:
 //   build/bench_history         (add -median 5 for steadier figures)
-// Compare "change" with "change + undo step" and "change + undo step + recovery": the
-// difference is what they cost the program's thread (the recovery file itself is written
-// by its writer thread; recoveryWrite times that write). stepsMemory prints what 200 undo
-// steps hold.
+// change prints what the undo step and the recovery write add to a change on the
+// program's thread (the file itself is written by the recovery writer's thread, timed
+// apart); undoRedo times Undo and Redo; stepsMemory prints what 200 undo steps hold.
 #include "BenchPage.h"
 #include "PageHistory.h"
 #include "RecoveryFile.h"
 #include "TextElement.h"
 
+#include <QElapsedTimer>
 #include <QStandardPaths>
 #include <QTest>
+#include <algorithm>
 #include <malloc.h>
 
 using namespace qv;
 
 namespace {
-
-enum class Extra { None, UndoStep, UndoStepAndRecovery };
 
 TextFields helloFields()
 {
@@ -66,6 +65,12 @@ private:
     bool m_inserted = false;
 };
 
+double median(QList<qint64> ns)
+{
+    std::sort(ns.begin(), ns.end());
+    return double(ns[ns.size() / 2]) / 1e6;
+}
+
 qsizetype heapInUse()
 {
     const struct mallinfo2 info = mallinfo2();
@@ -73,8 +78,6 @@ qsizetype heapInUse()
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(Extra)
 
 class BenchHistory : public QObject {
     Q_OBJECT
@@ -86,60 +89,47 @@ private Q_SLOTS:
     }
     void cleanupTestCase() { QDir(defaultRecoveryFolder()).removeRecursively(); }
 
-    void change_data();
+    void change_data() { addStores(); }
     void change();
-    void recoveryWrite_data() { addStores(); }
-    void recoveryWrite();
     void undoRedo_data() { addStores(); }
     void undoRedo();
     void stepsMemory_data() { addStores(); }
     void stepsMemory();
 };
 
-void BenchHistory::change_data()
-{
-    QTest::addColumn<bool>("textBoxes");
-    QTest::addColumn<Extra>("extra");
-    for (const bool boxes : {true, false}) {
-        const char *store = boxes ? "text box" : "string";
-        QTest::addRow("%s: change", store) << boxes << Extra::None;
-        QTest::addRow("%s: change + undo step", store) << boxes << Extra::UndoStep;
-        QTest::addRow("%s: change + undo step + recovery", store) << boxes << Extra::UndoStepAndRecovery;
-    }
-}
-
 void BenchHistory::change()
 {
     QFETCH(bool, textBoxes);
-    QFETCH(Extra, extra);
     BenchPage p(textBoxes);
     PageDocument &doc = p.doc();
     doc.history().clear();
     Changes changes(doc);
     RecoveryFile recovery;
-    QBENCHMARK
-    {
+    // Each part timed on its own, as the program's thread meets it after a click; the
+    // writer writes while the program waits for the next click.
+    constexpr int Rounds = 41;
+    QList<qint64> change, step, handOver, written;
+    QElapsedTimer timer;
+    for (int i = 0; i < Rounds; ++i) {
+        timer.start();
         changes.next();
-        if (extra != Extra::None)
-            doc.history().commit();
-        if (extra == Extra::UndoStepAndRecovery)
-            recovery.writeLater(doc, QStringLiteral("untitled.html"));
+        change << timer.nsecsElapsed();
+        timer.start();
+        doc.history().commit();
+        step << timer.nsecsElapsed();
+        timer.start();
+        recovery.writeLater(doc, QStringLiteral("untitled.html"));
+        handOver << timer.nsecsElapsed();
+        timer.start();
+        recovery.waitForWritten();
+        written << timer.nsecsElapsed();
     }
-    recovery.waitForWritten();
+    QVERIFY(readRecoveryFile(recovery.path()));
     QVERIFY(recovery.remove());
-}
-
-void BenchHistory::recoveryWrite()
-{
-    QFETCH(bool, textBoxes);
-    BenchPage p(textBoxes);
-    RecoveryFile recovery;
-    QBENCHMARK
-    {
-        if (!recovery.write(p.doc(), QStringLiteral("untitled.html")))
-            QFAIL("the recovery file could not be written");
-    }
-    QVERIFY(recovery.remove());
+    qInfo("%s, medians of %d: the change %.2f ms; on top of it the undo step %.2f ms and handing the page "
+          "to the recovery writer %.2f ms, together %.2f ms; the writer's write %.2f ms",
+          textBoxes ? "text boxes" : "strings", Rounds, median(change), median(step), median(handOver),
+          median(step) + median(handOver), median(written));
 }
 
 void BenchHistory::undoRedo()

@@ -11,6 +11,11 @@
 #include <algorithm>
 #include <atomic>
 
+#ifdef Q_OS_LINUX
+#include <pthread.h>
+#include <sched.h>
+#endif
+
 namespace qv {
 
 namespace {
@@ -188,6 +193,12 @@ void RecoveryFile::writeLater(RecoveryContent content)
 
 void RecoveryFile::runWriter()
 {
+#ifdef Q_OS_LINUX
+    // Woken by a hand-over, the writer waits for its turn instead of taking the processor
+    // from the program's thread, which is still answering the click.
+    const sched_param normal{0};
+    pthread_setschedparam(pthread_self(), SCHED_BATCH, &normal);
+#endif
     std::unique_lock state(m_stateMutex);
     for (;;) {
         m_wake.wait(state, [this] { return m_waiting || m_ending; });
