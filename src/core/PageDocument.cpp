@@ -1,11 +1,17 @@
 #include "PageDocument.h"
 
+#include "PageHistory.h"
+
 namespace qv {
 
 PageDocument::PageDocument(TextStore &html, TextStore &guide, ListStore &list)
     : m_html(html), m_guide(guide), m_list(list)
 {
+    // Made last: it starts from the page as the stores hold it now.
+    m_history = std::make_unique<PageHistory>(*this);
 }
+
+PageDocument::~PageDocument() = default;
 
 void PageDocument::caretsToEnd()
 {

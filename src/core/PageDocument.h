@@ -8,6 +8,8 @@
 
 namespace qv {
 
+class PageHistory;
+
 // A display colour as the colour table gives it: 0x00BBGGRR.
 using DisplayColour = quint32;
 
@@ -26,6 +28,9 @@ struct PageColours {
 class PageDocument {
 public:
     PageDocument(TextStore &html, TextStore &guide, ListStore &list);
+    ~PageDocument();
+    PageDocument(const PageDocument &) = delete;
+    PageDocument &operator=(const PageDocument &) = delete;
 
     TextStore &html() { return m_html; }
     TextStore &guide() { return m_guide; }
@@ -54,11 +59,16 @@ public:
     // Called whenever a colour changes, so that a window can repaint its boxes.
     std::function<void(const PageColours &)> coloursChanged;
 
+    // The page's one undo history and its changed-since-saved state (PageHistory.h).
+    PageHistory &history() { return *m_history; }
+    const PageHistory &history() const { return *m_history; }
+
 private:
     TextStore &m_html;
     TextStore &m_guide;
     ListStore &m_list;
     PageColours m_colours;
+    std::unique_ptr<PageHistory> m_history;
 };
 
 // A page held in strings alone: tests and scratch work.

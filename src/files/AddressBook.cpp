@@ -1,8 +1,9 @@
 #include "AddressBook.h"
 
+#include "SafeWrite.h"
+
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace qv {
@@ -133,17 +134,9 @@ QString addressEntriesText(const QStringList &entries)
     return text + CrLf;
 }
 
-bool writeAddressFile(const QString &folder, const QString &fileName, const QString &text)
+bool writeAddressFile(const QString &folder, const QString &fileName, const QString &text, QString *error)
 {
-    QSaveFile file(QDir(folder).filePath(fileName));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = text.toUtf8();
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return writeFileSafely(QDir(folder).filePath(fileName), text.toUtf8(), error);
 }
 
 QString decodeTextFile(const QByteArray &bytes)

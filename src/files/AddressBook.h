@@ -47,8 +47,9 @@ AddressBookRead readAddressBook(const QString &folder);
 // The entries file's text as Save writes it: each entry and a line end, then one more line end.
 QString addressEntriesText(const QStringList &entries);
 
-// Writes one of the book's files whole, or leaves the old one as it was; false when it could not be written.
-bool writeAddressFile(const QString &folder, const QString &fileName, const QString &text);
+// Writes one of the book's files whole, or leaves the old one as it was; false when it could not
+// be written, and error (when given) says why.
+bool writeAddressFile(const QString &folder, const QString &fileName, const QString &text, QString *error = nullptr);
 
 // The text of a file of the program's own: UTF-8 with or without its byte-order mark;
 // a file that is not valid UTF-8 is read as Windows-1252 (files made on older systems).

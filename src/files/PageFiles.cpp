@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace qv {
 
@@ -107,29 +106,30 @@ QStringList entriesFromFile(const QString &fileText)
     return entries;
 }
 
+bool PageFiles::write(const QString &path, const QString &text, bool byteOrderMark)
+{
+    if (writeTextFile(path, text, byteOrderMark, &m_errorString))
+        return true;
+    m_failedPath = path;
+    return false;
+}
+
 bool PageFiles::writePageFiles(const QString &path)
 {
     m_failedPath.clear();
-    const auto fail = [this](const QString &failed) {
-        m_failedPath = failed;
+    m_errorString.clear();
+    if (!write(path, pageFileText(m_page.htmlText()), true))
         return false;
-    };
-
-    if (!writeTextFile(path, pageFileText(m_page.htmlText()), true))
-        return fail(path);
     if (setFileLabel)
         setFileLabel(path);
-    if (!writeTextFile(guidePath(path), pageFileText(m_page.guideText())))
-        return fail(guidePath(path));
+    if (!write(guidePath(path), pageFileText(m_page.guideText())))
+        return false;
     const PageColours &colours = m_page.colours();
-    if (!writeTextFile(colourPath(path), colourFileText(colours.guideBack, colours.guideFore)))
-        return fail(colourPath(path));
+    if (!write(colourPath(path), colourFileText(colours.guideBack, colours.guideFore)))
+        return false;
     if (enableSave)
         enableSave();
 
-    QSaveFile list(listPath(path));
-    if (!list.open(QIODevice::WriteOnly))
-        return fail(listPath(path));
     // The list is written entry by entry, each selected in turn.
     ListStore &store = m_page.list();
     QString text;
@@ -139,54 +139,68 @@ bool PageFiles::writePageFiles(const QString &path)
             entrySelected(i);
         text += encodeListEntry(store.entry(i)) + CrLf;
     }
-    const QByteArray bytes = encodeFileText(text);
-    if (list.write(bytes) != bytes.size() || !list.commit())
-        return fail(listPath(path));
-    return true;
+    return write(listPath(path), text);
+}
+
+PageFiles::OpenResult PageFiles::openPage(const QString &path)
+{
+    return open(path, CompanionFailure::StartEmpty);
 }
 
 PageFiles::OpenResult PageFiles::openPageFiles(const QString &path)
 {
+    return open(path, CompanionFailure::Stop);
+}
+
+PageFiles::OpenResult PageFiles::open(const QString &path, CompanionFailure onFailure)
+{
     m_failedPath.clear();
+    m_errorString.clear();
     QFile pageFile(path);
     if (!pageFile.open(QIODevice::ReadOnly))
         return OpenResult::NotOpened;
-    const auto fail = [this](const QString &failed) {
-        m_failedPath = failed;
-        return OpenResult::Failed;
-    };
 
     const QByteArray pageBytes = pageFile.readAll();
-    if (pageFile.error() != QFileDevice::NoError)
-        return fail(path);
+    if (pageFile.error() != QFileDevice::NoError) {
+        m_failedPath = path;
+        return OpenResult::Failed;
+    }
     pageFile.close();
     const QString html = textFromFile(decodeFileText(pageBytes), PageLineLimit);
     if (setFileLabel)
         setFileLabel(path);
     m_page.setHtmlText(html);
 
+    // A companion that can't be read either stops the open there or leaves its part
+    // of the page empty, so that no view keeps the previous page's content.
+    const auto stopsAt = [&](const QString &companion) {
+        if (m_failedPath.isEmpty())
+            m_failedPath = companion;
+        return onFailure == CompanionFailure::Stop;
+    };
+
     const std::optional<QByteArray> guideBytes = readFileBytes(guidePath(path));
-    if (!guideBytes)
-        return fail(guidePath(path));
-    m_page.setGuideText(textFromFile(decodeFileText(*guideBytes), GuideLineLimit));
+    if (!guideBytes && stopsAt(guidePath(path)))
+        return OpenResult::Failed;
+    m_page.setGuideText(guideBytes ? textFromFile(decodeFileText(*guideBytes), GuideLineLimit) : QString());
     m_page.caretsToEnd();
 
     const std::optional<QByteArray> colourBytes = readFileBytes(colourPath(path));
-    if (!colourBytes)
-        return fail(colourPath(path));
-    const auto colours = ParseColourFile(decodeFileText(*colourBytes));
-    if (!colours)
-        return fail(colourPath(path));
-    m_page.setGuideColours(colours->first, colours->second);
+    const auto colours = colourBytes ? ParseColourFile(decodeFileText(*colourBytes)) : std::nullopt;
+    if (!colours && stopsAt(colourPath(path)))
+        return OpenResult::Failed;
+    const PageColours defaults;
+    m_page.setGuideColours(colours ? colours->first : defaults.guideBack,
+                           colours ? colours->second : defaults.guideFore);
 
     if (enableSave)
         enableSave();
 
     const std::optional<QByteArray> listBytes = readFileBytes(listPath(path));
-    if (!listBytes)
-        return fail(listPath(path));
-    m_page.setEntries(entriesFromFile(decodeFileText(*listBytes)));
-    return OpenResult::Opened;
+    if (!listBytes && stopsAt(listPath(path)))
+        return OpenResult::Failed;
+    m_page.setEntries(listBytes ? entriesFromFile(decodeFileText(*listBytes)) : QStringList());
+    return m_failedPath.isEmpty() ? OpenResult::Opened : OpenResult::Failed;
 }
 
 QString defaultBrowserPath(const QString &startDir)
@@ -203,9 +217,9 @@ std::optional<QString> readDefaultBrowser(const QString &startDir)
     return lines.isEmpty() ? QString() : firstField(lines.first());
 }
 
-bool writeDefaultBrowser(const QString &startDir, const QString &browser)
+bool writeDefaultBrowser(const QString &startDir, const QString &browser, QString *error)
 {
-    return writeTextFile(defaultBrowserPath(startDir), browser + CrLf);
+    return writeTextFile(defaultBrowserPath(startDir), browser + CrLf, false, error);
 }
 
 } // namespace qv

@@ -65,16 +65,31 @@ public:
     enum class OpenResult {
         Opened,    // all four files read
         NotOpened, // the page file can't be opened: nothing changed
-        Failed,    // a later step failed: the steps before it stay done
+        Failed,    // the page was read but a companion wasn't (or the page's bytes failed: nothing changed)
     };
+    // Reads a page into the document. When the page file can't be read nothing
+    // changes; when it is read, every part of the document belongs to it: a guide or
+    // list that can't be read starts empty, colours that can't be read are the
+    // defaults, and the result says Failed with the first such file in failedPath().
+    OpenResult openPage(const QString &path);
+    // The same, except that it stops at the first companion that can't be read and
+    // leaves the rest of the document as it was. Kept until the main window opens
+    // with openPage().
     OpenResult openPageFiles(const QString &path);
 
-    // The file that stopped the last write or open.
+    // The file that stopped the last write or open, and why a write failed (the
+    // system's words, "No space left on device").
     QString failedPath() const { return m_failedPath; }
+    QString errorString() const { return m_errorString; }
 
 private:
+    enum class CompanionFailure { Stop, StartEmpty };
+    OpenResult open(const QString &path, CompanionFailure onFailure);
+    bool write(const QString &path, const QString &text, bool byteOrderMark = false);
+
     PageDocument &m_page;
     QString m_failedPath;
+    QString m_errorString;
 };
 
 // The default-browser file: one line, the browser's full path.
@@ -82,6 +97,7 @@ inline const QString DefaultBrowserFileName = QStringLiteral("defbrows.dat");
 QString defaultBrowserPath(const QString &startDir);
 // The browser named in the file, or nullopt when the file can't be read.
 std::optional<QString> readDefaultBrowser(const QString &startDir);
-bool writeDefaultBrowser(const QString &startDir, const QString &browser);
+// False when the file could not be written; error (when given) says why.
+bool writeDefaultBrowser(const QString &startDir, const QString &browser, QString *error = nullptr);
 
 } // namespace qv

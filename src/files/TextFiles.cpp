@@ -1,7 +1,8 @@
 #include "TextFiles.h"
 
+#include "SafeWrite.h"
+
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -100,17 +101,9 @@ std::optional<QByteArray> readFileBytes(const QString &path)
     return bytes;
 }
 
-bool writeTextFile(const QString &path, const QString &text, bool byteOrderMark)
+bool writeTextFile(const QString &path, const QString &text, bool byteOrderMark, QString *error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = encodeFileText(text, byteOrderMark);
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return writeFileSafely(path, encodeFileText(text, byteOrderMark), error);
 }
 
 } // namespace qv

@@ -32,7 +32,7 @@ QString firstField(const QString &line);
 std::optional<QByteArray> readFileBytes(const QString &path);
 
 // Writes a whole text file so that a failure leaves what stood at the path whole.
-// False when the file could not be written.
-bool writeTextFile(const QString &path, const QString &text, bool byteOrderMark = false);
+// False when the file could not be written; error (when given) says why.
+bool writeTextFile(const QString &path, const QString &text, bool byteOrderMark = false, QString *error = nullptr);
 
 } // namespace qv

@@ -1,3 +1,4 @@
+#include "FileFixtures.h"
 #include "PageFiles.h"
 #include "TextFiles.h"
 
@@ -10,24 +11,31 @@
 #include <QUrl>
 
 using namespace qv;
+using namespace qv::filefixtures;
 
 namespace {
 
 const QByteArray Bom("\xEF\xBB\xBF");
 
-QByteArray bytesOf(const QString &path)
+// The page saved as saved.html before each open test: a guide, a line break, blue on green.
+QString saveNewPage(const QTemporaryDir &dir)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return QByteArray("<missing>");
-    return f.readAll();
+    const QString path = dir.filePath("saved.html");
+    StringPage saved;
+    saved.doc.setHtmlText("<BODY>\r\n<BR>\r\n");
+    saved.doc.setGuideText("new guide\r\n");
+    saved.doc.setEntries({"-- Line Break --"});
+    saved.doc.setGuideColours(0x0000FF, 0x00FF00);
+    return PageFiles(saved.doc).writePageFiles(path) ? path : QString();
 }
 
-void put(const QString &path, const QByteArray &bytes)
+// The page the window holds when another is opened: grey on dark red.
+void holdPreviousPage(StringPage &page)
 {
-    QFile f(path);
-    QVERIFY2(f.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
-    f.write(bytes);
+    page.doc.setHtmlText("old html\r\n");
+    page.doc.setGuideText("old guide\r\n");
+    page.doc.setEntries({"old entry"});
+    page.doc.setGuideColours(0x808080, 0x000080);
 }
 
 // The page of a wizard's Ok with the title My Page and default colours, then one line break.
@@ -86,6 +94,8 @@ private Q_SLOTS:
     void windows1252Page();
     void missingCompanion_data();
     void missingCompanion();
+    void openKeepsNothingOfThePreviousPage_data();
+    void openKeepsNothingOfThePreviousPage();
     void pageThatCantBeOpenedChangesNothing();
     void failedWriteKeepsWhatWasOnDisk_data();
     void failedWriteKeepsWhatWasOnDisk();
@@ -426,21 +436,12 @@ void TestPageFiles::missingCompanion()
     QFETCH(bool, coloursRead);
     QFETCH(bool, saveEnabled);
     QTemporaryDir dir;
-    const QString path = dir.filePath("saved.html");
-    StringPage saved;
-    saved.doc.setHtmlText("<BODY>\r\n<BR>\r\n");
-    saved.doc.setGuideText("new guide\r\n");
-    saved.doc.setEntries({"-- Line Break --"});
-    saved.doc.setGuideColours(0x0000FF, 0x00FF00);
-    QVERIFY(PageFiles(saved.doc).writePageFiles(path));
+    const QString path = saveNewPage(dir);
     QVERIFY(QFile::remove(companionPath(path, missing)));
 
     // The window holds another page, which the failed steps leave in place.
     StringPage page;
-    page.doc.setHtmlText("old html\r\n");
-    page.doc.setGuideText("old guide\r\n");
-    page.doc.setEntries({"old entry"});
-    page.doc.setGuideColours(0xFFFFFF, 0x000000);
+    holdPreviousPage(page);
     PageFiles files(page.doc);
     Recorder seen;
     seen.attach(files);
@@ -449,9 +450,61 @@ void TestPageFiles::missingCompanion()
     QCOMPARE(page.doc.htmlText(), QString("<BODY>\r\n<BR>\r\n"));
     QCOMPARE(seen.labels, QStringList{path});
     QCOMPARE(page.doc.guideText(), QString(guideRead ? "new guide\r\n" : "old guide\r\n"));
-    QCOMPARE(page.doc.colours().guideBack, DisplayColour(coloursRead ? 0x0000FF : 0xFFFFFF));
+    QCOMPARE(page.doc.colours().guideBack, DisplayColour(coloursRead ? 0x0000FF : 0x808080));
     QCOMPARE(seen.saveEnabled, saveEnabled ? 1 : 0);
     QCOMPARE(page.list.entries(), QStringList{"old entry"});
+}
+
+void TestPageFiles::openKeepsNothingOfThePreviousPage_data()
+{
+    QTest::addColumn<QStringList>("missing");
+    QTest::addColumn<bool>("colourFileDamaged");
+    QTest::newRow(".hil") << QStringList{".hil"} << false;
+    QTest::newRow(".col") << QStringList{".col"} << false;
+    QTest::newRow(".list") << QStringList{".list"} << false;
+    QTest::newRow("colour file without numbers") << QStringList{} << true;
+    QTest::newRow("a page made elsewhere") << QStringList{".hil", ".col", ".list"} << false;
+}
+
+void TestPageFiles::openKeepsNothingOfThePreviousPage()
+{
+    QFETCH(QStringList, missing);
+    QFETCH(bool, colourFileDamaged);
+    QTemporaryDir dir;
+    const QString path = saveNewPage(dir);
+    for (const QString &ending : missing)
+        QVERIFY(QFile::remove(companionPath(path, ending)));
+    if (colourFileDamaged)
+        put(colourPath(path), "not a colour\r\n");
+
+    // The window holds another page, of which nothing may stay.
+    StringPage page;
+    holdPreviousPage(page);
+    PageFiles files(page.doc);
+    Recorder seen;
+    seen.attach(files);
+    QCOMPARE(files.openPage(path), PageFiles::OpenResult::Failed);
+    const bool guideRead = !missing.contains(".hil");
+    const bool coloursRead = !missing.contains(".col") && !colourFileDamaged;
+    const bool listRead = !missing.contains(".list");
+    QCOMPARE(files.failedPath(), !guideRead ? guidePath(path) : !coloursRead ? colourPath(path) : listPath(path));
+    QCOMPARE(seen.labels, QStringList{path});
+    QCOMPARE(seen.saveEnabled, 1);
+    QCOMPARE(page.doc.htmlText(), QString("<BODY>\r\n<BR>\r\n"));
+    const QString guide = guideRead ? "new guide\r\n" : "";
+    const PageColours colours = coloursRead ? PageColours{0x0000FF, 0x00FF00} : PageColours{};
+    const QStringList entries = listRead ? QStringList{"-- Line Break --"} : QStringList{};
+    QCOMPARE(page.doc.guideText(), guide);
+    QCOMPARE(page.doc.colours().guideBack, colours.guideBack);
+    QCOMPARE(page.doc.colours().guideFore, colours.guideFore);
+    QCOMPARE(page.list.entries(), entries);
+    QCOMPARE(page.guide.selStart(), page.guide.length());
+
+    // Saved again, every companion belongs to the page that was opened.
+    QVERIFY(files.writePageFiles(path));
+    QCOMPARE(bytesOf(guidePath(path)), pageFileText(guide).toUtf8());
+    QCOMPARE(bytesOf(colourPath(path)), colourFileText(colours.guideBack, colours.guideFore).toUtf8());
+    QCOMPARE(bytesOf(listPath(path)), listFileText(entries).toUtf8());
 }
 
 void TestPageFiles::pageThatCantBeOpenedChangesNothing()
@@ -464,6 +517,8 @@ void TestPageFiles::pageThatCantBeOpenedChangesNothing()
     seen.attach(files);
     QCOMPARE(files.openPageFiles(dir.filePath("nothing.html")), PageFiles::OpenResult::NotOpened);
     QCOMPARE(files.openPageFiles(dir.path()), PageFiles::OpenResult::NotOpened); // a folder is no page
+    QCOMPARE(files.openPage(dir.filePath("nothing.html")), PageFiles::OpenResult::NotOpened);
+    QCOMPARE(files.openPage(dir.path()), PageFiles::OpenResult::NotOpened);
     QCOMPARE(page.doc.htmlText(), QString("kept\r\n"));
     QVERIFY(seen.labels.isEmpty());
     QCOMPARE(seen.saveEnabled, 0);
