@@ -38,6 +38,8 @@ private Q_SLOTS:
     void locatePicture();
     void locateLink();
     void processorTime();
+    void nearMisses_data();
+    void nearMisses();
 
 private:
     pages::Page page;
@@ -118,6 +120,34 @@ void BenchLookup::processorTime()
     reportProcessorTime("LocateText", [&] { QVERIFY(qv::locateText(text.entry(), page.html, page.guide)); });
     reportProcessorTime("LocatePicture", [&] { QVERIFY(qv::locatePicture(picture.entry(), page.html, page.guide)); });
     reportProcessorTime("LocateLink", [&] { QVERIFY(qv::locateLink(link.entry(), page.html, page.guide)); });
+}
+
+// A text element whose colour name was typed (so its guide line is known only around that name),
+// looked up against a guide line that holds the start of its line over and over, never ended by
+// its face: each start is a near-miss.
+void BenchLookup::nearMisses_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::newRow("32,000 near-misses") << 32000;
+    QTest::newRow("64,000 near-misses") << 64000;
+}
+
+void BenchLookup::nearMisses()
+{
+    QFETCH(int, count);
+    pages::Text typed;
+    typed.text = "Hello";
+    typed.colourName = "Mauve";
+    pages::Page misses;
+    misses.guide = QString("Hello (4) (").repeated(count) + pages::CrLf;
+    misses.add(typed);
+    std::optional<TextElement> found;
+    QBENCHMARK
+    {
+        found = qv::locateText(typed.entry(), misses.html, misses.guide);
+    }
+    QVERIFY(found && found->guide.found());
+    QCOMPARE(found->guideColourName, QString("Mauve"));
 }
 
 QTEST_APPLESS_MAIN(BenchLookup)
