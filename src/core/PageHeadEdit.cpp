@@ -108,10 +108,20 @@ int guideLineLength(const QString &guide, int at)
     return (lineEnd < 0 ? int(guide.size()) : lineEnd) - at;
 }
 
+// The first line that starts with the marker. The program writes its background lines as whole
+// lines; the same words inside another line (a text that mentions them) are that line's own.
+int lineStartingWith(const QString &guide, const QString &marker)
+{
+    int at = int(guide.indexOf(marker, 0, NoCase));
+    while (at > 0 && guide.at(at - 1) != QLatin1Char('\n'))
+        at = int(guide.indexOf(marker, at + 1, NoCase));
+    return at;
+}
+
 void rewriteGuideLine(PageDocument &page, const QString &marker, bool ticked, const QString &name)
 {
     const QString guide = page.guideText();
-    const int at = int(guide.indexOf(marker, 0, NoCase));
+    const int at = lineStartingWith(guide, marker);
     const QString line = marker + QLatin1Char(' ') + name;
     if (ticked) {
         if (at >= 0)

@@ -232,6 +232,13 @@ void TestHeadEdit::guideLineNamingAnotherFileKeepsTheNextLine_data()
         << true << "Background Image - c.gif\r\nNext line\r\n";
     QTest::newRow("picture line last, without line end")
         << picturePage << "Next line\r\nBackground Image - b.gif" << false << "Next line\r\n";
+    // The same words inside another line are that line's own.
+    QTest::newRow("picture words inside a text line")
+        << picturePage << "Our Background Image - a sunset\r\nBackground Image - b.gif\r\n"
+        << true << "Our Background Image - a sunset\r\nBackground Image - c.gif\r\n";
+    QTest::newRow("picture words only inside a text line")
+        << picturePage << "Our Background Image - a sunset\r\n"
+        << true << "Background Image - c.gif\r\nOur Background Image - a sunset\r\n";
     QTest::newRow("sound, shorter name in the guide") << soundPage << "Background Sound - b.wav\r\nNext line\r\n"
                                                       << true << "Background Sound - c.wav\r\nNext line\r\n";
     QTest::newRow("sound cleared, shorter name in the guide")
