@@ -73,7 +73,17 @@ int soundTagPlace(const QString &html, const HeadLayout &l)
     if (l.titleEnd < 0)
         return -1;
     const int lineEnd = int(html.indexOf(CrLf, l.titleEnd + 8));
-    return lineEnd >= 0 && lineEnd + 2 <= l.headEnd ? lineEnd + 2 : -1;
+    if (lineEnd < 0 || lineEnd + 2 > l.headEnd)
+        return -1;
+    // A tag left open on the title line would run on into the new one.
+    bool open = false;
+    for (const QChar c : QStringView(html).mid(l.titleEnd + 8, lineEnd - l.titleEnd - 8)) {
+        if (c == QLatin1Char('<') && open)
+            return -1;
+        if (c == QLatin1Char('<') || c == QLatin1Char('>'))
+            open = c == QLatin1Char('<');
+    }
+    return open ? -1 : lineEnd + 2;
 }
 
 // The value of an attribute inside [from, to): the text up to the next blank or the end.
@@ -113,7 +123,7 @@ int guideLineLength(const QString &guide, int at)
 int lineStartingWith(const QString &guide, const QString &marker)
 {
     int at = int(guide.indexOf(marker, 0, NoCase));
-    while (at > 0 && guide.at(at - 1) != QLatin1Char('\n'))
+    while (at > 0 && QStringView(guide).mid(at - 2, 2) != CrLf)
         at = int(guide.indexOf(marker, at + 1, NoCase));
     return at;
 }

@@ -282,6 +282,8 @@ void TestHeadEdit::newSoundTagNeverSplitsATag_data()
     QTest::newRow("body tag after the head on the title line") << "<HEAD><TITLE>T</TITLE></HEAD>" + body + "\r\n"
                                                                << true << QString();
     QTest::newRow("title line without line end") << "<HEAD>\r\n<TITLE>T</TITLE>" << true << QString();
+    QTest::newRow("tag left open on the title line") << "<HEAD><TITLE>T</TITLE><META NAME=x\r\n</HEAD>\r\n"
+                                                     << true << QString();
     QTest::newRow("wizard page") << PlainHead << false
                                  << "<HEAD>\r\n<TITLE>T</TITLE>\r\n<BG SOUND SRC=s.wav LOOP=1>\r\n</HEAD>\r\n\r\n" +
                                         newBody + "\r\n";
