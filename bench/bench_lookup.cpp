@@ -14,14 +14,13 @@ namespace {
 
 // On a shared machine the wall-clock figures of QBENCHMARK include the time other programs
 // held the processor; the processor time of this thread alone is printed beside them.
-template <typename F> void reportProcessorTime(const char *what, F lookup)
+template <typename F> void reportProcessorTime(const char *what, F lookup, int rounds = 500)
 {
     const auto now = [] {
         timespec t{};
         clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
         return double(t.tv_sec) * 1e6 + double(t.tv_nsec) / 1e3;
     };
-    constexpr int rounds = 500;
     const double start = now();
     for (int i = 0; i < rounds; ++i)
         lookup();
@@ -148,6 +147,8 @@ void BenchLookup::nearMisses()
     }
     QVERIFY(found && found->guide.found());
     QCOMPARE(found->guideColourName, QString("Mauve"));
+    reportProcessorTime(
+        QTest::currentDataTag(), [&] { QVERIFY(qv::locateText(typed.entry(), misses.html, misses.guide)); }, 20);
 }
 
 QTEST_APPLESS_MAIN(BenchLookup)
