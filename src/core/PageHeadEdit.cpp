@@ -192,9 +192,9 @@ QString checkHeadRewritable(const QString &html, bool addsSound)
         return QStringLiteral("The page has no title tag (<TITLE> ... </TITLE>) in its head, so its title and "
                               "background can't be changed here.\nThe page was left as it was.");
     if (addsSound && l.soundStart < 0 && soundTagPlace(html, l) < 0)
-        return QStringLiteral("The page's title tag has no line of its own in the head (the line end after "
-                              "</TITLE> comes after the body tag or is missing), so a background sound can't be "
-                              "added here.\nThe page was left as it was.");
+        return QStringLiteral("A background sound is added on the line below the page's title, and this page's "
+                              "head has no such line (the title line runs into the body tag, has no line end or "
+                              "leaves a tag open), so the sound can't be added here.\nThe page was left as it was.");
     if (l.bodyStart >= 0) {
         int vlinkAt = -1;
         const QString vlink = attributeValue(html, QStringLiteral("VLINK="), l.bodyStart, l.bodyEnd, &vlinkAt);
