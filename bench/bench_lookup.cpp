@@ -27,6 +27,25 @@ template <typename F> void reportProcessorTime(const char *what, F lookup, int r
     qInfo("%s: %.1f microseconds of processor time per call", what, (now() - start) / rounds);
 }
 
+// A text element whose colour name was typed, so that its guide line is known only around that name.
+pages::Text typedColourText()
+{
+    pages::Text typed;
+    typed.text = "Hello";
+    typed.colourName = "Mauve";
+    return typed;
+}
+
+// A page of that text whose guide holds the start of its line over and over on one line, never
+// ended by its face: each start is a near-miss.
+pages::Page nearMissPage(int count)
+{
+    pages::Page page;
+    page.guide = QString("Hello (4) (").repeated(count) + pages::CrLf;
+    page.add(typedColourText());
+    return page;
+}
+
 } // namespace
 
 class BenchLookup : public QObject {
@@ -119,11 +138,15 @@ void BenchLookup::processorTime()
     reportProcessorTime("LocateText", [&] { QVERIFY(qv::locateText(text.entry(), page.html, page.guide)); });
     reportProcessorTime("LocatePicture", [&] { QVERIFY(qv::locatePicture(picture.entry(), page.html, page.guide)); });
     reportProcessorTime("LocateLink", [&] { QVERIFY(qv::locateLink(link.entry(), page.html, page.guide)); });
+    for (const int count : {32000, 64000}) {
+        const pages::Page misses = nearMissPage(count);
+        const QString entry = typedColourText().entry();
+        reportProcessorTime(
+            qPrintable(QStringLiteral("LocateText behind %1 near-misses").arg(count)),
+            [&] { QVERIFY(qv::locateText(entry, misses.html, misses.guide)); }, 20);
+    }
 }
 
-// A text element whose colour name was typed (so its guide line is known only around that name),
-// looked up against a guide line that holds the start of its line over and over, never ended by
-// its face: each start is a near-miss.
 void BenchLookup::nearMisses_data()
 {
     QTest::addColumn<int>("count");
@@ -134,12 +157,8 @@ void BenchLookup::nearMisses_data()
 void BenchLookup::nearMisses()
 {
     QFETCH(int, count);
-    pages::Text typed;
-    typed.text = "Hello";
-    typed.colourName = "Mauve";
-    pages::Page misses;
-    misses.guide = QString("Hello (4) (").repeated(count) + pages::CrLf;
-    misses.add(typed);
+    const pages::Text typed = typedColourText();
+    const pages::Page misses = nearMissPage(count);
     std::optional<TextElement> found;
     QBENCHMARK
     {
@@ -147,8 +166,6 @@ void BenchLookup::nearMisses()
     }
     QVERIFY(found && found->guide.found());
     QCOMPARE(found->guideColourName, QString("Mauve"));
-    reportProcessorTime(
-        QTest::currentDataTag(), [&] { QVERIFY(qv::locateText(typed.entry(), misses.html, misses.guide)); }, 20);
 }
 
 QTEST_APPLESS_MAIN(BenchLookup)

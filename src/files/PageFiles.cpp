@@ -147,18 +147,25 @@ QString listFileText(const QStringList &entries)
 
 QString textFromFile(const QString &fileText, int lineLimit, bool moreFollow)
 {
-    bool truncated = false;
-    QStringList lines = splitLines(fileText, lineLimit, &truncated);
-    truncated = truncated || moreFollow;
-    // The line end written after the whole text leaves one empty last line.
-    if (!truncated && !lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
+    // One pass, line by line into the box's text: a page may be one line of tens of megabytes.
     QString text;
-    text.reserve(fileText.size() + lines.size());
-    for (const QString &line : std::as_const(lines)) {
-        text += line;
+    text.reserve(fileText.size() + 2);
+    const qsizetype n = fileText.size();
+    qsizetype at = 0;
+    bool lastEmpty = false;
+    for (int lines = 0; at < n && lines < lineLimit; ++lines) {
+        qsizetype end = at;
+        while (end < n && fileText[end] != QLatin1Char('\r') && fileText[end] != QLatin1Char('\n'))
+            ++end;
+        text += QStringView(fileText).mid(at, end - at);
         text += CrLf;
+        lastEmpty = end == at;
+        at =
+            end + (end + 1 < n && fileText[end] == QLatin1Char('\r') && fileText[end + 1] == QLatin1Char('\n') ? 2 : 1);
     }
+    // The line end written after the whole text leaves one empty last line.
+    if (lastEmpty && at >= n && !moreFollow)
+        text.chop(2);
     return text;
 }
 
@@ -195,10 +202,13 @@ std::optional<QString> readBoxText(QFile &file, int lineLimit)
 {
     if (file.size() > PageFileByteLimit)
         return std::nullopt;
-    const std::optional<LeadingLines> kept = readLeadingLines(file, lineLimit, PageFileByteLimit);
+    std::optional<LeadingLines> kept = readLeadingLines(file, lineLimit, PageFileByteLimit);
     if (!kept)
         return std::nullopt;
-    return textFromFile(decodeFileText(kept->bytes), lineLimit, kept->more);
+    const bool more = kept->more;
+    const QString fileText = decodeFileText(kept->bytes);
+    kept.reset(); // the bytes are no longer needed while the box's text is made
+    return textFromFile(fileText, lineLimit, more);
 }
 
 } // namespace

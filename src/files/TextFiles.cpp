@@ -30,7 +30,7 @@ QByteArray encodeFileText(const QString &text, bool byteOrderMark)
     return bytes;
 }
 
-QString decodeWindows1252(const QByteArray &bytes)
+QString decodeWindows1252(QByteArrayView bytes)
 {
     QString text;
     text.reserve(bytes.size());
@@ -43,7 +43,10 @@ QString decodeWindows1252(const QByteArray &bytes)
 
 QString decodeFileText(const QByteArray &bytes)
 {
-    const QByteArray body = bytes.startsWith(Utf8Mark) ? bytes.mid(Utf8Mark.size()) : bytes;
+    // A view, not a copy: a page may be one line of tens of megabytes.
+    QByteArrayView body(bytes);
+    if (body.startsWith(Utf8Mark))
+        body = body.sliced(Utf8Mark.size());
     // The file's own mark is gone; Qt would drop a second one too, which is the text's first character.
     QStringDecoder utf8(QStringDecoder::Utf8,
                         QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);

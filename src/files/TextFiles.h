@@ -16,7 +16,7 @@ QByteArray encodeFileText(const QString &text, bool byteOrderMark = false);
 // A file's text: UTF-8 with or without its byte-order mark, else Windows-1252.
 QString decodeFileText(const QByteArray &bytes);
 // Windows-1252 alone (the bytes 0x80 to 0x9F are its own letters, the rest as Latin-1).
-QString decodeWindows1252(const QByteArray &bytes);
+QString decodeWindows1252(QByteArrayView bytes);
 
 // The lines of a text as a line-by-line reader gives them: a line ends at CR LF,
 // a lone CR or a lone LF; the end of the last line need not be marked, and a text
