@@ -14,18 +14,36 @@ namespace {
 
 // On a shared machine the wall-clock figures of QBENCHMARK include the time other programs
 // held the processor; the processor time of this thread alone is printed beside them.
-template <typename F> void reportProcessorTime(const char *what, F lookup)
+template <typename F> void reportProcessorTime(const char *what, F lookup, int rounds = 500)
 {
     const auto now = [] {
         timespec t{};
         clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
         return double(t.tv_sec) * 1e6 + double(t.tv_nsec) / 1e3;
     };
-    constexpr int rounds = 500;
     const double start = now();
     for (int i = 0; i < rounds; ++i)
         lookup();
     qInfo("%s: %.1f microseconds of processor time per call", what, (now() - start) / rounds);
+}
+
+// A text element whose colour name was typed, so that its guide line is known only around that name.
+pages::Text typedColourText()
+{
+    pages::Text typed;
+    typed.text = "Hello";
+    typed.colourName = "Mauve";
+    return typed;
+}
+
+// A page of that text whose guide holds the start of its line over and over on one line, never
+// ended by its face: each start is a near-miss.
+pages::Page nearMissPage(int count)
+{
+    pages::Page page;
+    page.guide = QString("Hello (4) (").repeated(count) + pages::CrLf;
+    page.add(typedColourText());
+    return page;
 }
 
 } // namespace
@@ -38,6 +56,8 @@ private Q_SLOTS:
     void locatePicture();
     void locateLink();
     void processorTime();
+    void nearMisses_data();
+    void nearMisses();
 
 private:
     pages::Page page;
@@ -118,6 +138,34 @@ void BenchLookup::processorTime()
     reportProcessorTime("LocateText", [&] { QVERIFY(qv::locateText(text.entry(), page.html, page.guide)); });
     reportProcessorTime("LocatePicture", [&] { QVERIFY(qv::locatePicture(picture.entry(), page.html, page.guide)); });
     reportProcessorTime("LocateLink", [&] { QVERIFY(qv::locateLink(link.entry(), page.html, page.guide)); });
+    for (const int count : {32000, 64000}) {
+        const pages::Page misses = nearMissPage(count);
+        const QString entry = typedColourText().entry();
+        reportProcessorTime(
+            qPrintable(QStringLiteral("LocateText behind %1 near-misses").arg(count)),
+            [&] { QVERIFY(qv::locateText(entry, misses.html, misses.guide)); }, 20);
+    }
+}
+
+void BenchLookup::nearMisses_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::newRow("32,000 near-misses") << 32000;
+    QTest::newRow("64,000 near-misses") << 64000;
+}
+
+void BenchLookup::nearMisses()
+{
+    QFETCH(int, count);
+    const pages::Text typed = typedColourText();
+    const pages::Page misses = nearMissPage(count);
+    std::optional<TextElement> found;
+    QBENCHMARK
+    {
+        found = qv::locateText(typed.entry(), misses.html, misses.guide);
+    }
+    QVERIFY(found && found->guide.found());
+    QCOMPARE(found->guideColourName, QString("Mauve"));
 }
 
 QTEST_APPLESS_MAIN(BenchLookup)

@@ -4,7 +4,8 @@ set -euo pipefail
 
 packages=(g++ cmake make ccache qt6-base-dev qt6-image-formats-plugins libgl1-mesa-dev
           fonts-dejavu-core fonts-liberation xvfb imagemagick
-          chromium) # chromium: tests open the pages the program writes in a real browser
+          chromium # chromium: tests open the pages the program writes in a real browser
+          clang libclang-rt-14-dev) # clang and its libFuzzer and sanitizer runtimes: scripts/fuzz.sh
 
 missing=()
 for p in "${packages[@]}"; do

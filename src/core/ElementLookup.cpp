@@ -227,11 +227,16 @@ void locateTextGuide(TextElement &e, const QString &guide)
             e.guideColourName = e.colourName;
         return;
     }
+    // Starts on one line share its end, which is sought once: a line of many near-misses is
+    // read through once, not once for each of them.
+    qsizetype lineEnd = -1;
     for (qsizetype at = indexIn(guide, head, 0); at >= 0; at = indexIn(guide, head, at + 1)) {
         const qsizetype nameStart = at + head.size();
-        qsizetype lineEnd = indexIn(guide, u"\r\n", nameStart);
-        if (lineEnd < 0)
-            lineEnd = guide.size();
+        if (lineEnd < nameStart) {
+            lineEnd = indexIn(guide, u"\r\n", nameStart);
+            if (lineEnd < 0)
+                lineEnd = guide.size();
+        }
         const qsizetype nameLength = lineEnd - nameStart - tail.size();
         if (nameLength >= 0 && standsAt(guide, lineEnd - tail.size(), tail)) {
             e.guideColourName = guide.mid(nameStart, nameLength);
@@ -429,7 +434,9 @@ std::optional<LinkElement> locateLink(const QString &entry, const QString &html,
         return std::nullopt;
     const qsizetype z = find(html, QStringLiteral("</A>"), m);
     const auto caption = z == 0 ? std::nullopt : cut(html, m + anchor.size(), z - m - anchor.size());
-    if (!caption)
+    // The stretch up to "</A>" holds no marker: one there means that the link's own "</A>" is gone
+    // and the end found belongs to another element, which must not go with it.
+    if (!caption || caption->contains(u"<!--"))
         return std::nullopt;
     e.captionHtml = *caption;
     e.html = extentOf(m - 1, z + 4 - m);

@@ -14,7 +14,7 @@ struct HeadLayout {
     int bodyStart = -1; // "<BODY TEXT"
     int bodyEnd = -1;   // the body tag's ">"
     int titleStart = -1;
-    int titleEnd = -1; // the "<" of "</TITLE>"
+    int titleEnd = -1;   // the "<" of the last "</TITLE>" on the line of the first one
     int soundStart = -1; // "<BG SOUND SRC=" (its "<"; -1 when the page has none)
     int soundEnd = -1;   // the sound tag's ">"
 };
@@ -45,8 +45,15 @@ HeadLayout layoutOf(const QString &html)
     l.titleStart = findIn(html, QStringLiteral("<TITLE>"), 0, l.headEnd);
     if (l.titleStart >= 0)
         l.titleEnd = findIn(html, QStringLiteral("</TITLE>"), l.titleStart + 7, l.headEnd);
-    if (l.titleEnd < 0)
+    if (l.titleEnd < 0) {
         l.titleStart = -1;
+    } else {
+        // A title may hold "</TITLE>" itself: the title runs to the last one on its line.
+        const int lineEnd = int(html.indexOf(CrLf, l.titleEnd));
+        const int last = int(html.lastIndexOf(
+            QStringLiteral("</TITLE>"), std::min(lineEnd < 0 ? int(html.size()) : lineEnd, l.headEnd) - 8, NoCase));
+        l.titleEnd = std::max(l.titleEnd, last);
+    }
     // The sound tag stands below the title; a title can't hold it.
     const int soundFrom = l.titleEnd >= 0 ? l.titleEnd + 8 : 0;
     l.soundStart = findIn(html, QStringLiteral("<BG SOUND SRC="), soundFrom, l.headEnd);
@@ -56,6 +63,27 @@ HeadLayout layoutOf(const QString &html)
             l.soundStart = -1;
     }
     return l;
+}
+
+// Where a new sound tag goes: at the start of the line below the title line, which must lie
+// inside the head so that the tag neither splits a tag nor lands where the read-back can't find it.
+// -1 when the head has no such place.
+int soundTagPlace(const QString &html, const HeadLayout &l)
+{
+    if (l.titleEnd < 0)
+        return -1;
+    const int lineEnd = int(html.indexOf(CrLf, l.titleEnd + 8));
+    if (lineEnd < 0 || lineEnd + 2 > l.headEnd)
+        return -1;
+    // A tag left open on the title line would run on into the new one.
+    bool open = false;
+    for (const QChar c : QStringView(html).mid(l.titleEnd + 8, lineEnd - l.titleEnd - 8)) {
+        if (c == QLatin1Char('<') && open)
+            return -1;
+        if (c == QLatin1Char('<') || c == QLatin1Char('>'))
+            open = c == QLatin1Char('<');
+    }
+    return open ? -1 : lineEnd + 2;
 }
 
 // The value of an attribute inside [from, to): the text up to the next blank or the end.
@@ -80,29 +108,38 @@ QString attributeValue(const QString &html, const QString &name, int from, int t
     return html.mid(start, end - start);
 }
 
-// The length of a guide line from its start: the written length when the name read back
-// is known, else up to its line end.
-int guideLineLength(const QString &guide, int at, const QString &oldName, int fixedLength)
+// The length of a guide line from its start up to its line end. A line the program wrote,
+// "Background Image - " and the name, ends exactly where the name read back from the page ends;
+// one edited by hand or naming another file is replaced or deleted whole all the same, and the
+// next line is never reached.
+int guideLineLength(const QString &guide, int at)
 {
-    if (!oldName.isEmpty())
-        return std::min(fixedLength + int(oldName.size()), int(guide.size()) - at);
     const int lineEnd = int(guide.indexOf(CrLf, at));
     return (lineEnd < 0 ? int(guide.size()) : lineEnd) - at;
 }
 
-void rewriteGuideLine(PageDocument &page, const QString &marker, bool ticked, const QString &name,
-                      const QString &oldName)
+// The first line that starts with the marker. The program writes its background lines as whole
+// lines; the same words inside another line (a text that mentions them) are that line's own.
+int lineStartingWith(const QString &guide, const QString &marker)
+{
+    int at = int(guide.indexOf(marker, 0, NoCase));
+    while (at > 0 && QStringView(guide).mid(at - 2, 2) != CrLf)
+        at = int(guide.indexOf(marker, at + 1, NoCase));
+    return at;
+}
+
+void rewriteGuideLine(PageDocument &page, const QString &marker, bool ticked, const QString &name)
 {
     const QString guide = page.guideText();
-    const int at = int(guide.indexOf(marker, 0, NoCase));
+    const int at = lineStartingWith(guide, marker);
     const QString line = marker + QLatin1Char(' ') + name;
     if (ticked) {
         if (at >= 0)
-            page.guide().replaceRange(at, guideLineLength(guide, at, oldName, int(marker.size())), line);
+            page.guide().replaceRange(at, guideLineLength(guide, at), line);
         else
             page.guide().replaceRange(0, 0, line + CrLf);
     } else if (at >= 0) {
-        int length = guideLineLength(guide, at, oldName, int(marker.size()));
+        int length = guideLineLength(guide, at);
         if (guide.mid(at + length, 2) == CrLf)
             length += 2;
         page.guide().replaceRange(at, length, QString());
@@ -148,12 +185,16 @@ HeadReadBack readPageHead(const QString &html)
     return r;
 }
 
-QString checkHeadRewritable(const QString &html)
+QString checkHeadRewritable(const QString &html, bool addsSound)
 {
     const HeadLayout l = layoutOf(html);
     if (l.titleStart < 0)
         return QStringLiteral("The page has no title tag (<TITLE> ... </TITLE>) in its head, so its title and "
                               "background can't be changed here.\nThe page was left as it was.");
+    if (addsSound && l.soundStart < 0 && soundTagPlace(html, l) < 0)
+        return QStringLiteral("A background sound is added on the line below the page's title, and this page's "
+                              "head has no such line (the title line runs into the body tag, has no line end or "
+                              "leaves a tag open), so the sound can't be added here.\nThe page was left as it was.");
     if (l.bodyStart >= 0) {
         int vlinkAt = -1;
         const QString vlink = attributeValue(html, QStringLiteral("VLINK="), l.bodyStart, l.bodyEnd, &vlinkAt);
@@ -182,8 +223,8 @@ void rewritePageHead(PageDocument &page, const HeadRewrite &v)
     if (v.sound) {
         if (l.soundStart >= 0)
             html.replaceRange(l.soundStart, l.soundEnd + 1 - l.soundStart, tag);
-        else if (l.titleEnd >= 0)
-            html.replaceRange(std::min(l.titleEnd + 8 + 2, html.length()), 0, tag + CrLf);
+        else if (const int place = soundTagPlace(page.htmlText(), l); place >= 0)
+            html.replaceRange(place, 0, tag + CrLf);
     } else if (l.soundStart >= 0) {
         // The tag goes; its line end stays, leaving an empty line in the head.
         html.replaceRange(l.soundStart, l.soundEnd + 1 - l.soundStart, QString());
@@ -194,8 +235,8 @@ void rewritePageHead(PageDocument &page, const HeadRewrite &v)
         html.replaceRange(l.bodyStart, l.bodyEnd + 1 - l.bodyStart,
                           bodyTag(v.textColour, v.backColour, v.picture, v.pictureName, v.linkColour, v.vlinkColour));
 
-    rewriteGuideLine(page, QStringLiteral("Background Image -"), v.picture, v.pictureName, v.oldPicture);
-    rewriteGuideLine(page, QStringLiteral("Background Sound -"), v.sound, v.soundName, v.oldSound);
+    rewriteGuideLine(page, QStringLiteral("Background Image -"), v.picture, v.pictureName);
+    rewriteGuideLine(page, QStringLiteral("Background Sound -"), v.sound, v.soundName);
     page.caretsToEnd();
 }
 

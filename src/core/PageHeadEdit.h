@@ -37,18 +37,22 @@ struct HeadRewrite {
     bool sound = false;
     QString soundName;
     QString loop; // "infinite" or the count as typed
-    // The names read back when the editor was made, to find their old guide lines;
-    // empty when the page had none.
+    // The names read back when the editor was made (empty when the page had none). The old
+    // guide lines are measured to their own line ends, which gives the same stretch for every
+    // line the program wrote, so the rewrite no longer needs them.
     QString oldPicture;
     QString oldSound;
 };
 
-// The reason a page's head can't be rewritten safely, or the empty text.
-QString checkHeadRewritable(const QString &html);
+// The reason a page's head can't be rewritten safely, or the empty text. addsSound: whether the
+// rewrite is to write a sound tag (the editor's "Background Sound" is ticked); a page without one
+// then needs the title on a line of its own in the head, for the tag to go below it. Without
+// being told, the check assumes the sound may be added.
+QString checkHeadRewritable(const QString &html, bool addsSound = true);
 
 // Rewrites the title, the sound tag and the body tag in place and updates the guide's
 // background lines; the rest of the page stays as it is. Call only when
-// checkHeadRewritable found nothing.
+// checkHeadRewritable found nothing for the same ticks.
 void rewritePageHead(PageDocument &page, const HeadRewrite &values);
 
 } // namespace qv

@@ -1,10 +1,10 @@
 #include "AddressBook.h"
 
 #include "SafeWrite.h"
+#include "TextFiles.h"
 
 #include <QDir>
 #include <QFile>
-#include <QStringDecoder>
 
 namespace qv {
 
@@ -29,7 +29,7 @@ std::optional<QString> readFile(const QString &path)
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return std::nullopt;
-    return decodeTextFile(bytes);
+    return decodeFileText(bytes);
 }
 
 } // namespace
@@ -84,7 +84,10 @@ std::optional<QString> FreeFormatReader::next()
 
 QString freeFormatField(const QString &value)
 {
-    if (!value.contains(QLatin1Char(',')) && !value.contains(QLatin1Char('"')))
+    // The reader skips blanks in front of a value, so a value that starts with one (or is
+    // nothing but blanks) is quoted too.
+    const bool leadingBlank = !value.isEmpty() && isBlank(value.front());
+    if (!leadingBlank && !value.contains(QLatin1Char(',')) && !value.contains(QLatin1Char('"')))
         return value;
     QString quoted = value;
     quoted.replace(QStringLiteral("\""), QStringLiteral("\"\""));
@@ -136,30 +139,7 @@ QString addressEntriesText(const QStringList &entries)
 
 bool writeAddressFile(const QString &folder, const QString &fileName, const QString &text, QString *error)
 {
-    return writeFileSafely(QDir(folder).filePath(fileName), text.toUtf8(), error);
-}
-
-QString decodeTextFile(const QByteArray &bytes)
-{
-    QByteArray body = bytes;
-    if (body.startsWith("\xEF\xBB\xBF"))
-        body.remove(0, 3);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8.decode(body);
-    if (!utf8.hasError())
-        return text;
-    // Windows-1252: Latin-1 but for the printable characters it puts at 0x80 to 0x9F.
-    static const char16_t high[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-                                      0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-    QString result;
-    result.reserve(body.size());
-    for (const char ch : std::as_const(body)) {
-        const auto b = static_cast<unsigned char>(ch);
-        result += (b >= 0x80 && b < 0xA0) ? QChar(high[b - 0x80]) : QChar(b);
-    }
-    return result;
+    return writeFileSafely(QDir(folder).filePath(fileName), encodeFileText(text), error);
 }
 
 } // namespace qv

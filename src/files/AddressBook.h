@@ -31,7 +31,8 @@ private:
 };
 
 // A value as it must be written so that the reader gives it back whole: in double
-// quotes when it holds a comma or a double quote, else as it is.
+// quotes when it holds a comma or a double quote or starts with a blank, else as it
+// is. (A value holds no line end: each is one line of a text box.)
 QString freeFormatField(const QString &value);
 
 struct AddressBookRead {
@@ -50,9 +51,5 @@ QString addressEntriesText(const QStringList &entries);
 // Writes one of the book's files whole, or leaves the old one as it was; false when it could not
 // be written, and error (when given) says why.
 bool writeAddressFile(const QString &folder, const QString &fileName, const QString &text, QString *error = nullptr);
-
-// The text of a file of the program's own: UTF-8 with or without its byte-order mark;
-// a file that is not valid UTF-8 is read as Windows-1252 (files made on older systems).
-QString decodeTextFile(const QByteArray &bytes);
 
 } // namespace qv

@@ -6,11 +6,19 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <iterator>
+
 namespace qv {
 
 QString companionPath(const QString &pagePath, const QString &ending)
 {
-    return pagePath.left(std::max<qsizetype>(pagePath.size() - 5, 0)) + ending;
+    // The cut takes five characters of the file name ("page.html" gives "page.hil") but never all
+    // of it, and never reaches into the folder: companions of a short name keep the whole name.
+    const qsizetype nameStart =
+        std::max(pagePath.lastIndexOf(QLatin1Char('/')), pagePath.lastIndexOf(QDir::separator())) + 1;
+    const bool cut = pagePath.size() - nameStart > 5;
+    return (cut ? pagePath.chopped(5) : pagePath) + ending;
 }
 
 QString guidePath(const QString &pagePath)
@@ -26,7 +34,52 @@ QString listPath(const QString &pagePath)
     return companionPath(pagePath, QStringLiteral(".list"));
 }
 
-QString encodeListEntry(const QString &entry)
+namespace {
+
+// The exact form: a comma, which the usual form never writes, then the entry with "%", CR and LF
+// written as "%25", "%0D" and "%0A".
+const struct {
+    QLatin1StringView escape;
+    QChar character;
+} ExactEscapes[] = {{QLatin1StringView("%25"), QLatin1Char('%')},
+                    {QLatin1StringView("%0D"), QLatin1Char('\r')},
+                    {QLatin1StringView("%0A"), QLatin1Char('\n')}};
+
+QString exactForm(const QString &entry)
+{
+    QString line = QStringLiteral(",");
+    line.reserve(entry.size() + 1);
+    for (const QChar c : entry) {
+        const auto escape = std::find_if(std::begin(ExactEscapes), std::end(ExactEscapes),
+                                         [c](const auto &e) { return e.character == c; });
+        if (escape != std::end(ExactEscapes))
+            line += escape->escape;
+        else
+            line += c;
+    }
+    return line;
+}
+
+QString fromExactForm(QStringView line)
+{
+    QString entry;
+    entry.reserve(line.size());
+    for (qsizetype i = 1; i < line.size(); ++i) {
+        const auto escape = std::find_if(std::begin(ExactEscapes), std::end(ExactEscapes), [&](const auto &e) {
+            return line.mid(i, 3).compare(e.escape, Qt::CaseInsensitive) == 0;
+        });
+        if (escape != std::end(ExactEscapes)) {
+            entry += escape->character;
+            i += 2;
+        } else {
+            entry += line[i];
+        }
+    }
+    return entry;
+}
+
+// The usual form: CR LF as "??", then each comma as the stand-in.
+QString usualForm(const QString &entry)
 {
     QString line = entry;
     line.replace(CrLf, QStringLiteral("??"));
@@ -34,8 +87,34 @@ QString encodeListEntry(const QString &entry)
     return line;
 }
 
+bool holdsLineEnd(const QString &line)
+{
+    return line.contains(QLatin1Char('\r')) || line.contains(QLatin1Char('\n'));
+}
+
+} // namespace
+
+QString encodeListEntry(const QString &entry)
+{
+    // Every list file written before reads as it did, so an entry keeps the usual form whenever
+    // that gives it back whole, quoted where leading blanks or a quote would be lost; only an
+    // entry neither gives back (its own "??", "?" next to a line break, the stand-in, a lone CR
+    // or LF) takes the exact form.
+    const QString usual = usualForm(entry);
+    if (!holdsLineEnd(usual)) {
+        if (decodeListEntry(usual) == entry)
+            return usual;
+        const QString quoted = QLatin1Char('"') + usual + QLatin1Char('"');
+        if (decodeListEntry(quoted) == entry)
+            return quoted;
+    }
+    return exactForm(entry);
+}
+
 QString decodeListEntry(const QString &line)
 {
+    if (line.startsWith(QLatin1Char(',')))
+        return fromExactForm(line);
     QString entry = firstField(line);
     entry.replace(QStringLiteral("??"), CrLf);
     entry.replace(CommaStandIn, QLatin1Char(','));
@@ -65,19 +144,27 @@ QString listFileText(const QStringList &entries)
     return text;
 }
 
-QString textFromFile(const QString &fileText, int lineLimit)
+QString textFromFile(const QString &fileText, int lineLimit, bool moreFollow)
 {
-    bool truncated = false;
-    QStringList lines = splitLines(fileText, lineLimit, &truncated);
-    // The line end written after the whole text leaves one empty last line.
-    if (!truncated && !lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
+    // One pass, line by line into the box's text: a page may be one line of tens of megabytes.
     QString text;
-    text.reserve(fileText.size() + lines.size());
-    for (const QString &line : std::as_const(lines)) {
-        text += line;
+    text.reserve(fileText.size() + 2);
+    const qsizetype n = fileText.size();
+    qsizetype at = 0;
+    bool lastEmpty = false;
+    for (int lines = 0; at < n && lines < lineLimit; ++lines) {
+        qsizetype end = at;
+        while (end < n && fileText[end] != QLatin1Char('\r') && fileText[end] != QLatin1Char('\n'))
+            ++end;
+        text += QStringView(fileText).mid(at, end - at);
         text += CrLf;
+        lastEmpty = end == at;
+        at =
+            end + (end + 1 < n && fileText[end] == QLatin1Char('\r') && fileText[end + 1] == QLatin1Char('\n') ? 2 : 1);
     }
+    // The line end written after the whole text leaves one empty last line.
+    if (lastEmpty && at >= n && !moreFollow)
+        text.chop(2);
     return text;
 }
 
@@ -113,6 +200,25 @@ bool PageFiles::write(const QString &path, const QString &text, bool byteOrderMa
     m_failedPath = path;
     return false;
 }
+
+namespace {
+
+// The text a page or guide file gives its box, reading no further into the file than the lines
+// that are kept; nothing when it can't be read or is larger than a page file may be.
+std::optional<QString> readBoxText(QFile &file, int lineLimit)
+{
+    if (file.size() > PageFileByteLimit)
+        return std::nullopt;
+    std::optional<LeadingLines> kept = readLeadingLines(file, lineLimit, PageFileByteLimit);
+    if (!kept)
+        return std::nullopt;
+    const bool more = kept->more;
+    const QString fileText = decodeFileText(kept->bytes);
+    kept.reset(); // the bytes are no longer needed while the box's text is made
+    return textFromFile(fileText, lineLimit, more);
+}
+
+} // namespace
 
 bool PageFiles::writePageFiles(const QString &path)
 {
@@ -160,16 +266,17 @@ PageFiles::OpenResult PageFiles::open(const QString &path, CompanionFailure onFa
     if (!pageFile.open(QIODevice::ReadOnly))
         return OpenResult::NotOpened;
 
-    const QByteArray pageBytes = pageFile.readAll();
-    if (pageFile.error() != QFileDevice::NoError) {
+    const std::optional<QString> html = readBoxText(pageFile, PageLineLimit);
+    if (!html) {
         m_failedPath = path;
+        if (pageFile.size() > PageFileByteLimit)
+            m_errorString = QStringLiteral("The file is larger than a page can be.");
         return OpenResult::Failed;
     }
     pageFile.close();
-    const QString html = textFromFile(decodeFileText(pageBytes), PageLineLimit);
     if (setFileLabel)
         setFileLabel(path);
-    m_page.setHtmlText(html);
+    m_page.setHtmlText(*html);
 
     // A companion that can't be read either stops the open there or leaves its part
     // of the page empty, so that no view keeps the previous page's content.
@@ -179,10 +286,12 @@ PageFiles::OpenResult PageFiles::open(const QString &path, CompanionFailure onFa
         return onFailure == CompanionFailure::Stop;
     };
 
-    const std::optional<QByteArray> guideBytes = readFileBytes(guidePath(path));
-    if (!guideBytes && stopsAt(guidePath(path)))
+    QFile guideFile(guidePath(path));
+    const std::optional<QString> guide =
+        guideFile.open(QIODevice::ReadOnly) ? readBoxText(guideFile, GuideLineLimit) : std::nullopt;
+    if (!guide && stopsAt(guidePath(path)))
         return OpenResult::Failed;
-    m_page.setGuideText(guideBytes ? textFromFile(decodeFileText(*guideBytes), GuideLineLimit) : QString());
+    m_page.setGuideText(guide ? *guide : QString());
     m_page.caretsToEnd();
 
     const std::optional<QByteArray> colourBytes = readFileBytes(colourPath(path));
@@ -196,7 +305,7 @@ PageFiles::OpenResult PageFiles::open(const QString &path, CompanionFailure onFa
     if (enableSave)
         enableSave();
 
-    const std::optional<QByteArray> listBytes = readFileBytes(listPath(path));
+    const std::optional<QByteArray> listBytes = readFileBytes(listPath(path), PageFileByteLimit);
     if (!listBytes && stopsAt(listPath(path)))
         return OpenResult::Failed;
     m_page.setEntries(listBytes ? entriesFromFile(decodeFileText(*listBytes)) : QStringList());

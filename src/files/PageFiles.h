@@ -12,7 +12,8 @@ namespace qv {
 // A page lives in four files side by side: the page (.html) and the companions
 // that bring back its guide (.hil), the guide's colours (.col) and its element
 // list (.list). A companion's path is the page path with its last five
-// characters cut and its own ending added, whatever the page path ends with.
+// characters cut and its own ending added, whatever the page path ends with;
+// a file name of five characters or fewer is kept whole.
 QString companionPath(const QString &pagePath, const QString &ending);
 QString guidePath(const QString &pagePath);
 QString colourPath(const QString &pagePath);
@@ -21,14 +22,20 @@ QString listPath(const QString &pagePath);
 // Pages read back at most this many lines of HTML and of guide.
 constexpr int PageLineLimit = 1999;
 constexpr int GuideLineLimit = 999;
+// A page's file larger than this is refused rather than taken into memory.
+constexpr qint64 PageFileByteLimit = 50 * 1024 * 1024;
 
 // The character that stands for a comma in the list file.
 inline const QChar CommaStandIn{0x00A5};
 
-// A list entry as one line of the list file: CR LF becomes "??", then each comma the stand-in.
+// A list entry as one line of the list file. The usual form: CR LF becomes "??", then each
+// comma the stand-in, in double quotes when the entry starts with a blank. An entry that the
+// usual form would not give back exactly takes the exact form: a comma, then the entry with
+// "%", CR and LF written "%25", "%0D" and "%0A".
 QString encodeListEntry(const QString &entry);
-// A line of the list file back as an entry: read as one comma-separated field,
-// then "??" becomes CR LF and the stand-in a comma.
+// A line of the list file back as an entry. A line that starts with a comma is in the exact
+// form; any other is read as one comma-separated field, then "??" becomes CR LF and the
+// stand-in a comma.
 QString decodeListEntry(const QString &line);
 
 // The texts of the four files as written.
@@ -38,8 +45,9 @@ QString listFileText(const QStringList &entries);
 
 // The text of a page or guide file back as the box's text: each line read, up to
 // the limit, followed by CR LF. The empty line that writing adds after the text
-// is dropped, so that a page saved and opened again is the same page.
-QString textFromFile(const QString &fileText, int lineLimit);
+// is dropped, so that a page saved and opened again is the same page, unless
+// more lines follow (moreFollow: in the part of the file that was not read).
+QString textFromFile(const QString &fileText, int lineLimit, bool moreFollow = false);
 // The two numbers of a colour file (background, text); nullopt when they aren't there.
 std::optional<std::pair<DisplayColour, DisplayColour>> ParseColourFile(const QString &fileText);
 // The entries of a list file, in file order.

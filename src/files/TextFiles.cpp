@@ -24,12 +24,14 @@ constexpr char16_t Cp1252High[32] = {
 QByteArray encodeFileText(const QString &text, bool byteOrderMark)
 {
     QByteArray bytes = text.toUtf8();
-    if (byteOrderMark)
+    // Readers drop one mark in front of a file; a text that starts with the mark's own character
+    // gets one more, so that it keeps that character.
+    if (byteOrderMark || text.startsWith(QChar(0xFEFF)))
         bytes.prepend(Utf8Mark);
     return bytes;
 }
 
-QString decodeWindows1252(const QByteArray &bytes)
+QString decodeWindows1252(QByteArrayView bytes)
 {
     QString text;
     text.reserve(bytes.size());
@@ -42,8 +44,13 @@ QString decodeWindows1252(const QByteArray &bytes)
 
 QString decodeFileText(const QByteArray &bytes)
 {
-    const QByteArray body = bytes.startsWith(Utf8Mark) ? bytes.mid(Utf8Mark.size()) : bytes;
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    // A view, not a copy: a page may be one line of tens of megabytes.
+    QByteArrayView body(bytes);
+    if (body.startsWith(Utf8Mark))
+        body = body.sliced(Utf8Mark.size());
+    // The file's own mark is gone; Qt would drop a second one too, which is the text's first character.
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     QString text = utf8.decode(body);
     if (!utf8.hasError())
         return text;
@@ -90,15 +97,56 @@ QString firstField(const QString &line)
     return comma < 0 ? line.mid(i) : line.mid(i, comma - i);
 }
 
-std::optional<QByteArray> readFileBytes(const QString &path)
+std::optional<QByteArray> readFileBytes(const QString &path, qint64 maxBytes)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly) || (maxBytes >= 0 && file.size() > maxBytes))
         return std::nullopt;
     QByteArray bytes = file.readAll();
+    if (maxBytes >= 0 && bytes.size() > maxBytes)
+        return std::nullopt;
     if (file.error() != QFileDevice::NoError)
         return std::nullopt;
     return bytes;
+}
+
+std::optional<LeadingLines> readLeadingLines(QIODevice &device, int maxLines, qint64 maxBytes, qint64 chunk)
+{
+    LeadingLines read;
+    int lines = 0;
+    qsizetype scanned = 0;
+    for (;;) {
+        const char *b = read.bytes.constData();
+        const qsizetype n = read.bytes.size();
+        while (scanned < n && lines < maxLines) {
+            if (b[scanned] == '\n') {
+                ++lines;
+            } else if (b[scanned] == '\r') {
+                if (scanned + 1 == n && !device.atEnd())
+                    break; // an LF may follow in the next chunk
+                ++lines;
+                if (scanned + 1 < n && b[scanned + 1] == '\n')
+                    ++scanned;
+            }
+            ++scanned;
+        }
+        if (lines == maxLines || device.atEnd()) {
+            if (lines == maxLines) {
+                read.more = scanned < n || !device.atEnd();
+                read.bytes.truncate(scanned);
+            }
+            if (read.bytes.size() > maxBytes)
+                return std::nullopt;
+            return read;
+        }
+        // One byte beyond the bound is enough to know that the lines kept would pass it.
+        if (n > maxBytes)
+            return std::nullopt;
+        const QByteArray next = device.read(std::min(chunk, maxBytes + 1 - n));
+        if (next.isEmpty())
+            return std::nullopt;
+        read.bytes += next;
+    }
 }
 
 bool writeTextFile(const QString &path, const QString &text, bool byteOrderMark, QString *error)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -15,7 +16,7 @@ QByteArray encodeFileText(const QString &text, bool byteOrderMark = false);
 // A file's text: UTF-8 with or without its byte-order mark, else Windows-1252.
 QString decodeFileText(const QByteArray &bytes);
 // Windows-1252 alone (the bytes 0x80 to 0x9F are its own letters, the rest as Latin-1).
-QString decodeWindows1252(const QByteArray &bytes);
+QString decodeWindows1252(QByteArrayView bytes);
 
 // The lines of a text as a line-by-line reader gives them: a line ends at CR LF,
 // a lone CR or a lone LF; the end of the last line need not be marked, and a text
@@ -28,8 +29,18 @@ QStringList splitLines(const QString &text, int maxLines = -1, bool *truncated =
 // next double quote, both quotes dropped.
 QString firstField(const QString &line);
 
-// Reads a whole file; nullopt when it can't be opened or read.
-std::optional<QByteArray> readFileBytes(const QString &path);
+// Reads a whole file; nullopt when it can't be opened or read, or holds more than maxBytes.
+std::optional<QByteArray> readFileBytes(const QString &path, qint64 maxBytes = -1);
+
+// The first maxLines lines of a file as they stand in it, each with its line end, read no
+// further than they go (line ends are the same single bytes in UTF-8 and Windows-1252), and
+// whether anything follows them. Nothing when the device fails or more than maxBytes would
+// have to be read. The device is read a chunk of bytes at a time.
+struct LeadingLines {
+    QByteArray bytes;
+    bool more = false;
+};
+std::optional<LeadingLines> readLeadingLines(QIODevice &device, int maxLines, qint64 maxBytes, qint64 chunk = 1 << 16);
 
 // Writes a whole text file so that a failure leaves what stood at the path whole.
 // False when the file could not be written; error (when given) says why.

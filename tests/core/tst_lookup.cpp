@@ -358,6 +358,15 @@ void TestLookup::textFirstOccurrence_data()
             << p.html << p.guide << "Text: Hello" << true << "Arial" << Extent{107, 54} << Extent{29, 25};
     }
     {
+        // Many starts of the line on one guide line, none of them ended by the face: the line
+        // that fits is still found behind them.
+        pages::Page p;
+        p.guide = QString("Hello (4) (").repeated(50) + "\r\n";
+        p.add(text("Hello", "Arial", "Mauve"), &h, &g);
+        QTest::newRow("typed colour name behind near-misses")
+            << p.html << p.guide << "Text: Hello" << true << "Arial" << ext(h) << ext(g);
+    }
+    {
         pages::Page p;
         p.add(text("Hello"), &h);
         p.guide = "Hello (4) (Black) (Arial)\r\n";
@@ -740,6 +749,11 @@ void TestLookup::linkNotFound_data()
     QTest::newRow("entry without keyword") << page << "Link: page2.html";
     QTest::newRow("address holding keyword") << pages::head() + pages::Link{"keywords.html"}.fragment() + "\r\n"
                                              << "Link: keywords.html Keyword: next";
+    // Its own "</A>" deleted by hand: the next "</A>" is another link's, which stays out of reach.
+    QTest::newRow("own end deleted, another link behind")
+        << pages::head() + link.fragment().chopped(4) + pages::CrLf +
+               pages::Link{"page3.html", false, "other"}.fragment() + pages::CrLf
+        << link.entry();
     QTest::newRow("anchor end inside the address") << pages::head() + pages::Link{"x</A>y"}.fragment() + "\r\n"
                                                    << "Link: x</A>y Keyword: next";
 }
@@ -1054,6 +1068,7 @@ void TestLookup::randomPages()
                 QVERIFY2(!l->guide.found() || inside(l->guide, guide), where);
                 QVERIFY2(html.mid(l->html.start + l->html.length - 4, 4).compare("</A>", Qt::CaseInsensitive) == 0,
                          where);
+                QVERIFY2(!l->captionHtml.contains("<!--"), where);
                 parseLinkCaption(l->captionHtml);
             }
         }
@@ -1088,7 +1103,8 @@ void TestLookup::randomPages()
             const auto split = qv::splitKeywordEntry(l.element.entry(), 6);
             if (!split || split->value != l.element.href() || split->keyword != l.element.keyword ||
                 html.indexOf(anchor, 0, Qt::CaseInsensitive) != l.html.start ||
-                l.element.caption.contains("</A>", Qt::CaseInsensitive) || anchor.contains("</A>", Qt::CaseInsensitive))
+                l.element.caption.contains("</A>", Qt::CaseInsensitive) ||
+                anchor.contains("</A>", Qt::CaseInsensitive) || l.element.caption.contains("<!--"))
                 continue;
             const QByteArray where = "seed " + QByteArray::number(seed) + ", link " + l.element.entry().toUtf8();
             const auto found = locateLink(l.element.entry(), html, guide);

@@ -1,4 +1,5 @@
 #include "AddressBook.h"
+#include "TextFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +11,10 @@ using namespace qv;
 Q_DECLARE_METATYPE(qv::AddressBookRead::Failure)
 
 namespace {
+
+// The byte-order mark as a character of a text. (Built from a QChar: QString's constructor from
+// UTF-8 bytes, like QString::fromUtf8, drops a leading mark.)
+const QString Mark(QChar(0xFEFF));
 
 void writeBytes(const QString &path, const QByteArray &bytes)
 {
@@ -124,6 +129,15 @@ void TestAddressBook::savedEntriesComeBackWhole_data()
     QTest::newRow("double quote") << QStringList{"say\"x", "\"q\""}
                                   << QByteArray("\"say\"\"x\"\r\n\"\"\"q\"\"\"\r\n\r\n");
     QTest::newRow("not ASCII") << QStringList{"café.html"} << QByteArray("caf\xC3\xA9.html\r\n\r\n");
+    // The reader skips leading blanks; inside quotes they stay.
+    QTest::newRow("leading blanks") << QStringList{"  a.html", "\tb.html"}
+                                    << QByteArray("\"  a.html\"\r\n\"\tb.html\"\r\n\r\n");
+    QTest::newRow("blanks only") << QStringList{"   ", "x"} << QByteArray("\"   \"\r\nx\r\n\r\n");
+    QTest::newRow("trailing blanks") << QStringList{"a.html  "} << QByteArray("a.html  \r\n\r\n");
+    QTest::newRow("empty") << QStringList{"", "x"} << QByteArray("\r\nx\r\n\r\n");
+    QTest::newRow("byte-order mark first") << QStringList{Mark + "a"}
+                                           << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF"
+                                                         "a\r\n\r\n");
 }
 
 void TestAddressBook::savedEntriesComeBackWhole()
@@ -166,6 +180,9 @@ void TestAddressBook::decode_data()
     QTest::newRow("UTF-8 with its mark") << QByteArray("\xEF\xBB\xBF"
                                                        "a\r\n")
                                          << QString("a\r\n");
+    QTest::newRow("second mark is the text's own") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF"
+                                                                 "a")
+                                                   << Mark + "a";
     QTest::newRow("Windows-1252") << QByteArray("caf\xE9 \x80 \x93x\x94") << QString::fromUtf8("café € “x”");
 }
 
@@ -173,7 +190,7 @@ void TestAddressBook::decode()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
-    QCOMPARE(decodeTextFile(bytes), text);
+    QCOMPARE(decodeFileText(bytes), text);
 }
 
 QTEST_APPLESS_MAIN(TestAddressBook)

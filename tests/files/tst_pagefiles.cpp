@@ -2,10 +2,12 @@
 #include "PageFiles.h"
 #include "TextFiles.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -16,6 +18,9 @@ using namespace qv::filefixtures;
 namespace {
 
 const QByteArray Bom("\xEF\xBB\xBF");
+// The byte-order mark as a character of a text. (Built from a QChar: QString's constructor from
+// UTF-8 bytes, like QString::fromUtf8, drops a leading mark.)
+const QString Mark(QChar(0xFEFF));
 
 // The page saved as saved.html before each open test: a guide, a line break, blue on green.
 QString saveNewPage(const QTemporaryDir &dir)
@@ -79,18 +84,27 @@ private Q_SLOTS:
     void listEntryLines();
     void listLinesFromOtherFiles_data();
     void listLinesFromOtherFiles();
+    void listFileSavedAgainByteForByte_data();
+    void listFileSavedAgainByteForByte();
     void colourFile_data();
     void colourFile();
     void fileEncoding_data();
     void fileEncoding();
+    void qtDropsALeadingMark();
     void readingLines_data();
     void readingLines();
+    void readingLeadingLines_data();
+    void readingLeadingLines();
 
     void workedExampleByteForByte();
     void roundTripKeepsThePage_data();
     void roundTripKeepsThePage();
     void lineLimits_data();
     void lineLimits();
+    void linesBeyondTheLimitAreNeverRead();
+    void fileLargerThanTheBoundIsRefused_data();
+    void fileLargerThanTheBoundIsRefused();
+    void companionsStayInThePagesFolder();
     void windows1252Page();
     void missingCompanion_data();
     void missingCompanion();
@@ -127,6 +141,23 @@ void TestPageFiles::companionPaths_data()
                          << "/w/pag.hil"
                          << "/w/pag.col"
                          << "/w/pag.list";
+    // The cut stays inside the file name and leaves some of it; else the whole name is kept.
+    QTest::newRow("short name in a folder") << "/w/docs/a.b"
+                                            << "/w/docs/a.b.hil"
+                                            << "/w/docs/a.b.col"
+                                            << "/w/docs/a.b.list";
+    QTest::newRow("five-character name") << "/w/a.htm"
+                                         << "/w/a.htm.hil"
+                                         << "/w/a.htm.col"
+                                         << "/w/a.htm.list";
+    QTest::newRow("six-character name") << "/w/a.html"
+                                        << "/w/a.hil"
+                                        << "/w/a.col"
+                                        << "/w/a.list";
+    QTest::newRow("short name without folder") << "a.b"
+                                               << "a.b.hil"
+                                               << "a.b.col"
+                                               << "a.b.list";
     QTest::newRow("blank in folder") << "/my pages/a b.html"
                                      << "/my pages/a b.hil"
                                      << "/my pages/a b.col"
@@ -162,10 +193,25 @@ void TestPageFiles::listEntryLines_data()
                                << QByteArray("Text: caf\xC3\xA9 \xC3\x9F "
                                              "\xE6\x9D\xB1\xE4\xBA\xAC\r\n")
                                << QString::fromUtf8("Text: café ß 東京");
-    // The encoding's own characters don't come back unchanged.
-    QTest::newRow("question marks") << "Text: what??" << QByteArray("Text: what??\r\n") << "Text: what\r\n";
-    QTest::newRow("stand-in") << QString("Text: \u00A5 5") << QByteArray("Text: \xC2\xA5 5\r\n") << "Text: , 5";
-    QTest::newRow("leading blanks") << "   Text: x" << QByteArray("   Text: x\r\n") << "Text: x";
+    // An entry that the usual form can't give back whole is written quoted, or in the exact form:
+    // a comma (which the usual form never writes) and the entry, with "%", CR and LF escaped.
+    QTest::newRow("question marks") << "Text: what??" << QByteArray(",Text: what??\r\n") << "Text: what??";
+    QTest::newRow("question mark before a line break")
+        << "Text: Questions?\r\nCall us" << QByteArray(",Text: Questions?%0D%0ACall us\r\n")
+        << "Text: Questions?\r\nCall us";
+    // "???" reads as CR LF and "?", left to right: the usual form serves.
+    QTest::newRow("question mark after a line break")
+        << "Text: a\r\n?b" << QByteArray("Text: a???b\r\n") << "Text: a\r\n?b";
+    QTest::newRow("stand-in") << QString("Text: \u00A5 5") << QByteArray(",Text: \xC2\xA5 5\r\n")
+                              << QString("Text: \u00A5 5");
+    QTest::newRow("per cent in the exact form") << "Text: 50%??" << QByteArray(",Text: 50%25??\r\n") << "Text: 50%??";
+    QTest::newRow("CR and LF alone") << "a\rb\nc" << QByteArray(",a%0Db%0Ac\r\n") << "a\rb\nc";
+    QTest::newRow("leading blanks") << "   Text: x" << QByteArray("\"   Text: x\"\r\n") << "   Text: x";
+    QTest::newRow("blanks only") << "  " << QByteArray("\"  \"\r\n") << "  ";
+    QTest::newRow("leading quote") << "\"Hi\" there" << QByteArray(",\"Hi\" there\r\n") << "\"Hi\" there";
+    QTest::newRow("leading comma") << ",x" << QByteArray("\xC2\xA5x\r\n") << ",x";
+    QTest::newRow("byte-order mark first")
+        << Mark + "Text: x" << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFText: x\r\n") << Mark + "Text: x";
 }
 
 void TestPageFiles::listEntryLines()
@@ -197,6 +243,29 @@ void TestPageFiles::listLinesFromOtherFiles_data()
     QTest::newRow("no end on last line") << QByteArray("one\r\ntwo") << QStringList{"one", "two"};
     QTest::newRow("LF alone") << QByteArray("one\ntwo\n") << QStringList{"one", "two"};
     QTest::newRow("empty file") << QByteArray() << QStringList{};
+    // Lines in the usual form read as they always did, losses included.
+    QTest::newRow("old question marks") << QByteArray("Text: what??\r\n") << QStringList{"Text: what\r\n"};
+    QTest::newRow("old question mark before a line break")
+        << QByteArray("Text: Questions???Call us\r\n") << QStringList{"Text: Questions\r\n?Call us"};
+    QTest::newRow("old stand-in") << QByteArray("Text: \xC2\xA5 5\r\n") << QStringList{"Text: , 5"};
+    QTest::newRow("old leading blanks") << QByteArray("   Text: x\r\n") << QStringList{"Text: x"};
+    QTest::newRow("quoted leading blanks") << QByteArray("\"  x\"\r\n") << QStringList{"  x"};
+    QTest::newRow("exact form") << QByteArray(",a%0D%0Ab%25c%41\r\n") << QStringList{"a\r\nb%c%41"};
+    QTest::newRow("exact form, lower-case escapes") << QByteArray(",a%0d%0a%2\r\n") << QStringList{"a\r\n%2"};
+}
+
+void TestPageFiles::listFileSavedAgainByteForByte_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::newRow("usual lines") << QByteArray("-- Line Break --\r\nText: a\xC2\xA5 b??c\r\n");
+    QTest::newRow("quoted leading blanks") << QByteArray("\"  x\"\r\n");
+    QTest::newRow("exact form") << QByteArray(",Text: Questions?%0D%0ACall us\r\n");
+}
+
+void TestPageFiles::listFileSavedAgainByteForByte()
+{
+    QFETCH(QByteArray, file);
+    QCOMPARE(encodeFileText(listFileText(entriesFromFile(decodeFileText(file)))), file);
 }
 
 void TestPageFiles::listLinesFromOtherFiles()
@@ -244,6 +313,8 @@ void TestPageFiles::fileEncoding_data()
     QTest::newRow("UTF-8 without mark") << QByteArray("\xE6\x9D\xB1\xE4\xBA\xAC") << QString::fromUtf8("東京");
     QTest::newRow("Windows-1252") << QByteArray("caf\xE9 \x80 \x93q\x94 \xDF") << QString::fromUtf8("café € “q” ß");
     QTest::newRow("ASCII") << QByteArray("<HEAD>\r\n") << QString("<HEAD>\r\n");
+    // Only the first mark is the file's; a second one is the text's own first character.
+    QTest::newRow("second mark") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFx") << Mark + "x";
     QTest::newRow("no-break space kept") << QByteArray("a\xC2\xA0"
                                                        "b")
                                          << QString("a\u00A0b");
@@ -254,6 +325,15 @@ void TestPageFiles::fileEncoding()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
     QCOMPARE(decodeFileText(bytes), text);
+}
+
+void TestPageFiles::qtDropsALeadingMark()
+{
+    // Qt's UTF-8 decoding drops a leading mark unasked; a text that starts with U+FEFF keeps it
+    // only through a decoder told to.
+    QCOMPARE(QString::fromUtf8("\xEF\xBB\xBFx"), QString("x"));
+    QStringDecoder keeping(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    QCOMPARE(QString(keeping.decode(QByteArray("\xEF\xBB\xBFx"))), Mark + "x");
 }
 
 void TestPageFiles::readingLines_data()
@@ -279,6 +359,46 @@ void TestPageFiles::readingLines()
     QFETCH(int, limit);
     QFETCH(QString, text);
     QCOMPARE(textFromFile(file, limit), text);
+}
+
+void TestPageFiles::readingLeadingLines_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<QByteArray>("kept"); // "(refused)": more than 8 bytes would have to be read
+    QTest::addColumn<bool>("more");
+    QTest::newRow("all lines") << QByteArray("a\r\nb\r\n") << 3 << QByteArray("a\r\nb\r\n") << false;
+    QTest::newRow("cut at the limit") << QByteArray("a\r\nb\r\nc") << 2 << QByteArray("a\r\nb\r\n") << true;
+    QTest::newRow("empty line behind the limit") << QByteArray("a\r\n\r\n") << 1 << QByteArray("a\r\n") << true;
+    QTest::newRow("CR LF is one line end") << QByteArray("a\r\nb") << 1 << QByteArray("a\r\n") << true;
+    QTest::newRow("CR alone") << QByteArray("a\rb") << 1 << QByteArray("a\r") << true;
+    QTest::newRow("LF alone") << QByteArray("a\n\rb") << 2 << QByteArray("a\n\r") << true;
+    QTest::newRow("CR last") << QByteArray("ab\r") << 1 << QByteArray("ab\r") << false;
+    QTest::newRow("no line end at the end") << QByteArray("ab") << 1 << QByteArray("ab") << false;
+    QTest::newRow("empty") << QByteArray() << 1 << QByteArray() << false;
+    QTest::newRow("long line past the bound") << QByteArray("123456789\r\n") << 1 << QByteArray("(refused)") << false;
+    QTest::newRow("long tail is not read") << QByteArray("1\r\n23456789abc") << 1 << QByteArray("1\r\n") << true;
+}
+
+void TestPageFiles::readingLeadingLines()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, limit);
+    QFETCH(QByteArray, kept);
+    QFETCH(bool, more);
+    // However the file comes in, a line end split between two pieces is still one.
+    for (const qint64 chunk : {1, 2, 3, 64}) {
+        QBuffer device(&file);
+        QVERIFY(device.open(QIODevice::ReadOnly));
+        const auto read = readLeadingLines(device, limit, 8, chunk);
+        if (kept == "(refused)") {
+            QVERIFY(!read);
+            continue;
+        }
+        QVERIFY(read);
+        QCOMPARE(read->bytes, kept);
+        QCOMPARE(read->more, more);
+    }
 }
 
 void TestPageFiles::workedExampleByteForByte()
@@ -331,6 +451,12 @@ void TestPageFiles::roundTripKeepsThePage_data()
                                << QString::fromUtf8("Straße 東京\r\n")
                                << QStringList{QString::fromUtf8("Text: Straße, 東京\r\nnext")};
     QTest::newRow("no-break space") << QString("a\u00A0b\r\n") << QString("a\u00A0b\r\n") << QStringList{};
+    QTest::newRow("texts that start with a byte-order mark") << Mark + "<HEAD>\r\n"
+                                                             << Mark + "guide\r\n"
+                                                             << QStringList{Mark + "Text: x", "b"};
+    QTest::newRow("entries the usual form loses")
+        << QString("<BR>\r\n") << QString("\r\n")
+        << QStringList{"Text: Questions?\r\nCall us", "  x", "Text: 100% \u00A5??", "\"q\""};
 }
 
 void TestPageFiles::roundTripKeepsThePage()
@@ -396,6 +522,86 @@ void TestPageFiles::lineLimits()
     QCOMPARE(PageFiles(back.doc).openPageFiles(path), PageFiles::OpenResult::Opened);
     QCOMPARE(back.doc.htmlText(), lines(htmlRead, "<P>"));
     QCOMPARE(back.doc.guideText(), lines(guideRead, "g"));
+}
+
+void TestPageFiles::linesBeyondTheLimitAreNeverRead()
+{
+    // Behind the lines that are kept stands a byte that is not UTF-8: had it been read, the
+    // whole page would have been taken for Windows-1252.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("long.html");
+    QByteArray page, guide;
+    for (int i = 0; i < PageLineLimit; ++i)
+        page += "caf\xC3\xA9\r\n";
+    for (int i = 0; i < GuideLineLimit; ++i)
+        guide += "\xC3\xA9\r\n";
+    put(path, page + "\xE9\r\n");
+    put(dir.filePath("long.hil"), guide + "\xE9\r\n");
+    put(dir.filePath("long.col"), " 0\r\n 0\r\n");
+    put(dir.filePath("long.list"), "");
+    StringPage back;
+    QCOMPARE(PageFiles(back.doc).openPageFiles(path), PageFiles::OpenResult::Opened);
+    QCOMPARE(back.doc.htmlText(), QString::fromUtf8(page));
+    QCOMPARE(back.doc.guideText(), QString::fromUtf8(guide));
+}
+
+void TestPageFiles::fileLargerThanTheBoundIsRefused_data()
+{
+    QTest::addColumn<QString>("large");
+    QTest::addColumn<bool>("pageRead");
+    QTest::addColumn<bool>("guideRead");
+    QTest::newRow("page") << ".html" << false << false;
+    QTest::newRow("guide") << ".hil" << true << false;
+    QTest::newRow("list") << ".list" << true << true;
+}
+
+void TestPageFiles::fileLargerThanTheBoundIsRefused()
+{
+    QFETCH(QString, large);
+    QFETCH(bool, pageRead);
+    QFETCH(bool, guideRead);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("page.html");
+    StringPage saved;
+    saved.doc.setHtmlText("new\r\n");
+    saved.doc.setGuideText("new\r\n");
+    saved.doc.setEntries({"new"});
+    QVERIFY(PageFiles(saved.doc).writePageFiles(path));
+    // A file just over the bound, without taking up the disk: the size alone refuses it.
+    QFile file(companionPath(path, large));
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.resize(PageFileByteLimit + 1));
+    file.close();
+
+    StringPage page;
+    page.doc.setHtmlText("old\r\n");
+    page.doc.setGuideText("old\r\n");
+    page.doc.setEntries({"old"});
+    PageFiles files(page.doc);
+    Recorder seen;
+    seen.attach(files);
+    QCOMPARE(files.openPageFiles(path), PageFiles::OpenResult::Failed);
+    QCOMPARE(files.failedPath(), companionPath(path, large));
+    QCOMPARE(page.doc.htmlText(), QString(pageRead ? "new\r\n" : "old\r\n"));
+    QCOMPARE(seen.labels.size(), pageRead ? 1 : 0);
+    QCOMPARE(page.doc.guideText(), QString(guideRead ? "new\r\n" : "old\r\n"));
+    QCOMPARE(page.list.entries(), QStringList{"old"});
+}
+
+void TestPageFiles::companionsStayInThePagesFolder()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("docs"));
+    const QString path = dir.filePath("docs/a.b");
+    StringPage page;
+    page.doc.setHtmlText("<BR>\r\n");
+    page.doc.setEntries({"-- Line Break --"});
+    QVERIFY(PageFiles(page.doc).writePageFiles(path));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"docs"});
+    QCOMPARE(QDir(dir.filePath("docs")).entryList(QDir::Files), (QStringList{"a.b", "a.b.col", "a.b.hil", "a.b.list"}));
+    StringPage back;
+    QCOMPARE(PageFiles(back.doc).openPageFiles(path), PageFiles::OpenResult::Opened);
+    QCOMPARE(back.list.entries(), QStringList{"-- Line Break --"});
 }
 
 void TestPageFiles::windows1252Page()
