@@ -1,9 +1,9 @@
 #include "AddressBook.h"
 
+#include "TextFiles.h"
+
 #include <QDir>
-#include <QFile>
 #include <QSaveFile>
-#include <QStringDecoder>
 
 namespace qv {
 
@@ -20,15 +20,10 @@ bool isLineEnd(QChar c)
     return c == QLatin1Char('\r') || c == QLatin1Char('\n');
 }
 
-std::optional<QString> readFile(const QString &path)
+std::optional<QString> readFile(const QString &path, ReadFailure &failure)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return decodeTextFile(bytes);
+    const std::optional<QByteArray> bytes = readFileBytes(path, &failure);
+    return bytes ? std::optional<QString>(decodeFileText(*bytes)) : std::nullopt;
 }
 
 } // namespace
@@ -94,9 +89,12 @@ AddressBookRead readAddressBook(const QString &folder)
 {
     AddressBookRead read;
     const QDir dir(folder);
-    const std::optional<QString> countText = readFile(dir.filePath(AddressCountFile));
+    ReadFailure failure;
+    const std::optional<QString> countText = readFile(dir.filePath(AddressCountFile), failure);
     if (!countText) {
         read.failure = AddressBookRead::Failure::CountFile;
+        read.reason = failure.reason;
+        read.noBookYet = failure.missing && isMissing(dir.filePath(AddressEntriesFile));
         return read;
     }
     const std::optional<QString> countValue = FreeFormatReader(*countText).next();
@@ -108,9 +106,10 @@ AddressBookRead readAddressBook(const QString &folder)
     }
     read.count = count;
 
-    const std::optional<QString> entriesText = readFile(dir.filePath(AddressEntriesFile));
+    const std::optional<QString> entriesText = readFile(dir.filePath(AddressEntriesFile), failure);
     if (!entriesText) {
         read.failure = AddressBookRead::Failure::EntriesFile;
+        read.reason = failure.reason;
         return read;
     }
     FreeFormatReader reader(*entriesText);
@@ -144,29 +143,6 @@ bool writeAddressFile(const QString &folder, const QString &fileName, const QStr
         return false;
     }
     return file.commit();
-}
-
-QString decodeTextFile(const QByteArray &bytes)
-{
-    QByteArray body = bytes;
-    if (body.startsWith("\xEF\xBB\xBF"))
-        body.remove(0, 3);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8.decode(body);
-    if (!utf8.hasError())
-        return text;
-    // Windows-1252: Latin-1 but for the printable characters it puts at 0x80 to 0x9F.
-    static const char16_t high[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-                                      0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-    QString result;
-    result.reserve(body.size());
-    for (const char ch : std::as_const(body)) {
-        const auto b = static_cast<unsigned char>(ch);
-        result += (b >= 0x80 && b < 0xA0) ? QChar(high[b - 0x80]) : QChar(b);
-    }
-    return result;
 }
 
 } // namespace qv

@@ -39,6 +39,13 @@ struct AddressBookRead {
     Failure failure = Failure::None;
     int count = 0;       // as the count file gives it, when it could be read
     QStringList entries; // the entries read, also those read before a failure
+    // Neither file is there: the book was never saved in this folder. Such a
+    // book fails on its count file like any other that can't be read; its first
+    // use opens it empty.
+    bool noBookYet = false;
+    // Why the failed file could not be read, in the system's words ("Permission
+    // denied"); empty when it was read and its content is wrong.
+    QString reason;
 };
 
 // Reads the book from a folder: the count, then that many values of the entries file.
@@ -49,9 +56,5 @@ QString addressEntriesText(const QStringList &entries);
 
 // Writes one of the book's files whole, or leaves the old one as it was; false when it could not be written.
 bool writeAddressFile(const QString &folder, const QString &fileName, const QString &text);
-
-// The text of a file of the program's own: UTF-8 with or without its byte-order mark;
-// a file that is not valid UTF-8 is read as Windows-1252 (files made on older systems).
-QString decodeTextFile(const QByteArray &bytes);
 
 } // namespace qv

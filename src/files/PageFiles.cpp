@@ -3,7 +3,6 @@
 #include "TextFiles.h"
 
 #include <QDir>
-#include <QFile>
 #include <QRegularExpression>
 #include <QSaveFile>
 
@@ -148,30 +147,29 @@ bool PageFiles::writePageFiles(const QString &path)
 PageFiles::OpenResult PageFiles::openPageFiles(const QString &path)
 {
     m_failedPath.clear();
-    QFile pageFile(path);
-    if (!pageFile.open(QIODevice::ReadOnly))
-        return OpenResult::NotOpened;
-    const auto fail = [this](const QString &failed) {
+    m_failureReason.clear();
+    ReadFailure failure;
+    const auto fail = [&](const QString &failed, OpenResult result = OpenResult::Failed) {
         m_failedPath = failed;
-        return OpenResult::Failed;
+        m_failureReason = failure.reason;
+        return result;
     };
 
-    const QByteArray pageBytes = pageFile.readAll();
-    if (pageFile.error() != QFileDevice::NoError)
-        return fail(path);
-    pageFile.close();
-    const QString html = textFromFile(decodeFileText(pageBytes), PageLineLimit);
+    const std::optional<QByteArray> pageBytes = readFileBytes(path, &failure);
+    if (!pageBytes) // a page that opens but can't be read is reported, one that can't be opened is not
+        return fail(path, failure.opened ? OpenResult::Failed : OpenResult::NotOpened);
+    const QString html = textFromFile(decodeFileText(*pageBytes), PageLineLimit);
     if (setFileLabel)
         setFileLabel(path);
     m_page.setHtmlText(html);
 
-    const std::optional<QByteArray> guideBytes = readFileBytes(guidePath(path));
+    const std::optional<QByteArray> guideBytes = readFileBytes(guidePath(path), &failure);
     if (!guideBytes)
         return fail(guidePath(path));
     m_page.setGuideText(textFromFile(decodeFileText(*guideBytes), GuideLineLimit));
     m_page.caretsToEnd();
 
-    const std::optional<QByteArray> colourBytes = readFileBytes(colourPath(path));
+    const std::optional<QByteArray> colourBytes = readFileBytes(colourPath(path), &failure);
     if (!colourBytes)
         return fail(colourPath(path));
     const auto colours = ParseColourFile(decodeFileText(*colourBytes));
@@ -182,7 +180,7 @@ PageFiles::OpenResult PageFiles::openPageFiles(const QString &path)
     if (enableSave)
         enableSave();
 
-    const std::optional<QByteArray> listBytes = readFileBytes(listPath(path));
+    const std::optional<QByteArray> listBytes = readFileBytes(listPath(path), &failure);
     if (!listBytes)
         return fail(listPath(path));
     m_page.setEntries(entriesFromFile(decodeFileText(*listBytes)));
@@ -194,9 +192,9 @@ QString defaultBrowserPath(const QString &startDir)
     return QDir(startDir).filePath(DefaultBrowserFileName);
 }
 
-std::optional<QString> readDefaultBrowser(const QString &startDir)
+std::optional<QString> readDefaultBrowser(const QString &startDir, ReadFailure *failure)
 {
-    const std::optional<QByteArray> bytes = readFileBytes(defaultBrowserPath(startDir));
+    const std::optional<QByteArray> bytes = readFileBytes(defaultBrowserPath(startDir), failure);
     if (!bytes)
         return std::nullopt;
     const QStringList lines = splitLines(decodeFileText(*bytes), 1);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PageDocument.h"
+#include "TextFiles.h"
 
 #include <QString>
 #include <QStringList>
@@ -71,17 +72,23 @@ public:
 
     // The file that stopped the last write or open.
     QString failedPath() const { return m_failedPath; }
+    // Why that file could not be read, in the system's words ("No such file or
+    // directory"); empty when the system gave no reason, as for a colour file
+    // that holds no colours.
+    QString failureReason() const { return m_failureReason; }
 
 private:
     PageDocument &m_page;
     QString m_failedPath;
+    QString m_failureReason;
 };
 
 // The default-browser file: one line, the browser's full path.
 inline const QString DefaultBrowserFileName = QStringLiteral("defbrows.dat");
 QString defaultBrowserPath(const QString &startDir);
-// The browser named in the file, or nullopt when the file can't be read.
-std::optional<QString> readDefaultBrowser(const QString &startDir);
+// The browser named in the file, or nullopt when the file can't be read; then
+// failure, when given, says why (missing: no browser was kept yet).
+std::optional<QString> readDefaultBrowser(const QString &startDir, ReadFailure *failure = nullptr);
 bool writeDefaultBrowser(const QString &startDir, const QString &browser);
 
 } // namespace qv

@@ -1,9 +1,12 @@
 #include "TextFiles.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <filesystem>
+#include <system_error>
 
 namespace qv {
 
@@ -89,14 +92,34 @@ QString firstField(const QString &line)
     return comma < 0 ? line.mid(i) : line.mid(i, comma - i);
 }
 
-std::optional<QByteArray> readFileBytes(const QString &path)
+bool isMissing(const QString &path)
+{
+    // Only "no such file" counts: a path through a plain file, or through a folder
+    // that may not be searched, is a fault, not a file still to be made.
+    std::error_code error;
+    const auto status = std::filesystem::symlink_status(QFile::encodeName(path).toStdString(), error);
+    return status.type() == std::filesystem::file_type::not_found && error == std::errc::no_such_file_or_directory;
+}
+
+std::optional<QByteArray> readFileBytes(const QString &path, ReadFailure *failure)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const auto fail = [&]() -> std::optional<QByteArray> {
+        if (failure) {
+            failure->missing = isMissing(path);
+            failure->opened = file.isOpen();
+            // Qt words a folder in its own way; the system's words match the other reasons.
+            failure->reason = QFileInfo(path).isDir()
+                                  ? QString::fromLocal8Bit(std::make_error_code(std::errc::is_a_directory).message())
+                                  : file.errorString();
+        }
         return std::nullopt;
+    };
+    if (!file.open(QIODevice::ReadOnly))
+        return fail();
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
+        return fail();
     return bytes;
 }
 

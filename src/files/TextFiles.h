@@ -28,8 +28,21 @@ QStringList splitLines(const QString &text, int maxLines = -1, bool *truncated =
 // next double quote, both quotes dropped.
 QString firstField(const QString &line);
 
-// Reads a whole file; nullopt when it can't be opened or read.
-std::optional<QByteArray> readFileBytes(const QString &path);
+// Why a file could not be read.
+struct ReadFailure {
+    bool missing = false; // nothing stands at the path: a file not made yet
+    bool opened = false;  // it was opened, and reading it failed
+    QString reason;       // the system's words, such as "Permission denied"
+};
+
+// Whether nothing at all stands at a path, not even a broken link. False when
+// the path can't lead to a file (through a plain file) or the system can't tell
+// (through a folder that may not be searched).
+bool isMissing(const QString &path);
+
+// Reads a whole file; nullopt when it can't be opened or read, and then, when
+// failure is given, why.
+std::optional<QByteArray> readFileBytes(const QString &path, ReadFailure *failure = nullptr);
 
 // Writes a whole text file so that a failure leaves what stood at the path whole.
 // False when the file could not be written.

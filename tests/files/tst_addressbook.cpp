@@ -1,4 +1,5 @@
 #include "AddressBook.h"
+#include "TextFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -173,7 +174,7 @@ void TestAddressBook::decode()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
-    QCOMPARE(decodeTextFile(bytes), text);
+    QCOMPARE(decodeFileText(bytes), text);
 }
 
 QTEST_APPLESS_MAIN(TestAddressBook)
