@@ -2,11 +2,11 @@
 # Installs the built program into a temporary prefix, or packages it as a .deb, and checks
 # what a desktop will find: every file in its standard place and nothing else, a desktop entry
 # and an AppStream file that their validators accept, and icons of the sizes they claim.
-#   check_install.sh install <build dir> <cmake>
-#   check_install.sh package <build dir> <cpack>
+#   check_install.sh install <build dir> <cmake> <version>
+#   check_install.sh package <build dir> <cpack> <version>
 set -euo pipefail
 
-mode=$1 build=$2 tool=$3
+mode=$1 build=$2 tool=$3 version=$4
 id=org.quorvin.Quorvin
 failures=0
 fail() {
@@ -38,7 +38,7 @@ package)
   debs=("$work"/out/*.deb)
   [ ${#debs[@]} -eq 1 ] || { echo "FAIL: expected one .deb, found: ${debs[*]}" >&2; exit 1; }
   deb=${debs[0]}
-  [ "$(basename "$deb")" = "quorvin_2.0_$(dpkg --print-architecture).deb" ] || fail "package file name $(basename "$deb")"
+  [ "$(basename "$deb")" = "quorvin_${version}_$(dpkg --print-architecture).deb" ] || fail "package file name $(basename "$deb")"
   # The listing that dpkg-deb gives must hold the same files under /usr.
   listed=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $NF}' | sed 's|^\./usr/||' | sort)
   [ "$listed" = "$(printf '%s\n' "${expected[@]}" | sort)" ] || fail "dpkg-deb -c lists:"$'\n'"$listed"
@@ -48,7 +48,7 @@ package)
     grep -Eq "(^|, )$p( |,|$)" <<<"$depends" || fail "Depends lacks $p: $depends"
   done
   [ "$(dpkg-deb -f "$deb" Package)" = quorvin ] || fail "package name"
-  [ "$(dpkg-deb -f "$deb" Version)" = 2.0 ] || fail "package version"
+  [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version"
   prefix=$work/root/usr
   dpkg-deb -x "$deb" "$work/root"
   file -b "$prefix/bin/quorvin" | grep -q ', stripped' || fail "the packaged program keeps its debugging symbols"
@@ -77,7 +77,9 @@ file -b "$prefix/share/icons/hicolor/scalable/apps/$id.svg" | grep -q '^SVG' || 
 
 desktop=$prefix/share/applications/$id.desktop
 # Hints too: an entry without a main category, say, lands in no menu section.
-report=$(desktop-file-validate "$desktop" 2>&1) && [ -z "$report" ] || fail "desktop-file-validate: $report"
+if ! report=$(desktop-file-validate "$desktop" 2>&1) || [ -n "$report" ]; then
+  fail "desktop-file-validate: $report"
+fi
 # The entry starts the installed program by name and shows the installed icon.
 [ "$(sed -n 's/^Exec=//p' "$desktop")" = quorvin ] || fail "Exec= is not the installed program"
 [ "$(sed -n 's/^Icon=//p' "$desktop")" = "$id" ] || fail "Icon= is not the installed icon"
