@@ -11,7 +11,7 @@ namespace qv {
 
 AddAddressDialog::AddAddressDialog(WindowRegistry &registry) : QDialog(nullptr), m_registry(registry)
 {
-    setObjectName(QStringLiteral("addlink"));
+    setObjectName(QLatin1String(Names::Window));
     setWindowTitle(QStringLiteral("Add"));
     // A small tool window: no control box, no place in the task bar.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -21,28 +21,29 @@ AddAddressDialog::AddAddressDialog(WindowRegistry &registry) : QDialog(nullptr),
     setPalette(pal);
     setFixedSize(tw(4560), tw(1140));
 
-    Text1 = new QLineEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setAccessibleName(QStringLiteral("Address"));
-    placeTw(Text1, 120, 120, 4320, 315);
-    Command1 = new QPushButton(QStringLiteral("&Ok"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setAccessibleName(QStringLiteral("Ok"));
-    Command1->setDefault(true);
-    placeTw(Command1, 1680, 600, 1320, 375);
-    Command2 = new QPushButton(QStringLiteral("&Cancel"), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setAccessibleName(QStringLiteral("Cancel"));
-    Command2->setAutoDefault(false);
-    placeTw(Command2, 3120, 600, 1320, 375);
+    m_addressBox = new QLineEdit(this);
+    m_addressBox->setObjectName(QLatin1String(Names::AddressBox));
+    m_addressBox->setAccessibleName(QStringLiteral("Address"));
+    placeTw(m_addressBox, 120, 120, 4320, 315);
 
-    connect(Command1, &QPushButton::clicked, this, &AddAddressDialog::onOk);
-    connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
+    m_okButton = new QPushButton(QStringLiteral("&Ok"), this);
+    m_okButton->setObjectName(QLatin1String(Names::OkButton));
+    m_okButton->setAccessibleName(QStringLiteral("Ok"));
+    m_okButton->setDefault(true);
+    placeTw(m_okButton, 1680, 600, 1320, 375);
+    connect(m_okButton, &QPushButton::clicked, this, &AddAddressDialog::onOk);
+
+    m_cancelButton = new QPushButton(QStringLiteral("&Cancel"), this);
+    m_cancelButton->setObjectName(QLatin1String(Names::CancelButton));
+    m_cancelButton->setAccessibleName(QStringLiteral("Cancel"));
+    m_cancelButton->setAutoDefault(false);
+    placeTw(m_cancelButton, 3120, 600, 1320, 375);
+    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void AddAddressDialog::onOk()
 {
-    const QString address = Text1->text();
+    const QString address = m_addressBox->text();
     if (address.isEmpty()) {
         m_registry.services().message(QStringLiteral("Please Enter an Address"), MsgIcon::None, MsgButtons::Ok);
         return;

@@ -33,7 +33,7 @@ QPushButton *button(QWidget *parent, const char *name, const QString &caption, i
 AddressBookDialog::AddressBookDialog(WindowRegistry &registry, PageHost &host)
     : QDialog(nullptr), m_registry(registry), m_host(host)
 {
-    setObjectName(QStringLiteral("Address"));
+    setObjectName(QLatin1String(Names::Window));
     setWindowTitle(QStringLiteral("Address Book"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setAutoFillBackground(true);
@@ -42,33 +42,34 @@ AddressBookDialog::AddressBookDialog(WindowRegistry &registry, PageHost &host)
     setPalette(pal);
     setFixedSize(tw(5400), tw(3480));
 
-    List1 = new QListWidget(this);
-    List1->setObjectName(QStringLiteral("List1"));
-    List1->setAccessibleName(QStringLiteral("Addresses"));
-    placeTw(List1, 120, 120, 3690, 2760);
-    Command1 = button(this, "Command1", QStringLiteral("&Ok"), 3945, 120);
-    Command1->setDefault(true);
-    Command2 = button(this, "Command2", QStringLiteral("&Cancel"), 3945, 555);
-    Command4 = button(this, "Command4", QStringLiteral("Add...."), 3945, 1185);
-    Command3 = button(this, "Command3", QStringLiteral("Save...."), 3945, 1620);
-    Command5 = button(this, "Command5", QStringLiteral("C&lear"), 3945, 2505);
-    Label1 = new QLabel(QStringLiteral("Number of Links:"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    placeTw(Label1, 120, 3030, 1680, 255);
-    Label2 = new QLabel(this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setAccessibleName(QStringLiteral("Number of Links"));
-    placeTw(Label2, 1860, 3030, 1200, 255);
-    Text1 = new QPlainTextEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->hide();
+    m_addressList = new QListWidget(this);
+    m_addressList->setObjectName(QLatin1String(Names::AddressList));
+    m_addressList->setAccessibleName(QStringLiteral("Addresses"));
+    placeTw(m_addressList, 120, 120, 3690, 2760);
+    connect(m_addressList, &QListWidget::itemDoubleClicked, this, &AddressBookDialog::onOk);
 
-    connect(Command1, &QPushButton::clicked, this, &AddressBookDialog::onOk);
-    connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
-    connect(Command4, &QPushButton::clicked, this, &AddressBookDialog::onAdd);
-    connect(Command3, &QPushButton::clicked, this, &AddressBookDialog::onSave);
-    connect(Command5, &QPushButton::clicked, this, &AddressBookDialog::onClear);
-    connect(List1, &QListWidget::itemDoubleClicked, this, &AddressBookDialog::onOk);
+    m_okButton = button(this, Names::OkButton, QStringLiteral("&Ok"), 3945, 120);
+    m_okButton->setDefault(true);
+    connect(m_okButton, &QPushButton::clicked, this, &AddressBookDialog::onOk);
+    m_cancelButton = button(this, Names::CancelButton, QStringLiteral("&Cancel"), 3945, 555);
+    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    m_addButton = button(this, Names::AddButton, QStringLiteral("Add...."), 3945, 1185);
+    connect(m_addButton, &QPushButton::clicked, this, &AddressBookDialog::onAdd);
+    m_saveButton = button(this, Names::SaveButton, QStringLiteral("Save...."), 3945, 1620);
+    connect(m_saveButton, &QPushButton::clicked, this, &AddressBookDialog::onSave);
+    m_clearButton = button(this, Names::ClearButton, QStringLiteral("C&lear"), 3945, 2505);
+    connect(m_clearButton, &QPushButton::clicked, this, &AddressBookDialog::onClear);
+
+    auto *numberOfLinks = new QLabel(QStringLiteral("Number of Links:"), this);
+    numberOfLinks->setObjectName(QLatin1String(Names::NumberOfLinksLabel));
+    placeTw(numberOfLinks, 120, 3030, 1680, 255);
+    m_countLabel = new QLabel(this);
+    m_countLabel->setObjectName(QLatin1String(Names::CountLabel));
+    m_countLabel->setAccessibleName(QStringLiteral("Number of Links"));
+    placeTw(m_countLabel, 1860, 3030, 1200, 255);
+    m_bookText = new QPlainTextEdit(this);
+    m_bookText->setObjectName(QLatin1String(Names::BookText));
+    m_bookText->hide();
 
     load(LoadMessages::Load);
 }
@@ -80,8 +81,8 @@ QString AddressBookDialog::folder() const
 
 void AddressBookDialog::appendEntry(const QString &entry)
 {
-    List1->addItem(entry);
-    QTextCursor end(Text1->document());
+    m_addressList->addItem(entry);
+    QTextCursor end(m_bookText->document());
     end.movePosition(QTextCursor::End);
     end.insertText(TextBoxStore::toBoxText(entry + QStringLiteral("\r\n")));
 }
@@ -93,7 +94,7 @@ bool AddressBookDialog::load(LoadMessages messages)
         appendEntry(entry);
     DesktopServices &services = m_registry.services();
     switch (book.failure) {
-    case AddressBookRead::Failure::None: Label2->setText(QString::number(book.count)); return true;
+    case AddressBookRead::Failure::None: m_countLabel->setText(QString::number(book.count)); return true;
     case AddressBookRead::Failure::CountFile:
         services.message(messages == LoadMessages::Load ? QStringLiteral("Error can't open, read or find addnum.qvn")
                                                         : QStringLiteral("Error can't reset addnum.qvn"),
@@ -113,12 +114,12 @@ void AddressBookDialog::addAddress(const QString &address)
     appendEntry(address);
     // The count always says how many entries the book holds, also after a load that
     // stopped half-way, so that a Save keeps every one of them.
-    Label2->setText(QString::number(List1->count()));
+    m_countLabel->setText(QString::number(m_addressList->count()));
 }
 
 void AddressBookDialog::onOk()
 {
-    const QListWidgetItem *item = List1->currentItem();
+    const QListWidgetItem *item = m_addressList->currentItem();
     const QString chosen = item && item->isSelected() ? item->text() : QString();
     emit addressChosen(chosen);
     accept();
@@ -135,13 +136,13 @@ void AddressBookDialog::onSave()
 {
     DesktopServices &services = m_registry.services();
     QStringList entries;
-    for (int i = 0; i < List1->count(); ++i)
-        entries << List1->item(i)->text();
+    for (int i = 0; i < m_addressList->count(); ++i)
+        entries << m_addressList->item(i)->text();
     if (!writeAddressFile(folder(), AddressCountFile, QString::number(entries.size()) + QStringLiteral("\r\n"))) {
         services.message(QStringLiteral("Error can't save addnum.qvn"), MsgIcon::Critical, MsgButtons::Ok);
         return;
     }
-    Label2->setText(QString::number(entries.size()));
+    m_countLabel->setText(QString::number(entries.size()));
     if (!writeAddressFile(folder(), AddressEntriesFile, addressEntriesText(entries)))
         services.message(QStringLiteral("Error can't save address.qvn"), MsgIcon::Critical, MsgButtons::Ok);
 }
@@ -161,8 +162,8 @@ void AddressBookDialog::onClear()
         return;
     }
     services.message(QStringLiteral("All addresses have been cleared."), MsgIcon::Information, MsgButtons::Ok);
-    Text1->clear();
-    List1->clear();
+    m_bookText->clear();
+    m_addressList->clear();
     load(LoadMessages::Reset);
 }
 

@@ -12,7 +12,7 @@ namespace qv {
 
 AdvancedTextDialog::AdvancedTextDialog(WindowRegistry &registry) : QDialog(nullptr), m_registry(registry)
 {
-    setObjectName(QStringLiteral("advanced"));
+    setObjectName(QLatin1String(Names::Window));
     setWindowTitle(QStringLiteral("Advanced Options"));
     // A small tool window: no minimise, maximise or close box, not in the task bar.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -22,41 +22,41 @@ AdvancedTextDialog::AdvancedTextDialog(WindowRegistry &registry) : QDialog(nullp
     pal.setColor(QPalette::Window, DialogGrey);
     setPalette(pal);
 
-    Check2 = new QCheckBox(QStringLiteral("Comment: (Not displayed on screen)"), this);
-    Check2->setObjectName(QStringLiteral("Check2"));
-    Check2->setAccessibleName(QStringLiteral("Comment"));
-    placeTw(Check2, 120, 180, 3135, 285);
+    m_commentCheck = new QCheckBox(QStringLiteral("Comment: (Not displayed on screen)"), this);
+    m_commentCheck->setObjectName(QLatin1String(Names::CommentCheck));
+    m_commentCheck->setAccessibleName(QStringLiteral("Comment"));
+    placeTw(m_commentCheck, 120, 180, 3135, 285);
 
-    Text1 = new QLineEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setAccessibleName(QStringLiteral("Comment text"));
-    placeTw(Text1, 3300, 150, 3945, 330);
+    m_commentBox = new QLineEdit(this);
+    m_commentBox->setObjectName(QLatin1String(Names::CommentBox));
+    m_commentBox->setAccessibleName(QStringLiteral("Comment text"));
+    placeTw(m_commentBox, 3300, 150, 3945, 330);
 
-    Check1 = new QCheckBox(QStringLiteral("Flashing Text"), this);
-    Check1->setObjectName(QStringLiteral("Check1"));
-    Check1->setAccessibleName(QStringLiteral("Flashing Text"));
-    placeTw(Check1, 120, 630, 2500, 285);
+    m_flashingCheck = new QCheckBox(QStringLiteral("Flashing Text"), this);
+    m_flashingCheck->setObjectName(QLatin1String(Names::FlashingCheck));
+    m_flashingCheck->setAccessibleName(QStringLiteral("Flashing Text"));
+    placeTw(m_flashingCheck, 120, 630, 2500, 285);
 
-    Command1 = new QPushButton(QStringLiteral("&Ok"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setAccessibleName(QStringLiteral("Ok"));
-    Command1->setDefault(true);
-    placeTw(Command1, 4770, 1170, 1185, 375);
+    m_okButton = new QPushButton(QStringLiteral("&Ok"), this);
+    m_okButton->setObjectName(QLatin1String(Names::OkButton));
+    m_okButton->setAccessibleName(QStringLiteral("Ok"));
+    m_okButton->setDefault(true);
+    placeTw(m_okButton, 4770, 1170, 1185, 375);
 
-    Command2 = new QPushButton(QStringLiteral("&Cancel"), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setAccessibleName(QStringLiteral("Cancel"));
-    placeTw(Command2, 6060, 1170, 1185, 375);
+    m_cancelButton = new QPushButton(QStringLiteral("&Cancel"), this);
+    m_cancelButton->setObjectName(QLatin1String(Names::CancelButton));
+    m_cancelButton->setAccessibleName(QStringLiteral("Cancel"));
+    placeTw(m_cancelButton, 6060, 1170, 1185, 375);
 
-    setTabOrder(Check2, Text1);
-    setTabOrder(Text1, Check1);
-    setTabOrder(Check1, Command1);
-    setTabOrder(Command1, Command2);
+    setTabOrder(m_commentCheck, m_commentBox);
+    setTabOrder(m_commentBox, m_flashingCheck);
+    setTabOrder(m_flashingCheck, m_okButton);
+    setTabOrder(m_okButton, m_cancelButton);
 
-    connect(Check2, &QCheckBox::toggled, this, &AdvancedTextDialog::onCommentTicked);
+    connect(m_commentCheck, &QCheckBox::toggled, this, &AdvancedTextDialog::onCommentTicked);
     // Both buttons only hide the dialog: what the user set stays for the next text.
-    connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
-    connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
     onCommentTicked(false);
 }
@@ -64,45 +64,45 @@ AdvancedTextDialog::AdvancedTextDialog(WindowRegistry &registry) : QDialog(nullp
 void AdvancedTextDialog::onCommentTicked(bool ticked)
 {
     if (ticked) {
-        setBoxColours(Text1, Qt::white, Qt::black);
-        Text1->setEnabled(true);
+        setBoxColours(m_commentBox, Qt::white, Qt::black);
+        m_commentBox->setEnabled(true);
     } else {
-        setBoxColours(Text1, DialogGrey, Qt::black);
-        Text1->setEnabled(false);
-        Text1->clear();
+        setBoxColours(m_commentBox, DialogGrey, Qt::black);
+        m_commentBox->setEnabled(false);
+        m_commentBox->clear();
     }
 }
 
 void AdvancedTextDialog::clearOptions()
 {
-    Text1->clear();
-    Check1->setChecked(false);
-    Check2->setChecked(false);
+    m_commentBox->clear();
+    m_flashingCheck->setChecked(false);
+    m_commentCheck->setChecked(false);
     onCommentTicked(false);
 }
 
 bool AdvancedTextDialog::flashing() const
 {
-    return Check1->isChecked();
+    return m_flashingCheck->isChecked();
 }
 void AdvancedTextDialog::setFlashing(bool flashing)
 {
-    Check1->setChecked(flashing);
+    m_flashingCheck->setChecked(flashing);
 }
 
 void AdvancedTextDialog::setComment(const QString &comment)
 {
-    Check2->setChecked(true);
-    Text1->setText(comment);
+    m_commentCheck->setChecked(true);
+    m_commentBox->setText(comment);
 }
 
 bool AdvancedTextDialog::hasComment() const
 {
-    return Check2->isChecked();
+    return m_commentCheck->isChecked();
 }
 QString AdvancedTextDialog::comment() const
 {
-    return Text1->text();
+    return m_commentBox->text();
 }
 
 } // namespace qv

@@ -15,13 +15,18 @@ class WindowRegistry;
 class AdvancedTextDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit AdvancedTextDialog(WindowRegistry &registry);
+    // The object names of this window and its controls: the stable names by which tests, tools and
+    // screen readers find them. Nothing else spells them.
+    struct Names {
+        static constexpr char Window[] = "advanced";
+        static constexpr char CommentCheck[] = "Check2"; // "Comment: (Not displayed on screen)"
+        static constexpr char CommentBox[] = "Text1";
+        static constexpr char FlashingCheck[] = "Check1";  // "Flashing Text"
+        static constexpr char OkButton[] = "Command1";     // "&Ok"
+        static constexpr char CancelButton[] = "Command2"; // "&Cancel"
+    };
 
-    QCheckBox *Check2; // "Comment: (Not displayed on screen)"
-    QLineEdit *Text1;  // the comment
-    QCheckBox *Check1; // "Flashing Text"
-    QPushButton *Command1;
-    QPushButton *Command2;
+    explicit AdvancedTextDialog(WindowRegistry &registry);
 
     // The comment emptied and disabled, both options clear.
     void clearOptions();
@@ -33,7 +38,18 @@ public:
     QString comment() const;
 
 private:
+    // "Comment: (Not displayed on screen)": ticked, the comment box is open for typing;
+    // cleared, it is emptied and greyed.
+    QCheckBox *m_commentCheck = nullptr;
     void onCommentTicked(bool ticked);
+    // The comment's text.
+    QLineEdit *m_commentBox = nullptr;
+    // "Flashing Text".
+    QCheckBox *m_flashingCheck = nullptr;
+    // "&Ok" and "&Cancel" both only hide the dialog: what the user set stays for the next text.
+    QPushButton *m_okButton = nullptr;
+    QPushButton *m_cancelButton = nullptr;
+
     WindowRegistry &m_registry;
 };
 

@@ -50,7 +50,7 @@ void separator(QWidget *parent, int left, int top, int height, const QColor &col
 
 LinkDialog::LinkDialog(WindowRegistry &registry, PageHost &host) : QDialog(nullptr), m_registry(registry), m_host(host)
 {
-    setObjectName(QStringLiteral("Linkit"));
+    setObjectName(QLatin1String(Names::Window));
     setWindowTitle(QStringLiteral("Insert a Link"));
     // A fixed dialog without a control box.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -61,154 +61,158 @@ LinkDialog::LinkDialog(WindowRegistry &registry, PageHost &host) : QDialog(nullp
     buildControls();
 
     // The caption is previewed on the page's background as it is now.
-    setBoxColours(Text2, toQColor(m_host.page().colours().guideBack), boxFore(Text2));
-    File1->setPattern(QStringLiteral("*.gif;*.jpg"));
-    File1->setPath(QDir::currentPath());
+    setBoxColours(m_captionBox, toQColor(m_host.page().colours().guideBack), boxFore(m_captionBox));
+    m_fileList->setPattern(QStringLiteral("*.gif;*.jpg"));
+    m_fileList->setPath(QDir::currentPath());
     showAt(NarrowWidth);
-    Combo2->addItems({"1", "2", "3", "4", "5", "6", "7"});
-    Combo2->setEditText(QStringLiteral("4"));
-    QFont preview = Text2->font();
+    m_sizeCombo->addItems({"1", "2", "3", "4", "5", "6", "7"});
+    m_sizeCombo->setEditText(QStringLiteral("4"));
+    QFont preview = m_captionBox->font();
     preview.setPointSizeF(LoadPreviewSize);
-    Text2->setFont(preview);
+    m_captionBox->setFont(preview);
 }
 
 void LinkDialog::buildControls()
 {
-    Label1 = makeLabel(this, "Label1", QStringLiteral("Type the name of the Link"), 120, 120, 4800, 240);
-    Text1 = makeLineEdit(this, "Text1", QStringLiteral("Address"), 120, 375, 4800);
-    Label1->setBuddy(Text1);
-    Command3 = makeButton(this, "Command3", QStringLiteral("Address Book..."), 5100, 345, 2160);
+    auto *addressLabel =
+        makeLabel(this, Names::AddressLabel, QStringLiteral("Type the name of the Link"), 120, 120, 4800, 240);
+    m_addressBox = makeLineEdit(this, Names::AddressBox, QStringLiteral("Address"), 120, 375, 4800);
+    addressLabel->setBuddy(m_addressBox);
+    m_addressBookButton =
+        makeButton(this, Names::AddressBookButton, QStringLiteral("Address Book..."), 5100, 345, 2160);
+    connect(m_addressBookButton, &QPushButton::clicked, this, &LinkDialog::onAddressBook);
 
-    Label2 = makeLabel(this, "Label2", QStringLiteral("Caption"), 120, 810, 3000, 240);
-    Text2 = makeLineEdit(this, "Text2", QStringLiteral("Caption"), 120, 1065, 7140, 735);
-    Label2->setBuddy(Text2);
+    auto *captionLabel = makeLabel(this, Names::CaptionLabel, QStringLiteral("Caption"), 120, 810, 3000, 240);
+    m_captionBox = makeLineEdit(this, Names::CaptionBox, QStringLiteral("Caption"), 120, 1065, 7140, 735);
+    captionLabel->setBuddy(m_captionBox);
     QFont caption(TimesNewRoman);
     caption.setPointSizeF(12.75);
     caption.setUnderline(true);
-    Text2->setFont(caption);
-    setBoxColours(Text2, Qt::white, Qt::black);
+    m_captionBox->setFont(caption);
+    setBoxColours(m_captionBox, Qt::white, Qt::black);
 
-    Check1 = makeCheck(this, "Check1", QStringLiteral("Use a Picture"), 120, 1935, 1680);
-    Label3 = named(new QLabel(this), "Label3", QStringLiteral("Picture file"));
-    Label3->setFrameShape(QFrame::Panel);
-    Label3->setFrameShadow(QFrame::Sunken);
-    placeTw(Label3, 1860, 1920, 3120, 315);
-    Command4 = makeButton(this, "Command4", QStringLiteral("Browse >>"), 5100, 1890, 2160);
-    Command4->setEnabled(false);
+    m_usePictureCheck = makeCheck(this, Names::UsePictureCheck, QStringLiteral("Use a Picture"), 120, 1935, 1680);
+    m_chosenFileLabel = named(new QLabel(this), Names::ChosenFileLabel, QStringLiteral("Picture file"));
+    m_chosenFileLabel->setFrameShape(QFrame::Panel);
+    m_chosenFileLabel->setFrameShadow(QFrame::Sunken);
+    placeTw(m_chosenFileLabel, 1860, 1920, 3120, 315);
+    m_browseButton = makeButton(this, Names::BrowseButton, QStringLiteral("Browse >>"), 5100, 1890, 2160);
+    m_browseButton->setEnabled(false);
+    connect(m_browseButton, &QPushButton::clicked, this, &LinkDialog::onBrowse);
 
-    SSTab1 = named(new QTabWidget(this), "SSTab1", QStringLiteral("Link settings"));
-    placeTw(SSTab1, 120, 2430, 7140, 2745);
+    m_settingsTabs = named(new QTabWidget(this), Names::SettingsTabs, QStringLiteral("Link settings"));
+    placeTw(m_settingsTabs, 120, 2430, 7140, 2745);
 
     auto *typeTab = new QWidget;
-    Option1 = option(typeTab, "Option1", QStringLiteral("Internet Link (http://...)"), 240, 180);
-    Option2 = option(typeTab, "Option2", QStringLiteral("Another Page"), 240, 600);
-    Option3 = option(typeTab, "Option3", QStringLiteral("Email Address (you@example.com)"), 240, 1020);
-    Option4 = option(typeTab, "Option4", QStringLiteral("File (ZIP, JPG etc)"), 240, 1440);
-    Option1->setChecked(true);
-    SSTab1->addTab(typeTab, QStringLiteral("Link Type"));
+    m_webOption = option(typeTab, Names::WebOption, QStringLiteral("Internet Link (http://...)"), 240, 180);
+    m_pageOption = option(typeTab, Names::PageOption, QStringLiteral("Another Page"), 240, 600);
+    m_emailOption = option(typeTab, Names::EmailOption, QStringLiteral("Email Address (you@example.com)"), 240, 1020);
+    m_fileOption = option(typeTab, Names::FileOption, QStringLiteral("File (ZIP, JPG etc)"), 240, 1440);
+    m_webOption->setChecked(true);
+    m_settingsTabs->addTab(typeTab, QStringLiteral("Link Type"));
 
     auto *fontTab = new QWidget;
-    auto *faceLabel = makeLabel(fontTab, "FaceLabel", QStringLiteral("&Font:"), 240, 180, 3600, 240);
-    Combo1 = named(new SortedCombo(fontTab), "Combo1", QStringLiteral("Font"));
-    placeTw(Combo1, 240, 420, 3600, 315);
-    Combo1->setEditText(TimesNewRoman);
-    faceLabel->setBuddy(Combo1);
-    auto *sizeLabel = makeLabel(fontTab, "SizeLabel", QStringLiteral("&Size:"), 4080, 180, 1200, 240);
-    Combo2 = named(new QComboBox(fontTab), "Combo2", QStringLiteral("Size"));
-    Combo2->setEditable(true);
-    Combo2->setInsertPolicy(QComboBox::NoInsert);
-    placeTw(Combo2, 4080, 420, 1200, 315);
-    sizeLabel->setBuddy(Combo2);
-    Check3 = makeCheck(fontTab, "Check3", QStringLiteral("Bold"), 240, 960, 2400);
-    Check4 = makeCheck(fontTab, "Check4", QStringLiteral("Italics"), 240, 1380, 2400);
-    Check5 = makeCheck(fontTab, "Check5", QStringLiteral("Underlined"), 2880, 960, 2400);
-    Check6 = makeCheck(fontTab, "Check6", QStringLiteral("Centered"), 2880, 1380, 2400);
-    SSTab1->addTab(fontTab, QStringLiteral("Font and Style"));
+    auto *fontLabel = makeLabel(fontTab, Names::FontLabel, QStringLiteral("&Font:"), 240, 180, 3600, 240);
+    m_fontCombo = named(new SortedCombo(fontTab), Names::FontCombo, QStringLiteral("Font"));
+    placeTw(m_fontCombo, 240, 420, 3600, 315);
+    m_fontCombo->setEditText(TimesNewRoman);
+    fontLabel->setBuddy(m_fontCombo);
+    auto *sizeLabel = makeLabel(fontTab, Names::SizeLabel, QStringLiteral("&Size:"), 4080, 180, 1200, 240);
+    m_sizeCombo = named(new QComboBox(fontTab), Names::SizeCombo, QStringLiteral("Size"));
+    m_sizeCombo->setEditable(true);
+    m_sizeCombo->setInsertPolicy(QComboBox::NoInsert);
+    placeTw(m_sizeCombo, 4080, 420, 1200, 315);
+    sizeLabel->setBuddy(m_sizeCombo);
+    m_boldCheck = makeCheck(fontTab, Names::BoldCheck, QStringLiteral("Bold"), 240, 960, 2400);
+    m_italicsCheck = makeCheck(fontTab, Names::ItalicsCheck, QStringLiteral("Italics"), 240, 1380, 2400);
+    m_underlinedCheck = makeCheck(fontTab, Names::UnderlinedCheck, QStringLiteral("Underlined"), 2880, 960, 2400);
+    m_captionCenteredCheck =
+        makeCheck(fontTab, Names::CaptionCenteredCheck, QStringLiteral("Centered"), 2880, 1380, 2400);
+    m_settingsTabs->addTab(fontTab, QStringLiteral("Font and Style"));
 
     auto *keywordTab = new QWidget;
-    Label9 = makeLabel(keywordTab, "Label9", QStringLiteral("Defining Keyword       (10 characters max.)"), 240, 180,
-                       5400, 240);
-    Label9->setAccessibleName(QStringLiteral("Defining Keyword (10 characters max.)"));
-    Text3 = makeLineEdit(keywordTab, "Text3", QStringLiteral("Defining Keyword"), 240, 480, 2400);
-    Text3->setMaxLength(10);
-    Label9->setBuddy(Text3);
-    SSTab1->addTab(keywordTab, QStringLiteral("Keyword"));
+    auto *keywordLabel = makeLabel(keywordTab, Names::KeywordLabel,
+                                   QStringLiteral("Defining Keyword       (10 characters max.)"), 240, 180, 5400, 240);
+    keywordLabel->setAccessibleName(QStringLiteral("Defining Keyword (10 characters max.)"));
+    m_keywordBox = makeLineEdit(keywordTab, Names::KeywordBox, QStringLiteral("Defining Keyword"), 240, 480, 2400);
+    m_keywordBox->setMaxLength(10);
+    keywordLabel->setBuddy(m_keywordBox);
+    m_settingsTabs->addTab(keywordTab, QStringLiteral("Keyword"));
 
-    Command1 = makeButton(this, "Command1", QStringLiteral("&Ok"), 3060, 5400, 1320);
-    Command1->setDefault(true);
-    Command2 = makeButton(this, "Command2", QStringLiteral("&Cancel"), 4500, 5400, 1320);
-    Command5 = makeButton(this, "Command5", QStringLiteral("&Help"), 5940, 5400, 1320);
+    m_okButton = makeButton(this, Names::OkButton, QStringLiteral("&Ok"), 3060, 5400, 1320);
+    m_okButton->setDefault(true);
+    connect(m_okButton, &QPushButton::clicked, this, &LinkDialog::onOk);
+    m_cancelButton = makeButton(this, Names::CancelButton, QStringLiteral("&Cancel"), 4500, 5400, 1320);
+    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    m_helpButton = makeButton(this, Names::HelpButton, QStringLiteral("&Help"), 5940, 5400, 1320);
+    connect(m_helpButton, &QPushButton::clicked, this, &LinkDialog::onHelp);
 
-    Label4 = named(new QLabel(this), "Label4", QStringLiteral("Mode"));
-    Label4->hide();
-    pickat = named(new QLabel(this), "pickat", QStringLiteral("Link body"));
-    pickat->hide();
+    m_modeLabel = named(new QLabel(this), Names::ModeLabel, QStringLiteral("Mode"));
+    m_modeLabel->hide();
+    m_linkBodyLabel = named(new QLabel(this), Names::LinkBodyLabel, QStringLiteral("Link body"));
+    m_linkBodyLabel->hide();
 
     // The picture panel, right of the separators; seen only when the dialog is wide.
     separator(this, 7425, 0, Height, Qt::gray);
     separator(this, 7440, 0, Height, Qt::white);
-    auto *panel = new QWidget(this);
-    panel->setObjectName(QStringLiteral("picturePanel"));
-    placeTw(panel, 7455, 0, WideWidth - 7455, Height);
-    File1 = named(new FileListBox(panel), "File1", QStringLiteral("Picture files"));
-    placeTw(File1, 105, 120, 1980, 2400);
-    Picture1 = named(new PictureBox(panel), "Picture1", QStringLiteral("Thumbnail"));
-    placeTw(Picture1, 2205, 120, 1860, 2400);
-    Label5 = makeLabel(panel, "Label5", QStringLiteral("Height:"), 105, 2700, 840, 240);
-    Text4 = makeLineEdit(panel, "Text4", QStringLiteral("Height"), 960, 2670, 960);
-    Label5->setBuddy(Text4);
-    Label6 = makeLabel(panel, "Label6", QStringLiteral("Width:"), 2205, 2700, 840, 240);
-    Text5 = makeLineEdit(panel, "Text5", QStringLiteral("Width"), 3105, 2670, 960);
-    Label6->setBuddy(Text5);
-    Label7 = makeLabel(panel, "Label7", QStringLiteral("Border:"), 105, 3120, 840, 240);
-    Text6 = makeLineEdit(panel, "Text6", QStringLiteral("Border"), 960, 3090, 960);
-    Label7->setBuddy(Text6);
-    Check2 = makeCheck(panel, "Check2", QStringLiteral("Centered"), 2205, 3105, 1860);
-    Label8 = makeLabel(panel, "Label8", QStringLiteral("Alternate Caption:"), 105, 3540, 2400, 240);
-    Text7 = named(new QPlainTextEdit(panel), "Text7", QStringLiteral("Alternate Caption"));
-    Text7->setTabChangesFocus(true);
-    placeTw(Text7, 105, 3795, 3960, 1425);
-    Label8->setBuddy(Text7);
-    Command6 = makeButton(panel, "Command6", QStringLiteral("Select"), 105, 5400, 1320);
-    Command7 = makeButton(panel, "Command7", QStringLiteral("<< Back"), 2745, 5400, 1320);
+    m_picturePanel = new QWidget(this);
+    m_picturePanel->setObjectName(QLatin1String(Names::PicturePanel));
+    placeTw(m_picturePanel, 7455, 0, WideWidth - 7455, Height);
+    m_fileList = named(new FileListBox(m_picturePanel), Names::FileList, QStringLiteral("Picture files"));
+    placeTw(m_fileList, 105, 120, 1980, 2400);
+    m_thumbnailBox = named(new PictureBox(m_picturePanel), Names::ThumbnailBox, QStringLiteral("Thumbnail"));
+    placeTw(m_thumbnailBox, 2205, 120, 1860, 2400);
+    auto *heightLabel = makeLabel(m_picturePanel, Names::HeightLabel, QStringLiteral("Height:"), 105, 2700, 840, 240);
+    m_heightBox = makeLineEdit(m_picturePanel, Names::HeightBox, QStringLiteral("Height"), 960, 2670, 960);
+    heightLabel->setBuddy(m_heightBox);
+    auto *widthLabel = makeLabel(m_picturePanel, Names::WidthLabel, QStringLiteral("Width:"), 2205, 2700, 840, 240);
+    m_widthBox = makeLineEdit(m_picturePanel, Names::WidthBox, QStringLiteral("Width"), 3105, 2670, 960);
+    widthLabel->setBuddy(m_widthBox);
+    auto *borderLabel = makeLabel(m_picturePanel, Names::BorderLabel, QStringLiteral("Border:"), 105, 3120, 840, 240);
+    m_borderBox = makeLineEdit(m_picturePanel, Names::BorderBox, QStringLiteral("Border"), 960, 3090, 960);
+    borderLabel->setBuddy(m_borderBox);
+    m_pictureCenteredCheck =
+        makeCheck(m_picturePanel, Names::PictureCenteredCheck, QStringLiteral("Centered"), 2205, 3105, 1860);
+    auto *altLabel =
+        makeLabel(m_picturePanel, Names::AltLabel, QStringLiteral("Alternate Caption:"), 105, 3540, 2400, 240);
+    m_altBox = named(new QPlainTextEdit(m_picturePanel), Names::AltBox, QStringLiteral("Alternate Caption"));
+    m_altBox->setTabChangesFocus(true);
+    placeTw(m_altBox, 105, 3795, 3960, 1425);
+    altLabel->setBuddy(m_altBox);
+    m_selectButton = makeButton(m_picturePanel, Names::SelectButton, QStringLiteral("Select"), 105, 5400, 1320);
+    connect(m_selectButton, &QPushButton::clicked, this, &LinkDialog::onSelectFile);
+    m_backButton = makeButton(m_picturePanel, Names::BackButton, QStringLiteral("<< Back"), 2745, 5400, 1320);
+    connect(m_backButton, &QPushButton::clicked, this, &LinkDialog::onBack);
 
-    connect(Command1, &QPushButton::clicked, this, &LinkDialog::onOk);
-    connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
-    connect(Command3, &QPushButton::clicked, this, &LinkDialog::onAddressBook);
-    connect(Command4, &QPushButton::clicked, this, [this] { showAt(WideWidth); });
-    connect(Command5, &QPushButton::clicked, this,
-            [this] { m_registry.services().showHelpTopic(QStringLiteral("Links")); });
-    connect(Command6, &QPushButton::clicked, this, &LinkDialog::onSelectFile);
-    connect(Command7, &QPushButton::clicked, this, [this] { showAt(NarrowWidth); });
-    connect(Check1, &QCheckBox::toggled, this, [this](bool checked) { setUsePicture(checked); });
-    connect(Check3, &QCheckBox::toggled, this, [this](bool checked) {
-        QFont f = Text2->font();
+    connect(m_usePictureCheck, &QCheckBox::toggled, this, [this](bool checked) { setUsePicture(checked); });
+    connect(m_boldCheck, &QCheckBox::toggled, this, [this](bool checked) {
+        QFont f = m_captionBox->font();
         f.setBold(checked);
-        Text2->setFont(f);
+        m_captionBox->setFont(f);
     });
-    connect(Check4, &QCheckBox::toggled, this, [this](bool checked) {
-        QFont f = Text2->font();
+    connect(m_italicsCheck, &QCheckBox::toggled, this, [this](bool checked) {
+        QFont f = m_captionBox->font();
         f.setItalic(checked);
-        Text2->setFont(f);
+        m_captionBox->setFont(f);
     });
     // The preview is always underlined, like every link.
-    connect(Check5, &QCheckBox::toggled, this, [this] {
-        QFont f = Text2->font();
+    connect(m_underlinedCheck, &QCheckBox::toggled, this, [this] {
+        QFont f = m_captionBox->font();
         f.setUnderline(true);
-        Text2->setFont(f);
+        m_captionBox->setFont(f);
     });
-    connect(Combo1, &QComboBox::activated, this, [this] { previewFace(Combo1->currentText()); });
-    connect(Combo2, &QComboBox::activated, this, [this] { previewSize(Combo2->currentText()); });
-    connect(File1, &QListWidget::itemSelectionChanged, this, &LinkDialog::onFileClicked);
-    connect(File1, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem *item) { Label3->setText(item->text()); });
+    connect(m_fontCombo, &QComboBox::activated, this, [this] { previewFace(m_fontCombo->currentText()); });
+    connect(m_sizeCombo, &QComboBox::activated, this, [this] { previewSize(m_sizeCombo->currentText()); });
+    connect(m_fileList, &QListWidget::itemSelectionChanged, this, &LinkDialog::onFileClicked);
+    connect(m_fileList, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem *item) { m_chosenFileLabel->setText(item->text()); });
 }
 
 void LinkDialog::showAt(int width)
 {
     setFixedSize(tw(width), tw(Height));
     // Controls beyond the edge take no focus.
-    findChild<QWidget *>(QStringLiteral("picturePanel"))->setVisible(width == WideWidth);
+    m_picturePanel->setVisible(width == WideWidth);
 }
 
 void LinkDialog::showPicturePanel(bool show)
@@ -223,36 +227,36 @@ bool LinkDialog::picturePanelShown() const
 
 void LinkDialog::setUsePicture(bool use)
 {
-    if (Check1->isChecked() != use) {
-        Check1->setChecked(use); // comes back here through its toggled signal
+    if (m_usePictureCheck->isChecked() != use) {
+        m_usePictureCheck->setChecked(use); // comes back here through its toggled signal
         return;
     }
-    Text2->setEnabled(!use);
-    setBoxColours(Text2, use ? DialogGrey : QColor(Qt::white), boxFore(Text2));
-    Command4->setEnabled(use);
+    m_captionBox->setEnabled(!use);
+    setBoxColours(m_captionBox, use ? DialogGrey : QColor(Qt::white), boxFore(m_captionBox));
+    m_browseButton->setEnabled(use);
     if (use)
-        SSTab1->setCurrentIndex(0);
-    SSTab1->setTabEnabled(1, !use);
+        m_settingsTabs->setCurrentIndex(0);
+    m_settingsTabs->setTabEnabled(1, !use);
 }
 
 void LinkDialog::addFontName(const QString &name)
 {
-    Combo1->addSorted(name);
+    m_fontCombo->addSorted(name);
 }
 
 QStringList LinkDialog::fontNames() const
 {
-    return Combo1->items();
+    return m_fontCombo->items();
 }
 
 void LinkDialog::setFontFace(const QString &face)
 {
-    Combo1->setEditText(face);
+    m_fontCombo->setEditText(face);
 }
 
 void LinkDialog::setAddress(const QString &address)
 {
-    Text1->setText(address);
+    m_addressBox->setText(address);
 }
 
 namespace {
@@ -275,9 +279,9 @@ std::optional<QString> LinkDialog::prepareEdit(const QString &entry, bool previe
     const QString href = split ? split->value : QString();
     const bool email = href.startsWith(QLatin1String("mailto:"));
     if (email)
-        Option3->setChecked(true);
-    Text1->setText(email ? href.mid(7) : href);
-    Text3->setText(split ? split->keyword : QString());
+        m_emailOption->setChecked(true);
+    m_addressBox->setText(email ? href.mid(7) : href);
+    m_keywordBox->setText(split ? split->keyword : QString());
 
     std::optional<QString> unshownPicture;
     const PageDocument &page = m_host.page();
@@ -285,101 +289,102 @@ std::optional<QString> LinkDialog::prepareEdit(const QString &entry, bool previe
         const LinkCaption caption = parseLinkCaption(link->captionHtml);
         switch (caption.kind) {
         case LinkCaption::Kind::Text:
-            Check6->setChecked(caption.centered);
-            Combo1->setEditText(caption.face);
+            m_captionCenteredCheck->setChecked(caption.centered);
+            m_fontCombo->setEditText(caption.face);
             if (previewCaptionFace)
                 previewFace(caption.face);
-            Combo2->setEditText(caption.size);
-            Check3->setChecked(caption.bold);
-            Check4->setChecked(caption.italics);
-            Check5->setChecked(caption.underline);
-            setCaptionStyle(Text2, caption.bold, caption.italics, caption.underline);
-            Text2->setText(caption.text);
+            m_sizeCombo->setEditText(caption.size);
+            m_boldCheck->setChecked(caption.bold);
+            m_italicsCheck->setChecked(caption.italics);
+            m_underlinedCheck->setChecked(caption.underline);
+            setCaptionStyle(m_captionBox, caption.bold, caption.italics, caption.underline);
+            m_captionBox->setText(caption.text);
             break;
         case LinkCaption::Kind::Picture:
-            Check2->setChecked(caption.centered);
+            m_pictureCenteredCheck->setChecked(caption.centered);
             setUsePicture(true);
-            Label3->setText(caption.file);
-            Text5->setText(caption.width);
-            Text4->setText(caption.height);
-            Text7->setPlainText(TextBoxStore::toBoxText(caption.alt));
-            Text6->setText(caption.border);
-            Text2->clear();
-            if (caption.file.isEmpty() || !Picture1->loadFile(QDir(File1->path()).filePath(caption.file))) {
-                Picture1->clearPicture();
+            m_chosenFileLabel->setText(caption.file);
+            m_widthBox->setText(caption.width);
+            m_heightBox->setText(caption.height);
+            m_altBox->setPlainText(TextBoxStore::toBoxText(caption.alt));
+            m_borderBox->setText(caption.border);
+            m_captionBox->clear();
+            if (caption.file.isEmpty() || !m_thumbnailBox->loadFile(QDir(m_fileList->path()).filePath(caption.file))) {
+                m_thumbnailBox->clearPicture();
                 unshownPicture = caption.file;
             }
             break;
-        case LinkCaption::Kind::Neither: Text2->setText(caption.text); break;
+        case LinkCaption::Kind::Neither: m_captionBox->setText(caption.text); break;
         }
     }
-    Label4->setText(EditMode);
+    m_modeLabel->setText(EditMode);
     return unshownPicture;
 }
 
 void LinkDialog::previewFace(const QString &face)
 {
-    QFont f = Text2->font();
+    QFont f = m_captionBox->font();
     f.setFamily(face);
-    Text2->setFont(f);
+    m_captionBox->setFont(f);
 }
 
 void LinkDialog::previewSize(const QString &size)
 {
     if (const std::optional<double> points = captionPreviewSize(size)) {
-        QFont f = Text2->font();
+        QFont f = m_captionBox->font();
         f.setPointSizeF(*points);
-        Text2->setFont(f);
+        m_captionBox->setFont(f);
     }
 }
 
 void LinkDialog::resetForNewLink()
 {
-    for (QLineEdit *t : {Text1, Text2, Text3, Text4, Text5, Text6})
+    for (QLineEdit *t : {m_addressBox, m_captionBox, m_keywordBox, m_heightBox, m_widthBox, m_borderBox})
         t->clear();
-    Text7->clear();
-    Combo1->setEditText(TimesNewRoman);
-    Combo2->setEditText(QStringLiteral("4"));
+    m_altBox->clear();
+    m_fontCombo->setEditText(TimesNewRoman);
+    m_sizeCombo->setEditText(QStringLiteral("4"));
     // The preview follows the boxes it was reset with.
     previewFace(TimesNewRoman);
     previewSize(QStringLiteral("4"));
-    for (QCheckBox *c : {Check1, Check2, Check3, Check4, Check5, Check6})
+    for (QCheckBox *c : {m_usePictureCheck, m_pictureCenteredCheck, m_boldCheck, m_italicsCheck, m_underlinedCheck,
+                         m_captionCenteredCheck})
         c->setChecked(false);
-    Label3->clear();
-    Option1->setChecked(true);
-    Command4->setEnabled(false);
+    m_chosenFileLabel->clear();
+    m_webOption->setChecked(true);
+    m_browseButton->setEnabled(false);
     // The pictures offered are those of the folder the user works in now.
-    if (File1->path() != QDir::currentPath())
-        File1->setPath(QDir::currentPath());
+    if (m_fileList->path() != QDir::currentPath())
+        m_fileList->setPath(QDir::currentPath());
 
     if (const std::optional<DisplayColour> colour = pageLinkColour(m_host.page().htmlText()))
-        setBoxColours(Text2, boxBack(Text2), toQColor(*colour));
-    Label4->setText(NormMode);
+        setBoxColours(m_captionBox, boxBack(m_captionBox), toQColor(*colour));
+    m_modeLabel->setText(NormMode);
 }
 
 LinkFields LinkDialog::fields() const
 {
     LinkFields f;
-    f.address = Text1->text();
-    f.kind = Option2->isChecked()   ? LinkKind::Page
-             : Option3->isChecked() ? LinkKind::Email
-             : Option4->isChecked() ? LinkKind::File
-                                    : LinkKind::Web;
-    f.keyword = Text3->text();
-    f.usePicture = Check1->isChecked();
-    f.caption = Text2->text();
-    f.face = Combo1->currentText();
-    f.size = Combo2->currentText();
-    f.bold = Check3->isChecked();
-    f.italics = Check4->isChecked();
-    f.underlined = Check5->isChecked();
-    f.centered = Check6->isChecked();
-    f.pictureFile = Label3->text();
-    f.height = Text4->text();
-    f.width = Text5->text();
-    f.border = Text6->text();
-    f.alt = TextBoxStore::boxText(Text7);
-    f.pictureCentered = Check2->isChecked();
+    f.address = m_addressBox->text();
+    f.kind = m_pageOption->isChecked()    ? LinkKind::Page
+             : m_emailOption->isChecked() ? LinkKind::Email
+             : m_fileOption->isChecked()  ? LinkKind::File
+                                          : LinkKind::Web;
+    f.keyword = m_keywordBox->text();
+    f.usePicture = m_usePictureCheck->isChecked();
+    f.caption = m_captionBox->text();
+    f.face = m_fontCombo->currentText();
+    f.size = m_sizeCombo->currentText();
+    f.bold = m_boldCheck->isChecked();
+    f.italics = m_italicsCheck->isChecked();
+    f.underlined = m_underlinedCheck->isChecked();
+    f.centered = m_captionCenteredCheck->isChecked();
+    f.pictureFile = m_chosenFileLabel->text();
+    f.height = m_heightBox->text();
+    f.width = m_widthBox->text();
+    f.border = m_borderBox->text();
+    f.alt = TextBoxStore::boxText(m_altBox);
+    f.pictureCentered = m_pictureCenteredCheck->isChecked();
     return f;
 }
 
@@ -392,12 +397,12 @@ void LinkDialog::onOk()
         if (check == LinkCheck::NoHeight || check == LinkCheck::NoWidth || check == LinkCheck::NoBorder)
             showAt(WideWidth);
         else if (check == LinkCheck::NoKeyword)
-            SSTab1->setCurrentIndex(2);
+            m_settingsTabs->setCurrentIndex(2);
         return;
     }
-    pickat->setText(linkBody(link));
+    m_linkBodyLabel->setText(linkBody(link));
     PageDocument &page = m_host.page();
-    if (Label4->text() == EditMode) {
+    if (m_modeLabel->text() == EditMode) {
         if (!replaceLink(page, link)) {
             m_registry.services().message(
                 QStringLiteral("The link to be changed could not be found in the page.\nNothing has been changed."),
@@ -412,16 +417,31 @@ void LinkDialog::onOk()
 
 void LinkDialog::onFileClicked()
 {
-    const QString path = File1->filePath();
+    const QString path = m_fileList->filePath();
     if (path.isEmpty())
         return;
-    if (!Picture1->loadFile(path))
+    if (!m_thumbnailBox->loadFile(path))
         m_registry.services().message(QStringLiteral("Cant load file1.filename"), MsgIcon::Critical, MsgButtons::Ok);
 }
 
 void LinkDialog::onSelectFile()
 {
-    Label3->setText(File1->fileName());
+    m_chosenFileLabel->setText(m_fileList->fileName());
+}
+
+void LinkDialog::onBrowse()
+{
+    showAt(WideWidth);
+}
+
+void LinkDialog::onBack()
+{
+    showAt(NarrowWidth);
+}
+
+void LinkDialog::onHelp()
+{
+    m_registry.services().showHelpTopic(QStringLiteral("Links"));
 }
 
 void LinkDialog::onAddressBook()

@@ -28,6 +28,58 @@ class PictureBox;
 class LinkDialog : public QDialog {
     Q_OBJECT
 public:
+    // The object names of this window and its controls: the stable names by which tests, tools and
+    // screen readers find them. Nothing else spells them.
+    struct Names {
+        static constexpr char Window[] = "Linkit";
+        static constexpr char AddressLabel[] = "Label1"; // "Type the name of the Link"
+        static constexpr char AddressBox[] = "Text1";
+        static constexpr char AddressBookButton[] = "Command3"; // "Address Book..."
+        static constexpr char CaptionLabel[] = "Label2";        // "Caption"
+        static constexpr char CaptionBox[] = "Text2";
+        static constexpr char UsePictureCheck[] = "Check1"; // "Use a Picture"
+        static constexpr char ChosenFileLabel[] = "Label3";
+        static constexpr char BrowseButton[] = "Command4"; // "Browse >>"
+        static constexpr char SettingsTabs[] = "SSTab1";   // "Link Type", "Font and Style", "Keyword"
+        // Tab "Link Type"
+        static constexpr char WebOption[] = "Option1";   // "Internet Link (http://...)"
+        static constexpr char PageOption[] = "Option2";  // "Another Page"
+        static constexpr char EmailOption[] = "Option3"; // "Email Address (you@example.com)"
+        static constexpr char FileOption[] = "Option4";  // "File (ZIP, JPG etc)"
+        // Tab "Font and Style"
+        static constexpr char FontLabel[] = "FaceLabel"; // "&Font:"
+        static constexpr char FontCombo[] = "Combo1";
+        static constexpr char SizeLabel[] = "SizeLabel"; // "&Size:"
+        static constexpr char SizeCombo[] = "Combo2";
+        static constexpr char BoldCheck[] = "Check3";            // "Bold"
+        static constexpr char ItalicsCheck[] = "Check4";         // "Italics"
+        static constexpr char UnderlinedCheck[] = "Check5";      // "Underlined"
+        static constexpr char CaptionCenteredCheck[] = "Check6"; // "Centered"
+        // Tab "Keyword"
+        static constexpr char KeywordLabel[] = "Label9"; // "Defining Keyword       (10 characters max.)"
+        static constexpr char KeywordBox[] = "Text3";
+        static constexpr char OkButton[] = "Command1";     // "&Ok"
+        static constexpr char CancelButton[] = "Command2"; // "&Cancel"
+        static constexpr char HelpButton[] = "Command5";   // "&Help"
+        static constexpr char ModeLabel[] = "Label4";
+        static constexpr char LinkBodyLabel[] = "pickat";
+        // The picture panel
+        static constexpr char PicturePanel[] = "picturePanel";
+        static constexpr char FileList[] = "File1";
+        static constexpr char ThumbnailBox[] = "Picture1";
+        static constexpr char HeightLabel[] = "Label5"; // "Height:"
+        static constexpr char HeightBox[] = "Text4";
+        static constexpr char WidthLabel[] = "Label6"; // "Width:"
+        static constexpr char WidthBox[] = "Text5";
+        static constexpr char BorderLabel[] = "Label7"; // "Border:"
+        static constexpr char BorderBox[] = "Text6";
+        static constexpr char PictureCenteredCheck[] = "Check2"; // "Centered"
+        static constexpr char AltLabel[] = "Label8";             // "Alternate Caption:"
+        static constexpr char AltBox[] = "Text7";
+        static constexpr char SelectButton[] = "Command6"; // "Select"
+        static constexpr char BackButton[] = "Command7";   // "<< Back"
+    };
+
     LinkDialog(WindowRegistry &registry, PageHost &host);
 
     // The dialog's widths: without and with the picture panel.
@@ -61,26 +113,73 @@ public:
     void showPicturePanel(bool show);
     bool picturePanelShown() const;
 
-    QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9;
-    QLabel *pickat;
-    QLineEdit *Text1, *Text2, *Text3, *Text4, *Text5, *Text6;
-    QPlainTextEdit *Text7;
-    QCheckBox *Check1, *Check2, *Check3, *Check4, *Check5, *Check6;
-    QRadioButton *Option1, *Option2, *Option3, *Option4;
-    SortedCombo *Combo1; // font face, filled with the installed fonts at start-up
-    QComboBox *Combo2;   // font size
-    QTabWidget *SSTab1;
-    FileListBox *File1;
-    PictureBox *Picture1;
-    QPushButton *Command1, *Command2, *Command3, *Command4, *Command5, *Command6, *Command7;
-
 private:
     void buildControls();
-    void onOk();
-    void onFileClicked();
-    void onSelectFile();
-    void onAddressBook();
     void showAt(int width);
+
+    // The link's target as typed: web address, page, e-mail address (without "mailto:") or file.
+    QLineEdit *m_addressBox = nullptr;
+    // "Address Book...": the book's Ok puts its chosen address into the address box.
+    QPushButton *m_addressBookButton = nullptr;
+    void onAddressBook();
+    // The caption, and its preview in the chosen face, size and styles and the page's link colour.
+    QLineEdit *m_captionBox = nullptr;
+    // "Use a Picture": a picture as the link's body in place of the caption.
+    QCheckBox *m_usePictureCheck = nullptr;
+    // The chosen picture file's name.
+    QLabel *m_chosenFileLabel = nullptr;
+    // "Browse >>": widens the dialog to show the picture panel.
+    QPushButton *m_browseButton = nullptr;
+    void onBrowse();
+
+    QTabWidget *m_settingsTabs = nullptr;
+    // Tab "Link Type": what the address is.
+    QRadioButton *m_webOption = nullptr;
+    QRadioButton *m_pageOption = nullptr;
+    QRadioButton *m_emailOption = nullptr;
+    QRadioButton *m_fileOption = nullptr;
+    // Tab "Font and Style": the caption's font face (filled with the installed fonts at
+    // start-up), size and styles.
+    SortedCombo *m_fontCombo = nullptr;
+    QComboBox *m_sizeCombo = nullptr;
+    QCheckBox *m_boldCheck = nullptr;
+    QCheckBox *m_italicsCheck = nullptr;
+    QCheckBox *m_underlinedCheck = nullptr;
+    QCheckBox *m_captionCenteredCheck = nullptr;
+    // Tab "Keyword": the link's defining keyword.
+    QLineEdit *m_keywordBox = nullptr;
+
+    // "&Ok": checks the fields, writes the link as the mode says and hides the dialog.
+    QPushButton *m_okButton = nullptr;
+    void onOk();
+    // "&Cancel": hides the dialog; nothing is written.
+    QPushButton *m_cancelButton = nullptr;
+    // "&Help": the help topic on links.
+    QPushButton *m_helpButton = nullptr;
+    void onHelp();
+    // Hidden: "norm" or "edit".
+    QLabel *m_modeLabel = nullptr;
+    // Hidden: the body of the link Ok wrote last.
+    QLabel *m_linkBodyLabel = nullptr;
+
+    // The picture panel, seen when the dialog is wide.
+    QWidget *m_picturePanel = nullptr;
+    // The GIF and JPEG files of the current folder; a click shows the file in the thumbnail,
+    // a double click chooses it.
+    FileListBox *m_fileList = nullptr;
+    void onFileClicked();
+    PictureBox *m_thumbnailBox = nullptr;
+    QLineEdit *m_heightBox = nullptr;
+    QLineEdit *m_widthBox = nullptr;
+    QLineEdit *m_borderBox = nullptr;
+    QCheckBox *m_pictureCenteredCheck = nullptr;
+    QPlainTextEdit *m_altBox = nullptr; // the alternate caption
+    // "Select": the highlighted file becomes the chosen one.
+    QPushButton *m_selectButton = nullptr;
+    void onSelectFile();
+    // "<< Back": narrows the dialog, hiding the picture panel.
+    QPushButton *m_backButton = nullptr;
+    void onBack();
 
     WindowRegistry &m_registry;
     PageHost &m_host;

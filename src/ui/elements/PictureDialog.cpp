@@ -26,7 +26,7 @@ const QString EditMode = QStringLiteral("edit");
 PictureDialog::PictureDialog(WindowRegistry &registry, PageHost &host)
     : QDialog(nullptr), m_registry(registry), m_host(host)
 {
-    setObjectName(QStringLiteral("enterpicture"));
+    setObjectName(QLatin1String(Names::Window));
     setWindowTitle(QStringLiteral("Insert a Picture"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(tw(9540), tw(4455));
@@ -36,151 +36,158 @@ PictureDialog::PictureDialog(WindowRegistry &registry, PageHost &host)
     setPalette(pal);
 
     // The file list and its preview on the left.
-    Label1 = named(new QLabel(QStringLiteral("*.jpg; *.gif"), this), "Label1", QStringLiteral("Pictures"));
-    placeTw(Label1, 120, 120, 2055, 255);
-    File1 = named(new FileListBox(this), "File1", QStringLiteral("Pictures"));
+    auto *fileListLabel =
+        named(new QLabel(QStringLiteral("*.jpg; *.gif"), this), Names::FileListLabel, QStringLiteral("Pictures"));
+    placeTw(fileListLabel, 120, 120, 2055, 255);
+    m_fileList = named(new FileListBox(this), Names::FileList, QStringLiteral("Pictures"));
     // The folder that is current when the dialog is made; the dialog cannot change it.
-    File1->setPath(QDir::currentPath());
-    File1->setPattern(QStringLiteral("*.jpg;*.gif"));
-    placeTw(File1, 120, 390, 2055, 3000);
-    Label1->setBuddy(File1);
-    Command3 = named(new QPushButton(QStringLiteral("Select"), this), "Command3", QStringLiteral("Select"));
-    placeTw(Command3, 120, 3510, 2055, 375);
-    Picture1 = named(new PictureBox(this), "Picture1", QStringLiteral("Preview"));
-    placeTw(Picture1, 2295, 390, 2370, 3495);
+    m_fileList->setPath(QDir::currentPath());
+    m_fileList->setPattern(QStringLiteral("*.jpg;*.gif"));
+    placeTw(m_fileList, 120, 390, 2055, 3000);
+    fileListLabel->setBuddy(m_fileList);
+    m_selectButton =
+        named(new QPushButton(QStringLiteral("Select"), this), Names::SelectButton, QStringLiteral("Select"));
+    placeTw(m_selectButton, 120, 3510, 2055, 375);
+    connect(m_selectButton, &QPushButton::clicked, this, &PictureDialog::onSelect);
+    m_previewBox = named(new PictureBox(this), Names::PreviewBox, QStringLiteral("Preview"));
+    placeTw(m_previewBox, 2295, 390, 2370, 3495);
 
     // The fields on the right.
-    Label3 = named(new QLabel(QStringLiteral("File Name:"), this), "Label3", QStringLiteral("File Name"));
-    placeTw(Label3, 4800, 120, 2200, 255);
-    Label2 = named(new QLabel(this), "Label2", QStringLiteral("File Name"));
-    Label2->setFrameShape(QFrame::Panel);
-    Label2->setFrameShadow(QFrame::Sunken);
-    Label2->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    placeTw(Label2, 4800, 390, 4620, 315);
+    auto *fileNameLabel =
+        named(new QLabel(QStringLiteral("File Name:"), this), Names::FileNameLabel, QStringLiteral("File Name"));
+    placeTw(fileNameLabel, 4800, 120, 2200, 255);
+    m_chosenFileLabel = named(new QLabel(this), Names::ChosenFileLabel, QStringLiteral("File Name"));
+    m_chosenFileLabel->setFrameShape(QFrame::Panel);
+    m_chosenFileLabel->setFrameShadow(QFrame::Sunken);
+    m_chosenFileLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    placeTw(m_chosenFileLabel, 4800, 390, 4620, 315);
 
-    Label4 = named(new QLabel(QStringLiteral("Height: (Pixels)"), this), "Label4", QStringLiteral("Height"));
-    placeTw(Label4, 4800, 825, 2200, 255);
-    Text1 = named(new QLineEdit(this), "Text1", QStringLiteral("Height"));
-    placeTw(Text1, 4800, 1080, 2200, 315);
-    Label4->setBuddy(Text1);
-    Label5 = named(new QLabel(QStringLiteral("Width (Pixels)"), this), "Label5", QStringLiteral("Width"));
-    placeTw(Label5, 7220, 825, 2200, 255);
-    Text2 = named(new QLineEdit(this), "Text2", QStringLiteral("Width"));
-    placeTw(Text2, 7220, 1080, 2200, 315);
-    Label5->setBuddy(Text2);
+    auto *heightLabel =
+        named(new QLabel(QStringLiteral("Height: (Pixels)"), this), Names::HeightLabel, QStringLiteral("Height"));
+    placeTw(heightLabel, 4800, 825, 2200, 255);
+    m_heightBox = named(new QLineEdit(this), Names::HeightBox, QStringLiteral("Height"));
+    placeTw(m_heightBox, 4800, 1080, 2200, 315);
+    heightLabel->setBuddy(m_heightBox);
+    auto *widthLabel =
+        named(new QLabel(QStringLiteral("Width (Pixels)"), this), Names::WidthLabel, QStringLiteral("Width"));
+    placeTw(widthLabel, 7220, 825, 2200, 255);
+    m_widthBox = named(new QLineEdit(this), Names::WidthBox, QStringLiteral("Width"));
+    placeTw(m_widthBox, 7220, 1080, 2200, 315);
+    widthLabel->setBuddy(m_widthBox);
 
-    Label8 = named(new QLabel(QStringLiteral("Border Width:"), this), "Label8", QStringLiteral("Border Width"));
-    placeTw(Label8, 4800, 1515, 2200, 255);
-    Text4 = named(new QLineEdit(this), "Text4", QStringLiteral("Border Width"));
-    placeTw(Text4, 4800, 1770, 2200, 315);
-    Label8->setBuddy(Text4);
-    Check1 = named(new QCheckBox(QStringLiteral("Centered"), this), "Check1", QStringLiteral("Centered"));
-    placeTw(Check1, 7220, 1785, 2200, 285);
+    auto *borderLabel =
+        named(new QLabel(QStringLiteral("Border Width:"), this), Names::BorderLabel, QStringLiteral("Border Width"));
+    placeTw(borderLabel, 4800, 1515, 2200, 255);
+    m_borderBox = named(new QLineEdit(this), Names::BorderBox, QStringLiteral("Border Width"));
+    placeTw(m_borderBox, 4800, 1770, 2200, 315);
+    borderLabel->setBuddy(m_borderBox);
+    m_centeredCheck =
+        named(new QCheckBox(QStringLiteral("Centered"), this), Names::CenteredCheck, QStringLiteral("Centered"));
+    placeTw(m_centeredCheck, 7220, 1785, 2200, 285);
 
-    Label6 =
-        named(new QLabel(QStringLiteral("Alternate Caption:"), this), "Label6", QStringLiteral("Alternate Caption"));
-    placeTw(Label6, 4800, 2205, 4620, 255);
-    Text3 = named(new QLineEdit(this), "Text3", QStringLiteral("Alternate Caption"));
-    placeTw(Text3, 4800, 2460, 4620, 315);
-    Label6->setBuddy(Text3);
+    auto *altLabel = named(new QLabel(QStringLiteral("Alternate Caption:"), this), Names::AltLabel,
+                           QStringLiteral("Alternate Caption"));
+    placeTw(altLabel, 4800, 2205, 4620, 255);
+    m_altBox = named(new QLineEdit(this), Names::AltBox, QStringLiteral("Alternate Caption"));
+    placeTw(m_altBox, 4800, 2460, 4620, 315);
+    altLabel->setBuddy(m_altBox);
 
-    Label9 = named(new QLabel(QStringLiteral("Defining Keyword: (10 characters max.)"), this), "Label9",
-                   QStringLiteral("Defining Keyword"));
-    placeTw(Label9, 4800, 2895, 4620, 255);
-    Text5 = named(new QLineEdit(this), "Text5", QStringLiteral("Defining Keyword"));
-    Text5->setMaxLength(10);
-    placeTw(Text5, 4800, 3150, 2200, 315);
-    Label9->setBuddy(Text5);
+    auto *keywordLabel = named(new QLabel(QStringLiteral("Defining Keyword: (10 characters max.)"), this),
+                               Names::KeywordLabel, QStringLiteral("Defining Keyword"));
+    placeTw(keywordLabel, 4800, 2895, 4620, 255);
+    m_keywordBox = named(new QLineEdit(this), Names::KeywordBox, QStringLiteral("Defining Keyword"));
+    m_keywordBox->setMaxLength(10);
+    placeTw(m_keywordBox, 4800, 3150, 2200, 315);
+    keywordLabel->setBuddy(m_keywordBox);
 
-    Label7 = named(new QLabel(this), "Label7", QStringLiteral("Mode"));
-    Label7->hide();
+    m_modeLabel = named(new QLabel(this), Names::ModeLabel, QStringLiteral("Mode"));
+    m_modeLabel->hide();
 
-    Command1 = named(new QPushButton(QStringLiteral("&Ok"), this), "Command1", QStringLiteral("Ok"));
-    placeTw(Command1, 4800, 3900, 1400, 375);
-    Command1->setDefault(true);
-    Command2 = named(new QPushButton(QStringLiteral("&Cancel"), this), "Command2", QStringLiteral("Cancel"));
-    placeTw(Command2, 6410, 3900, 1400, 375);
-    Command4 = named(new QPushButton(QStringLiteral("&Help"), this), "Command4", QStringLiteral("Help"));
-    placeTw(Command4, 8020, 3900, 1400, 375);
+    m_okButton = named(new QPushButton(QStringLiteral("&Ok"), this), Names::OkButton, QStringLiteral("Ok"));
+    placeTw(m_okButton, 4800, 3900, 1400, 375);
+    m_okButton->setDefault(true);
+    connect(m_okButton, &QPushButton::clicked, this, &PictureDialog::onOk);
+    m_cancelButton =
+        named(new QPushButton(QStringLiteral("&Cancel"), this), Names::CancelButton, QStringLiteral("Cancel"));
+    placeTw(m_cancelButton, 6410, 3900, 1400, 375);
+    connect(m_cancelButton, &QPushButton::clicked, this, &PictureDialog::onCancel);
+    m_helpButton = named(new QPushButton(QStringLiteral("&Help"), this), Names::HelpButton, QStringLiteral("Help"));
+    placeTw(m_helpButton, 8020, 3900, 1400, 375);
+    connect(m_helpButton, &QPushButton::clicked, this, &PictureDialog::onHelp);
 
-    setTabOrder(File1, Command3);
-    setTabOrder(Command3, Text1);
-    setTabOrder(Text1, Text2);
-    setTabOrder(Text2, Text4);
-    setTabOrder(Text4, Check1);
-    setTabOrder(Check1, Text3);
-    setTabOrder(Text3, Text5);
-    setTabOrder(Text5, Command1);
-    setTabOrder(Command1, Command2);
-    setTabOrder(Command2, Command4);
+    setTabOrder(m_fileList, m_selectButton);
+    setTabOrder(m_selectButton, m_heightBox);
+    setTabOrder(m_heightBox, m_widthBox);
+    setTabOrder(m_widthBox, m_borderBox);
+    setTabOrder(m_borderBox, m_centeredCheck);
+    setTabOrder(m_centeredCheck, m_altBox);
+    setTabOrder(m_altBox, m_keywordBox);
+    setTabOrder(m_keywordBox, m_okButton);
+    setTabOrder(m_okButton, m_cancelButton);
+    setTabOrder(m_cancelButton, m_helpButton);
 
     // A click (or a move of the highlight with the keys) on a file shows it.
-    connect(File1, &QListWidget::itemSelectionChanged, this, &PictureDialog::onFileChosen);
-    connect(File1, &QListWidget::itemDoubleClicked, this, &PictureDialog::onSelect);
-    connect(Command3, &QPushButton::clicked, this, &PictureDialog::onSelect);
-    connect(Command1, &QPushButton::clicked, this, &PictureDialog::onOk);
-    connect(Command2, &QPushButton::clicked, this, &PictureDialog::onCancel);
-    connect(Command4, &QPushButton::clicked, this,
-            [this] { m_registry.services().showHelpTopic(QStringLiteral("Pictures")); });
+    connect(m_fileList, &QListWidget::itemSelectionChanged, this, &PictureDialog::onFileChosen);
+    connect(m_fileList, &QListWidget::itemDoubleClicked, this, &PictureDialog::onSelect);
 }
 
 PictureFields PictureDialog::fields() const
 {
     PictureFields f;
-    f.file = Label2->text();
-    f.height = Text1->text();
-    f.width = Text2->text();
-    f.border = Text4->text();
-    f.alt = Text3->text();
-    f.keyword = Text5->text();
-    f.centered = Check1->isChecked();
+    f.file = m_chosenFileLabel->text();
+    f.height = m_heightBox->text();
+    f.width = m_widthBox->text();
+    f.border = m_borderBox->text();
+    f.alt = m_altBox->text();
+    f.keyword = m_keywordBox->text();
+    f.centered = m_centeredCheck->isChecked();
     return f;
 }
 
 void PictureDialog::setFields(const PictureFields &f)
 {
-    Label2->setText(f.file);
-    Text1->setText(f.height);
-    Text2->setText(f.width);
-    Text4->setText(f.border);
-    Text3->setText(f.alt);
-    Text5->setText(f.keyword);
-    Check1->setChecked(f.centered);
+    m_chosenFileLabel->setText(f.file);
+    m_heightBox->setText(f.height);
+    m_widthBox->setText(f.width);
+    m_borderBox->setText(f.border);
+    m_altBox->setText(f.alt);
+    m_keywordBox->setText(f.keyword);
+    m_centeredCheck->setChecked(f.centered);
 }
 
 void PictureDialog::prepareNew()
 {
-    Label7->setText(QStringLiteral("norm"));
+    m_modeLabel->setText(QStringLiteral("norm"));
 }
 
 std::optional<QString> PictureDialog::prepareEdit(const QString &entry)
 {
-    Label7->setText(EditMode);
+    m_modeLabel->setText(EditMode);
     const auto split = splitKeywordEntry(entry, 9);
-    Label2->setText(split ? split->value : QString());
-    Text5->setText(split ? split->keyword : QString());
+    m_chosenFileLabel->setText(split ? split->value : QString());
+    m_keywordBox->setText(split ? split->keyword : QString());
     const PageDocument &page = m_host.page();
     if (const auto picture = locatePicture(entry, page.htmlText(), page.guideText())) {
-        Text2->setText(picture->width);
-        Text1->setText(picture->height);
-        Text3->setText(picture->alt);
-        Text4->setText(picture->border);
-        Check1->setChecked(picture->centered);
+        m_widthBox->setText(picture->width);
+        m_heightBox->setText(picture->height);
+        m_altBox->setText(picture->alt);
+        m_borderBox->setText(picture->border);
+        m_centeredCheck->setChecked(picture->centered);
     }
-    if (loadPreview(Label2->text()))
+    if (loadPreview(m_chosenFileLabel->text()))
         return std::nullopt;
-    Picture1->clearPicture();
-    return Label2->text();
+    m_previewBox->clearPicture();
+    return m_chosenFileLabel->text();
 }
 
 bool PictureDialog::loadPreview(const QString &fileName)
 {
-    return !fileName.isEmpty() && Picture1->loadFile(QDir(File1->path()).filePath(fileName));
+    return !fileName.isEmpty() && m_previewBox->loadFile(QDir(m_fileList->path()).filePath(fileName));
 }
 
 void PictureDialog::onFileChosen()
 {
-    const QString name = File1->fileName();
+    const QString name = m_fileList->fileName();
     if (name.isEmpty())
         return;
     if (!loadPreview(name))
@@ -189,7 +196,7 @@ void PictureDialog::onFileChosen()
 
 void PictureDialog::onSelect()
 {
-    Label2->setText(File1->fileName());
+    m_chosenFileLabel->setText(m_fileList->fileName());
 }
 
 void PictureDialog::onOk()
@@ -198,16 +205,16 @@ void PictureDialog::onOk()
     if (const auto refusal = checkPicture(f)) {
         m_registry.services().message(refusal->message, MsgIcon::None, MsgButtons::Ok);
         switch (refusal->field) {
-        case PictureField::File: File1->setFocus(); break;
-        case PictureField::Height: Text1->setFocus(); break;
-        case PictureField::Width: Text2->setFocus(); break;
-        case PictureField::Border: Text4->setFocus(); break;
-        case PictureField::Keyword: Text5->setFocus(); break;
+        case PictureField::File: m_fileList->setFocus(); break;
+        case PictureField::Height: m_heightBox->setFocus(); break;
+        case PictureField::Width: m_widthBox->setFocus(); break;
+        case PictureField::Border: m_borderBox->setFocus(); break;
+        case PictureField::Keyword: m_keywordBox->setFocus(); break;
         }
         return;
     }
     PageDocument &page = m_host.page();
-    if (Label7->text() == EditMode) {
+    if (m_modeLabel->text() == EditMode) {
         // The old picture is found again from the selected entry; when it is gone the page is left alone.
         if (!replacePicture(page, f)) {
             m_registry.services().message(
@@ -220,6 +227,11 @@ void PictureDialog::onOk()
     }
     page.caretsToEnd();
     m_registry.destroyWindow(this);
+}
+
+void PictureDialog::onHelp()
+{
+    m_registry.services().showHelpTopic(QStringLiteral("Pictures"));
 }
 
 void PictureDialog::onCancel()

@@ -23,6 +23,33 @@ class PictureBox;
 class PictureDialog : public QDialog {
     Q_OBJECT
 public:
+    // The object names of this window and its controls: the stable names by which tests, tools and
+    // screen readers find them. Nothing else spells them.
+    struct Names {
+        static constexpr char Window[] = "enterpicture";
+        static constexpr char FileListLabel[] = "Label1"; // "*.jpg; *.gif"
+        static constexpr char FileList[] = "File1";
+        static constexpr char PreviewBox[] = "Picture1";
+        static constexpr char SelectButton[] = "Command3";  // "Select"
+        static constexpr char FileNameLabel[] = "Label3";   // "File Name:"
+        static constexpr char ChosenFileLabel[] = "Label2"; // the chosen file's name
+        static constexpr char HeightLabel[] = "Label4";     // "Height: (Pixels)"
+        static constexpr char HeightBox[] = "Text1";
+        static constexpr char WidthLabel[] = "Label5"; // "Width (Pixels)"
+        static constexpr char WidthBox[] = "Text2";
+        static constexpr char BorderLabel[] = "Label8"; // "Border Width:"
+        static constexpr char BorderBox[] = "Text4";
+        static constexpr char CenteredCheck[] = "Check1"; // "Centered"
+        static constexpr char AltLabel[] = "Label6";      // "Alternate Caption:"
+        static constexpr char AltBox[] = "Text3";
+        static constexpr char KeywordLabel[] = "Label9"; // "Defining Keyword: (10 characters max.)"
+        static constexpr char KeywordBox[] = "Text5";
+        static constexpr char ModeLabel[] = "Label7";
+        static constexpr char OkButton[] = "Command1";     // "&Ok"
+        static constexpr char CancelButton[] = "Command2"; // "&Cancel"
+        static constexpr char HelpButton[] = "Command4";   // "&Help"
+    };
+
     PictureDialog(WindowRegistry &registry, PageHost &host);
 
     // The PICTURE button: mode "norm"; a dialog filled before keeps its values.
@@ -38,34 +65,38 @@ public:
     // Shows a picture of the file list's folder by its bare name; false (the preview unchanged) when it cannot.
     bool loadPreview(const QString &fileName);
 
-    QLabel *Label1;
-    FileListBox *File1;
-    PictureBox *Picture1;
-    QPushButton *Command3; // "Select"
-    QLabel *Label3;
-    QLabel *Label2; // the chosen file name
-    QLabel *Label4;
-    QLineEdit *Text1; // height
-    QLabel *Label5;
-    QLineEdit *Text2; // width
-    QLabel *Label8;
-    QLineEdit *Text4; // border width
-    QLabel *Label6;
-    QLineEdit *Text3;  // alternate caption
-    QCheckBox *Check1; // "Centered"
-    QLabel *Label9;
-    QLineEdit *Text5; // keyword
-    QLabel *Label7;   // hidden: "norm" or "edit"
-    QPushButton *Command1, *Command2, *Command4;
-
 public Q_SLOTS:
     void reject() override; // Escape: as Cancel
 
 private:
+    // The GIF and JPEG files of the folder that was current when the dialog was made; a
+    // click shows the file in the preview, a double click selects it.
+    FileListBox *m_fileList = nullptr;
     void onFileChosen();
+    PictureBox *m_previewBox = nullptr;
+    // "Select": the highlighted file becomes the chosen one.
+    QPushButton *m_selectButton = nullptr;
     void onSelect();
+    // The chosen file's bare name.
+    QLabel *m_chosenFileLabel = nullptr;
+    // The picture's fields.
+    QLineEdit *m_heightBox = nullptr;
+    QLineEdit *m_widthBox = nullptr;
+    QLineEdit *m_borderBox = nullptr;
+    QCheckBox *m_centeredCheck = nullptr;
+    QLineEdit *m_altBox = nullptr; // the alternate caption
+    QLineEdit *m_keywordBox = nullptr;
+    // Hidden: "norm" or "edit".
+    QLabel *m_modeLabel = nullptr;
+    // "&Ok": checks the fields, writes the picture as the mode says and destroys the dialog.
+    QPushButton *m_okButton = nullptr;
     void onOk();
+    // "&Cancel": destroys the dialog; nothing is written.
+    QPushButton *m_cancelButton = nullptr;
     void onCancel();
+    // "&Help": the help topic on pictures.
+    QPushButton *m_helpButton = nullptr;
+    void onHelp();
 
     WindowRegistry &m_registry;
     PageHost &m_host;

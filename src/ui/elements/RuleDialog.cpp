@@ -17,105 +17,113 @@ namespace qv {
 
 RuleDialog::RuleDialog(WindowRegistry &registry, PageHost &host) : QDialog(nullptr), m_registry(registry), m_host(host)
 {
-    setObjectName(QStringLiteral("hr"));
+    setObjectName(QLatin1String(Names::Window));
     setWindowTitle(QStringLiteral("Insert a Horizontal Line"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(tw(5535), tw(3780));
 
-    Check2 = named(new QCheckBox(QStringLiteral("Normal Line"), this), "Check2", QStringLiteral("Normal Line"));
-    Check2->setChecked(true);
-    placeTw(Check2, 240, 180, 2400, 285);
+    m_normalLineCheck = named(new QCheckBox(QStringLiteral("Normal Line"), this), Names::NormalLineCheck,
+                              QStringLiteral("Normal Line"));
+    m_normalLineCheck->setChecked(true);
+    placeTw(m_normalLineCheck, 240, 180, 2400, 285);
 
-    Label4 = named(new QLabel(QStringLiteral("Defining Keyword:      (10 characters max.)"), this), "Label4",
-                   QStringLiteral("Defining Keyword"));
-    placeTw(Label4, 240, 600, 5055, 255);
-    Text3 = named(new QLineEdit(this), "Text3", QStringLiteral("Defining Keyword"));
-    Text3->setMaxLength(10);
-    placeTw(Text3, 240, 870, 2400, 315);
-    Label4->setBuddy(Text3);
+    auto *keywordLabel = named(new QLabel(QStringLiteral("Defining Keyword:      (10 characters max.)"), this),
+                               Names::KeywordLabel, QStringLiteral("Defining Keyword"));
+    placeTw(keywordLabel, 240, 600, 5055, 255);
+    m_keywordBox = named(new QLineEdit(this), Names::KeywordBox, QStringLiteral("Defining Keyword"));
+    m_keywordBox->setMaxLength(10);
+    placeTw(m_keywordBox, 240, 870, 2400, 315);
+    keywordLabel->setBuddy(m_keywordBox);
 
-    Label2 = named(new QLabel(QStringLiteral("Height:"), this), "Label2", QStringLiteral("Height"));
-    placeTw(Label2, 240, 1440, 855, 255);
-    Text1 = named(new QLineEdit(this), "Text1", QStringLiteral("Height"));
-    placeTw(Text1, 1140, 1410, 1500, 315);
-    Label2->setBuddy(Text1);
+    m_heightLabel = named(new QLabel(QStringLiteral("Height:"), this), Names::HeightLabel, QStringLiteral("Height"));
+    placeTw(m_heightLabel, 240, 1440, 855, 255);
+    m_heightBox = named(new QLineEdit(this), Names::HeightBox, QStringLiteral("Height"));
+    placeTw(m_heightBox, 1140, 1410, 1500, 315);
+    m_heightLabel->setBuddy(m_heightBox);
 
-    Label1 = named(new QLabel(QStringLiteral("Width:"), this), "Label1", QStringLiteral("Width"));
-    placeTw(Label1, 240, 1860, 855, 255);
-    Text2 = named(new QLineEdit(this), "Text2", QStringLiteral("Width"));
-    placeTw(Text2, 1140, 1830, 1500, 315);
-    Label1->setBuddy(Text2);
+    m_widthLabel = named(new QLabel(QStringLiteral("Width:"), this), Names::WidthLabel, QStringLiteral("Width"));
+    placeTw(m_widthLabel, 240, 1860, 855, 255);
+    m_widthBox = named(new QLineEdit(this), Names::WidthBox, QStringLiteral("Width"));
+    placeTw(m_widthBox, 1140, 1830, 1500, 315);
+    m_widthLabel->setBuddy(m_widthBox);
 
-    Label3 = named(new QLabel(QStringLiteral("Colour:"), this), "Label3", QStringLiteral("Colour"));
-    placeTw(Label3, 240, 2280, 855, 255);
-    Combo1 = named(new SortedCombo(this), "Combo1", QStringLiteral("Colour"));
-    fillColourCombo(Combo1);
-    Combo1->setEditText(QStringLiteral("Silver"));
-    placeTw(Combo1, 1140, 2250, 1500, 315);
-    Label3->setBuddy(Combo1);
+    auto *colourLabel =
+        named(new QLabel(QStringLiteral("Colour:"), this), Names::ColourLabel, QStringLiteral("Colour"));
+    placeTw(colourLabel, 240, 2280, 855, 255);
+    m_colourCombo = named(new SortedCombo(this), Names::ColourCombo, QStringLiteral("Colour"));
+    fillColourCombo(m_colourCombo);
+    m_colourCombo->setEditText(QStringLiteral("Silver"));
+    placeTw(m_colourCombo, 1140, 2250, 1500, 315);
+    colourLabel->setBuddy(m_colourCombo);
 
-    Check1 = named(new QCheckBox(QStringLiteral("Solid Line"), this), "Check1", QStringLiteral("Solid Line"));
-    placeTw(Check1, 240, 2700, 2400, 285);
+    m_solidLineCheck =
+        named(new QCheckBox(QStringLiteral("Solid Line"), this), Names::SolidLineCheck, QStringLiteral("Solid Line"));
+    placeTw(m_solidLineCheck, 240, 2700, 2400, 285);
 
-    Frame1 = named(new QGroupBox(QStringLiteral("Alignment:"), this), "Frame1", QStringLiteral("Alignment"));
-    placeTw(Frame1, 3000, 1320, 2295, 1665);
-    Option1 = named(new QRadioButton(QStringLiteral("Left"), Frame1), "Option1", QStringLiteral("Left"));
-    placeTw(Option1, 240, 360, 1815, 285);
-    Option2 = named(new QRadioButton(QStringLiteral("Center"), Frame1), "Option2", QStringLiteral("Center"));
-    placeTw(Option2, 240, 780, 1815, 285);
-    Option3 = named(new QRadioButton(QStringLiteral("Right"), Frame1), "Option3", QStringLiteral("Right"));
-    placeTw(Option3, 240, 1200, 1815, 285);
-    Option2->setChecked(true);
+    m_alignmentGroup =
+        named(new QGroupBox(QStringLiteral("Alignment:"), this), Names::AlignmentGroup, QStringLiteral("Alignment"));
+    placeTw(m_alignmentGroup, 3000, 1320, 2295, 1665);
+    m_leftOption =
+        named(new QRadioButton(QStringLiteral("Left"), m_alignmentGroup), Names::LeftOption, QStringLiteral("Left"));
+    placeTw(m_leftOption, 240, 360, 1815, 285);
+    m_centerOption = named(new QRadioButton(QStringLiteral("Center"), m_alignmentGroup), Names::CenterOption,
+                           QStringLiteral("Center"));
+    placeTw(m_centerOption, 240, 780, 1815, 285);
+    m_rightOption =
+        named(new QRadioButton(QStringLiteral("Right"), m_alignmentGroup), Names::RightOption, QStringLiteral("Right"));
+    placeTw(m_rightOption, 240, 1200, 1815, 285);
+    m_centerOption->setChecked(true);
 
-    Command1 = named(new QPushButton(QStringLiteral("Ok"), this), "Command1", QStringLiteral("Ok"));
-    placeTw(Command1, 240, 3240, 1515, 375);
-    Command1->setDefault(true);
-    Command2 = named(new QPushButton(QStringLiteral("Cancel"), this), "Command2", QStringLiteral("Cancel"));
-    placeTw(Command2, 2010, 3240, 1515, 375);
-    Command3 = named(new QPushButton(QStringLiteral("&Help"), this), "Command3", QStringLiteral("Help"));
-    placeTw(Command3, 3780, 3240, 1515, 375);
+    m_okButton = named(new QPushButton(QStringLiteral("Ok"), this), Names::OkButton, QStringLiteral("Ok"));
+    placeTw(m_okButton, 240, 3240, 1515, 375);
+    m_okButton->setDefault(true);
+    connect(m_okButton, &QPushButton::clicked, this, &RuleDialog::onOk);
+    m_cancelButton =
+        named(new QPushButton(QStringLiteral("Cancel"), this), Names::CancelButton, QStringLiteral("Cancel"));
+    placeTw(m_cancelButton, 2010, 3240, 1515, 375);
+    connect(m_cancelButton, &QPushButton::clicked, this, &RuleDialog::onCancel);
+    m_helpButton = named(new QPushButton(QStringLiteral("&Help"), this), Names::HelpButton, QStringLiteral("Help"));
+    placeTw(m_helpButton, 3780, 3240, 1515, 375);
+    connect(m_helpButton, &QPushButton::clicked, this, &RuleDialog::onHelp);
 
-    setTabOrder(Check2, Text3);
-    setTabOrder(Text3, Text1);
-    setTabOrder(Text1, Text2);
-    setTabOrder(Text2, Combo1);
-    setTabOrder(Combo1, Check1);
-    setTabOrder(Check1, Option1);
-    setTabOrder(Option1, Option2);
-    setTabOrder(Option2, Option3);
-    setTabOrder(Option3, Command1);
-    setTabOrder(Command1, Command2);
-    setTabOrder(Command2, Command3);
+    setTabOrder(m_normalLineCheck, m_keywordBox);
+    setTabOrder(m_keywordBox, m_heightBox);
+    setTabOrder(m_heightBox, m_widthBox);
+    setTabOrder(m_widthBox, m_colourCombo);
+    setTabOrder(m_colourCombo, m_solidLineCheck);
+    setTabOrder(m_solidLineCheck, m_leftOption);
+    setTabOrder(m_leftOption, m_centerOption);
+    setTabOrder(m_centerOption, m_rightOption);
+    setTabOrder(m_rightOption, m_okButton);
+    setTabOrder(m_okButton, m_cancelButton);
+    setTabOrder(m_cancelButton, m_helpButton);
 
     // A new dialog offers the plain line: the styled line's controls wait until "Normal Line" is cleared.
     onNormalLine(true);
-    connect(Check2, &QCheckBox::toggled, this, &RuleDialog::onNormalLine);
-    connect(Command1, &QPushButton::clicked, this, &RuleDialog::onOk);
-    connect(Command2, &QPushButton::clicked, this, &RuleDialog::onCancel);
-    connect(Command3, &QPushButton::clicked, this,
-            [this] { m_registry.services().showHelpTopic(QStringLiteral("Horizontal Line")); });
+    connect(m_normalLineCheck, &QCheckBox::toggled, this, &RuleDialog::onNormalLine);
 }
 
 void RuleDialog::onNormalLine(bool checked)
 {
     // Values typed into these controls stay while they are disabled.
-    for (QWidget *w : std::initializer_list<QWidget *>{Label1, Label2, Text1, Text2, Combo1, Check1, Option1, Option2,
-                                                       Option3, Frame1})
+    for (QWidget *w : std::initializer_list<QWidget *>{m_widthLabel, m_heightLabel, m_heightBox, m_widthBox,
+                                                       m_colourCombo, m_solidLineCheck, m_leftOption, m_centerOption,
+                                                       m_rightOption, m_alignmentGroup})
         w->setEnabled(!checked);
 }
 
 RuleFields RuleDialog::fields() const
 {
     RuleFields f;
-    f.keyword = Text3->text();
-    f.normal = Check2->isChecked();
-    f.height = Text1->text();
-    f.width = Text2->text();
-    f.colourName = Combo1->currentText();
-    f.solid = Check1->isChecked();
-    f.alignment = Option1->isChecked()   ? RuleAlignment::Left
-                  : Option3->isChecked() ? RuleAlignment::Right
-                                         : RuleAlignment::Center;
+    f.keyword = m_keywordBox->text();
+    f.normal = m_normalLineCheck->isChecked();
+    f.height = m_heightBox->text();
+    f.width = m_widthBox->text();
+    f.colourName = m_colourCombo->currentText();
+    f.solid = m_solidLineCheck->isChecked();
+    f.alignment = m_leftOption->isChecked()    ? RuleAlignment::Left
+                  : m_rightOption->isChecked() ? RuleAlignment::Right
+                                               : RuleAlignment::Center;
     return f;
 }
 
@@ -124,15 +132,20 @@ void RuleDialog::onOk()
     const RuleFields f = fields();
     if (const auto refusal = checkRule(f)) {
         m_registry.services().message(refusal->message, MsgIcon::None, MsgButtons::Ok);
-        QLineEdit *box = refusal->field == RuleField::Keyword  ? Text3
-                         : refusal->field == RuleField::Height ? Text1
-                                                               : Text2;
+        QLineEdit *box = refusal->field == RuleField::Keyword  ? m_keywordBox
+                         : refusal->field == RuleField::Height ? m_heightBox
+                                                               : m_widthBox;
         box->setFocus();
         return;
     }
     insertRule(m_host.page(), f);
     // The next opening starts again from the defaults.
     m_registry.destroyWindow(this);
+}
+
+void RuleDialog::onHelp()
+{
+    m_registry.services().showHelpTopic(QStringLiteral("Horizontal Line"));
 }
 
 void RuleDialog::onCancel()

@@ -21,32 +21,62 @@ class SortedCombo;
 class RuleDialog : public QDialog {
     Q_OBJECT
 public:
+    // The object names of this window and its controls: the stable names by which tests, tools and
+    // screen readers find them. Nothing else spells them.
+    struct Names {
+        static constexpr char Window[] = "hr";
+        static constexpr char NormalLineCheck[] = "Check2"; // "Normal Line"
+        static constexpr char KeywordLabel[] = "Label4";    // "Defining Keyword:      (10 characters max.)"
+        static constexpr char KeywordBox[] = "Text3";
+        static constexpr char HeightLabel[] = "Label2"; // "Height:"
+        static constexpr char HeightBox[] = "Text1";
+        static constexpr char WidthLabel[] = "Label1"; // "Width:"
+        static constexpr char WidthBox[] = "Text2";
+        static constexpr char ColourLabel[] = "Label3"; // "Colour:"
+        static constexpr char ColourCombo[] = "Combo1";
+        static constexpr char SolidLineCheck[] = "Check1"; // "Solid Line"
+        static constexpr char AlignmentGroup[] = "Frame1"; // "Alignment:"
+        static constexpr char LeftOption[] = "Option1";    // "Left"
+        static constexpr char CenterOption[] = "Option2";  // "Center"
+        static constexpr char RightOption[] = "Option3";   // "Right"
+        static constexpr char OkButton[] = "Command1";     // "Ok"
+        static constexpr char CancelButton[] = "Command2"; // "Cancel"
+        static constexpr char HelpButton[] = "Command3";   // "&Help"
+    };
+
     RuleDialog(WindowRegistry &registry, PageHost &host);
 
     // The dialog's values as the page needs them.
     RuleFields fields() const;
 
-    QCheckBox *Check2; // "Normal Line"
-    QLabel *Label4;
-    QLineEdit *Text3; // keyword
-    QLabel *Label3;
-    SortedCombo *Combo1; // colour
-    QCheckBox *Check1;   // "Solid Line"
-    QGroupBox *Frame1;
-    QRadioButton *Option1, *Option2, *Option3;
-    QLabel *Label2;
-    QLineEdit *Text1; // height
-    QLabel *Label1;
-    QLineEdit *Text2; // width
-    QPushButton *Command1, *Command2, *Command3;
-
 public Q_SLOTS:
     void reject() override; // Escape: as Cancel
 
 private:
+    // "Normal Line": ticked, a plain rule and the styled rule's controls disabled.
+    QCheckBox *m_normalLineCheck = nullptr;
     void onNormalLine(bool checked);
+    QLineEdit *m_keywordBox = nullptr;
+    // The styled rule: height, width, colour, "Solid Line" and the alignment.
+    QLabel *m_heightLabel = nullptr;
+    QLineEdit *m_heightBox = nullptr;
+    QLabel *m_widthLabel = nullptr;
+    QLineEdit *m_widthBox = nullptr;
+    SortedCombo *m_colourCombo = nullptr;
+    QCheckBox *m_solidLineCheck = nullptr;
+    QGroupBox *m_alignmentGroup = nullptr;
+    QRadioButton *m_leftOption = nullptr;
+    QRadioButton *m_centerOption = nullptr;
+    QRadioButton *m_rightOption = nullptr;
+    // "Ok": checks the fields, writes the rule and destroys the dialog.
+    QPushButton *m_okButton = nullptr;
     void onOk();
+    // "Cancel": only hides the dialog, which keeps its values.
+    QPushButton *m_cancelButton = nullptr;
     void onCancel();
+    // "&Help": the help topic on horizontal lines.
+    QPushButton *m_helpButton = nullptr;
+    void onHelp();
 
     WindowRegistry &m_registry;
     PageHost &m_host;

@@ -39,7 +39,7 @@ QLabel *makeCaption(QWidget *parent, const char *name, const QString &caption, Q
 
 TextDialog::TextDialog(WindowRegistry &registry, PageHost &host) : QDialog(nullptr), m_registry(registry), m_host(host)
 {
-    setObjectName(QStringLiteral("EnterText"));
+    setObjectName(QLatin1String(Names::Window));
     setWindowTitle(QStringLiteral("Insert Text"));
     // A fixed dialog without minimise, maximise or close box: Ok and Cancel close it.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -54,156 +54,155 @@ TextDialog::TextDialog(WindowRegistry &registry, PageHost &host) : QDialog(nullp
     // background and fills the lists.
     m_registry.get<AdvancedTextDialog>()->clearOptions();
     const PageColours &colours = m_host.page().colours();
-    setBoxColours(Text1, toQColor(colours.guideBack), boxFore(Text1));
-    fillColourCombo(Combo2);
+    setBoxColours(m_textBox, toQColor(colours.guideBack), boxFore(m_textBox));
+    fillColourCombo(m_colourCombo);
     for (int size = 1; size <= 7; ++size)
-        Combo3->addItem(QString::number(size));
-    Combo3->setEditText(DefaultSize);
+        m_sizeCombo->addItem(QString::number(size));
+    m_sizeCombo->setEditText(DefaultSize);
 }
 
 void TextDialog::buildControls()
 {
-    Text1 = new QPlainTextEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setAccessibleName(QStringLiteral("Text"));
-    Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Text1->setTabChangesFocus(true);
+    m_textBox = new QPlainTextEdit(this);
+    m_textBox->setObjectName(QLatin1String(Names::TextBox));
+    m_textBox->setAccessibleName(QStringLiteral("Text"));
+    m_textBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_textBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_textBox->setTabChangesFocus(true);
     QFont sample(DefaultFace);
     sample.setPointSizeF(13.5);
-    Text1->setFont(sample);
-    placeTw(Text1, 120, 120, 5115, 1695);
+    m_textBox->setFont(sample);
+    placeTw(m_textBox, 120, 120, 5115, 1695);
 
-    Combo1 = new SortedCombo(this);
-    Combo1->setObjectName(QStringLiteral("Combo1"));
-    Combo1->setEditText(DefaultFace);
-    placeTw(Combo1, 840, 1935, 2655, 315);
-    makeCaption(this, "FontCaption", QStringLiteral("&Font:"), Combo1, 120, 1965);
+    m_fontCombo = new SortedCombo(this);
+    m_fontCombo->setObjectName(QLatin1String(Names::FontCombo));
+    m_fontCombo->setEditText(DefaultFace);
+    placeTw(m_fontCombo, 840, 1935, 2655, 315);
+    makeCaption(this, Names::FontLabel, QStringLiteral("&Font:"), m_fontCombo, 120, 1965);
 
-    Command4 = makeButton(this, "Command4", QStringLiteral("!"), 3555, 1935, 330, 315);
-    Command4->setAccessibleName(QStringLiteral("Font advice"));
-    Command4->setAutoDefault(false);
+    m_adviceButton = makeButton(this, Names::AdviceButton, QStringLiteral("!"), 3555, 1935, 330, 315);
+    m_adviceButton->setAccessibleName(QStringLiteral("Font advice"));
+    m_adviceButton->setAutoDefault(false);
+    connect(m_adviceButton, &QPushButton::clicked, this, &TextDialog::onAdvice);
 
-    Combo3 = new QComboBox(this);
-    Combo3->setObjectName(QStringLiteral("Combo3"));
-    Combo3->setEditable(true);
-    Combo3->setInsertPolicy(QComboBox::NoInsert);
-    placeTw(Combo3, 4545, 1935, 690, 315);
-    auto *sizeCaption = makeCaption(this, "SizeCaption", QStringLiteral("&Size:"), Combo3, 4005, 1965);
-    placeTw(sizeCaption, 4005, 1965, 525, 255);
+    m_sizeCombo = new QComboBox(this);
+    m_sizeCombo->setObjectName(QLatin1String(Names::SizeCombo));
+    m_sizeCombo->setEditable(true);
+    m_sizeCombo->setInsertPolicy(QComboBox::NoInsert);
+    placeTw(m_sizeCombo, 4545, 1935, 690, 315);
+    auto *sizeLabel = makeCaption(this, Names::SizeLabel, QStringLiteral("&Size:"), m_sizeCombo, 4005, 1965);
+    placeTw(sizeLabel, 4005, 1965, 525, 255);
 
-    Combo2 = new SortedCombo(this);
-    Combo2->setObjectName(QStringLiteral("Combo2"));
-    placeTw(Combo2, 840, 2370, 2655, 315);
-    makeCaption(this, "ColourCaption", QStringLiteral("Co&lour:"), Combo2, 120, 2400);
+    m_colourCombo = new SortedCombo(this);
+    m_colourCombo->setObjectName(QLatin1String(Names::ColourCombo));
+    placeTw(m_colourCombo, 840, 2370, 2655, 315);
+    makeCaption(this, Names::ColourLabel, QStringLiteral("Co&lour:"), m_colourCombo, 120, 2400);
 
-    Check1 = makeCheck(this, "Check1", QStringLiteral("Bold"), 120, 2835, 1095);
-    Check2 = makeCheck(this, "Check2", QStringLiteral("Italics"), 1335, 2835, 1095);
-    Check3 = makeCheck(this, "Check3", QStringLiteral("Underline"), 2550, 2835, 1335);
-    Check4 = makeCheck(this, "Check4", QStringLiteral("Center"), 4005, 2835, 1230);
+    m_boldCheck = makeCheck(this, Names::BoldCheck, QStringLiteral("Bold"), 120, 2835, 1095);
+    m_italicsCheck = makeCheck(this, Names::ItalicsCheck, QStringLiteral("Italics"), 1335, 2835, 1095);
+    m_underlineCheck = makeCheck(this, Names::UnderlineCheck, QStringLiteral("Underline"), 2550, 2835, 1335);
+    m_centerCheck = makeCheck(this, Names::CenterCheck, QStringLiteral("Center"), 4005, 2835, 1230);
 
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->hide();
+    m_modeLabel = new QLabel(this);
+    m_modeLabel->setObjectName(QLatin1String(Names::ModeLabel));
+    m_modeLabel->hide();
 
-    Command1 = makeButton(this, "Command1", QStringLiteral("&Ok"), 120, 3300, 1185, 375);
-    Command1->setDefault(true);
-    Command2 = makeButton(this, "Command2", QStringLiteral("&Cancel"), 1425, 3300, 1185, 375);
-    Command3 = makeButton(this, "Command3", QStringLiteral("&Advanced"), 2730, 3300, 1185, 375);
-    Command5 = makeButton(this, "Command5", QStringLiteral("&Help"), 4035, 3300, 1185, 375);
+    m_okButton = makeButton(this, Names::OkButton, QStringLiteral("&Ok"), 120, 3300, 1185, 375);
+    m_okButton->setDefault(true);
+    connect(m_okButton, &QPushButton::clicked, this, &TextDialog::onOk);
+    m_cancelButton = makeButton(this, Names::CancelButton, QStringLiteral("&Cancel"), 1425, 3300, 1185, 375);
+    connect(m_cancelButton, &QPushButton::clicked, this, &TextDialog::reject);
+    m_advancedButton = makeButton(this, Names::AdvancedButton, QStringLiteral("&Advanced"), 2730, 3300, 1185, 375);
+    connect(m_advancedButton, &QPushButton::clicked, this, &TextDialog::onAdvanced);
+    m_helpButton = makeButton(this, Names::HelpButton, QStringLiteral("&Help"), 4035, 3300, 1185, 375);
+    connect(m_helpButton, &QPushButton::clicked, this, &TextDialog::onHelp);
 
-    QWidget *order[] = {Text1,  Combo1, Command4, Combo3,   Combo2,   Check1,  Check2,
-                        Check3, Check4, Command1, Command2, Command3, Command5};
+    QWidget *order[] = {m_textBox,      m_fontCombo,      m_adviceButton,   m_sizeCombo,   m_colourCombo,
+                        m_boldCheck,    m_italicsCheck,   m_underlineCheck, m_centerCheck, m_okButton,
+                        m_cancelButton, m_advancedButton, m_helpButton};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
     // The sample follows what the user chooses or types; the program's own settings
     // of these boxes set the sample themselves.
-    connect(Combo1, &QComboBox::textActivated, this, &TextDialog::setSampleFace);
-    connect(Combo1->lineEdit(), &QLineEdit::textEdited, this, &TextDialog::setSampleFace);
-    connect(Combo3, &QComboBox::textActivated, this, &TextDialog::setSampleSize);
-    connect(Combo3->lineEdit(), &QLineEdit::textEdited, this, &TextDialog::setSampleSize);
+    connect(m_fontCombo, &QComboBox::textActivated, this, &TextDialog::setSampleFace);
+    connect(m_fontCombo->lineEdit(), &QLineEdit::textEdited, this, &TextDialog::setSampleFace);
+    connect(m_sizeCombo, &QComboBox::textActivated, this, &TextDialog::setSampleSize);
+    connect(m_sizeCombo->lineEdit(), &QLineEdit::textEdited, this, &TextDialog::setSampleSize);
     auto colourChosen = [this](const QString &name) { setSampleColour(colourDisplay(name)); };
-    connect(Combo2, &QComboBox::textActivated, this, colourChosen);
-    connect(Combo2->lineEdit(), &QLineEdit::textEdited, this, colourChosen);
-    for (QCheckBox *style : {Check1, Check2, Check3})
+    connect(m_colourCombo, &QComboBox::textActivated, this, colourChosen);
+    connect(m_colourCombo->lineEdit(), &QLineEdit::textEdited, this, colourChosen);
+    for (QCheckBox *style : {m_boldCheck, m_italicsCheck, m_underlineCheck})
         connect(style, &QCheckBox::toggled, this, &TextDialog::updateSampleStyle);
-
-    connect(Command4, &QPushButton::clicked, this, &TextDialog::onAdvice);
-    connect(Command3, &QPushButton::clicked, this, &TextDialog::onAdvanced);
-    connect(Command5, &QPushButton::clicked, this,
-            [this] { m_registry.services().showHelpTopic(QStringLiteral("Text")); });
-    connect(Command2, &QPushButton::clicked, this, &TextDialog::reject);
-    connect(Command1, &QPushButton::clicked, this, &TextDialog::onOk);
 }
 
 QString TextDialog::mode() const
 {
-    return Label1->text();
+    return m_modeLabel->text();
 }
 void TextDialog::setMode(const QString &mode)
 {
-    Label1->setText(mode);
+    m_modeLabel->setText(mode);
 }
 
 void TextDialog::addFontName(const QString &name)
 {
-    Combo1->addSorted(name);
+    m_fontCombo->addSorted(name);
 }
 
 QStringList TextDialog::fontNames() const
 {
-    return Combo1->items();
+    return m_fontCombo->items();
 }
 
 void TextDialog::setFontFace(const QString &face)
 {
-    Combo1->setEditText(face);
+    m_fontCombo->setEditText(face);
 }
 
 void TextDialog::setSampleFace(const QString &face)
 {
-    QFont f = Text1->font();
+    QFont f = m_textBox->font();
     f.setFamily(face);
-    Text1->setFont(f);
+    m_textBox->setFont(f);
 }
 
 void TextDialog::setSampleSize(const QString &size)
 {
     if (const std::optional<double> points = samplePointSize(size)) {
-        QFont f = Text1->font();
+        QFont f = m_textBox->font();
         f.setPointSizeF(*points);
-        Text1->setFont(f);
+        m_textBox->setFont(f);
     }
 }
 
 void TextDialog::setSampleColour(DisplayColour colour)
 {
-    setBoxColours(Text1, boxBack(Text1), toQColor(colour));
+    setBoxColours(m_textBox, boxBack(m_textBox), toQColor(colour));
 }
 
 void TextDialog::updateSampleStyle()
 {
-    QFont f = Text1->font();
-    f.setBold(Check1->isChecked());
-    f.setItalic(Check2->isChecked());
-    f.setUnderline(Check3->isChecked());
-    Text1->setFont(f);
+    QFont f = m_textBox->font();
+    f.setBold(m_boldCheck->isChecked());
+    f.setItalic(m_italicsCheck->isChecked());
+    f.setUnderline(m_underlineCheck->isChecked());
+    m_textBox->setFont(f);
 }
 
 void TextDialog::prepareNew()
 {
     const PageColours &colours = m_host.page().colours();
     setMode(QString());
-    Text1->clear();
-    Combo1->setEditText(DefaultFace);
+    m_textBox->clear();
+    m_fontCombo->setEditText(DefaultFace);
     setSampleFace(DefaultFace);
     setSampleColour(colours.guideFore);
     m_registry.get<AdvancedTextDialog>()->clearOptions();
-    Combo2->setEditText(colourNameOfDisplay(colours.guideFore));
-    Combo3->setEditText(DefaultSize);
+    m_colourCombo->setEditText(colourNameOfDisplay(colours.guideFore));
+    m_sizeCombo->setEditText(DefaultSize);
     setSampleSize(DefaultSize);
-    for (QCheckBox *c : {Check1, Check2, Check3, Check4})
+    for (QCheckBox *c : {m_boldCheck, m_italicsCheck, m_underlineCheck, m_centerCheck})
         c->setChecked(false);
     updateSampleStyle();
 }
@@ -212,16 +211,16 @@ void TextDialog::fillFromElement(const TextElement &e)
 {
     // A colour name typed by hand is not in the HTML; its guide line still names it.
     const QString colour = e.colourName.isEmpty() ? e.guideColourName : e.colourName;
-    Combo2->setEditText(colour);
+    m_colourCombo->setEditText(colour);
     setSampleColour(colourDisplay(colour));
-    Combo1->setEditText(e.face);
+    m_fontCombo->setEditText(e.face);
     setSampleFace(e.face);
-    Combo3->setEditText(e.size);
+    m_sizeCombo->setEditText(e.size);
     setSampleSize(e.size);
-    Check1->setChecked(e.bold);
-    Check2->setChecked(e.italics);
-    Check3->setChecked(e.underline);
-    Check4->setChecked(e.centered);
+    m_boldCheck->setChecked(e.bold);
+    m_italicsCheck->setChecked(e.italics);
+    m_underlineCheck->setChecked(e.underline);
+    m_centerCheck->setChecked(e.centered);
     updateSampleStyle();
     AdvancedTextDialog *options = m_registry.get<AdvancedTextDialog>();
     options->setFlashing(e.flashing);
@@ -234,7 +233,7 @@ void TextDialog::prepareEdit(const QString &entry)
     prepareNew();
     setMode(QStringLiteral("edit"));
     // The entry holds the text after its "Text: " label.
-    Text1->setPlainText(TextBoxStore::toBoxText(entry.mid(6)));
+    m_textBox->setPlainText(TextBoxStore::toBoxText(entry.mid(6)));
     const PageDocument &page = m_host.page();
     if (const auto element = locateText(entry, page.htmlText(), page.guideText()))
         fillFromElement(*element);
@@ -254,21 +253,21 @@ void TextDialog::setMailTargets(TextStore *html, TextStore *guide)
 
 void TextDialog::setPageTextColour(const QColor &back, const QColor &fore, const QString &colourName)
 {
-    setBoxColours(Text1, back, fore);
-    Combo2->setEditText(colourName);
+    setBoxColours(m_textBox, back, fore);
+    m_colourCombo->setEditText(colourName);
 }
 
 TextFields TextDialog::fields() const
 {
     TextFields f;
-    f.text = TextBoxStore::boxText(Text1);
-    f.face = Combo1->currentText();
-    f.colourName = Combo2->currentText();
-    f.size = Combo3->currentText();
-    f.bold = Check1->isChecked();
-    f.italics = Check2->isChecked();
-    f.underline = Check3->isChecked();
-    f.centered = Check4->isChecked();
+    f.text = TextBoxStore::boxText(m_textBox);
+    f.face = m_fontCombo->currentText();
+    f.colourName = m_colourCombo->currentText();
+    f.size = m_sizeCombo->currentText();
+    f.bold = m_boldCheck->isChecked();
+    f.italics = m_italicsCheck->isChecked();
+    f.underline = m_underlineCheck->isChecked();
+    f.centered = m_centerCheck->isChecked();
     const AdvancedTextDialog *options = m_registry.get<AdvancedTextDialog>();
     f.flashing = options->flashing();
     f.hasComment = options->hasComment();
@@ -281,6 +280,11 @@ void TextDialog::onAdvice()
     m_registry.services().message(QStringLiteral("You should use fonts that are common to most people's computers "
                                                  "E.g. Arial, Times New Roman, Courier."),
                                   MsgIcon::Information, MsgButtons::Ok);
+}
+
+void TextDialog::onHelp()
+{
+    m_registry.services().showHelpTopic(QStringLiteral("Text"));
 }
 
 void TextDialog::onAdvanced()

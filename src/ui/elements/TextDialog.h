@@ -26,23 +26,32 @@ struct TextElement;
 class TextDialog : public QDialog {
     Q_OBJECT
 public:
+    // The object names of this window and its controls: the stable names by which tests, tools and
+    // screen readers find them. Nothing else spells them.
+    struct Names {
+        static constexpr char Window[] = "EnterText";
+        static constexpr char TextBox[] = "Text1";
+        static constexpr char FontLabel[] = "FontCaption"; // "&Font:"
+        static constexpr char FontCombo[] = "Combo1";
+        static constexpr char AdviceButton[] = "Command4"; // "!"
+        static constexpr char SizeLabel[] = "SizeCaption"; // "&Size:"
+        static constexpr char SizeCombo[] = "Combo3";
+        static constexpr char ColourLabel[] = "ColourCaption"; // "Co&lour:"
+        static constexpr char ColourCombo[] = "Combo2";
+        static constexpr char BoldCheck[] = "Check1";      // "Bold"
+        static constexpr char ItalicsCheck[] = "Check2";   // "Italics"
+        static constexpr char UnderlineCheck[] = "Check3"; // "Underline"
+        static constexpr char CenterCheck[] = "Check4";    // "Center"
+        static constexpr char ModeLabel[] = "Label1";
+        static constexpr char OkButton[] = "Command1";       // "&Ok"
+        static constexpr char CancelButton[] = "Command2";   // "&Cancel"
+        static constexpr char AdvancedButton[] = "Command3"; // "&Advanced"
+        static constexpr char HelpButton[] = "Command5";     // "&Help"
+    };
+
     TextDialog(WindowRegistry &registry, PageHost &host);
 
-    QPlainTextEdit *Text1; // the text, and the sample
-    SortedCombo *Combo1;   // font face, filled with the installed fonts at start-up
-    QComboBox *Combo3;     // HTML font size "1" to "7", or whatever is typed
-    SortedCombo *Combo2;   // colour name
-    QPushButton *Command4; // "!": font advice
-    QCheckBox *Check1;     // Bold
-    QCheckBox *Check2;     // Italics
-    QCheckBox *Check3;     // Underline
-    QCheckBox *Check4;     // Center
-    QLabel *Label1;        // hidden: why the dialog is open ("", "edit", "mail")
-    QPushButton *Command1; // Ok
-    QPushButton *Command2; // Cancel
-    QPushButton *Command5; // Help
-    QPushButton *Command3; // Advanced
-
+    // Why the dialog is open: "" for a new element, "edit" or "mail".
     QString mode() const;
     void setMode(const QString &mode);
 
@@ -85,9 +94,36 @@ public:
 private:
     void buildControls();
     void updateSampleStyle();
-    void onOk();
+
+    // The text, and the sample: it shows the text in the chosen face, size, colour and styles.
+    QPlainTextEdit *m_textBox = nullptr;
+    // Font face, filled with the installed fonts at start-up.
+    SortedCombo *m_fontCombo = nullptr;
+    // "!": the font advice.
+    QPushButton *m_adviceButton = nullptr;
     void onAdvice();
+    // HTML font size "1" to "7", or whatever is typed.
+    QComboBox *m_sizeCombo = nullptr;
+    // Colour name.
+    SortedCombo *m_colourCombo = nullptr;
+    // "Bold", "Italics", "Underline" change the sample too; "Center" only the element.
+    QCheckBox *m_boldCheck = nullptr;
+    QCheckBox *m_italicsCheck = nullptr;
+    QCheckBox *m_underlineCheck = nullptr;
+    QCheckBox *m_centerCheck = nullptr;
+    // Hidden: why the dialog is open ("", "edit", "mail").
+    QLabel *m_modeLabel = nullptr;
+    // "&Ok": writes the element as the mode says and closes.
+    QPushButton *m_okButton = nullptr;
+    void onOk();
+    // "&Cancel": reject().
+    QPushButton *m_cancelButton = nullptr;
+    // "&Advanced": the comment and flashing options.
+    QPushButton *m_advancedButton = nullptr;
     void onAdvanced();
+    // "&Help": the help topic on text.
+    QPushButton *m_helpButton = nullptr;
+    void onHelp();
 
     WindowRegistry &m_registry;
     PageHost &m_host;
