@@ -5,7 +5,9 @@ set -euo pipefail
 packages=(g++ cmake make ccache qt6-base-dev qt6-image-formats-plugins libgl1-mesa-dev
           fonts-dejavu-core fonts-liberation xvfb imagemagick
           chromium # chromium: tests open the pages the program writes in a real browser
-          clang libclang-rt-14-dev) # clang and its libFuzzer and sanitizer runtimes: scripts/fuzz.sh
+          clang libclang-rt-14-dev # clang and its libFuzzer and sanitizer runtimes: scripts/fuzz.sh
+          # the icon's PNG sizes, the Debian package, and the validators of the desktop files
+          librsvg2-bin dpkg-dev file desktop-file-utils appstream)
 
 missing=()
 for p in "${packages[@]}"; do

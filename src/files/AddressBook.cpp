@@ -21,15 +21,10 @@ bool isLineEnd(QChar c)
     return c == QLatin1Char('\r') || c == QLatin1Char('\n');
 }
 
-std::optional<QString> readFile(const QString &path)
+std::optional<QString> readFile(const QString &path, ReadFailure &failure)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return decodeFileText(bytes);
+    const std::optional<QByteArray> bytes = readFileBytes(path, &failure);
+    return bytes ? std::optional<QString>(decodeFileText(*bytes)) : std::nullopt;
 }
 
 } // namespace
@@ -98,9 +93,12 @@ AddressBookRead readAddressBook(const QString &folder)
 {
     AddressBookRead read;
     const QDir dir(folder);
-    const std::optional<QString> countText = readFile(dir.filePath(AddressCountFile));
+    ReadFailure failure;
+    const std::optional<QString> countText = readFile(dir.filePath(AddressCountFile), failure);
     if (!countText) {
         read.failure = AddressBookRead::Failure::CountFile;
+        read.reason = failure.reason;
+        read.noBookYet = failure.missing && isMissing(dir.filePath(AddressEntriesFile));
         return read;
     }
     const std::optional<QString> countValue = FreeFormatReader(*countText).next();
@@ -112,9 +110,10 @@ AddressBookRead readAddressBook(const QString &folder)
     }
     read.count = count;
 
-    const std::optional<QString> entriesText = readFile(dir.filePath(AddressEntriesFile));
+    const std::optional<QString> entriesText = readFile(dir.filePath(AddressEntriesFile), failure);
     if (!entriesText) {
         read.failure = AddressBookRead::Failure::EntriesFile;
+        read.reason = failure.reason;
         return read;
     }
     FreeFormatReader reader(*entriesText);

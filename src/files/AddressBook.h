@@ -40,6 +40,13 @@ struct AddressBookRead {
     Failure failure = Failure::None;
     int count = 0;       // as the count file gives it, when it could be read
     QStringList entries; // the entries read, also those read before a failure
+    // Neither file is there: the book was never saved in this folder. Such a
+    // book fails on its count file like any other that can't be read; its first
+    // use opens it empty.
+    bool noBookYet = false;
+    // Why the failed file could not be read, in the system's words ("Permission
+    // denied"); empty when it was read and its content is wrong.
+    QString reason;
 };
 
 // Reads the book from a folder: the count, then that many values of the entries file.

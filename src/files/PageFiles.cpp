@@ -3,7 +3,6 @@
 #include "TextFiles.h"
 
 #include <QDir>
-#include <QFile>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -195,7 +194,7 @@ QStringList entriesFromFile(const QString &fileText)
 
 bool PageFiles::write(const QString &path, const QString &text, bool byteOrderMark)
 {
-    if (writeTextFile(path, text, byteOrderMark, &m_errorString))
+    if (writeTextFile(path, text, byteOrderMark, &m_failureReason))
         return true;
     m_failedPath = path;
     return false;
@@ -204,14 +203,22 @@ bool PageFiles::write(const QString &path, const QString &text, bool byteOrderMa
 namespace {
 
 // The text a page or guide file gives its box, reading no further into the file than the lines
-// that are kept; nothing when it can't be read or is larger than a page file may be.
-std::optional<QString> readBoxText(QFile &file, int lineLimit)
+// that are kept; nothing when it can't be opened or read or is larger than a page file may be,
+// and then failure says why.
+std::optional<QString> readBoxText(const QString &path, int lineLimit, ReadFailure &failure)
 {
-    if (file.size() > PageFileByteLimit)
+    QFile file(path);
+    const auto fail = [&](std::optional<std::errc> code = std::nullopt) -> std::optional<QString> {
+        failure = readFailure(file, path, code);
         return std::nullopt;
+    };
+    if (!file.open(QIODevice::ReadOnly))
+        return fail();
+    if (file.size() > PageFileByteLimit)
+        return fail(std::errc::file_too_large);
     std::optional<LeadingLines> kept = readLeadingLines(file, lineLimit, PageFileByteLimit);
     if (!kept)
-        return std::nullopt;
+        return fail(file.error() == QFileDevice::NoError ? std::optional(std::errc::file_too_large) : std::nullopt);
     const bool more = kept->more;
     const QString fileText = decodeFileText(kept->bytes);
     kept.reset(); // the bytes are no longer needed while the box's text is made
@@ -223,7 +230,7 @@ std::optional<QString> readBoxText(QFile &file, int lineLimit)
 bool PageFiles::writePageFiles(const QString &path)
 {
     m_failedPath.clear();
-    m_errorString.clear();
+    m_failureReason.clear();
     if (!write(path, pageFileText(m_page.htmlText()), true))
         return false;
     if (setFileLabel)
@@ -261,40 +268,39 @@ PageFiles::OpenResult PageFiles::openPageFiles(const QString &path)
 PageFiles::OpenResult PageFiles::open(const QString &path, CompanionFailure onFailure)
 {
     m_failedPath.clear();
-    m_errorString.clear();
-    QFile pageFile(path);
-    if (!pageFile.open(QIODevice::ReadOnly))
-        return OpenResult::NotOpened;
+    m_failureReason.clear();
+    ReadFailure failure;
 
-    const std::optional<QString> html = readBoxText(pageFile, PageLineLimit);
-    if (!html) {
+    const std::optional<QString> html = readBoxText(path, PageLineLimit, failure);
+    if (!html) { // a page that opens but can't be read is reported, one that can't be opened is not
         m_failedPath = path;
-        if (pageFile.size() > PageFileByteLimit)
-            m_errorString = QStringLiteral("The file is larger than a page can be.");
-        return OpenResult::Failed;
+        m_failureReason = failure.reason;
+        return failure.opened ? OpenResult::Failed : OpenResult::NotOpened;
     }
-    pageFile.close();
     if (setFileLabel)
         setFileLabel(path);
     m_page.setHtmlText(*html);
 
     // A companion that can't be read either stops the open there or leaves its part
-    // of the page empty, so that no view keeps the previous page's content.
+    // of the page empty, so that no view keeps the previous page's content. The first
+    // such file is the one reported.
     const auto stopsAt = [&](const QString &companion) {
-        if (m_failedPath.isEmpty())
+        if (m_failedPath.isEmpty()) {
             m_failedPath = companion;
+            m_failureReason = failure.reason;
+        }
         return onFailure == CompanionFailure::Stop;
     };
 
-    QFile guideFile(guidePath(path));
-    const std::optional<QString> guide =
-        guideFile.open(QIODevice::ReadOnly) ? readBoxText(guideFile, GuideLineLimit) : std::nullopt;
+    const std::optional<QString> guide = readBoxText(guidePath(path), GuideLineLimit, failure);
     if (!guide && stopsAt(guidePath(path)))
         return OpenResult::Failed;
     m_page.setGuideText(guide ? *guide : QString());
     m_page.caretsToEnd();
 
-    const std::optional<QByteArray> colourBytes = readFileBytes(colourPath(path));
+    const std::optional<QByteArray> colourBytes = readFileBytes(colourPath(path), &failure);
+    if (colourBytes)
+        failure = {}; // a colour file that holds no colours has no reason the system gives
     const auto colours = colourBytes ? ParseColourFile(decodeFileText(*colourBytes)) : std::nullopt;
     if (!colours && stopsAt(colourPath(path)))
         return OpenResult::Failed;
@@ -305,7 +311,7 @@ PageFiles::OpenResult PageFiles::open(const QString &path, CompanionFailure onFa
     if (enableSave)
         enableSave();
 
-    const std::optional<QByteArray> listBytes = readFileBytes(listPath(path), PageFileByteLimit);
+    const std::optional<QByteArray> listBytes = readFileBytes(listPath(path), &failure, PageFileByteLimit);
     if (!listBytes && stopsAt(listPath(path)))
         return OpenResult::Failed;
     m_page.setEntries(listBytes ? entriesFromFile(decodeFileText(*listBytes)) : QStringList());
@@ -317,9 +323,9 @@ QString defaultBrowserPath(const QString &startDir)
     return QDir(startDir).filePath(DefaultBrowserFileName);
 }
 
-std::optional<QString> readDefaultBrowser(const QString &startDir)
+std::optional<QString> readDefaultBrowser(const QString &startDir, ReadFailure *failure)
 {
-    const std::optional<QByteArray> bytes = readFileBytes(defaultBrowserPath(startDir));
+    const std::optional<QByteArray> bytes = readFileBytes(defaultBrowserPath(startDir), failure);
     if (!bytes)
         return std::nullopt;
     const QStringList lines = splitLines(decodeFileText(*bytes), 1);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PageDocument.h"
+#include "TextFiles.h"
 
 #include <QString>
 #include <QStringList>
@@ -88,7 +89,10 @@ public:
     // The file that stopped the last write or open, and why a write failed (the
     // system's words, "No space left on device").
     QString failedPath() const { return m_failedPath; }
-    QString errorString() const { return m_errorString; }
+    // Why that file could not be written or read, in the system's words ("No space
+    // left on device", "No such file or directory"); empty when the system gave no
+    // reason, as for a colour file that holds no colours.
+    QString failureReason() const { return m_failureReason; }
 
 private:
     enum class CompanionFailure { Stop, StartEmpty };
@@ -97,14 +101,15 @@ private:
 
     PageDocument &m_page;
     QString m_failedPath;
-    QString m_errorString;
+    QString m_failureReason;
 };
 
 // The default-browser file: one line, the browser's full path.
 inline const QString DefaultBrowserFileName = QStringLiteral("defbrows.dat");
 QString defaultBrowserPath(const QString &startDir);
-// The browser named in the file, or nullopt when the file can't be read.
-std::optional<QString> readDefaultBrowser(const QString &startDir);
+// The browser named in the file, or nullopt when the file can't be read; then
+// failure, when given, says why (missing: no browser was kept yet).
+std::optional<QString> readDefaultBrowser(const QString &startDir, ReadFailure *failure = nullptr);
 // False when the file could not be written; error (when given) says why.
 bool writeDefaultBrowser(const QString &startDir, const QString &browser, QString *error = nullptr);
 

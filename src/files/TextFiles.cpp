@@ -3,8 +3,11 @@
 #include "SafeWrite.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <filesystem>
+#include <system_error>
 
 namespace qv {
 
@@ -97,24 +100,54 @@ QString firstField(const QString &line)
     return comma < 0 ? line.mid(i) : line.mid(i, comma - i);
 }
 
-std::optional<QByteArray> readFileBytes(const QString &path, qint64 maxBytes)
+bool isMissing(const QString &path)
+{
+    // Only "no such file" counts: a path through a plain file, or through a folder
+    // that may not be searched, is a fault, not a file still to be made.
+    std::error_code error;
+    const auto status = std::filesystem::symlink_status(QFile::encodeName(path).toStdString(), error);
+    return status.type() == std::filesystem::file_type::not_found && error == std::errc::no_such_file_or_directory;
+}
+
+ReadFailure readFailure(const QFile &file, const QString &path, std::optional<std::errc> code)
+{
+    ReadFailure failure;
+    failure.missing = isMissing(path);
+    failure.opened = file.isOpen();
+    // Qt words a folder in its own way; the system's words match the other reasons.
+    if (!code && QFileInfo(path).isDir())
+        code = std::errc::is_a_directory;
+    failure.reason = code ? QString::fromLocal8Bit(std::make_error_code(*code).message()) : file.errorString();
+    return failure;
+}
+
+std::optional<QByteArray> readFileBytes(const QString &path, ReadFailure *failure, qint64 maxBytes)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || (maxBytes >= 0 && file.size() > maxBytes))
+    const auto fail = [&](std::optional<std::errc> code = std::nullopt) -> std::optional<QByteArray> {
+        if (failure)
+            *failure = readFailure(file, path, code);
         return std::nullopt;
+    };
+    if (!file.open(QIODevice::ReadOnly))
+        return fail();
+    if (maxBytes >= 0 && file.size() > maxBytes)
+        return fail(std::errc::file_too_large);
     QByteArray bytes = file.readAll();
     if (maxBytes >= 0 && bytes.size() > maxBytes)
-        return std::nullopt;
+        return fail(std::errc::file_too_large);
     if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
+        return fail();
     return bytes;
 }
 
 std::optional<LeadingLines> readLeadingLines(QIODevice &device, int maxLines, qint64 maxBytes, qint64 chunk)
 {
+    // The end is where a read gives nothing: some files (those of /proc) say they are empty and are not.
     LeadingLines read;
     int lines = 0;
     qsizetype scanned = 0;
+    bool atEnd = false;
     for (;;) {
         const char *b = read.bytes.constData();
         const qsizetype n = read.bytes.size();
@@ -122,7 +155,7 @@ std::optional<LeadingLines> readLeadingLines(QIODevice &device, int maxLines, qi
             if (b[scanned] == '\n') {
                 ++lines;
             } else if (b[scanned] == '\r') {
-                if (scanned + 1 == n && !device.atEnd())
+                if (scanned + 1 == n && !atEnd)
                     break; // an LF may follow in the next chunk
                 ++lines;
                 if (scanned + 1 < n && b[scanned + 1] == '\n')
@@ -130,9 +163,9 @@ std::optional<LeadingLines> readLeadingLines(QIODevice &device, int maxLines, qi
             }
             ++scanned;
         }
-        if (lines == maxLines || device.atEnd()) {
+        if (lines == maxLines || atEnd) {
             if (lines == maxLines) {
-                read.more = scanned < n || !device.atEnd();
+                read.more = scanned < n || (!atEnd && !device.atEnd());
                 read.bytes.truncate(scanned);
             }
             if (read.bytes.size() > maxBytes)
@@ -142,10 +175,13 @@ std::optional<LeadingLines> readLeadingLines(QIODevice &device, int maxLines, qi
         // One byte beyond the bound is enough to know that the lines kept would pass it.
         if (n > maxBytes)
             return std::nullopt;
-        const QByteArray next = device.read(std::min(chunk, maxBytes + 1 - n));
-        if (next.isEmpty())
+        const qint64 wanted = std::min(chunk, maxBytes + 1 - n);
+        read.bytes.resize(n + wanted);
+        const qint64 got = device.read(read.bytes.data() + n, wanted);
+        if (got < 0)
             return std::nullopt;
-        read.bytes += next;
+        read.bytes.resize(n + got);
+        atEnd = got == 0;
     }
 }
 

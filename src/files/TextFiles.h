@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QIODevice>
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <system_error>
 
 namespace qv {
 
@@ -29,8 +31,25 @@ QStringList splitLines(const QString &text, int maxLines = -1, bool *truncated =
 // next double quote, both quotes dropped.
 QString firstField(const QString &line);
 
-// Reads a whole file; nullopt when it can't be opened or read, or holds more than maxBytes.
-std::optional<QByteArray> readFileBytes(const QString &path, qint64 maxBytes = -1);
+// Why a file could not be read.
+struct ReadFailure {
+    bool missing = false; // nothing stands at the path: a file not made yet
+    bool opened = false;  // it was opened, and reading it failed
+    QString reason;       // the system's words, such as "Permission denied"
+};
+
+// Whether nothing at all stands at a path, not even a broken link. False when
+// the path can't lead to a file (through a plain file) or the system can't tell
+// (through a folder that may not be searched).
+bool isMissing(const QString &path);
+
+// Why reading file, at path, failed; code, when given, is the system's reason in place of
+// the file's own.
+ReadFailure readFailure(const QFile &file, const QString &path, std::optional<std::errc> code = std::nullopt);
+
+// Reads a whole file; nullopt when it can't be opened or read, or holds more than maxBytes
+// (when maxBytes is not negative), and then, when failure is given, why.
+std::optional<QByteArray> readFileBytes(const QString &path, ReadFailure *failure = nullptr, qint64 maxBytes = -1);
 
 // The first maxLines lines of a file as they stand in it, each with its line end, read no
 // further than they go (line ends are the same single bytes in UTF-8 and Windows-1252), and

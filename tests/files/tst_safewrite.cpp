@@ -139,7 +139,7 @@ struct OldFiles {
             return recovery.write(page.doc, "new.html", error);
         PageFiles files(page.doc);
         const bool written = files.writePageFiles(pagePath());
-        *error = files.errorString();
+        *error = files.failureReason();
         *failedPath = files.failedPath();
         return written;
     }
