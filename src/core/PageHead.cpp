@@ -1,19 +1,19 @@
 #include "PageHead.h"
 
 #include "ColourTable.h"
+#include "HtmlValue.h"
 #include "TextStore.h"
 
 namespace qv {
 
-QString loopValue(bool endless, const QString &count) { return endless ? QStringLiteral("infinite") : count; }
-
-QString soundTag(const QString &file, const QString &loop)
+QString soundElement(const QString &file, bool playsForever)
 {
-    return QStringLiteral("<BG SOUND SRC=") + file + QStringLiteral(" LOOP=") + loop + QStringLiteral(">");
+    return QStringLiteral("<AUDIO SRC=") + addressValue(file) + QStringLiteral(" CONTROLS AUTOPLAY") +
+           (playsForever ? QStringLiteral(" LOOP") : QString()) + QStringLiteral("></AUDIO>");
 }
 
-QString bodyTag(const QString &text, const QString &back, bool hasPicture, const QString &picture,
-                const QString &link, const QString &visited)
+QString bodyTag(const QString &text, const QString &back, bool hasPicture, const QString &picture, const QString &link,
+                const QString &visited)
 {
     QString tag = QStringLiteral("<BODY TEXT=") + text + QStringLiteral(" BGCOLOR=") + back;
     if (hasPicture)
@@ -27,12 +27,12 @@ QString pageHeadHtml(const PageHeadFields &f)
     QString html = QStringLiteral("<HEAD>") + CrLf;
     html += QStringLiteral("<TITLE>") + f.title + QStringLiteral("</TITLE>") + CrLf;
     if (f.sound)
-        html += soundTag(f.soundFile, loopValue(f.endless, f.loopCount)) + CrLf;
+        html += soundElement(f.soundFile, f.endless) + CrLf;
     html += QStringLiteral("</HEAD>") + CrLf;
     html += CrLf;
     html += bodyTag(colourHtml(f.textColour), colourHtml(f.backColour), f.picture, f.pictureFile,
-                    colourHtml(f.linkColour), colourHtml(f.visitedColour))
-            + CrLf;
+                    colourHtml(f.linkColour), colourHtml(f.visitedColour)) +
+            CrLf;
     return html;
 }
 

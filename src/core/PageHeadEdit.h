@@ -19,7 +19,9 @@ struct HeadReadBack {
     bool hasPicture = false;
     QString picture; // the name with the blank that separates it from " LINK="
     bool hasSound = false;
-    QString sound; // the name with the blank before " LOOP="
+    // The sound of either form: the audio element, or the background-sound tag of pages written
+    // before it. The name keeps the blank that follows it (before " CONTROLS" or " LOOP=").
+    QString sound;
     bool loopsForever = false;
 };
 
@@ -36,7 +38,7 @@ struct HeadRewrite {
     QString pictureName;
     bool sound = false;
     QString soundName;
-    QString loop; // "infinite" or the count as typed
+    QString loop; // "infinite" plays it forever; a count as typed plays it once
     // The names read back when the editor was made, to find their old guide lines;
     // empty when the page had none.
     QString oldPicture;
@@ -46,8 +48,9 @@ struct HeadRewrite {
 // The reason a page's head can't be rewritten safely, or the empty text.
 QString checkHeadRewritable(const QString &html);
 
-// Rewrites the title, the sound tag and the body tag in place and updates the guide's
-// background lines; the rest of the page stays as it is. Call only when
+// Rewrites the title, the sound and the body tag in place and updates the guide's background
+// lines; the rest of the page stays as it is. The sound is written as an audio element, also
+// where the page held the background-sound tag before. Call only when
 // checkHeadRewritable found nothing.
 void rewritePageHead(PageDocument &page, const HeadRewrite &values);
 
