@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include "RealServices.h"
+#include "WindowWiring.h"
 #include "WindowRegistry.h"
 #include "SplashWindow.h"
 
@@ -20,6 +21,7 @@ int runQuorvin(int argc, char **argv)
     RealServices services;
     WindowRegistry registry(services);
     registry.onEnded = [] { QCoreApplication::quit(); };
+    wireWindows(registry);
     registry.get<SplashWindow>()->show();
     return QApplication::exec();
 }

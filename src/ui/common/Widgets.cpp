@@ -31,6 +31,14 @@ void SortedCombo::addSorted(const QString &item)
     setEditText(keep);
 }
 
+QStringList SortedCombo::items() const
+{
+    QStringList all;
+    for (int i = 0; i < count(); ++i)
+        all << itemText(i);
+    return all;
+}
+
 void SortedCombo::addSorted(const QStringList &items)
 {
     for (const QString &item : items)

@@ -19,6 +19,8 @@ public:
     explicit SortedCombo(QWidget *parent = nullptr);
     void addSorted(const QString &item);
     void addSorted(const QStringList &items);
+    // Every entry, in list order.
+    QStringList items() const;
 };
 
 // Fills a colour combo box from the colour table in its fill order.

@@ -81,6 +81,14 @@ void AdvancedTextDialog::clearOptions()
 }
 
 bool AdvancedTextDialog::flashing() const { return Check1->isChecked(); }
+void AdvancedTextDialog::setFlashing(bool flashing) { Check1->setChecked(flashing); }
+
+void AdvancedTextDialog::setComment(const QString &comment)
+{
+    Check2->setChecked(true);
+    Text1->setText(comment);
+}
+
 bool AdvancedTextDialog::hasComment() const { return Check2->isChecked(); }
 QString AdvancedTextDialog::comment() const { return Text1->text(); }
 

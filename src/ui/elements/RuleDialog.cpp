@@ -1,6 +1,6 @@
 #include "RuleDialog.h"
 
-#include "MainWindow.h"
+#include "PageHost.h"
 #include "Controls.h"
 #include "Twips.h"
 #include "Widgets.h"
@@ -15,7 +15,8 @@
 
 namespace qv {
 
-RuleDialog::RuleDialog(WindowRegistry &registry) : QDialog(nullptr), m_registry(registry)
+RuleDialog::RuleDialog(WindowRegistry &registry, PageHost &host)
+    : QDialog(nullptr), m_registry(registry), m_host(host)
 {
     setObjectName(QStringLiteral("hr"));
     setWindowTitle(QStringLiteral("Insert a Horizontal Line"));
@@ -130,7 +131,7 @@ void RuleDialog::onOk()
         box->setFocus();
         return;
     }
-    insertRule(m_registry.get<MainWindow>()->page(), f);
+    insertRule(m_host.page(), f);
     // The next opening starts again from the defaults.
     m_registry.destroyWindow(this);
 }

@@ -308,7 +308,7 @@ void MainWindow::onPicture()
 {
     // A dialog that the element editor filled but did not open keeps its values.
     PictureDialog *dialog = m_registry.get<PictureDialog>();
-    dialog->Label7->setText(QStringLiteral("norm"));
+    dialog->prepareNew();
     m_registry.showModal(dialog);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Layout.h"
 #include "PageDocument.h"
 #include "PageFiles.h"
 #include "TextBoxStore.h"
@@ -18,9 +19,6 @@ namespace qv {
 class WindowRegistry;
 class DirListBox;
 class PictureBox;
-
-// The six ways the main window shows its three views.
-enum class Layout { ListAndGuide, ListAndHtml, HtmlAndGuide, List, Html, Guide };
 
 // The main window: it owns the page being built and shows it as HTML, rough guide and list.
 class MainWindow : public QWidget {

@@ -1,13 +1,11 @@
 #include "StartUpWizard.h"
 
 #include "ColourTable.h"
-#include "TextDialog.h"
-#include "MainWindow.h"
+#include "PageHost.h"
 #include "Controls.h"
 #include "Twips.h"
 #include "Widgets.h"
 #include "WindowRegistry.h"
-#include "SplashWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -53,7 +51,8 @@ void chooseColour(SortedCombo *combo, const QString &name)
 
 } // namespace
 
-StartUpWizard::StartUpWizard(WindowRegistry &registry) : QDialog(nullptr), m_registry(registry)
+StartUpWizard::StartUpWizard(WindowRegistry &registry, PageHost &host)
+    : QDialog(nullptr), m_registry(registry), m_host(host)
 {
     setObjectName(QStringLiteral("start"));
     setWindowTitle(QStringLiteral("Start Up"));
@@ -67,12 +66,7 @@ StartUpWizard::StartUpWizard(WindowRegistry &registry) : QDialog(nullptr), m_reg
     buildQuestions();
     buildChooser();
 
-    MainWindow *main = m_registry.get<MainWindow>();
-    main->setCaptionUntitled();
-    main->setInitDir(main->hdirPath());
     setWidthTw(NarrowWidth);
-    if (QWidget *splash = m_registry.existing<SplashWindow>())
-        splash->hide();
 }
 
 void StartUpWizard::buildQuestions()
@@ -323,8 +317,7 @@ void StartUpWizard::onOk()
         return;
     }
     services.setBusy(true);
-    MainWindow *main = m_registry.get<MainWindow>();
-    PageDocument &page = main->page();
+    PageDocument &page = m_host.page();
     page.setGuideText(QString());
     page.setHtmlText(pageHeadHtml(f));
     page.html().caretToEnd();
@@ -333,15 +326,13 @@ void StartUpWizard::onOk()
     const QColor back = labelBack(Shape1);
     const QColor fore = labelFore(Label6);
     page.setGuideColours(toDisplay(back), toDisplay(fore));
-    m_registry.get<TextDialog>()->setPageTextColour(back, fore, Combo1->currentText());
     page.setListColours(toDisplay(back), toDisplay(fore));
 
     page.guide().caretToEnd();
     page.insertGuide(pageHeadGuide(f));
     page.caretsToEnd();
-    main->setCaptionTitle(f.title);
     services.setBusy(false);
-    main->showMaximized();
+    emit pageStarted(f.title, PageColourChoice{back, fore, Combo1->currentText()});
     hide();
 }
 

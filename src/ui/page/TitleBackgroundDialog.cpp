@@ -1,8 +1,7 @@
 #include "TitleBackgroundDialog.h"
 
 #include "ColourTable.h"
-#include "TextDialog.h"
-#include "MainWindow.h"
+#include "PageHost.h"
 #include "PageHeadEdit.h"
 #include "Controls.h"
 #include "Twips.h"
@@ -35,7 +34,8 @@ template <class W> W *make(QWidget *parent, const char *name, int left, int top,
 
 } // namespace
 
-TitleBackgroundDialog::TitleBackgroundDialog(WindowRegistry &registry) : QDialog(nullptr), m_registry(registry)
+TitleBackgroundDialog::TitleBackgroundDialog(WindowRegistry &registry, PageHost &host)
+    : QDialog(nullptr), m_registry(registry), m_host(host)
 {
     setObjectName(QStringLiteral("edittb"));
     setWindowTitle(QStringLiteral("Edit Title/Background"));
@@ -227,8 +227,8 @@ void TitleBackgroundDialog::selectFile()
 
 void TitleBackgroundDialog::readBack()
 {
-    MainWindow *main = m_registry.get<MainWindow>();
-    const QString html = main->page().htmlText();
+    const PageDocument &page = m_host.page();
+    const QString html = page.htmlText();
     const HeadReadBack head = readPageHead(html);
     if (head.hasTitle)
         Text1->setText(head.title);
@@ -240,7 +240,7 @@ void TitleBackgroundDialog::readBack()
     }
 
     // The text and background colours come from the guide box, which stands for the page.
-    const PageColours &colours = main->page().colours();
+    const PageColours &colours = page.colours();
     QString name = colourNameOfDisplay(colours.guideFore);
     Combo1->setEditText(name.isEmpty() ? QStringLiteral("Black") : name);
     setTextColour(Label6, name.isEmpty() ? QColor(Qt::black) : toQColor(colours.guideFore));
@@ -287,8 +287,7 @@ void TitleBackgroundDialog::ok()
         services.message(QStringLiteral("Please select a Sound File for the background"), MsgIcon::Critical);
         return;
     }
-    MainWindow *main = m_registry.get<MainWindow>();
-    PageDocument &page = main->page();
+    PageDocument &page = m_host.page();
     const QString refusal = checkHeadRewritable(page.htmlText());
     if (!refusal.isEmpty()) {
         services.message(refusal, MsgIcon::Exclamation);
@@ -314,10 +313,8 @@ void TitleBackgroundDialog::ok()
     const QColor fore = labelFore(Label6);
     page.setGuideColours(toDisplay(back), toDisplay(fore));
     page.setListColours(toDisplay(back), toDisplay(fore));
-    m_registry.get<TextDialog>()->setPageTextColour(back, fore, Combo1->currentText());
-
     rewritePageHead(page, v);
-    main->setCaptionTitle(Text1->text());
+    emit headRewritten(Text1->text(), PageColourChoice{back, fore, Combo1->currentText()});
     m_registry.destroyWindow(this);
 }
 

@@ -1,7 +1,7 @@
 #include "BrowserDialog.h"
 
 #include "DriveListBox.h"
-#include "MainWindow.h"
+#include "PageHost.h"
 #include "PageFiles.h"
 #include "Twips.h"
 #include "Widgets.h"
@@ -66,7 +66,8 @@ bool isLongHtmlName(const QFileInfo &file)
 
 } // namespace
 
-BrowserDialog::BrowserDialog(WindowRegistry &registry) : QDialog(nullptr), m_registry(registry)
+BrowserDialog::BrowserDialog(WindowRegistry &registry, PageHost &host)
+    : QDialog(nullptr), m_registry(registry), m_host(host)
 {
     setObjectName(QStringLiteral("preview"));
     setWindowTitle(QStringLiteral("Select Web Browser"));
@@ -170,12 +171,7 @@ BrowserDialog::BrowserDialog(WindowRegistry &registry) : QDialog(nullptr), m_reg
     setTabOrder(Command2, Command3);
 }
 
-QString BrowserDialog::startDir() const
-{
-    if (MainWindow *main = m_registry.existing<MainWindow>(); main && !main->initDir().isEmpty())
-        return main->initDir();
-    return QDir::currentPath();
-}
+QString BrowserDialog::startDir() const { return m_host.startDir(); }
 
 QString BrowserDialog::pageArgument() const
 {
@@ -198,8 +194,7 @@ void BrowserDialog::onOk()
         return;
     }
     if (Check1->isChecked())
-        if (MainWindow *main = m_registry.existing<MainWindow>())
-            main->showMinimized();
+        emit minimiseProgram();
     // The browser gets the page path as its one argument: no shell, no splitting at blanks.
     if (!services.startProgram(Label3->text(), {pageArgument()}))
         services.message(QStringLiteral("Unexpected Error"), MsgIcon::Critical);
@@ -208,8 +203,7 @@ void BrowserDialog::onOk()
 void BrowserDialog::onExitViewer()
 {
     hide();
-    if (MainWindow *main = m_registry.existing<MainWindow>())
-        main->showMaximized();
+    emit viewerLeft();
 }
 
 void BrowserDialog::reject()
