@@ -1,12 +1,12 @@
 #include "Application.h"
 
 #include "RealServices.h"
-#include "WindowWiring.h"
-#include "WindowRegistry.h"
 #include "SplashWindow.h"
+#include "WindowRegistry.h"
+#include "WindowWiring.h"
 
+#include "ApplicationLook.h"
 #include <QApplication>
-#include "Twips.h"
 
 namespace qv {
 

@@ -1,9 +1,9 @@
 #include "UiFixture.h"
 
+#include "ApplicationLook.h"
 #include "MainWindow.h"
 #include "SplashWindow.h"
 #include "StartUpWizard.h"
-#include "Twips.h"
 #include "WindowWiring.h"
 
 #include <QAbstractButton>

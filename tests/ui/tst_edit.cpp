@@ -1,13 +1,14 @@
 #include "AdvancedTextDialog.h"
 #include "ColourTable.h"
+#include "ControlColours.h"
 #include "ElementLookup.h"
 #include "LinkDialog.h"
 #include "MainWindow.h"
+#include "PictureBox.h"
 #include "PictureDialog.h"
+#include "SortedCombo.h"
 #include "TextDialog.h"
-#include "Twips.h"
 #include "UiFixture.h"
-#include "Widgets.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,9 +1,11 @@
+#include "ControlColours.h"
 #include "MainWindow.h"
+#include "PictureBox.h"
+#include "SortedCombo.h"
 #include "TextDialog.h"
 #include "TitleBackgroundDialog.h"
 #include "Twips.h"
 #include "UiFixture.h"
-#include "Widgets.h"
 
 #include <QCheckBox>
 #include <QDir>

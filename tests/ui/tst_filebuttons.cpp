@@ -1,10 +1,10 @@
 #include "AboutBox.h"
 #include "BrowserDialog.h"
+#include "ControlColours.h"
 #include "MainWindow.h"
 #include "PageFiles.h"
 #include "StartUpWizard.h"
 #include "TextDialog.h"
-#include "Twips.h"
 #include "UiFixture.h"
 
 #include <QDir>

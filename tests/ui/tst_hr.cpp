@@ -1,7 +1,7 @@
 #include "MainWindow.h"
 #include "RuleDialog.h"
+#include "SortedCombo.h"
 #include "UiFixture.h"
-#include "Widgets.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -1,11 +1,14 @@
 #include "AddressBookDialog.h"
+#include "ControlColours.h"
+#include "FileListBox.h"
 #include "HelpWindow.h"
 #include "LinkDialog.h"
 #include "MainWindow.h"
+#include "PictureBox.h"
+#include "SortedCombo.h"
 #include "TextBoxStore.h"
 #include "Twips.h"
 #include "UiFixture.h"
-#include "Widgets.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -1,9 +1,9 @@
+#include "ControlColours.h"
 #include "DropDownFieldDialog.h"
 #include "MailFormDialog.h"
 #include "MainWindow.h"
 #include "TextBoxStore.h"
 #include "TextDialog.h"
-#include "Twips.h"
 #include "UiFixture.h"
 
 #include <QCheckBox>

@@ -1,9 +1,11 @@
+#include "ControlColours.h"
+#include "DirListBox.h"
 #include "MainWindow.h"
+#include "PictureBox.h"
 #include "StoreCases.h"
 #include "TextBoxStore.h"
 #include "Twips.h"
 #include "UiFixture.h"
-#include "Widgets.h"
 
 #include <QApplication>
 #include <QDir>

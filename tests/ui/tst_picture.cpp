@@ -1,8 +1,9 @@
+#include "FileListBox.h"
 #include "MainWindow.h"
+#include "PictureBox.h"
 #include "PictureDialog.h"
 #include "Twips.h"
 #include "UiFixture.h"
-#include "Widgets.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -1,10 +1,12 @@
 #include "BrowserDialog.h"
+#include "ControlColours.h"
+#include "DirListBox.h"
 #include "DriveListBox.h"
+#include "FileListBox.h"
 #include "MainWindow.h"
 #include "RealServices.h"
 #include "Twips.h"
 #include "UiFixture.h"
-#include "Widgets.h"
 #include "WindowWiring.h"
 
 #include <QDir>

@@ -1,13 +1,17 @@
+#include "ControlColours.h"
+#include "FileListBox.h"
 #include "MainWindow.h"
+#include "PictureBox.h"
+#include "SortedCombo.h"
 #include "SplashWindow.h"
 #include "StartUpWizard.h"
 #include "TextDialog.h"
 #include "Twips.h"
 #include "UiFixture.h"
-#include "Widgets.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QImage>

@@ -1,10 +1,10 @@
 #include "LinkDialog.h"
 #include "MainWindow.h"
+#include "SortedCombo.h"
 #include "SplashWindow.h"
 #include "StartUpWizard.h"
 #include "TextDialog.h"
 #include "UiFixture.h"
-#include "Widgets.h"
 
 #include <QApplication>
 #include <QFontMetrics>

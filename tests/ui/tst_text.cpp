@@ -1,11 +1,11 @@
 #include "AdvancedTextDialog.h"
 #include "ColourTable.h"
+#include "ControlColours.h"
 #include "ElementLookup.h"
 #include "MainWindow.h"
 #include "TextDialog.h"
 #include "Twips.h"
 #include "UiFixture.h"
-#include "Widgets.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,5 +1,6 @@
 #include "AddAddressDialog.h"
 
+#include "ControlColours.h"
 #include "Twips.h"
 #include "WindowRegistry.h"
 

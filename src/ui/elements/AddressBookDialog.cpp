@@ -1,11 +1,12 @@
 #include "AddressBookDialog.h"
 
+#include "AddAddressDialog.h"
 #include "AddressBook.h"
+#include "ControlColours.h"
 #include "PageHost.h"
 #include "TextBoxStore.h"
 #include "Twips.h"
 #include "WindowRegistry.h"
-#include "AddAddressDialog.h"
 
 #include <QLabel>
 #include <QLineEdit>

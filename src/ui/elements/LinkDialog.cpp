@@ -1,12 +1,15 @@
 #include "LinkDialog.h"
 
 #include "AddressBookDialog.h"
-#include "ElementLookup.h"
-#include "PageHost.h"
-#include "TextBoxStore.h"
+#include "ControlColours.h"
 #include "Controls.h"
+#include "ElementLookup.h"
+#include "FileListBox.h"
+#include "PageHost.h"
+#include "PictureBox.h"
+#include "SortedCombo.h"
+#include "TextBoxStore.h"
 #include "Twips.h"
-#include "Widgets.h"
 #include "WindowRegistry.h"
 
 #include <QCheckBox>
@@ -45,8 +48,7 @@ void separator(QWidget *parent, int left, int top, int height, const QColor &col
 
 } // namespace
 
-LinkDialog::LinkDialog(WindowRegistry &registry, PageHost &host)
-    : QDialog(nullptr), m_registry(registry), m_host(host)
+LinkDialog::LinkDialog(WindowRegistry &registry, PageHost &host) : QDialog(nullptr), m_registry(registry), m_host(host)
 {
     setObjectName(QStringLiteral("Linkit"));
     setWindowTitle(QStringLiteral("Insert a Link"));
@@ -124,8 +126,8 @@ void LinkDialog::buildControls()
     SSTab1->addTab(fontTab, QStringLiteral("Font and Style"));
 
     auto *keywordTab = new QWidget;
-    Label9 =
-        makeLabel(keywordTab, "Label9", QStringLiteral("Defining Keyword       (10 characters max.)"), 240, 180, 5400, 240);
+    Label9 = makeLabel(keywordTab, "Label9", QStringLiteral("Defining Keyword       (10 characters max.)"), 240, 180,
+                       5400, 240);
     Label9->setAccessibleName(QStringLiteral("Defining Keyword (10 characters max.)"));
     Text3 = makeLineEdit(keywordTab, "Text3", QStringLiteral("Defining Keyword"), 240, 480, 2400);
     Text3->setMaxLength(10);
@@ -233,13 +235,25 @@ void LinkDialog::setUsePicture(bool use)
     SSTab1->setTabEnabled(1, !use);
 }
 
-void LinkDialog::addFontName(const QString &name) { Combo1->addSorted(name); }
+void LinkDialog::addFontName(const QString &name)
+{
+    Combo1->addSorted(name);
+}
 
-QStringList LinkDialog::fontNames() const { return Combo1->items(); }
+QStringList LinkDialog::fontNames() const
+{
+    return Combo1->items();
+}
 
-void LinkDialog::setFontFace(const QString &face) { Combo1->setEditText(face); }
+void LinkDialog::setFontFace(const QString &face)
+{
+    Combo1->setEditText(face);
+}
 
-void LinkDialog::setAddress(const QString &address) { Text1->setText(address); }
+void LinkDialog::setAddress(const QString &address)
+{
+    Text1->setText(address);
+}
 
 namespace {
 

@@ -1,10 +1,12 @@
 #include "PictureDialog.h"
 
-#include "ElementLookup.h"
-#include "PageHost.h"
+#include "ControlColours.h"
 #include "Controls.h"
+#include "ElementLookup.h"
+#include "FileListBox.h"
+#include "PageHost.h"
+#include "PictureBox.h"
 #include "Twips.h"
-#include "Widgets.h"
 #include "WindowRegistry.h"
 
 #include <QCheckBox>
@@ -146,7 +148,10 @@ void PictureDialog::setFields(const PictureFields &f)
     Check1->setChecked(f.centered);
 }
 
-void PictureDialog::prepareNew() { Label7->setText(QStringLiteral("norm")); }
+void PictureDialog::prepareNew()
+{
+    Label7->setText(QStringLiteral("norm"));
+}
 
 std::optional<QString> PictureDialog::prepareEdit(const QString &entry)
 {

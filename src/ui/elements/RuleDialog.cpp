@@ -1,9 +1,9 @@
 #include "RuleDialog.h"
 
-#include "PageHost.h"
 #include "Controls.h"
+#include "PageHost.h"
+#include "SortedCombo.h"
 #include "Twips.h"
-#include "Widgets.h"
 #include "WindowRegistry.h"
 
 #include <QCheckBox>
@@ -15,8 +15,7 @@
 
 namespace qv {
 
-RuleDialog::RuleDialog(WindowRegistry &registry, PageHost &host)
-    : QDialog(nullptr), m_registry(registry), m_host(host)
+RuleDialog::RuleDialog(WindowRegistry &registry, PageHost &host) : QDialog(nullptr), m_registry(registry), m_host(host)
 {
     setObjectName(QStringLiteral("hr"));
     setWindowTitle(QStringLiteral("Insert a Horizontal Line"));

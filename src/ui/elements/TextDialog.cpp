@@ -1,14 +1,15 @@
 #include "TextDialog.h"
 
+#include "AdvancedTextDialog.h"
 #include "ColourTable.h"
+#include "ControlColours.h"
+#include "Controls.h"
 #include "ElementLookup.h"
 #include "PageHost.h"
+#include "SortedCombo.h"
 #include "TextBoxStore.h"
-#include "Controls.h"
 #include "Twips.h"
-#include "Widgets.h"
 #include "WindowRegistry.h"
-#include "AdvancedTextDialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -111,7 +112,7 @@ void TextDialog::buildControls()
     Command3 = makeButton(this, "Command3", QStringLiteral("&Advanced"), 2730, 3300, 1185, 375);
     Command5 = makeButton(this, "Command5", QStringLiteral("&Help"), 4035, 3300, 1185, 375);
 
-    QWidget *order[] = {Text1,  Combo1, Command4, Combo3,   Combo2,   Check1,   Check2,
+    QWidget *order[] = {Text1,  Combo1, Command4, Combo3,   Combo2,   Check1,  Check2,
                         Check3, Check4, Command1, Command2, Command3, Command5};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
@@ -136,14 +137,29 @@ void TextDialog::buildControls()
     connect(Command1, &QPushButton::clicked, this, &TextDialog::onOk);
 }
 
-QString TextDialog::mode() const { return Label1->text(); }
-void TextDialog::setMode(const QString &mode) { Label1->setText(mode); }
+QString TextDialog::mode() const
+{
+    return Label1->text();
+}
+void TextDialog::setMode(const QString &mode)
+{
+    Label1->setText(mode);
+}
 
-void TextDialog::addFontName(const QString &name) { Combo1->addSorted(name); }
+void TextDialog::addFontName(const QString &name)
+{
+    Combo1->addSorted(name);
+}
 
-QStringList TextDialog::fontNames() const { return Combo1->items(); }
+QStringList TextDialog::fontNames() const
+{
+    return Combo1->items();
+}
 
-void TextDialog::setFontFace(const QString &face) { Combo1->setEditText(face); }
+void TextDialog::setFontFace(const QString &face)
+{
+    Combo1->setEditText(face);
+}
 
 void TextDialog::setSampleFace(const QString &face)
 {
@@ -161,7 +177,10 @@ void TextDialog::setSampleSize(const QString &size)
     }
 }
 
-void TextDialog::setSampleColour(DisplayColour colour) { setBoxColours(Text1, boxBack(Text1), toQColor(colour)); }
+void TextDialog::setSampleColour(DisplayColour colour)
+{
+    setBoxColours(Text1, boxBack(Text1), toQColor(colour));
+}
 
 void TextDialog::updateSampleStyle()
 {
@@ -264,7 +283,10 @@ void TextDialog::onAdvice()
                                   MsgIcon::Information, MsgButtons::Ok);
 }
 
-void TextDialog::onAdvanced() { m_registry.showModal(m_registry.get<AdvancedTextDialog>()); }
+void TextDialog::onAdvanced()
+{
+    m_registry.showModal(m_registry.get<AdvancedTextDialog>());
+}
 
 void TextDialog::onOk()
 {

@@ -1,9 +1,11 @@
 #include "SplashWindow.h"
 
-#include "Twips.h"
-#include "Widgets.h"
-#include "WindowRegistry.h"
 #include "AboutBox.h"
+#include "ControlColours.h"
+#include "PictureBox.h"
+#include "ProgramIcon.h"
+#include "Twips.h"
+#include "WindowRegistry.h"
 
 #include <QCloseEvent>
 #include <QLabel>

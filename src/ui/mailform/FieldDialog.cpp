@@ -1,8 +1,9 @@
 #include "FieldDialog.h"
 
+#include "ControlColours.h"
+#include "TextStore.h"
 #include "Twips.h"
 #include "WindowRegistry.h"
-#include "TextStore.h"
 
 #include <QFont>
 

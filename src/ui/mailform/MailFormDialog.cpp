@@ -1,16 +1,17 @@
 #include "MailFormDialog.h"
 
-#include "FieldDialog.h"
-#include "PageHost.h"
-#include "FormElement.h"
-#include "Twips.h"
-#include "WindowRegistry.h"
 #include "CheckBoxFieldDialog.h"
+#include "ControlColours.h"
 #include "DropDownFieldDialog.h"
+#include "FieldDialog.h"
+#include "FormElement.h"
+#include "PageHost.h"
 #include "PushButtonFieldDialog.h"
 #include "RadioButtonFieldDialog.h"
 #include "ScrollingTextFieldDialog.h"
 #include "TextBoxFieldDialog.h"
+#include "Twips.h"
+#include "WindowRegistry.h"
 
 #include <QCloseEvent>
 

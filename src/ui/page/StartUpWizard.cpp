@@ -1,15 +1,20 @@
 #include "StartUpWizard.h"
 
 #include "ColourTable.h"
-#include "PageHost.h"
+#include "ControlColours.h"
 #include "Controls.h"
+#include "FileListBox.h"
+#include "PageHost.h"
+#include "PictureBox.h"
+#include "ProgramIcon.h"
+#include "SortedCombo.h"
 #include "Twips.h"
-#include "Widgets.h"
 #include "WindowRegistry.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -91,7 +96,7 @@ void StartUpWizard::buildQuestions()
     Label3 = makeLabel(this, "Label3", QStringLiteral("Colour of Hyperlinks"), 195, 1950, 1935);
     Combo3 = colourCombo(this, "Combo3", Label3, 1905);
     Label4 = makeLabel(this, "Label4", QStringLiteral("Colour of Hyperlnks that have already been visited."), 225, 2280,
-                   1920, 660);
+                       1920, 660);
     Label4->setWordWrap(true);
     Label4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Combo4 = colourCombo(this, "Combo4", Label4, 2250);
@@ -229,7 +234,10 @@ void StartUpWizard::setWidthTw(int twips)
         Text1->setFocus();
 }
 
-void StartUpWizard::paintSampleText(const QString &name) { setTextColour(Label6, toQColor(colourDisplay(name))); }
+void StartUpWizard::paintSampleText(const QString &name)
+{
+    setTextColour(Label6, toQColor(colourDisplay(name)));
+}
 
 void StartUpWizard::paintSampleBack(const QString &name)
 {
@@ -258,8 +266,8 @@ void StartUpWizard::browse(bool pictures)
     Label11->setText(pattern);
     Label10->setText(pictures ? QStringLiteral("Select a Picture File") : QStringLiteral("Select a Sound File"));
     Picture1->setVisible(pictures);
-    for (QWidget *w : {static_cast<QWidget *>(Frame1), static_cast<QWidget *>(Label12),
-                       static_cast<QWidget *>(Text4), static_cast<QWidget *>(Check3)})
+    for (QWidget *w : {static_cast<QWidget *>(Frame1), static_cast<QWidget *>(Label12), static_cast<QWidget *>(Text4),
+                       static_cast<QWidget *>(Check3)})
         w->setVisible(!pictures);
     m_shownRow = -1;
 }

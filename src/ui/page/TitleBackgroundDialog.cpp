@@ -1,11 +1,14 @@
 #include "TitleBackgroundDialog.h"
 
 #include "ColourTable.h"
-#include "PageHost.h"
-#include "PageHeadEdit.h"
+#include "ControlColours.h"
 #include "Controls.h"
+#include "FileListBox.h"
+#include "PageHeadEdit.h"
+#include "PageHost.h"
+#include "PictureBox.h"
+#include "SortedCombo.h"
 #include "Twips.h"
-#include "Widgets.h"
 #include "WindowRegistry.h"
 
 #include <QCheckBox>
@@ -77,8 +80,8 @@ void TitleBackgroundDialog::buildControls()
          QStringLiteral("White")},
         {Label3, "Label3", QStringLiteral("Colour of Hyperlinks"), 1935, 255, Combo3, "Combo3", 1905,
          QStringLiteral("Dark Green")},
-        {Label4, "Label4", QStringLiteral("Colour of Hyperlnks that have already been visited."), 2250, 450,
-         Combo4, "Combo4", 2250, QStringLiteral("Red")},
+        {Label4, "Label4", QStringLiteral("Colour of Hyperlnks that have already been visited."), 2250, 450, Combo4,
+         "Combo4", 2250, QStringLiteral("Red")},
     };
     for (const auto &row : rows) {
         row.label = makeLabel(this, row.labelName, row.caption, 195, row.labelTop, 1935, row.labelHeight);
@@ -146,8 +149,8 @@ void TitleBackgroundDialog::buildControls()
     Text4->setAccessibleName(QStringLiteral("Loop"));
     setBoxColours(Text4, Qt::white, Qt::black);
     Check3 = makeCheck(this, "Check3", QStringLiteral("Forever"), 6315 - 300, 5250, 1400);
-    for (QWidget *w : {static_cast<QWidget *>(Frame1), static_cast<QWidget *>(Label13),
-                       static_cast<QWidget *>(Text4), static_cast<QWidget *>(Check3)})
+    for (QWidget *w : {static_cast<QWidget *>(Frame1), static_cast<QWidget *>(Label13), static_cast<QWidget *>(Text4),
+                       static_cast<QWidget *>(Check3)})
         w->hide();
     Label11 = makeLabel(this, "Label11", PictureLabelDesign, 0, 0, 10, 10);
     Label14 = makeLabel(this, "Label14", SoundLabelDesign, 0, 0, 10, 10);
@@ -215,8 +218,8 @@ void TitleBackgroundDialog::browse(bool pictures)
     Label12->setText(pictures ? PicturePattern : SoundPattern);
     File1->setPattern(Label12->text());
     Picture1->setVisible(pictures);
-    for (QWidget *w : {static_cast<QWidget *>(Frame1), static_cast<QWidget *>(Label13),
-                       static_cast<QWidget *>(Text4), static_cast<QWidget *>(Check3)})
+    for (QWidget *w : {static_cast<QWidget *>(Frame1), static_cast<QWidget *>(Label13), static_cast<QWidget *>(Text4),
+                       static_cast<QWidget *>(Check3)})
         w->setVisible(!pictures);
 }
 
@@ -318,6 +321,9 @@ void TitleBackgroundDialog::ok()
     m_registry.destroyWindow(this);
 }
 
-void TitleBackgroundDialog::reject() { hide(); }
+void TitleBackgroundDialog::reject()
+{
+    hide();
+}
 
 } // namespace qv

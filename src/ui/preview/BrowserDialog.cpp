@@ -1,10 +1,13 @@
 #include "BrowserDialog.h"
 
+#include "ControlColours.h"
+#include "DirListBox.h"
 #include "DriveListBox.h"
-#include "PageHost.h"
+#include "FileListBox.h"
 #include "PageFiles.h"
+#include "PageHost.h"
+#include "ProgramIcon.h"
 #include "Twips.h"
-#include "Widgets.h"
 #include "WindowRegistry.h"
 
 #include <QDir>
@@ -171,7 +174,10 @@ BrowserDialog::BrowserDialog(WindowRegistry &registry, PageHost &host)
     setTabOrder(Command2, Command3);
 }
 
-QString BrowserDialog::startDir() const { return m_host.startDir(); }
+QString BrowserDialog::startDir() const
+{
+    return m_host.startDir();
+}
 
 QString BrowserDialog::pageArgument() const
 {
