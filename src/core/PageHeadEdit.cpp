@@ -15,14 +15,16 @@ struct HeadLayout {
     int bodyStart = -1; // "<BODY TEXT"
     int bodyEnd = -1;   // the body tag's ">"
     int titleStart = -1;
-    int titleEnd = -1;   // the "<" of "</TITLE>"
+    int titleEnd = -1; // the "<" of "</TITLE>"
     int soundStart = -1; // "<AUDIO SRC=" or "<BG SOUND SRC=" (its "<"; -1 when the page has none)
     int soundEnd = -1;   // the sound's last ">": the tag's, or that of "</AUDIO>" right behind it
-    bool audio = false;  // the audio element; else the background-sound tag of pages written before
-    int srcStart = -1;   // the audio element's file name, without its quotes
+
+    // The audio element; else the sound is the background-sound tag of pages written before it.
+    bool audio = false;
+    int srcStart = -1; // its file name, without its quotes
     int srcEnd = -1;
     int afterSrc = -1; // behind the name and its closing quote
-    int tagEnd = -1;   // the audio tag's own ">"
+    int tagEnd = -1;   // its start tag's own ">"
 };
 
 int findIn(const QString &text, const QString &what, int from, int to)
@@ -89,9 +91,9 @@ HeadLayout layoutOf(const QString &html)
     const int soundFrom = l.titleEnd >= 0 ? l.titleEnd + 8 : 0;
     l.soundStart = findIn(html, QStringLiteral("<BG SOUND SRC="), soundFrom, l.headEnd);
     const int audio = findIn(html, QStringLiteral("<AUDIO SRC="), soundFrom, l.headEnd);
-    if (audio >= 0 && (l.soundStart < 0 || audio < l.soundStart))
+    if (audio >= 0 && (l.soundStart < 0 || audio < l.soundStart)) {
         layoutAudio(html, audio, l);
-    else if (l.soundStart >= 0) {
+    } else if (l.soundStart >= 0) {
         l.soundEnd = findIn(html, QStringLiteral(">"), l.soundStart + 14, l.headEnd);
         if (l.soundEnd < 0)
             l.soundStart = -1;

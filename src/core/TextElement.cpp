@@ -62,10 +62,7 @@ std::optional<double> samplePointSize(const QString &size)
     return std::nullopt;
 }
 
-QString textListEntry(const QString &text)
-{
-    return TextEntryPrefix + text;
-}
+QString textListEntry(const QString &text) { return TextEntryPrefix + text; }
 
 void insertTextElement(PageDocument &page, const TextFields &fields)
 {
