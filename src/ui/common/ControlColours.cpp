@@ -4,6 +4,14 @@
 
 namespace qv {
 
+void paintDialogGrey(QWidget *dialog)
+{
+    QPalette pal = dialog->palette();
+    pal.setColor(QPalette::Window, DialogGrey);
+    dialog->setPalette(pal);
+    dialog->setAutoFillBackground(true);
+}
+
 void setBoxColours(QWidget *w, const QColor &back, const QColor &fore)
 {
     QPalette p = w->palette();

@@ -20,6 +20,9 @@ inline DisplayColour toDisplay(const QColor &c)
 // The grey of dialog backgrounds (&H00C0C0C0&).
 inline const QColor DialogGrey{0xC0, 0xC0, 0xC0};
 
+// A dialog's grey background; its text boxes keep their own white.
+void paintDialogGrey(QWidget *dialog);
+
 // Colours go through the palette so that they can be read back.
 void setBoxColours(QWidget *w, const QColor &back, const QColor &fore);   // Base and Text
 void setLabelColours(QWidget *w, const QColor &back, const QColor &fore); // Window and WindowText

@@ -1,61 +1,65 @@
 #include "AddChoiceDialog.h"
 
-#include "FieldDialog.h"
+#include "ControlColours.h"
 #include "FormElement.h"
 #include "Twips.h"
 #include "WindowRegistry.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 
 namespace qv {
 
 AddChoiceDialog::AddChoiceDialog(WindowRegistry &registry) : QDialog(nullptr), m_registry(registry)
 {
-    setObjectName(QStringLiteral("add"));
+    setObjectName(QLatin1String(Names::Window));
     setWindowTitle(QStringLiteral("Add"));
     // A fixed tool window without a control box, kept out of the task bar.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     paintDialogGrey(this);
 
-    Label1 = new QLabel(QStringLiteral("Menu Choice"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    placeTw(Label1, 120, 150, 1200, 255);
-    Text1 = new QLineEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setAccessibleName(QStringLiteral("Menu Choice"));
-    placeTw(Text1, 1380, 120, 2880, 315);
-    Label1->setBuddy(Text1);
+    auto *choiceLabel = new QLabel(QStringLiteral("Menu Choice"), this);
+    choiceLabel->setObjectName(QLatin1String(Names::ChoiceLabel));
+    placeTw(choiceLabel, 120, 150, 1200, 255);
+    m_choiceBox = new QLineEdit(this);
+    m_choiceBox->setObjectName(QLatin1String(Names::ChoiceBox));
+    m_choiceBox->setAccessibleName(QStringLiteral("Menu Choice"));
+    placeTw(m_choiceBox, 1380, 120, 2880, 315);
+    choiceLabel->setBuddy(m_choiceBox);
 
-    Command1 = new QPushButton(QStringLiteral("Ok"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setAccessibleName(QStringLiteral("Ok"));
-    placeTw(Command1, 1620, 600, 1215, 375);
-    Command1->setDefault(true);
-    Command2 = new QPushButton(QStringLiteral("Cancel"), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setAccessibleName(QStringLiteral("Cancel"));
-    placeTw(Command2, 2955, 600, 1215, 375);
+    m_okButton = new QPushButton(QStringLiteral("Ok"), this);
+    m_okButton->setObjectName(QLatin1String(Names::OkButton));
+    m_okButton->setAccessibleName(QStringLiteral("Ok"));
+    placeTw(m_okButton, 1620, 600, 1215, 375);
+    m_okButton->setDefault(true);
+    m_cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    m_cancelButton->setObjectName(QLatin1String(Names::CancelButton));
+    m_cancelButton->setAccessibleName(QStringLiteral("Cancel"));
+    placeTw(m_cancelButton, 2955, 600, 1215, 375);
     setFixedSize(tw(4440), tw(1110));
 
-    connect(Command1, &QPushButton::clicked, this, &AddChoiceDialog::onOk);
-    connect(Command2, &QPushButton::clicked, this, &AddChoiceDialog::reject);
+    connect(m_okButton, &QPushButton::clicked, this, &AddChoiceDialog::onOk);
+    connect(m_cancelButton, &QPushButton::clicked, this, &AddChoiceDialog::reject);
 }
 
 void AddChoiceDialog::onOk()
 {
-    const QString choice = Text1->text();
+    const QString choice = m_choiceBox->text();
     const QString refusal = checkMenuChoice(choice);
     if (!refusal.isEmpty()) {
         m_registry.services().message(refusal, MsgIcon::None, MsgButtons::Ok);
         return;
     }
     emit choiceAdded(choice);
-    Text1->clear();
+    m_choiceBox->clear();
     // This dialog ends with its Ok; the next Add starts it afresh.
     m_registry.destroyWindow(this);
 }
 
 void AddChoiceDialog::reject()
 {
-    Text1->clear();
+    m_choiceBox->clear();
     QDialog::reject();
 }
 

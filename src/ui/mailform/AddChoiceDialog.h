@@ -13,11 +13,17 @@ class WindowRegistry;
 class AddChoiceDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit AddChoiceDialog(WindowRegistry &registry);
+    // The object names of this window and its controls: the stable names by which tests, tools and
+    // screen readers find them. Nothing else spells them.
+    struct Names {
+        static constexpr char Window[] = "add";
+        static constexpr char ChoiceLabel[] = "Label1";
+        static constexpr char ChoiceBox[] = "Text1";
+        static constexpr char OkButton[] = "Command1";
+        static constexpr char CancelButton[] = "Command2";
+    };
 
-    QLabel *Label1;
-    QLineEdit *Text1;                 // the choice
-    QPushButton *Command1, *Command2; // "Ok", "Cancel"
+    explicit AddChoiceDialog(WindowRegistry &registry);
 
     // Cancel, also by Escape: the box is emptied and the dialog hidden.
     void reject() override;
@@ -28,7 +34,11 @@ Q_SIGNALS:
 
 private:
     void onOk();
+
     WindowRegistry &m_registry;
+    QLineEdit *m_choiceBox;
+    QPushButton *m_okButton;
+    QPushButton *m_cancelButton;
 };
 
 } // namespace qv

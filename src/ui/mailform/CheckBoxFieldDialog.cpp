@@ -3,7 +3,7 @@
 namespace qv {
 
 CheckBoxFieldDialog::CheckBoxFieldDialog(WindowRegistry &registry)
-    : ChoiceFieldDialog(registry, {"pro_check", QStringLiteral("Check Box Properties"), QStringLiteral("Check Box"),
+    : ChoiceFieldDialog(registry, {Names::Window, QStringLiteral("Check Box Properties"), QStringLiteral("Check Box"),
                                    QStringLiteral("Name:"), QStringLiteral("Checked"), QStringLiteral("Not Checked"),
                                    &buildCheckBox})
 {

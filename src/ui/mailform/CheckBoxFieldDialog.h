@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FieldDialog.h"
+#include "ChoiceFieldDialog.h"
 
 namespace qv {
 
@@ -8,6 +8,10 @@ namespace qv {
 class CheckBoxFieldDialog : public ChoiceFieldDialog {
     Q_OBJECT
 public:
+    struct Names : ChoiceFieldDialog::Names {
+        static constexpr char Window[] = "pro_check";
+    };
+
     explicit CheckBoxFieldDialog(WindowRegistry &registry);
 };
 

@@ -3,7 +3,14 @@
 #include "TextBoxStore.h"
 #include "Twips.h"
 #include "WindowRegistry.h"
+
 #include "AddChoiceDialog.h"
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
 
 namespace qv {
 
@@ -22,49 +29,50 @@ QPushButton *frameButton(QWidget *frame, const char *name, const QString &captio
 } // namespace
 
 DropDownFieldDialog::DropDownFieldDialog(WindowRegistry &registry)
-    : FieldDialog(registry, "pro_drop", QStringLiteral("Drop Down Menu Properties"), QStringLiteral("Drop Down Menu"),
-                  {"Command1", "Command2", "Command6"})
+    : FieldDialog(registry, {Names::Window, Names::OkButton, Names::CancelButton, Names::HelpButton},
+                  QStringLiteral("Drop Down Menu Properties"), QStringLiteral("Drop Down Menu"))
 {
-    Text3 = lineRow(fieldFrame, "Label4", QStringLiteral("Name:"), "Text3", 0);
-    Text4 = lineRow(fieldFrame, "Label7", QStringLiteral("Height:"), "Text4", 1);
+    m_nameBox = lineRow(m_fieldFrame, Names::NameLabel, QStringLiteral("Name:"), Names::NameBox, 0);
+    m_heightBox = lineRow(m_fieldFrame, Names::HeightLabel, QStringLiteral("Height:"), Names::HeightBox, 1);
 
-    List1 = new QListWidget(fieldFrame);
-    List1->setObjectName(QStringLiteral("List1"));
-    List1->setAccessibleName(QStringLiteral("Choices"));
-    placeTw(List1, 120, rowTop(2), 3300, 315 + 2 * 420);
-    Command3 = frameButton(fieldFrame, "Command3", QStringLiteral("Add"), 3540, rowTop(2));
-    Command4 = frameButton(fieldFrame, "Command4", QStringLiteral("Remove"), 3540, rowTop(3));
-    Command5 = frameButton(fieldFrame, "Command5", QStringLiteral("Default"), 3540, rowTop(4));
+    m_choiceList = new QListWidget(m_fieldFrame);
+    m_choiceList->setObjectName(QLatin1String(Names::ChoiceList));
+    m_choiceList->setAccessibleName(QStringLiteral("Choices"));
+    placeTw(m_choiceList, 120, rowTop(2), 3300, 315 + 2 * 420);
+    m_addButton = frameButton(m_fieldFrame, Names::AddButton, QStringLiteral("Add"), 3540, rowTop(2));
+    m_removeButton = frameButton(m_fieldFrame, Names::RemoveButton, QStringLiteral("Remove"), 3540, rowTop(3));
+    m_defaultButton = frameButton(m_fieldFrame, Names::DefaultButton, QStringLiteral("Default"), 3540, rowTop(4));
 
-    Label2 = frameLabel(fieldFrame, "Label2", QStringLiteral("Default Selection:"), 5);
-    Label1 = new QLabel(fieldFrame);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setAccessibleName(QStringLiteral("Default Selection"));
-    Label1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    placeTw(Label1, 1980, rowTop(5), 2790, 315);
+    frameLabel(m_fieldFrame, Names::DefaultCaption, QStringLiteral("Default Selection:"), 5);
+    m_defaultLabel = new QLabel(m_fieldFrame);
+    m_defaultLabel->setObjectName(QLatin1String(Names::DefaultLabel));
+    m_defaultLabel->setAccessibleName(QStringLiteral("Default Selection"));
+    m_defaultLabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    placeTw(m_defaultLabel, BoxLeft, rowTop(5), 2790, 315);
 
-    Text1 = new QPlainTextEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->hide();
+    m_menuBuffer = new QPlainTextEdit(this);
+    m_menuBuffer->setObjectName(QLatin1String(Names::MenuBuffer));
+    m_menuBuffer->hide();
 
-    Text2 = addCaptionAndPlacement("Label6", "Text2", "Label5");
-    Option2 = m_leftOfCaption;
-    Option1 = m_rightOfCaption;
+    addCaptionAndPlacement(Names::CaptionLabel, Names::CaptionBox, Names::ButtonIsLabel);
     layOutFrames(rowTop(6) + 60, rowTop(3) + 60);
 
-    connect(Command3, &QPushButton::clicked, this, &DropDownFieldDialog::onAdd);
-    connect(Command4, &QPushButton::clicked, this, &DropDownFieldDialog::onRemove);
-    connect(Command5, &QPushButton::clicked, this, &DropDownFieldDialog::onDefault);
-    connect(List1, &QListWidget::itemDoubleClicked, this, &DropDownFieldDialog::onDefault);
+    connect(m_addButton, &QPushButton::clicked, this, &DropDownFieldDialog::onAdd);
+    connect(m_removeButton, &QPushButton::clicked, this, &DropDownFieldDialog::onRemove);
+    connect(m_defaultButton, &QPushButton::clicked, this, &DropDownFieldDialog::onDefault);
+    connect(m_choiceList, &QListWidget::itemDoubleClicked, this, &DropDownFieldDialog::onDefault);
 }
 
-void DropDownFieldDialog::addChoice(const QString &choice) { List1->addItem(choice); }
+void DropDownFieldDialog::addChoice(const QString &choice)
+{
+    m_choiceList->addItem(choice);
+}
 
 QStringList DropDownFieldDialog::choices() const
 {
     QStringList out;
-    for (int i = 0; i < List1->count(); ++i)
-        out << List1->item(i)->text();
+    for (int i = 0; i < m_choiceList->count(); ++i)
+        out << m_choiceList->item(i)->text();
     return out;
 }
 
@@ -77,34 +85,34 @@ void DropDownFieldDialog::onAdd()
 
 void DropDownFieldDialog::onRemove()
 {
-    const QList<QListWidgetItem *> selected = List1->selectedItems();
+    const QList<QListWidgetItem *> selected = m_choiceList->selectedItems();
     if (selected.isEmpty())
         return;
-    delete List1->takeItem(List1->row(selected.first()));
+    delete m_choiceList->takeItem(m_choiceList->row(selected.first()));
     // The next choice is not chosen for the user: a second Remove needs a new selection.
-    List1->clearSelection();
+    m_choiceList->clearSelection();
 }
 
 void DropDownFieldDialog::onDefault()
 {
-    const QList<QListWidgetItem *> selected = List1->selectedItems();
-    Label1->setText(selected.isEmpty() ? QString() : selected.first()->text());
+    const QList<QListWidgetItem *> selected = m_choiceList->selectedItems();
+    m_defaultLabel->setText(selected.isEmpty() ? QString() : selected.first()->text());
 }
 
 FieldOutput DropDownFieldDialog::buildField() const
 {
     DropDownField f;
     f.choices = choices();
-    f.defaultChoice = Label1->text();
-    f.name = Text3->text();
-    f.height = Text4->text();
+    f.defaultChoice = m_defaultLabel->text();
+    f.name = m_nameBox->text();
+    f.height = m_heightBox->text();
     f.caption = caption();
     f.place = placement();
     f.align = alignment();
     FieldOutput out = buildDropDown(f);
     // The menu is built afresh in the work buffer each time, never added to the last one.
     if (out.ok())
-        TextBoxStore(Text1).setText(out.fragment);
+        TextBoxStore(m_menuBuffer).setText(out.fragment);
     return out;
 }
 

@@ -2,7 +2,8 @@
 
 #include "FieldDialog.h"
 
-#include <QListWidget>
+class QListWidget;
+class QPlainTextEdit;
 
 namespace qv {
 
@@ -10,17 +11,24 @@ namespace qv {
 class DropDownFieldDialog : public FieldDialog {
     Q_OBJECT
 public:
-    explicit DropDownFieldDialog(WindowRegistry &registry);
+    struct Names : FieldDialog::Names {
+        static constexpr char Window[] = "pro_drop";
+        static constexpr char HeightLabel[] = "Label7";
+        static constexpr char HeightBox[] = "Text4";  // number of visible lines
+        static constexpr char ChoiceList[] = "List1"; // the choices, in the order added
+        static constexpr char AddButton[] = "Command3";
+        static constexpr char RemoveButton[] = "Command4";
+        static constexpr char DefaultButton[] = "Command5";
+        static constexpr char DefaultCaption[] = "Label2"; // "Default Selection:"
+        static constexpr char DefaultLabel[] = "Label1";   // the default choice
+        static constexpr char MenuBuffer[] = "Text1";      // hidden: where Ok builds the menu
+        static constexpr char CaptionLabel[] = "Label6";
+        static constexpr char CaptionBox[] = "Text2";
+        static constexpr char ButtonIsLabel[] = "Label5";
+        static constexpr char HelpButton[] = "Command6";
+    };
 
-    QListWidget *List1;                          // the choices, in the order added
-    QPushButton *Command3, *Command4, *Command5; // "Add", "Remove", "Default"
-    QLabel *Label2;
-    QLabel *Label1;                  // the default choice
-    QLineEdit *Text3;                // name
-    QLineEdit *Text4;                // number of visible lines
-    QLineEdit *Text2;                // caption
-    QRadioButton *Option2, *Option1; // "Left of Caption", "Right of Caption"
-    QPlainTextEdit *Text1;           // hidden work buffer in which Ok builds the menu
+    explicit DropDownFieldDialog(WindowRegistry &registry);
 
     QStringList choices() const;
     // Adds a choice at the end of the list (the "Add" dialog's Ok).
@@ -33,6 +41,15 @@ private:
     void onAdd();
     void onRemove();
     void onDefault();
+
+    QLineEdit *m_nameBox;
+    QLineEdit *m_heightBox;
+    QListWidget *m_choiceList;
+    QPushButton *m_addButton;
+    QPushButton *m_removeButton;
+    QPushButton *m_defaultButton;
+    QLabel *m_defaultLabel;
+    QPlainTextEdit *m_menuBuffer;
 };
 
 } // namespace qv

@@ -6,6 +6,11 @@
 #include "WindowRegistry.h"
 
 #include <QFont>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 
 namespace qv {
 
@@ -20,7 +25,6 @@ constexpr int HeadingTop = 120;
 constexpr int FirstFrameTop = 600;
 constexpr int FrameGap = 120;
 constexpr int AlignHeight = 780;
-constexpr int BoxLeft = 1980;
 constexpr int BoxWidth = 2790;
 
 QPushButton *dialogButton(QWidget *parent, const char *name, const QString &caption, int top)
@@ -41,7 +45,7 @@ QGroupBox *frame(QWidget *parent, const char *name, const QString &title)
 }
 
 // Every control that takes the keyboard, in the order the user reads them.
-void chainFocus(QWidget *dialog, const QList<QWidget *> &containers, const QList<QWidget *> &tail)
+void chainFocus(const QList<QWidget *> &containers, const QList<QWidget *> &tail)
 {
     QList<QWidget *> chain;
     for (QWidget *container : containers)
@@ -51,59 +55,50 @@ void chainFocus(QWidget *dialog, const QList<QWidget *> &containers, const QList
     chain << tail;
     for (int i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
-    Q_UNUSED(dialog);
 }
 
 } // namespace
 
-void paintDialogGrey(QWidget *dialog)
-{
-    QPalette pal = dialog->palette();
-    pal.setColor(QPalette::Window, DialogGrey);
-    dialog->setPalette(pal);
-    dialog->setAutoFillBackground(true);
-}
-
-FieldDialog::FieldDialog(WindowRegistry &registry, const char *name, const QString &heading, const QString &helpTopic,
-                         Buttons buttons)
+FieldDialog::FieldDialog(WindowRegistry &registry, WindowNames names, const QString &heading, const QString &helpTopic)
     : QDialog(nullptr), m_registry(registry)
 {
-    setObjectName(QString::fromLatin1(name));
+    setObjectName(QLatin1String(names.window));
     setWindowTitle(QStringLiteral("Properties"));
     // A fixed frame with neither control box nor minimise and maximise buttons.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     paintDialogGrey(this);
 
-    Label3 = new QLabel(heading, this);
-    Label3->setObjectName(QStringLiteral("Label3"));
+    m_heading = new QLabel(heading, this);
+    m_heading->setObjectName(QLatin1String(Names::Heading));
     QFont headingFont(QStringLiteral("MS Sans Serif"), 12);
     headingFont.setBold(true);
-    Label3->setFont(headingFont);
-    placeTw(Label3, FrameLeft, HeadingTop, FrameWidth, 375);
+    m_heading->setFont(headingFont);
+    placeTw(m_heading, FrameLeft, HeadingTop, FrameWidth, 375);
 
-    fieldFrame = frame(this, "Frame1", QStringLiteral("Field"));
-    screenFrame = frame(this, "Frame2", QStringLiteral("Screen"));
-    alignFrame = frame(this, "Frame3", QStringLiteral("Alignment"));
-    Option3 = optionAt(alignFrame, "Option3", QStringLiteral("Left"), 120, rowTop(0), 1400);
-    Option4 = optionAt(alignFrame, "Option4", QStringLiteral("Center"), 1680, rowTop(0), 1400);
-    Option5 = optionAt(alignFrame, "Option5", QStringLiteral("Right"), 3240, rowTop(0), 1400);
-    Option3->setChecked(true);
+    m_fieldFrame = frame(this, Names::FieldFrame, QStringLiteral("Field"));
+    m_screenFrame = frame(this, Names::ScreenFrame, QStringLiteral("Screen"));
+    m_alignFrame = frame(this, Names::AlignFrame, QStringLiteral("Alignment"));
+    m_alignLeft = optionAt(m_alignFrame, Names::AlignLeft, QStringLiteral("Left"), 120, rowTop(0), 1400);
+    m_alignCenter = optionAt(m_alignFrame, Names::AlignCenter, QStringLiteral("Center"), 1680, rowTop(0), 1400);
+    m_alignRight = optionAt(m_alignFrame, Names::AlignRight, QStringLiteral("Right"), 3240, rowTop(0), 1400);
+    m_alignLeft->setChecked(true);
 
-    m_ok = dialogButton(this, buttons.ok, QStringLiteral("Ok"), FirstFrameTop + 90);
-    m_cancel = dialogButton(this, buttons.cancel, QStringLiteral("Cancel"), FirstFrameTop + 570);
-    m_help = dialogButton(this, buttons.help, QStringLiteral("&Help"), FirstFrameTop + 1050);
-    m_ok->setDefault(true);
-    connect(m_ok, &QPushButton::clicked, this, &FieldDialog::onOk);
+    m_okButton = dialogButton(this, names.ok, QStringLiteral("Ok"), FirstFrameTop + 90);
+    m_cancelButton = dialogButton(this, names.cancel, QStringLiteral("Cancel"), FirstFrameTop + 570);
+    m_helpButton = dialogButton(this, names.help, QStringLiteral("&Help"), FirstFrameTop + 1050);
+    m_okButton->setDefault(true);
+    connect(m_okButton, &QPushButton::clicked, this, &FieldDialog::onOk);
     // Cancel only hides: every box keeps its value for the next field of this kind.
-    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_help, &QPushButton::clicked, this, [this, helpTopic] { m_registry.services().showHelpTopic(helpTopic); });
+    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_helpButton, &QPushButton::clicked, this,
+            [this, helpTopic] { m_registry.services().showHelpTopic(helpTopic); });
 }
 
 FieldAlign FieldDialog::alignment() const
 {
-    if (Option4->isChecked())
+    if (m_alignCenter->isChecked())
         return FieldAlign::Center;
-    if (Option5->isChecked())
+    if (m_alignRight->isChecked())
         return FieldAlign::Right;
     return FieldAlign::Left;
 }
@@ -138,14 +133,15 @@ QRadioButton *FieldDialog::optionAt(QWidget *frame, const char *name, const QStr
     return o;
 }
 
-QLineEdit *FieldDialog::addCaptionAndPlacement(const char *labelName, const char *boxName, const char *buttonIsName)
+void FieldDialog::addCaptionAndPlacement(const char *labelName, const char *boxName, const char *buttonIsName)
 {
-    m_caption = lineRow(screenFrame, labelName, QStringLiteral("Caption:"), boxName, 0);
-    frameLabel(screenFrame, buttonIsName, QStringLiteral("Button is:"), 1);
-    m_leftOfCaption = optionAt(screenFrame, "Option2", QStringLiteral("Left of Caption"), BoxLeft, rowTop(1));
-    m_rightOfCaption = optionAt(screenFrame, "Option1", QStringLiteral("Right of Caption"), BoxLeft, rowTop(2));
+    m_captionBox = lineRow(m_screenFrame, labelName, QStringLiteral("Caption:"), boxName, 0);
+    frameLabel(m_screenFrame, buttonIsName, QStringLiteral("Button is:"), 1);
+    m_leftOfCaption =
+        optionAt(m_screenFrame, Names::LeftOfCaption, QStringLiteral("Left of Caption"), BoxLeft, rowTop(1));
+    m_rightOfCaption =
+        optionAt(m_screenFrame, Names::RightOfCaption, QStringLiteral("Right of Caption"), BoxLeft, rowTop(2));
     m_leftOfCaption->setChecked(true);
-    return m_caption;
 }
 
 ButtonPlace FieldDialog::placement() const
@@ -155,20 +151,20 @@ ButtonPlace FieldDialog::placement() const
 
 QString FieldDialog::caption() const
 {
-    return m_caption ? m_caption->text() : QString();
+    return m_captionBox ? m_captionBox->text() : QString();
 }
 
 void FieldDialog::layOutFrames(int fieldHeight, int screenHeight)
 {
     int top = FirstFrameTop;
-    placeTw(fieldFrame, FrameLeft, top, FrameWidth, fieldHeight);
+    placeTw(m_fieldFrame, FrameLeft, top, FrameWidth, fieldHeight);
     top += fieldHeight + FrameGap;
-    placeTw(screenFrame, FrameLeft, top, FrameWidth, screenHeight);
+    placeTw(m_screenFrame, FrameLeft, top, FrameWidth, screenHeight);
     top += screenHeight + FrameGap;
-    placeTw(alignFrame, FrameLeft, top, FrameWidth, AlignHeight);
+    placeTw(m_alignFrame, FrameLeft, top, FrameWidth, AlignHeight);
     top += AlignHeight + FrameGap;
     setFixedSize(tw(ButtonLeft + ButtonWidth + 150), tw(top));
-    chainFocus(this, {fieldFrame, screenFrame, alignFrame}, {m_ok, m_cancel, m_help});
+    chainFocus({m_fieldFrame, m_screenFrame, m_alignFrame}, {m_okButton, m_cancelButton, m_helpButton});
 }
 
 void FieldDialog::onOk()
@@ -189,33 +185,6 @@ void FieldDialog::setTargets(TextStore *html, TextStore *guide)
 {
     m_html = html;
     m_guide = guide;
-}
-
-ChoiceFieldDialog::ChoiceFieldDialog(WindowRegistry &registry, const Kind &kind)
-    : FieldDialog(registry, kind.name, kind.heading, kind.helpTopic, {"Command1", "Command2", "Command3"}),
-      m_build(kind.build)
-{
-    Text3 = lineRow(fieldFrame, "Label4", kind.nameCaption, "Text3", 0);
-    Text4 = lineRow(fieldFrame, "Label1", QStringLiteral("Value:"), "Text4", 1);
-    Option7 = optionAt(fieldFrame, "Option7", kind.onCaption, BoxLeft, rowTop(2));
-    Option8 = optionAt(fieldFrame, "Option8", kind.offCaption, BoxLeft, rowTop(3));
-    Option7->setChecked(true);
-    Text1 = addCaptionAndPlacement("Label5", "Text1", "Label2");
-    Option2 = m_leftOfCaption;
-    Option1 = m_rightOfCaption;
-    layOutFrames(rowTop(4) + 60, rowTop(3) + 60);
-}
-
-FieldOutput ChoiceFieldDialog::buildField() const
-{
-    ChoiceField f;
-    f.name = Text3->text();
-    f.value = Text4->text();
-    f.caption = caption();
-    f.initiallyOn = Option7->isChecked();
-    f.place = placement();
-    f.align = alignment();
-    return m_build(f);
 }
 
 } // namespace qv

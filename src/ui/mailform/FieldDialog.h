@@ -3,20 +3,17 @@
 #include "FormElement.h"
 
 #include <QDialog>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QRadioButton>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
 
 namespace qv {
 
 class WindowRegistry;
 class TextStore;
-
-// The grey dialog background; text boxes keep their own white.
-void paintDialogGrey(QWidget *dialog);
 
 // What every "Properties" dialog of a mail form field shares: the window with its
 // heading, the frames "Field", "Screen" and "Alignment", the caption box with its
@@ -25,11 +22,23 @@ void paintDialogGrey(QWidget *dialog);
 class FieldDialog : public QDialog {
     Q_OBJECT
 public:
-    QLabel *Label3; // the heading that names the kind
-    QGroupBox *fieldFrame;
-    QGroupBox *screenFrame;
-    QGroupBox *alignFrame;
-    QRadioButton *Option3, *Option4, *Option5; // "Left", "Center", "Right"
+    // The object names every field dialog shares; each kind adds its own.
+    struct Names {
+        static constexpr char Heading[] = "Label3"; // names the kind
+        static constexpr char NameLabel[] = "Label4";
+        static constexpr char NameBox[] = "Text3";      // the field's name (a radio button's group name)
+        static constexpr char FieldFrame[] = "Frame1";  // "Field"
+        static constexpr char ScreenFrame[] = "Frame2"; // "Screen"
+        static constexpr char AlignFrame[] = "Frame3";  // "Alignment"
+        static constexpr char AlignLeft[] = "Option3";
+        static constexpr char AlignCenter[] = "Option4";
+        static constexpr char AlignRight[] = "Option5";
+        static constexpr char LeftOfCaption[] = "Option2";  // the button left of its caption
+        static constexpr char RightOfCaption[] = "Option1"; // the button right of its caption
+        static constexpr char OkButton[] = "Command1";
+        static constexpr char CancelButton[] = "Command2";
+        static constexpr char HelpButton[] = "Command3";
+    };
 
     FieldAlign alignment() const;
 
@@ -38,25 +47,28 @@ public:
     void setTargets(TextStore *html, TextStore *guide);
 
 protected:
-    struct Buttons {
+    // The object names of the window and its Ok, Cancel and Help buttons.
+    struct WindowNames {
+        const char *window;
         const char *ok;
         const char *cancel;
         const char *help;
     };
-    FieldDialog(WindowRegistry &registry, const char *name, const QString &heading, const QString &helpTopic,
-                Buttons buttons);
+    FieldDialog(WindowRegistry &registry, WindowNames names, const QString &heading, const QString &helpTopic);
 
     // Top of the n-th row of boxes in a frame, in twips.
     static int rowTop(int row) { return 330 + row * 420; }
+    // Where the boxes of a frame begin, in twips.
+    static constexpr int BoxLeft = 1980;
 
     QLabel *frameLabel(QWidget *frame, const char *name, const QString &caption, int row);
     QLineEdit *lineRow(QWidget *frame, const char *labelName, const QString &caption, const char *boxName, int row);
     QRadioButton *optionAt(QWidget *frame, const char *name, const QString &caption, int left, int top,
                            int width = 2000);
 
-    // The caption box and the "Button is:" pair in the "Screen" frame: `Option2`
-    // "Left of Caption" (selected) and `Option1` "Right of Caption".
-    QLineEdit *addCaptionAndPlacement(const char *labelName, const char *boxName, const char *buttonIsName);
+    // The caption box and the "Button is:" pair in the "Screen" frame: "Left of Caption"
+    // (selected) and "Right of Caption".
+    void addCaptionAndPlacement(const char *labelName, const char *boxName, const char *buttonIsName);
     ButtonPlace placement() const;
     QString caption() const;
 
@@ -67,45 +79,25 @@ protected:
     virtual FieldOutput buildField() const = 0;
 
     WindowRegistry &m_registry;
-    QRadioButton *m_leftOfCaption = nullptr;
-    QRadioButton *m_rightOfCaption = nullptr;
+    QGroupBox *m_fieldFrame;
+    QGroupBox *m_screenFrame;
 
 private:
     void onOk();
 
-    QLineEdit *m_caption = nullptr;
-    QPushButton *m_ok;
+    QLabel *m_heading;
+    QGroupBox *m_alignFrame;
+    QRadioButton *m_alignLeft;
+    QRadioButton *m_alignCenter;
+    QRadioButton *m_alignRight;
+    QLineEdit *m_captionBox = nullptr;
+    QRadioButton *m_leftOfCaption = nullptr;
+    QRadioButton *m_rightOfCaption = nullptr;
+    QPushButton *m_okButton;
+    QPushButton *m_cancelButton;
+    QPushButton *m_helpButton;
     TextStore *m_html = nullptr;
     TextStore *m_guide = nullptr;
-    QPushButton *m_cancel;
-    QPushButton *m_help;
-};
-
-// A check box or a radio button: a name, a value, an initial state and a caption.
-class ChoiceFieldDialog : public FieldDialog {
-    Q_OBJECT
-public:
-    QLineEdit *Text3;                // name (the group name of a radio button)
-    QLineEdit *Text4;                // value
-    QRadioButton *Option7, *Option8; // initially on, initially off
-    QLineEdit *Text1;                // caption
-    QRadioButton *Option2, *Option1; // "Left of Caption", "Right of Caption"
-
-protected:
-    struct Kind {
-        const char *name;
-        QString heading;
-        QString helpTopic;
-        QString nameCaption;
-        QString onCaption;
-        QString offCaption;
-        FieldOutput (*build)(const ChoiceField &);
-    };
-    ChoiceFieldDialog(WindowRegistry &registry, const Kind &kind);
-    FieldOutput buildField() const override;
-
-private:
-    FieldOutput (*m_build)(const ChoiceField &);
 };
 
 } // namespace qv

@@ -14,6 +14,12 @@
 #include "WindowRegistry.h"
 
 #include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
 
 namespace qv {
 
@@ -72,66 +78,69 @@ QPushButton *button(QWidget *parent, const char *name, const QString &caption, i
 MailFormDialog::MailFormDialog(WindowRegistry &registry, PageHost &host, CaptionEditor editCaption)
     : QDialog(nullptr), m_registry(registry), m_host(host), m_editCaption(std::move(editCaption))
 {
-    setObjectName(QStringLiteral("mailto"));
+    setObjectName(QLatin1String(Names::Window));
     setWindowTitle(QStringLiteral("Insert a Mail Form"));
     // A fixed frame with a close box and no maximise button.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     paintDialogGrey(this);
 
-    Label3 = label(this, "Label3", QStringLiteral("Email Address:"), 120, 165, 1500);
-    Text5 = lineBox(this, "Text5", QStringLiteral("Email Address"), 1680, 135, 4200);
-    Label3->setBuddy(Text5);
-    Label9 = label(this, "Label9", QStringLiteral("Defining Keyword       (10 characters max.)"), 120, 585, 3900);
-    Text4 = lineBox(this, "Text4", QStringLiteral("Defining Keyword"), 4080, 555, 1800);
-    Text4->setMaxLength(10);
-    Label9->setBuddy(Text4);
+    QLabel *addressLabel = label(this, Names::AddressLabel, QStringLiteral("Email Address:"), 120, 165, 1500);
+    m_addressBox = lineBox(this, Names::AddressBox, QStringLiteral("Email Address"), 1680, 135, 4200);
+    addressLabel->setBuddy(m_addressBox);
+    QLabel *keywordLabel =
+        label(this, Names::KeywordLabel, QStringLiteral("Defining Keyword       (10 characters max.)"), 120, 585, 3900);
+    m_keywordBox = lineBox(this, Names::KeywordBox, QStringLiteral("Defining Keyword"), 4080, 555, 1800);
+    m_keywordBox->setMaxLength(10);
+    keywordLabel->setBuddy(m_keywordBox);
 
-    Frame1 = new QGroupBox(QStringLiteral("Insert"), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setAccessibleName(QStringLiteral("Insert"));
-    placeTw(Frame1, 120, 1020, 2520, 3120);
-    Option1 = kind(Frame1, "Option1", QStringLiteral("Radio Button"), 0);
-    Option2 = kind(Frame1, "Option2", QStringLiteral("Check Box"), 1);
-    Option3 = kind(Frame1, "Option3", QStringLiteral("Drop Down Menu"), 2);
-    Option5 = kind(Frame1, "Option5", QStringLiteral("One Line Text Box"), 3);
-    Option6 = kind(Frame1, "Option6", QStringLiteral("Scrolling Text Box"), 4);
-    Option7 = kind(Frame1, "Option7", QStringLiteral("Caption"), 5);
-    Option4 = kind(Frame1, "Option4", QStringLiteral("Push Button"), 6);
-    Option1->setChecked(true);
-    Command2 = button(this, "Command2", QStringLiteral("Insert"), 120, 4260, 2520);
+    auto *kinds = new QGroupBox(QStringLiteral("Insert"), this);
+    kinds->setObjectName(QLatin1String(Names::KindFrame));
+    kinds->setAccessibleName(QStringLiteral("Insert"));
+    placeTw(kinds, 120, 1020, 2520, 3120);
+    m_radioButtonKind = kind(kinds, Names::RadioButtonKind, QStringLiteral("Radio Button"), 0);
+    m_checkBoxKind = kind(kinds, Names::CheckBoxKind, QStringLiteral("Check Box"), 1);
+    m_dropDownKind = kind(kinds, Names::DropDownKind, QStringLiteral("Drop Down Menu"), 2);
+    m_textBoxKind = kind(kinds, Names::TextBoxKind, QStringLiteral("One Line Text Box"), 3);
+    m_scrollingTextKind = kind(kinds, Names::ScrollingTextKind, QStringLiteral("Scrolling Text Box"), 4);
+    m_captionKind = kind(kinds, Names::CaptionKind, QStringLiteral("Caption"), 5);
+    m_pushButtonKind = kind(kinds, Names::PushButtonKind, QStringLiteral("Push Button"), 6);
+    m_radioButtonKind->setChecked(true);
+    m_insertButton = button(this, Names::InsertButton, QStringLiteral("Insert"), 120, 4260, 2520);
 
-    Text1 = textBox(this, "Text1", QStringLiteral("Form HTML"), 2820, 1080, 5580, 1575);
-    Text2 = textBox(this, "Text2", QStringLiteral("Form Guide"), 2820, 2775, 5580, 1365);
-    Text1->setPlaceholderText(QStringLiteral("The form's HTML, one field after another"));
-    Text2->setPlaceholderText(QStringLiteral("The form's rough guide, one line per field"));
-    m_html = std::make_unique<TextBoxStore>(Text1);
-    m_guide = std::make_unique<TextBoxStore>(Text2);
+    m_formHtmlBox = textBox(this, Names::FormHtmlBox, QStringLiteral("Form HTML"), 2820, 1080, 5580, 1575);
+    m_formGuideBox = textBox(this, Names::FormGuideBox, QStringLiteral("Form Guide"), 2820, 2775, 5580, 1365);
+    m_formHtmlBox->setPlaceholderText(QStringLiteral("The form's HTML, one field after another"));
+    m_formGuideBox->setPlaceholderText(QStringLiteral("The form's rough guide, one line per field"));
+    m_html = std::make_unique<TextBoxStore>(m_formHtmlBox);
+    m_guide = std::make_unique<TextBoxStore>(m_formGuideBox);
     // The guide box shows the page's own colours.
     const PageColours &colours = m_host.page().colours();
-    setBoxColours(Text2, toQColor(colours.guideBack), toQColor(colours.guideFore));
+    setBoxColours(m_formGuideBox, toQColor(colours.guideBack), toQColor(colours.guideFore));
 
-    Command3 = button(this, "Command3", QStringLiteral("Done"), 2820, 4260, 1200);
-    Command5 = button(this, "Command5", QStringLiteral("Reset"), 4110, 4260, 1200);
-    Command4 = button(this, "Command4", QStringLiteral("Cancel"), 5400, 4260, 1200);
-    Command6 = button(this, "Command6", QStringLiteral("&Help"), 6690, 4260, 1200);
-    Command1 = button(this, "Command1", QStringLiteral("!"), 7980, 4260, 420);
-    Command3->setDefault(true);
+    m_doneButton = button(this, Names::DoneButton, QStringLiteral("Done"), 2820, 4260, 1200);
+    m_resetButton = button(this, Names::ResetButton, QStringLiteral("Reset"), 4110, 4260, 1200);
+    m_cancelButton = button(this, Names::CancelButton, QStringLiteral("Cancel"), 5400, 4260, 1200);
+    m_helpButton = button(this, Names::HelpButton, QStringLiteral("&Help"), 6690, 4260, 1200);
+    m_noteButton = button(this, Names::NoteButton, QStringLiteral("!"), 7980, 4260, 420);
+    m_doneButton->setDefault(true);
     setFixedSize(tw(8580), tw(4800));
 
     // Reading order: address, keyword, kinds, Insert, the two boxes, then the buttons.
-    const QList<QWidget *> chain = {Text5,    Text4, Option1, Option2,  Option3,  Option5,  Option6,  Option7, Option4,
-                                    Command2, Text1, Text2,   Command3, Command5, Command4, Command6, Command1};
+    const QList<QWidget *> chain = {
+        m_addressBox,        m_keywordBox,  m_radioButtonKind, m_checkBoxKind, m_dropDownKind, m_textBoxKind,
+        m_scrollingTextKind, m_captionKind, m_pushButtonKind,  m_insertButton, m_formHtmlBox,  m_formGuideBox,
+        m_doneButton,        m_resetButton, m_cancelButton,    m_helpButton,   m_noteButton};
     for (int i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
 
-    connect(Command2, &QPushButton::clicked, this, &MailFormDialog::onInsert);
-    connect(Command3, &QPushButton::clicked, this, &MailFormDialog::onDone);
-    connect(Command5, &QPushButton::clicked, this, &MailFormDialog::onReset);
+    connect(m_insertButton, &QPushButton::clicked, this, &MailFormDialog::onInsert);
+    connect(m_doneButton, &QPushButton::clicked, this, &MailFormDialog::onDone);
+    connect(m_resetButton, &QPushButton::clicked, this, &MailFormDialog::onReset);
     // Cancel (and Escape) only hides: the form under construction is kept.
-    connect(Command4, &QPushButton::clicked, this, &QDialog::reject);
-    connect(Command6, &QPushButton::clicked, this,
+    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_helpButton, &QPushButton::clicked, this,
             [this] { m_registry.services().showHelpTopic(QStringLiteral("Mail Forms")); });
-    connect(Command1, &QPushButton::clicked, this,
+    connect(m_noteButton, &QPushButton::clicked, this,
             [this] { m_registry.services().message(MailFormNote, MsgIcon::Information, MsgButtons::Ok); });
 }
 
@@ -139,22 +148,22 @@ MailFormDialog::~MailFormDialog() = default;
 
 void MailFormDialog::onInsert()
 {
-    if (Option7->isChecked()) {
+    if (m_captionKind->isChecked()) {
         openCaption();
         return;
     }
     FieldDialog *field = nullptr;
-    if (Option1->isChecked())
+    if (m_radioButtonKind->isChecked())
         field = m_registry.get<RadioButtonFieldDialog>();
-    else if (Option2->isChecked())
+    else if (m_checkBoxKind->isChecked())
         field = m_registry.get<CheckBoxFieldDialog>();
-    else if (Option3->isChecked())
+    else if (m_dropDownKind->isChecked())
         field = m_registry.get<DropDownFieldDialog>();
-    else if (Option4->isChecked())
+    else if (m_pushButtonKind->isChecked())
         field = m_registry.get<PushButtonFieldDialog>();
-    else if (Option5->isChecked())
+    else if (m_textBoxKind->isChecked())
         field = m_registry.get<TextBoxFieldDialog>();
-    else if (Option6->isChecked())
+    else if (m_scrollingTextKind->isChecked())
         field = m_registry.get<ScrollingTextFieldDialog>();
     // Field dialogs open with the values of their last use, and write over this builder's selections.
     if (field) {
@@ -172,8 +181,8 @@ void MailFormDialog::openCaption()
 void MailFormDialog::onDone()
 {
     MailForm form;
-    form.address = Text5->text();
-    form.keyword = Text4->text();
+    form.address = m_addressBox->text();
+    form.keyword = m_keywordBox->text();
     form.fieldsHtml = m_html->text();
     form.fieldsGuide = m_guide->text();
     const MailFormOutput out = buildMailForm(form);
@@ -192,9 +201,9 @@ void MailFormDialog::onDone()
 void MailFormDialog::onReset()
 {
     // The keyword and the chosen kind stay.
-    Text1->clear();
-    Text2->clear();
-    Text5->clear();
+    m_formHtmlBox->clear();
+    m_formGuideBox->clear();
+    m_addressBox->clear();
 }
 
 void MailFormDialog::closeEvent(QCloseEvent *event)

@@ -3,14 +3,15 @@
 #include "TextBoxStore.h"
 
 #include <QDialog>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QRadioButton>
 #include <functional>
 #include <memory>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
 
 namespace qv {
 
@@ -22,24 +23,37 @@ class PageHost;
 class MailFormDialog : public QDialog {
     Q_OBJECT
 public:
+    // The object names of this window and its controls: the stable names by which tests, tools and
+    // screen readers find them. Nothing else spells them.
+    struct Names {
+        static constexpr char Window[] = "mailto";
+        static constexpr char AddressLabel[] = "Label3";
+        static constexpr char AddressBox[] = "Text5"; // the address the answers are mailed to
+        static constexpr char KeywordLabel[] = "Label9";
+        static constexpr char KeywordBox[] = "Text4";
+        static constexpr char KindFrame[] = "Frame1"; // "Insert": the kinds of field, top to bottom
+        static constexpr char RadioButtonKind[] = "Option1";
+        static constexpr char CheckBoxKind[] = "Option2";
+        static constexpr char DropDownKind[] = "Option3";
+        static constexpr char TextBoxKind[] = "Option5";
+        static constexpr char ScrollingTextKind[] = "Option6";
+        static constexpr char CaptionKind[] = "Option7";
+        static constexpr char PushButtonKind[] = "Option4";
+        static constexpr char InsertButton[] = "Command2";
+        static constexpr char FormHtmlBox[] = "Text1";  // the fields' HTML collected so far
+        static constexpr char FormGuideBox[] = "Text2"; // one guide line per field
+        static constexpr char DoneButton[] = "Command3";
+        static constexpr char ResetButton[] = "Command5";
+        static constexpr char CancelButton[] = "Command4";
+        static constexpr char HelpButton[] = "Command6";
+        static constexpr char NoteButton[] = "Command1"; // "!"
+    };
+
     // Opens the text dialog to write a caption over the selections of the builder's two boxes.
     using CaptionEditor = std::function<void(TextStore &html, TextStore &guide)>;
 
     MailFormDialog(WindowRegistry &registry, PageHost &host, CaptionEditor editCaption);
     ~MailFormDialog() override;
-
-    QLabel *Label3;
-    QLineEdit *Text5; // the address the answers are mailed to
-    QLabel *Label9;
-    QLineEdit *Text4; // the form's defining keyword
-    QGroupBox *Frame1;
-    // The kinds of field, top to bottom: radio button, check box, drop-down menu,
-    // one-line text box, scrolling text box, caption, push button.
-    QRadioButton *Option1, *Option2, *Option3, *Option5, *Option6, *Option7, *Option4;
-    QPushButton *Command2;                                             // "Insert"
-    QPlainTextEdit *Text1;                                             // the fields' HTML collected so far
-    QPlainTextEdit *Text2;                                             // one guide line per field
-    QPushButton *Command3, *Command5, *Command4, *Command6, *Command1; // Done, Reset, Cancel, Help, "!"
 
     // The two boxes the field dialogs write into, over their selections.
     TextStore &htmlBox() { return *m_html; }
@@ -58,6 +72,24 @@ private:
     WindowRegistry &m_registry;
     PageHost &m_host;
     CaptionEditor m_editCaption;
+
+    QLineEdit *m_addressBox;
+    QLineEdit *m_keywordBox;
+    QRadioButton *m_radioButtonKind;
+    QRadioButton *m_checkBoxKind;
+    QRadioButton *m_dropDownKind;
+    QRadioButton *m_textBoxKind;
+    QRadioButton *m_scrollingTextKind;
+    QRadioButton *m_captionKind;
+    QRadioButton *m_pushButtonKind;
+    QPushButton *m_insertButton;
+    QPlainTextEdit *m_formHtmlBox;
+    QPlainTextEdit *m_formGuideBox;
+    QPushButton *m_doneButton;
+    QPushButton *m_resetButton;
+    QPushButton *m_cancelButton;
+    QPushButton *m_helpButton;
+    QPushButton *m_noteButton;
     std::unique_ptr<TextBoxStore> m_html;
     std::unique_ptr<TextBoxStore> m_guide;
 };

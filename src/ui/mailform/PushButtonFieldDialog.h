@@ -8,13 +8,23 @@ namespace qv {
 class PushButtonFieldDialog : public FieldDialog {
     Q_OBJECT
 public:
-    explicit PushButtonFieldDialog(WindowRegistry &registry);
+    struct Names : FieldDialog::Names {
+        static constexpr char Window[] = "pro_push";
+        static constexpr char SubmitAndReset[] = "Option1";
+        static constexpr char SubmitOnly[] = "Option2";
+        static constexpr char ResetOnly[] = "Option6";
+    };
 
-    QLineEdit *Text3;                          // name
-    QRadioButton *Option1, *Option2, *Option6; // "Submit and Reset", "Submit", "Reset"
+    explicit PushButtonFieldDialog(WindowRegistry &registry);
 
 protected:
     FieldOutput buildField() const override;
+
+private:
+    QLineEdit *m_nameBox;
+    QRadioButton *m_submitAndReset;
+    QRadioButton *m_submitOnly;
+    QRadioButton *m_resetOnly;
 };
 
 } // namespace qv

@@ -3,7 +3,7 @@
 namespace qv {
 
 RadioButtonFieldDialog::RadioButtonFieldDialog(WindowRegistry &registry)
-    : ChoiceFieldDialog(registry, {"pro_radio", QStringLiteral("Radio Button Properties"),
+    : ChoiceFieldDialog(registry, {Names::Window, QStringLiteral("Radio Button Properties"),
                                    QStringLiteral("Radio Button"), QStringLiteral("Group Name:"),
                                    QStringLiteral("Selected"), QStringLiteral("Not Selected"), &buildRadioButton})
 {

@@ -3,36 +3,39 @@
 #include "TextBoxStore.h"
 #include "Twips.h"
 
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
 namespace qv {
 
 ScrollingTextFieldDialog::ScrollingTextFieldDialog(WindowRegistry &registry)
-    : FieldDialog(registry, "pro_scroll", QStringLiteral("Scrolling Text Box Properties"),
-                  QStringLiteral("Scrolling Text Box"), {"Command1", "Command2", "Command3"})
+    : FieldDialog(registry, {Names::Window, Names::OkButton, Names::CancelButton, Names::HelpButton},
+                  QStringLiteral("Scrolling Text Box Properties"), QStringLiteral("Scrolling Text Box"))
 {
-    Text3 = lineRow(fieldFrame, "Label4", QStringLiteral("Name:"), "Text3", 0);
-    QLabel *valueLabel = frameLabel(fieldFrame, "Label1", QStringLiteral("Initial Value:"), 1);
-    Text4 = new QPlainTextEdit(fieldFrame);
-    Text4->setObjectName(QStringLiteral("Text4"));
-    Text4->setAccessibleName(QStringLiteral("Initial Value"));
+    m_nameBox = lineRow(m_fieldFrame, Names::NameLabel, QStringLiteral("Name:"), Names::NameBox, 0);
+    QLabel *valueLabel = frameLabel(m_fieldFrame, Names::ValueLabel, QStringLiteral("Initial Value:"), 1);
+    m_valueBox = new QPlainTextEdit(m_fieldFrame);
+    m_valueBox->setObjectName(QLatin1String(Names::ValueBox));
+    m_valueBox->setAccessibleName(QStringLiteral("Initial Value"));
     // Tab moves on to the next box; the initial value takes line breaks only.
-    Text4->setTabChangesFocus(true);
-    placeTw(Text4, 1980, rowTop(1), 2790, 315 + 2 * 420);
-    valueLabel->setBuddy(Text4);
-    Text1 = lineRow(fieldFrame, "Label2", QStringLiteral("Width in Characters:"), "Text1", 4);
-    Text2 = lineRow(fieldFrame, "Label5", QStringLiteral("Number of Lines:"), "Text2", 5);
-    Text5 = addCaptionAndPlacement("Label6", "Text5", "Label7");
-    Option2 = m_leftOfCaption;
-    Option1 = m_rightOfCaption;
+    m_valueBox->setTabChangesFocus(true);
+    placeTw(m_valueBox, BoxLeft, rowTop(1), 2790, 315 + 2 * 420);
+    valueLabel->setBuddy(m_valueBox);
+    m_widthBox = lineRow(m_fieldFrame, Names::WidthLabel, QStringLiteral("Width in Characters:"), Names::WidthBox, 4);
+    m_linesBox = lineRow(m_fieldFrame, Names::LinesLabel, QStringLiteral("Number of Lines:"), Names::LinesBox, 5);
+    addCaptionAndPlacement(Names::CaptionLabel, Names::CaptionBox, Names::ButtonIsLabel);
     layOutFrames(rowTop(6) + 60, rowTop(3) + 60);
 }
 
 FieldOutput ScrollingTextFieldDialog::buildField() const
 {
     ScrollBoxField f;
-    f.name = Text3->text();
-    f.value = TextBoxStore::boxText(Text4);
-    f.columns = Text1->text();
-    f.rows = Text2->text();
+    f.name = m_nameBox->text();
+    f.value = TextBoxStore::boxText(m_valueBox);
+    f.columns = m_widthBox->text();
+    f.rows = m_linesBox->text();
     f.caption = caption();
     f.place = placement();
     f.align = alignment();

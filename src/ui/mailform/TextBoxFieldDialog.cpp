@@ -2,33 +2,35 @@
 
 #include "Twips.h"
 
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+
 namespace qv {
 
 TextBoxFieldDialog::TextBoxFieldDialog(WindowRegistry &registry)
-    : FieldDialog(registry, "pro_text", QStringLiteral("Text Box Properties"), QStringLiteral("One Line Text Box"),
-                  {"Command1", "Command2", "Command3"})
+    : FieldDialog(registry, {Names::Window, Names::OkButton, Names::CancelButton, Names::HelpButton},
+                  QStringLiteral("Text Box Properties"), QStringLiteral("One Line Text Box"))
 {
-    Text3 = lineRow(fieldFrame, "Label4", QStringLiteral("Name:"), "Text3", 0);
-    Text4 = lineRow(fieldFrame, "Label1", QStringLiteral("Initial Value:"), "Text4", 1);
-    Text1 = lineRow(fieldFrame, "Label2", QStringLiteral("Width in Characters:"), "Text1", 2);
-    Check1 = new QCheckBox(QStringLiteral("Password Field"), fieldFrame);
-    Check1->setObjectName(QStringLiteral("Check1"));
-    Check1->setAccessibleName(Check1->text());
-    placeTw(Check1, 1980, rowTop(3), 2790, 285);
-    Text2 = addCaptionAndPlacement("Label5", "Text2", "Label6");
-    Option2 = m_leftOfCaption;
-    Option1 = m_rightOfCaption;
+    m_nameBox = lineRow(m_fieldFrame, Names::NameLabel, QStringLiteral("Name:"), Names::NameBox, 0);
+    m_valueBox = lineRow(m_fieldFrame, Names::ValueLabel, QStringLiteral("Initial Value:"), Names::ValueBox, 1);
+    m_widthBox = lineRow(m_fieldFrame, Names::WidthLabel, QStringLiteral("Width in Characters:"), Names::WidthBox, 2);
+    m_passwordCheck = new QCheckBox(QStringLiteral("Password Field"), m_fieldFrame);
+    m_passwordCheck->setObjectName(QLatin1String(Names::PasswordCheck));
+    m_passwordCheck->setAccessibleName(m_passwordCheck->text());
+    placeTw(m_passwordCheck, BoxLeft, rowTop(3), 2790, 285);
+    addCaptionAndPlacement(Names::CaptionLabel, Names::CaptionBox, Names::ButtonIsLabel);
     layOutFrames(rowTop(4) + 60, rowTop(3) + 60);
 }
 
 FieldOutput TextBoxFieldDialog::buildField() const
 {
     TextBoxField f;
-    f.name = Text3->text();
-    f.value = Text4->text();
-    f.width = Text1->text();
+    f.name = m_nameBox->text();
+    f.value = m_valueBox->text();
+    f.width = m_widthBox->text();
     f.caption = caption();
-    f.password = Check1->isChecked();
+    f.password = m_passwordCheck->isChecked();
     f.place = placement();
     f.align = alignment();
     return buildTextBox(f);

@@ -2,7 +2,7 @@
 
 #include "FieldDialog.h"
 
-#include <QCheckBox>
+class QCheckBox;
 
 namespace qv {
 
@@ -10,17 +10,28 @@ namespace qv {
 class TextBoxFieldDialog : public FieldDialog {
     Q_OBJECT
 public:
-    explicit TextBoxFieldDialog(WindowRegistry &registry);
+    struct Names : FieldDialog::Names {
+        static constexpr char Window[] = "pro_text";
+        static constexpr char ValueLabel[] = "Label1";
+        static constexpr char ValueBox[] = "Text4"; // initial value
+        static constexpr char WidthLabel[] = "Label2";
+        static constexpr char WidthBox[] = "Text1"; // width in characters
+        static constexpr char PasswordCheck[] = "Check1";
+        static constexpr char CaptionLabel[] = "Label5";
+        static constexpr char CaptionBox[] = "Text2";
+        static constexpr char ButtonIsLabel[] = "Label6";
+    };
 
-    QLineEdit *Text3;                // name
-    QLineEdit *Text4;                // initial value
-    QLineEdit *Text1;                // width in characters
-    QCheckBox *Check1;               // password field
-    QLineEdit *Text2;                // caption
-    QRadioButton *Option2, *Option1; // "Left of Caption", "Right of Caption"
+    explicit TextBoxFieldDialog(WindowRegistry &registry);
 
 protected:
     FieldOutput buildField() const override;
+
+private:
+    QLineEdit *m_nameBox;
+    QLineEdit *m_valueBox;
+    QLineEdit *m_widthBox;
+    QCheckBox *m_passwordCheck;
 };
 
 } // namespace qv

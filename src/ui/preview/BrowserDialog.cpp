@@ -72,106 +72,105 @@ bool isLongHtmlName(const QFileInfo &file)
 BrowserDialog::BrowserDialog(WindowRegistry &registry, PageHost &host)
     : QDialog(nullptr), m_registry(registry), m_host(host)
 {
-    setObjectName(QStringLiteral("preview"));
+    setObjectName(QLatin1String(Names::Window));
     setWindowTitle(QStringLiteral("Select Web Browser"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowIcon(programIcon());
     setFixedSize(tw(8925), tw(5565));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, DialogGrey);
-    setPalette(pal);
+    paintDialogGrey(this);
 
     const QString here = QDir::currentPath();
 
-    Label7 = label(this, "Label7", QStringLiteral("Double Click File to Select..."), 120, 120, 4200, 255);
-    Label1 = label(this, "Label1", QStringLiteral("Select path for Web Browser"), 120, 480, 4200, 255);
-    Dir1 = new DirListBox(this);
-    Dir1->setObjectName(QStringLiteral("Dir1"));
-    Dir1->setAccessibleName(QStringLiteral("Web browser folder"));
-    placeTw(Dir1, 120, 840, 1935, 2055);
-    File1 = new FileListBox(this);
-    File1->setObjectName(QStringLiteral("File1"));
-    File1->setAccessibleName(QStringLiteral("Web browser program"));
-    placeTw(File1, 2175, 840, 2175, 1815);
-    Drive1 = new DriveListBox(this);
-    Drive1->setObjectName(QStringLiteral("Drive1"));
-    Drive1->setAccessibleName(QStringLiteral("Web browser drive"));
-    placeTw(Drive1, 120, 3000, 4245, 315);
+    label(this, Names::Hint, QStringLiteral("Double Click File to Select..."), 120, 120, 4200, 255);
+    label(this, Names::BrowserFolderCaption, QStringLiteral("Select path for Web Browser"), 120, 480, 4200, 255);
+    m_browserFolderList = new DirListBox(this);
+    m_browserFolderList->setObjectName(QLatin1String(Names::BrowserFolderList));
+    m_browserFolderList->setAccessibleName(QStringLiteral("Web browser folder"));
+    placeTw(m_browserFolderList, 120, 840, 1935, 2055);
+    m_browserFileList = new FileListBox(this);
+    m_browserFileList->setObjectName(QLatin1String(Names::BrowserFileList));
+    m_browserFileList->setAccessibleName(QStringLiteral("Web browser program"));
+    placeTw(m_browserFileList, 2175, 840, 2175, 1815);
+    m_browserDriveList = new DriveListBox(this);
+    m_browserDriveList->setObjectName(QLatin1String(Names::BrowserDriveList));
+    m_browserDriveList->setAccessibleName(QStringLiteral("Web browser drive"));
+    placeTw(m_browserDriveList, 120, 3000, 4245, 315);
 
     auto *divider = new QFrame(this);
     divider->setFrameShape(QFrame::VLine);
     divider->setFrameShadow(QFrame::Sunken);
     placeTw(divider, 4440 - 15, 420, 30, 2940);
 
-    Label2 = label(this, "Label2", QStringLiteral("Select path of Web Page"), 4560, 480, 4200, 255);
-    Dir2 = new DirListBox(this);
-    Dir2->setObjectName(QStringLiteral("Dir2"));
-    Dir2->setAccessibleName(QStringLiteral("Web page folder"));
-    placeTw(Dir2, 4560, 840, 1935, 2055);
-    File2 = new FileListBox(this);
-    File2->setObjectName(QStringLiteral("File2"));
-    File2->setAccessibleName(QStringLiteral("Web page file"));
-    placeTw(File2, 6615, 840, 2175, 1815);
-    Drive2 = new DriveListBox(this);
-    Drive2->setObjectName(QStringLiteral("Drive2"));
-    Drive2->setAccessibleName(QStringLiteral("Web page drive"));
-    placeTw(Drive2, 4560, 3000, 4245, 315);
+    label(this, Names::PageFolderCaption, QStringLiteral("Select path of Web Page"), 4560, 480, 4200, 255);
+    m_pageFolderList = new DirListBox(this);
+    m_pageFolderList->setObjectName(QLatin1String(Names::PageFolderList));
+    m_pageFolderList->setAccessibleName(QStringLiteral("Web page folder"));
+    placeTw(m_pageFolderList, 4560, 840, 1935, 2055);
+    m_pageFileList = new FileListBox(this);
+    m_pageFileList->setObjectName(QLatin1String(Names::PageFileList));
+    m_pageFileList->setAccessibleName(QStringLiteral("Web page file"));
+    placeTw(m_pageFileList, 6615, 840, 2175, 1815);
+    m_pageDriveList = new DriveListBox(this);
+    m_pageDriveList->setObjectName(QLatin1String(Names::PageDriveList));
+    m_pageDriveList->setAccessibleName(QStringLiteral("Web page drive"));
+    placeTw(m_pageDriveList, 4560, 3000, 4245, 315);
 
-    Label5 = label(this, "Label5", QStringLiteral("Web Browser:"), 120, 3480, 3000, 255);
-    Label3 = pathLabel(this, "Label3", QStringLiteral("Web Browser"), 3720);
-    Label6 = label(this, "Label6", QStringLiteral("Web Page:"), 120, 4200, 3000, 255);
-    Label4 = pathLabel(this, "Label4", QStringLiteral("Web Page"), 4440);
-    Label4->setWordWrap(true);
+    label(this, Names::BrowserCaption, QStringLiteral("Web Browser:"), 120, 3480, 3000, 255);
+    m_browserLabel = pathLabel(this, Names::BrowserLabel, QStringLiteral("Web Browser"), 3720);
+    label(this, Names::PageCaption, QStringLiteral("Web Page:"), 120, 4200, 3000, 255);
+    m_pageLabel = pathLabel(this, Names::PageLabel, QStringLiteral("Web Page"), 4440);
+    m_pageLabel->setWordWrap(true);
 
-    Check1 = new QCheckBox(QStringLiteral("Minimise Quorvin on Execute"), this);
-    Check1->setObjectName(QStringLiteral("Check1"));
-    Check1->setAccessibleName(Check1->text());
-    placeTw(Check1, 75, 4980, 3200, 255);
+    m_minimiseCheck = new QCheckBox(QStringLiteral("Minimise Quorvin on Execute"), this);
+    m_minimiseCheck->setObjectName(QLatin1String(Names::MinimiseCheck));
+    m_minimiseCheck->setAccessibleName(m_minimiseCheck->text());
+    placeTw(m_minimiseCheck, 75, 4980, 3200, 255);
 
-    Command1 = button(this, "Command1", QStringLiteral("Ok"), 3375, 1095);
-    Command1->setDefault(true);
-    Command1->setAutoDefault(true);
-    Command2 = button(this, "Command2", QStringLiteral("E&xit Viewer"), 4560, 1335);
-    Command3 = button(this, "Command3", QStringLiteral("Set as &Default"), 6120, 1335);
-    Command3->setAutoDefault(false);
-    Command2->setAutoDefault(false);
+    m_okButton = button(this, Names::OkButton, QStringLiteral("Ok"), 3375, 1095);
+    m_okButton->setDefault(true);
+    m_okButton->setAutoDefault(true);
+    m_exitButton = button(this, Names::ExitButton, QStringLiteral("E&xit Viewer"), 4560, 1335);
+    m_setDefaultButton = button(this, Names::SetDefaultButton, QStringLiteral("Set as &Default"), 6120, 1335);
+    m_setDefaultButton->setAutoDefault(false);
+    m_exitButton->setAutoDefault(false);
 
-    connectHalf(Drive1, Dir1, File1);
-    connectHalf(Drive2, Dir2, File2);
-    connect(File1, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem *item) { Label3->setText(QDir(File1->path()).filePath(item->text())); });
-    connect(File2, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem *item) { Label4->setText(QDir(File2->path()).filePath(item->text())); });
-    connect(Command1, &QPushButton::clicked, this, &BrowserDialog::onOk);
-    connect(Command2, &QPushButton::clicked, this, &BrowserDialog::onExitViewer);
-    connect(Command3, &QPushButton::clicked, this, &BrowserDialog::onSetDefault);
+    connectHalf(m_browserDriveList, m_browserFolderList, m_browserFileList);
+    connectHalf(m_pageDriveList, m_pageFolderList, m_pageFileList);
+    connect(m_browserFileList, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) {
+        m_browserLabel->setText(QDir(m_browserFileList->path()).filePath(item->text()));
+    });
+    connect(m_pageFileList, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) {
+        m_pageLabel->setText(QDir(m_pageFileList->path()).filePath(item->text()));
+    });
+    connect(m_okButton, &QPushButton::clicked, this, &BrowserDialog::onOk);
+    connect(m_exitButton, &QPushButton::clicked, this, &BrowserDialog::onExitViewer);
+    connect(m_setDefaultButton, &QPushButton::clicked, this, &BrowserDialog::onSetDefault);
 
     // The default browser, if one was kept; a missing file leaves the label empty.
     if (const std::optional<QString> browser = readDefaultBrowser(startDir()))
-        Label3->setText(*browser);
+        m_browserLabel->setText(*browser);
     // Programs here carry no ending, so the browser list also shows every executable file;
     // the page list shows the long ".html" ending with ".htm".
-    File1->setAlsoShown(isProgram);
-    File1->setPattern(QStringLiteral("*.exe;*.com;*.bat"));
-    File2->setAlsoShown(isLongHtmlName);
-    File2->setPattern(QStringLiteral("*.htm"));
-    Dir1->setPath(here);
-    Dir2->setPath(here);
-    File1->setPath(Dir1->path());
-    File2->setPath(Dir2->path());
-    Drive1->followFolder(Dir1->path());
-    Drive2->followFolder(Dir2->path());
+    m_browserFileList->setAlsoShown(isProgram);
+    m_browserFileList->setPattern(QStringLiteral("*.exe;*.com;*.bat"));
+    m_pageFileList->setAlsoShown(isLongHtmlName);
+    m_pageFileList->setPattern(QStringLiteral("*.htm"));
+    m_browserFolderList->setPath(here);
+    m_pageFolderList->setPath(here);
+    m_browserFileList->setPath(m_browserFolderList->path());
+    m_pageFileList->setPath(m_pageFolderList->path());
+    m_browserDriveList->followFolder(m_browserFolderList->path());
+    m_pageDriveList->followFolder(m_pageFolderList->path());
 
-    setTabOrder(Dir1, File1);
-    setTabOrder(File1, Drive1);
-    setTabOrder(Drive1, Dir2);
-    setTabOrder(Dir2, File2);
-    setTabOrder(File2, Drive2);
-    setTabOrder(Drive2, Check1);
-    setTabOrder(Check1, Command1);
-    setTabOrder(Command1, Command2);
-    setTabOrder(Command2, Command3);
+    setTabOrder(m_browserFolderList, m_browserFileList);
+    setTabOrder(m_browserFileList, m_browserDriveList);
+    setTabOrder(m_browserDriveList, m_pageFolderList);
+    setTabOrder(m_pageFolderList, m_pageFileList);
+    setTabOrder(m_pageFileList, m_pageDriveList);
+    setTabOrder(m_pageDriveList, m_minimiseCheck);
+    setTabOrder(m_minimiseCheck, m_okButton);
+    setTabOrder(m_okButton, m_exitButton);
+    setTabOrder(m_exitButton, m_setDefaultButton);
 }
 
 QString BrowserDialog::startDir() const
@@ -182,27 +181,27 @@ QString BrowserDialog::startDir() const
 QString BrowserDialog::pageArgument() const
 {
     // The page list as it stands: its folder and its selection, which may be no file at all.
-    QString folder = File2->path();
+    QString folder = m_pageFileList->path();
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
-    return folder + File2->fileName();
+    return folder + m_pageFileList->fileName();
 }
 
 void BrowserDialog::onOk()
 {
     DesktopServices &services = m_registry.services();
-    if (Label3->text().isEmpty()) {
+    if (m_browserLabel->text().isEmpty()) {
         services.message(QStringLiteral("Please Select a Web Browser"));
         return;
     }
-    if (Label4->text().isEmpty()) {
+    if (m_pageLabel->text().isEmpty()) {
         services.message(QStringLiteral("Please Select an HTML file"));
         return;
     }
-    if (Check1->isChecked())
+    if (m_minimiseCheck->isChecked())
         emit minimiseProgram();
     // The browser gets the page path as its one argument: no shell, no splitting at blanks.
-    if (!services.startProgram(Label3->text(), {pageArgument()}))
+    if (!services.startProgram(m_browserLabel->text(), {pageArgument()}))
         services.message(QStringLiteral("Unexpected Error"), MsgIcon::Critical);
 }
 
@@ -220,7 +219,7 @@ void BrowserDialog::reject()
 
 void BrowserDialog::onSetDefault()
 {
-    if (!writeDefaultBrowser(startDir(), Label3->text()))
+    if (!writeDefaultBrowser(startDir(), m_browserLabel->text()))
         m_registry.services().message(QStringLiteral("Error can't save: ") + defaultBrowserPath(startDir()));
 }
 

@@ -18,14 +18,30 @@ class DriveListBox;
 class BrowserDialog : public QDialog {
     Q_OBJECT
 public:
-    BrowserDialog(WindowRegistry &registry, PageHost &host);
+    // The object names of this window and its controls: the stable names by which tests, tools and
+    // screen readers find them. Nothing else spells them.
+    struct Names {
+        static constexpr char Window[] = "preview";
+        static constexpr char Hint[] = "Label7"; // "Double Click File to Select..."
+        static constexpr char BrowserFolderCaption[] = "Label1";
+        static constexpr char BrowserFolderList[] = "Dir1";
+        static constexpr char BrowserFileList[] = "File1";
+        static constexpr char BrowserDriveList[] = "Drive1";
+        static constexpr char PageFolderCaption[] = "Label2";
+        static constexpr char PageFolderList[] = "Dir2";
+        static constexpr char PageFileList[] = "File2";
+        static constexpr char PageDriveList[] = "Drive2";
+        static constexpr char BrowserCaption[] = "Label5"; // "Web Browser:"
+        static constexpr char BrowserLabel[] = "Label3";   // the chosen browser program
+        static constexpr char PageCaption[] = "Label6";    // "Web Page:"
+        static constexpr char PageLabel[] = "Label4";      // the chosen page
+        static constexpr char MinimiseCheck[] = "Check1";  // "Minimise Quorvin on Execute"
+        static constexpr char OkButton[] = "Command1";
+        static constexpr char ExitButton[] = "Command2";       // "E&xit Viewer"
+        static constexpr char SetDefaultButton[] = "Command3"; // "Set as &Default"
+    };
 
-    QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7;
-    DirListBox *Dir1, *Dir2;
-    FileListBox *File1, *File2;
-    DriveListBox *Drive1, *Drive2;
-    QCheckBox *Check1;
-    QPushButton *Command1, *Command2, *Command3;
+    BrowserDialog(WindowRegistry &registry, PageHost &host);
 
     // The page path that Ok passes: the page list's folder and its selected file.
     QString pageArgument() const;
@@ -47,6 +63,18 @@ private:
 
     WindowRegistry &m_registry;
     PageHost &m_host;
+    DirListBox *m_browserFolderList;
+    FileListBox *m_browserFileList;
+    DriveListBox *m_browserDriveList;
+    DirListBox *m_pageFolderList;
+    FileListBox *m_pageFileList;
+    DriveListBox *m_pageDriveList;
+    QLabel *m_browserLabel;
+    QLabel *m_pageLabel;
+    QCheckBox *m_minimiseCheck;
+    QPushButton *m_okButton;
+    QPushButton *m_exitButton;
+    QPushButton *m_setDefaultButton;
 };
 
 } // namespace qv
