@@ -1,6 +1,7 @@
 #include "ElementLookup.h"
 
 #include "ColourTable.h"
+#include "HtmlValue.h"
 #include "PictureElement.h"
 
 #include <QStringView>
@@ -309,11 +310,12 @@ std::optional<TextElement> locateText(const QString &entry, const QString &html,
         return std::nullopt;
 
     // The usual form ends in " COLOR=" + seven characters + " SIZE=" + one character, which is
-    // read by those lengths whatever the face holds; any other form by its attribute names.
+    // read by those lengths whatever the face holds; any other form by its attribute names. A face
+    // with a blank stands in double quotes, one written before that without them: both read the same.
     const qsizetype n = body.size();
     if (n >= 21 && body.mid(n - 21, 7).compare(u" COLOR=", Anycase) == 0 &&
         body.mid(n - 7, 6).compare(u" SIZE=", Anycase) == 0) {
-        e.face = body.first(n - 21).toString();
+        e.face = withoutQuotes(body.first(n - 21));
         e.colourHtml = body.mid(n - 14, 7).toString();
         e.size = body.last(1).toString();
     } else {
@@ -323,7 +325,7 @@ std::optional<TextElement> locateText(const QString &entry, const QString &html,
         const qsizetype size = body.indexOf(u" SIZE=", colour + 7, Anycase);
         if (size < 0)
             return std::nullopt;
-        e.face = body.first(colour).toString();
+        e.face = withoutQuotes(body.first(colour));
         e.colourHtml = body.mid(colour + 7, size - colour - 7).toString();
         e.size = body.mid(size + 6).toString();
     }
@@ -473,7 +475,7 @@ LinkCaption parseLinkCaption(const QString &captionHtml)
         const auto text = cut(c, tagEnd + 1, fontEnd - tagEnd - 1);
         if (!faceValue || !sizeValue || !text)
             return neither;
-        r.face = *faceValue;
+        r.face = withoutQuotes(*faceValue);
         r.size = *sizeValue;
         r.text = *text;
         r.bold = c.contains(u"<B>", Anycase);

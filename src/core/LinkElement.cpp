@@ -2,6 +2,7 @@
 
 #include "ColourTable.h"
 #include "ElementLookup.h"
+#include "HtmlValue.h"
 
 namespace qv {
 
@@ -33,7 +34,7 @@ QString captionBody(const LinkFields &link)
         open += QStringLiteral("<B>");
         close.prepend(QStringLiteral("</B>"));
     }
-    return open + QStringLiteral("<PRE><FONT FACE=") + link.face + QStringLiteral(" SIZE=") + link.size +
+    return open + QStringLiteral("<PRE><FONT FACE=") + bareOrQuoted(link.face) + QStringLiteral(" SIZE=") + link.size +
            QStringLiteral(">") + link.caption + QStringLiteral("</FONT></PRE>") + close;
 }
 

@@ -1,15 +1,15 @@
 #include "PageHead.h"
 
 #include "ColourTable.h"
+#include "HtmlValue.h"
 #include "TextStore.h"
 
 namespace qv {
 
-QString loopValue(bool endless, const QString &count) { return endless ? QStringLiteral("infinite") : count; }
-
-QString soundTag(const QString &file, const QString &loop)
+QString soundElement(const QString &file, bool playsForever)
 {
-    return QStringLiteral("<BG SOUND SRC=") + file + QStringLiteral(" LOOP=") + loop + QStringLiteral(">");
+    return QStringLiteral("<AUDIO SRC=") + addressValue(file) + QStringLiteral(" CONTROLS AUTOPLAY") +
+           (playsForever ? QStringLiteral(" LOOP") : QString()) + QStringLiteral("></AUDIO>");
 }
 
 QString bodyTag(const QString &text, const QString &back, bool hasPicture, const QString &picture,
@@ -27,7 +27,7 @@ QString pageHeadHtml(const PageHeadFields &f)
     QString html = QStringLiteral("<HEAD>") + CrLf;
     html += QStringLiteral("<TITLE>") + f.title + QStringLiteral("</TITLE>") + CrLf;
     if (f.sound)
-        html += soundTag(f.soundFile, loopValue(f.endless, f.loopCount)) + CrLf;
+        html += soundElement(f.soundFile, f.endless) + CrLf;
     html += QStringLiteral("</HEAD>") + CrLf;
     html += CrLf;
     html += bodyTag(colourHtml(f.textColour), colourHtml(f.backColour), f.picture, f.pictureFile,

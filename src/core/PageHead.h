@@ -17,14 +17,14 @@ struct PageHeadFields {
     bool sound = false;
     QString soundFile;
     bool endless = false;
-    QString loopCount = QStringLiteral("1");
+    QString loopCount = QStringLiteral("1"); // the page can't say how often: any count plays once
 };
 
-// "infinite" when the sound plays without end, else the count as typed (even empty).
-QString loopValue(bool endless, const QString &count);
-
-// "<BG SOUND SRC=" + file + " LOOP=" + loop + ">": the blank between BG and SOUND belongs to the format.
-QString soundTag(const QString &file, const QString &loop);
+// The page's background sound, as today's browsers play it: "<AUDIO SRC=" + file + " CONTROLS
+// AUTOPLAY" + " LOOP" when it plays forever + "></AUDIO>". Its controls show, since browsers
+// start a sound by themselves only where the visitor lets them. An audio element plays once or
+// forever: it knows no count. The file is written as an address value (HtmlValue.h).
+QString soundElement(const QString &file, bool playsForever);
 
 // The body tag from HTML colour values; the picture attribute only when hasPicture.
 // Attribute order TEXT, BGCOLOR, BACKGROUND, LINK, VLINK; values never quoted.

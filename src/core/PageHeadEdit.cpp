@@ -1,5 +1,6 @@
 #include "PageHeadEdit.h"
 
+#include "HtmlValue.h"
 #include "PageHead.h"
 
 namespace qv {
@@ -15,8 +16,15 @@ struct HeadLayout {
     int bodyEnd = -1;   // the body tag's ">"
     int titleStart = -1;
     int titleEnd = -1;   // the "<" of the last "</TITLE>" on the line of the first one
-    int soundStart = -1; // "<BG SOUND SRC=" (its "<"; -1 when the page has none)
-    int soundEnd = -1;   // the sound tag's ">"
+    int soundStart = -1; // "<AUDIO SRC=" or "<BG SOUND SRC=" (its "<"; -1 when the page has none)
+    int soundEnd = -1;   // the sound's last ">": the tag's, or that of "</AUDIO>" right behind it
+
+    // The audio element; else the sound is the background-sound tag of pages written before it.
+    bool audio = false;
+    int srcStart = -1; // its file name, without its quotes
+    int srcEnd = -1;
+    int afterSrc = -1; // behind the name and its closing quote
+    int tagEnd = -1;   // its start tag's own ">"
 };
 
 int findIn(const QString &text, const QString &what, int from, int to)
@@ -25,6 +33,38 @@ int findIn(const QString &text, const QString &what, int from, int to)
         return -1;
     const int at = int(text.indexOf(what, from, NoCase));
     return at >= 0 && at + what.size() <= to ? at : -1;
+}
+
+// The audio element that starts at `at`: its file name (bare, or in double quotes), its tag's
+// ">" and the "</AUDIO>" right behind it. A tag that never closes inside the head is no sound.
+void layoutAudio(const QString &html, int at, HeadLayout &l)
+{
+    int name = at + 11;
+    int nameEnd = name;
+    int rest = name;
+    if (name < l.headEnd && html.at(name) == u'"') {
+        ++name;
+        nameEnd = findIn(html, QStringLiteral("\""), name, l.headEnd);
+        if (nameEnd < 0)
+            return;
+        rest = nameEnd + 1;
+    } else {
+        while (nameEnd < l.headEnd && !isHtmlBlank(html.at(nameEnd)) && html.at(nameEnd) != u'>')
+            ++nameEnd;
+        rest = nameEnd;
+    }
+    const int tagEnd = findIn(html, QStringLiteral(">"), rest, l.headEnd);
+    if (tagEnd < 0)
+        return;
+    l.soundStart = at;
+    l.audio = true;
+    l.srcStart = name;
+    l.srcEnd = nameEnd;
+    l.afterSrc = rest;
+    l.tagEnd = tagEnd;
+    const bool closed =
+        tagEnd + 9 <= l.headEnd && QStringView(html).mid(tagEnd + 1, 8).compare(u"</AUDIO>", NoCase) == 0;
+    l.soundEnd = closed ? tagEnd + 8 : tagEnd;
 }
 
 HeadLayout layoutOf(const QString &html)
@@ -57,7 +97,10 @@ HeadLayout layoutOf(const QString &html)
     // The sound tag stands below the title; a title can't hold it.
     const int soundFrom = l.titleEnd >= 0 ? l.titleEnd + 8 : 0;
     l.soundStart = findIn(html, QStringLiteral("<BG SOUND SRC="), soundFrom, l.headEnd);
-    if (l.soundStart >= 0) {
+    const int audio = findIn(html, QStringLiteral("<AUDIO SRC="), soundFrom, l.headEnd);
+    if (audio >= 0 && (l.soundStart < 0 || audio < l.soundStart)) {
+        layoutAudio(html, audio, l);
+    } else if (l.soundStart >= 0) {
         l.soundEnd = findIn(html, QStringLiteral(">"), l.soundStart + 14, l.headEnd);
         if (l.soundEnd < 0)
             l.soundStart = -1;
@@ -84,6 +127,20 @@ int soundTagPlace(const QString &html, const HeadLayout &l)
             open = c == QLatin1Char('<');
     }
     return open ? -1 : lineEnd + 2;
+
+// Does an audio tag's attributes, after its file name, hold LOOP?
+bool hasLoopAttribute(QStringView attributes)
+{
+    for (qsizetype at = attributes.indexOf(u"LOOP", 0, NoCase); at >= 0;
+         at = attributes.indexOf(u"LOOP", at + 1, NoCase)) {
+        const qsizetype after = at + 4;
+        const bool startsName = at > 0 && isHtmlBlank(attributes.at(at - 1));
+        const bool endsName = after == attributes.size() || isHtmlBlank(attributes.at(after)) ||
+                              attributes.at(after) == u'=' || attributes.at(after) == u'/';
+        if (startsName && endsName)
+            return true;
+    }
+    return false;
 }
 
 // The value of an attribute inside [from, to): the text up to the next blank or the end.
@@ -175,7 +232,14 @@ HeadReadBack readPageHead(const QString &html)
             r.picture = html.mid(b + 11, end - b - 11);
         }
     }
-    if (l.soundStart >= 0) {
+    if (l.audio) {
+        // The name keeps the blank behind it, as the background-sound tag's name does.
+        r.hasSound = true;
+        r.sound = html.mid(l.srcStart, l.srcEnd - l.srcStart);
+        if (l.afterSrc < l.tagEnd && isHtmlBlank(html.at(l.afterSrc)))
+            r.sound += QLatin1Char(' ');
+        r.loopsForever = hasLoopAttribute(QStringView(html).mid(l.afterSrc, l.tagEnd - l.afterSrc));
+    } else if (l.soundStart >= 0) {
         const int o = findIn(html, QStringLiteral("LOOP="), l.soundStart, l.soundEnd);
         const int end = o >= 0 ? o : l.soundEnd;
         r.hasSound = true;
@@ -219,7 +283,7 @@ void rewritePageHead(PageDocument &page, const HeadRewrite &v)
                           QStringLiteral("<TITLE>") + v.title + QStringLiteral("</TITLE>"));
 
     l = layoutOf(page.htmlText());
-    const QString tag = soundTag(v.soundName, v.loop);
+    const QString tag = soundElement(v.soundName, v.loop == QLatin1String("infinite"));
     if (v.sound) {
         if (l.soundStart >= 0)
             html.replaceRange(l.soundStart, l.soundEnd + 1 - l.soundStart, tag);

@@ -19,7 +19,9 @@ struct HeadReadBack {
     bool hasPicture = false;
     QString picture; // the name with the blank that separates it from " LINK="
     bool hasSound = false;
-    QString sound; // the name with the blank before " LOOP="
+    // The sound of either form: the audio element, or the background-sound tag of pages written
+    // before it. The name keeps the blank that follows it (before " CONTROLS" or " LOOP=").
+    QString sound;
     bool loopsForever = false;
 };
 
@@ -36,7 +38,7 @@ struct HeadRewrite {
     QString pictureName;
     bool sound = false;
     QString soundName;
-    QString loop; // "infinite" or the count as typed
+    QString loop; // "infinite" plays it forever; a count as typed plays it once
     // The names read back when the editor was made (empty when the page had none). The old
     // guide lines are measured to their own line ends, which gives the same stretch for every
     // line the program wrote, so the rewrite no longer needs them.
@@ -50,9 +52,10 @@ struct HeadRewrite {
 // being told, the check assumes the sound may be added.
 QString checkHeadRewritable(const QString &html, bool addsSound = true);
 
-// Rewrites the title, the sound tag and the body tag in place and updates the guide's
-// background lines; the rest of the page stays as it is. Call only when
-// checkHeadRewritable found nothing for the same ticks.
+// Rewrites the title, the sound and the body tag in place and updates the guide's background
+// lines; the rest of the page stays as it is. The sound is written as an audio element, also
+// where the page held the background-sound tag before. Call only when checkHeadRewritable
+// found nothing for the same ticks.
 void rewritePageHead(PageDocument &page, const HeadRewrite &values);
 
 } // namespace qv

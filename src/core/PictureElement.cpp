@@ -2,6 +2,8 @@
 
 #include "ElementLookup.h"
 
+#include <QFileInfo>
+
 namespace qv {
 
 std::optional<PictureRefusal> checkPicture(const PictureFields &fields)
@@ -17,6 +19,11 @@ std::optional<PictureRefusal> checkPicture(const PictureFields &fields)
     if (fields.keyword.isEmpty())
         return PictureRefusal{PictureField::Keyword, QStringLiteral("Please Set a Defining Keyword")};
     return std::nullopt;
+}
+
+QString notAPictureMessage(const QString &file)
+{
+    return QLatin1Char('"') + QFileInfo(file).fileName() + QStringLiteral("\" is not a picture Quorvin can show.");
 }
 
 QString pictureFragment(const PictureFields &fields)

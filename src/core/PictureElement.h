@@ -29,6 +29,9 @@ struct PictureRefusal {
 // The first empty required field and its message, or nothing when the picture can be written.
 std::optional<PictureRefusal> checkPicture(const PictureFields &fields);
 
+// The message for a file that is no picture Quorvin can show, naming it by its bare name.
+QString notAPictureMessage(const QString &file);
+
 // The picture's HTML, its guide line and its list entry, each without a line end.
 QString pictureFragment(const PictureFields &fields);
 QString pictureGuideLine(const PictureFields &fields);

@@ -2,6 +2,7 @@
 
 #include "ColourTable.h"
 #include "ElementLookup.h"
+#include "HtmlValue.h"
 
 namespace qv {
 
@@ -21,8 +22,8 @@ QString wrap(const QString &inner, bool on, const char *tag)
 
 QString textFragment(const TextFields &f)
 {
-    QString html = QStringLiteral("<PRE><FONT FACE=") + f.face + QStringLiteral(" COLOR=") + colourHtml(f.colourName) +
-                   QStringLiteral(" SIZE=") + f.size + QLatin1Char('>') + f.text;
+    QString html = QStringLiteral("<PRE><FONT FACE=") + bareOrQuoted(f.face) + QStringLiteral(" COLOR=") +
+                   colourHtml(f.colourName) + QStringLiteral(" SIZE=") + f.size + QLatin1Char('>') + f.text;
     if (f.hasComment)
         html += QStringLiteral("<!--") + f.comment + QStringLiteral("-->");
     html += QStringLiteral("</FONT></PRE>");

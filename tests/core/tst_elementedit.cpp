@@ -9,6 +9,8 @@ using namespace qv;
 namespace {
 
 // One element as it stands on a page, and what its removal leaves behind in the HTML and the guide.
+// "text" and "link" keep a face with a blank bare, as pages written before hold it; the elements
+// "in quotes" hold it as it is written now.
 struct Element {
     QString html;
     QString guide;
@@ -26,6 +28,12 @@ const QHash<QString, Element> &catalogue()
         {"text",
          {"<PRE><FONT FACE=Times New Roman COLOR=#000000 SIZE=4>Hello</FONT></PRE>\r\n",
           "Hello (4) (Black) (Times New Roman)\r\n", "Text: Hello", "\r\n", "\r\n"}},
+        {"text in quotes",
+         {"<PRE><FONT FACE=\"Courier New\" COLOR=#000000 SIZE=4>Quoted</FONT></PRE>\r\n",
+          "Quoted (4) (Black) (Courier New)\r\n", "Text: Quoted", "\r\n", "\r\n"}},
+        {"link in quotes",
+         {"<!--q--><A HREF=q.html><U><PRE><FONT FACE=\"DejaVu Sans\" SIZE=3>Quoted link</FONT></PRE></U></A>\r\n",
+          "Link to q.html, Keyword q\r\n", "Link: q.html Keyword: q", "\r\n", "\r\n"}},
         {"styled text",
          {"<BLINK><CENTER><U><I><B><PRE><FONT FACE=Arial COLOR=#FF0000 SIZE=5>Hi<!--note--></FONT></PRE>"
           "</B></I></U></CENTER></BLINK>\r\n",
@@ -110,9 +118,9 @@ void TestElementEdit::removeLeavesWhatItsKindLeaves_data()
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<int>("index");
 
-    const QStringList page = {"text",       "picture",          "link",        "rule",         "styled text",
-                              "line break", "centered picture", "e-mail link", "picture link", "two-line text",
-                              "form"};
+    const QStringList page = {"text",       "picture",          "link",          "rule",         "styled text",
+                              "line break", "centered picture", "e-mail link",   "picture link", "two-line text",
+                              "form",       "text in quotes",   "link in quotes"};
     for (int i = 0; i < page.size(); ++i) {
         const QString kind = page[i];
         if (kind == "rule" || kind == "line break" || kind == "form")

@@ -1,3 +1,4 @@
+#include "PageHead.h"
 #include "PageHeadEdit.h"
 
 #include <QTest>
@@ -6,9 +7,15 @@ using namespace qv;
 
 namespace {
 
+// A page written before the sound became an audio element.
 const QString Head = QStringLiteral("<HEAD>\r\n<TITLE>My Page</TITLE>\r\n<BG SOUND SRC=tune.wav LOOP=infinite>\r\n"
                                     "</HEAD>\r\n\r\n<BODY TEXT=#000000 BGCOLOR=#FFFFFF BACKGROUND=back.gif "
                                     "LINK=#008000 VLINK=#FF0000>\r\n");
+// The same page as the Start Up wizard writes it now.
+const QString AudioHead = QStringLiteral("<HEAD>\r\n<TITLE>My Page</TITLE>\r\n<AUDIO SRC=tune.wav CONTROLS AUTOPLAY "
+                                         "LOOP></AUDIO>\r\n</HEAD>\r\n\r\n<BODY TEXT=#000000 BGCOLOR=#FFFFFF "
+                                         "BACKGROUND=back.gif LINK=#008000 VLINK=#FF0000>\r\n");
+const QString AudioLine = QStringLiteral("<AUDIO SRC=tune.wav CONTROLS AUTOPLAY LOOP></AUDIO>");
 const QString PlainHead = QStringLiteral("<HEAD>\r\n<TITLE>My Page</TITLE>\r\n</HEAD>\r\n\r\n<BODY TEXT=#000000 "
                                          "BGCOLOR=#FFFFFF LINK=#008000 VLINK=#FF0000>\r\n");
 
@@ -36,14 +43,19 @@ HeadRewrite unchanged(const HeadReadBack &r)
 class TestHeadEdit : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void readBackOfAWizardPage_data();
     void readBackOfAWizardPage();
     void readBackIgnoresThePagesOwnWords();
     void readBackOfOddPages_data();
     void readBackOfOddPages();
+    void readBackOfTheSound_data();
+    void readBackOfTheSound();
+    void unchangedOkAddsOneBlankPerName_data();
     void unchangedOkAddsOneBlankPerName();
+    void clearingTheSoundLeavesAnEmptyLine_data();
     void clearingTheSoundLeavesAnEmptyLine();
     void newSoundAndPictureGoFirstInTheGuide();
-    void loopCountIsWrittenAsTyped();
+    void aCountPlaysOnce();
     void refusals_data();
     void refusals();
     void guideLineWithoutAReadBackNameIsMeasuredToItsLineEnd();
@@ -55,9 +67,25 @@ private Q_SLOTS:
     void titleHoldingTheTitleEnd();
 };
 
+void TestHeadEdit::readBackOfAWizardPage_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::newRow("background-sound tag") << Head;
+    QTest::newRow("audio element") << AudioHead;
+    PageHeadFields wizard;
+    wizard.title = "My Page";
+    wizard.picture = true;
+    wizard.pictureFile = "back.gif";
+    wizard.sound = true;
+    wizard.soundFile = "tune.wav";
+    wizard.endless = true;
+    QTest::newRow("as the wizard writes it") << pageHeadHtml(wizard);
+}
+
 void TestHeadEdit::readBackOfAWizardPage()
 {
-    const HeadReadBack r = readPageHead(Head);
+    QFETCH(QString, html);
+    const HeadReadBack r = readPageHead(html);
     QVERIFY(r.hasTitle);
     QCOMPARE(r.title, QString("My Page"));
     QCOMPARE(r.linkHtml, QString("#008000"));
@@ -74,7 +102,7 @@ void TestHeadEdit::readBackIgnoresThePagesOwnWords()
     // A title and a text after the body tag that hold the words the read-back looks for.
     const QString html = "<HEAD>\r\n<TITLE>link= loop=infinite</TITLE>\r\n</HEAD>\r\n\r\n<BODY TEXT=#000000 "
                          "BGCOLOR=#FFFFFF LINK=#0000FF VLINK=#800080>\r\n<PRE>background BG SOUND SRC=x "
-                         "LOOP=infinite</PRE>\r\n";
+                         "LOOP=infinite <AUDIO SRC=y LOOP></AUDIO></PRE>\r\n";
     const HeadReadBack r = readPageHead(html);
     QCOMPARE(r.title, QString("link= loop=infinite"));
     QCOMPARE(r.linkHtml, QString("#0000FF"));
@@ -112,27 +140,86 @@ void TestHeadEdit::readBackOfOddPages()
     QCOMPARE(r.loopsForever, loopsForever);
 }
 
+void TestHeadEdit::readBackOfTheSound_data()
+{
+    QTest::addColumn<QString>("sound"); // the line below the title
+    QTest::addColumn<bool>("hasSound");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("loopsForever");
+    QTest::newRow("plays once") << "<AUDIO SRC=a.wav CONTROLS AUTOPLAY></AUDIO>" << true << "a.wav " << false;
+    QTest::newRow("name in quotes") << "<AUDIO SRC=\"my loop.wav\" CONTROLS AUTOPLAY></AUDIO>" << true << "my loop.wav "
+                                    << false;
+    QTest::newRow("name in quotes, looping")
+        << "<AUDIO SRC=\"a b.wav\" CONTROLS LOOP></AUDIO>" << true << "a b.wav " << true;
+    QTest::newRow("lower case, loop first") << "<audio src=a.wav loop controls>" << true << "a.wav " << true;
+    QTest::newRow("loop with a value") << "<AUDIO SRC=a.wav LOOP=LOOP>" << true << "a.wav " << true;
+    QTest::newRow("nothing after the name") << "<AUDIO SRC=a.wav></AUDIO>" << true << "a.wav" << false;
+    QTest::newRow("a word holding loop") << "<AUDIO SRC=a.wav DATA-LOOP=1 TITLE=LOOPS>" << true << "a.wav " << false;
+    QTest::newRow("quote never closed") << "<AUDIO SRC=\"a.wav LOOP>" << false << "" << false;
+    QTest::newRow("old tag") << "<BG SOUND SRC=b.wav LOOP=infinite>" << true << "b.wav " << true;
+    QTest::newRow("old tag, a count") << "<BG SOUND SRC=b.wav LOOP=3>" << true << "b.wav " << false;
+}
+
+void TestHeadEdit::readBackOfTheSound()
+{
+    QFETCH(QString, sound);
+    QFETCH(bool, hasSound);
+    QFETCH(QString, name);
+    QFETCH(bool, loopsForever);
+    const QString html = "<HEAD>\r\n<TITLE>t</TITLE>\r\n" + sound +
+                         "\r\n</HEAD>\r\n\r\n<BODY TEXT=#000000 "
+                         "BGCOLOR=#FFFFFF LINK=#008000 VLINK=#FF0000>\r\n";
+    const HeadReadBack r = readPageHead(html);
+    QCOMPARE(r.hasSound, hasSound);
+    QCOMPARE(r.sound, name);
+    QCOMPARE(r.loopsForever, loopsForever);
+    QCOMPARE(r.linkHtml, QString("#008000"));
+}
+
+void TestHeadEdit::unchangedOkAddsOneBlankPerName_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::newRow("background-sound tag") << Head;
+    QTest::newRow("audio element") << AudioHead;
+}
+
+// The picture's name gains a blank in the body tag and the guide per Ok, as it always did; the
+// sound, of either form, is written as the audio element, whose address a blank would not change.
 void TestHeadEdit::unchangedOkAddsOneBlankPerName()
 {
+    QFETCH(QString, html);
     StringPage p;
-    p.html.setText(Head + "<BR>\r\n");
+    p.html.setText(html + "<BR>\r\n");
     p.guide.setText("Background Image - back.gif\r\nBackground Sound - tune.wav\r\nText\r\n");
     rewritePageHead(p.doc, unchanged(readPageHead(p.doc.htmlText())));
     QCOMPARE(p.doc.htmlText(),
-             QString("<HEAD>\r\n<TITLE>My Page</TITLE>\r\n<BG SOUND SRC=tune.wav  LOOP=infinite>\r\n</HEAD>\r\n\r\n"
+             QString("<HEAD>\r\n<TITLE>My Page</TITLE>\r\n" + AudioLine +
+                     "\r\n</HEAD>\r\n\r\n"
                      "<BODY TEXT=#000000 BGCOLOR=#FFFFFF BACKGROUND=back.gif  LINK=#008000 VLINK=#FF0000>\r\n"
                      "<BR>\r\n"));
     QCOMPARE(p.doc.guideText(), QString("Background Image - back.gif \r\nBackground Sound - tune.wav \r\nText\r\n"));
     QCOMPARE(p.html.selStart(), p.html.length());
     QCOMPARE(p.guide.selStart(), p.guide.length());
+
+    rewritePageHead(p.doc, unchanged(readPageHead(p.doc.htmlText())));
+    QVERIFY2(p.doc.htmlText().contains("</TITLE>\r\n" + AudioLine + "\r\n</HEAD>"), qPrintable(p.doc.htmlText()));
+    QCOMPARE(p.doc.guideText(), QString("Background Image - back.gif  \r\nBackground Sound - tune.wav  \r\nText\r\n"));
+}
+
+void TestHeadEdit::clearingTheSoundLeavesAnEmptyLine_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::newRow("background-sound tag") << Head;
+    QTest::newRow("audio element") << AudioHead;
 }
 
 void TestHeadEdit::clearingTheSoundLeavesAnEmptyLine()
 {
+    QFETCH(QString, html);
     StringPage p;
-    p.html.setText(Head);
+    p.html.setText(html);
     p.guide.setText("Background Image - back.gif\r\nBackground Sound - tune.wav\r\nText\r\n");
-    HeadRewrite v = unchanged(readPageHead(Head));
+    HeadRewrite v = unchanged(readPageHead(html));
     v.sound = false;
     v.picture = false;
     rewritePageHead(p.doc, v);
@@ -154,21 +241,24 @@ void TestHeadEdit::newSoundAndPictureGoFirstInTheGuide()
     v.soundName = "song.wav";
     v.loop = "2";
     rewritePageHead(p.doc, v);
-    QCOMPARE(p.doc.htmlText(), QString("<HEAD>\r\n<TITLE>New</TITLE>\r\n<BG SOUND SRC=song.wav LOOP=2>\r\n</HEAD>\r\n"
+    QCOMPARE(p.doc.htmlText(), QString("<HEAD>\r\n<TITLE>New</TITLE>\r\n<AUDIO SRC=song.wav CONTROLS AUTOPLAY></AUDIO>"
+                                       "\r\n</HEAD>\r\n"
                                        "\r\n<BODY TEXT=#000000 BGCOLOR=#FFFFFF BACKGROUND=sky.jpg LINK=#008000 "
                                        "VLINK=#FF0000>\r\n"));
     QCOMPARE(p.doc.guideText(), QString("Background Sound - song.wav\r\nBackground Image - sky.jpg\r\nHello\r\n"));
 }
 
-void TestHeadEdit::loopCountIsWrittenAsTyped()
+void TestHeadEdit::aCountPlaysOnce()
 {
     const QString html = "<HEAD>\r\n<TITLE>t</TITLE>\r\n<BG SOUND SRC=a.wav LOOP=3>\r\n</HEAD>\r\n\r\n<BODY "
                          "TEXT=#000000 BGCOLOR=#FFFFFF LINK=#008000 VLINK=#FF0000>\r\n";
     StringPage p;
     p.html.setText(html);
     HeadRewrite v = unchanged(readPageHead(html));
+    v.loop = "3";
     rewritePageHead(p.doc, v);
-    QVERIFY(p.doc.htmlText().contains("<BG SOUND SRC=a.wav  LOOP=1>\r\n"));
+    QVERIFY2(p.doc.htmlText().contains("</TITLE>\r\n<AUDIO SRC=a.wav CONTROLS AUTOPLAY></AUDIO>\r\n</HEAD>"),
+             qPrintable(p.doc.htmlText()));
 }
 
 void TestHeadEdit::refusals_data()

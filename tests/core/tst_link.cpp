@@ -84,7 +84,7 @@ void TestLink::outputs_data()
     page.centered = true;
     QTest::newRow("page, centred and bold")
         << page
-        << "<!--next--><A HREF=page2.html><CENTER><B><PRE><FONT FACE=Times New Roman SIZE=4>Next page</FONT></PRE>"
+        << "<!--next--><A HREF=page2.html><CENTER><B><PRE><FONT FACE=\"Times New Roman\" SIZE=4>Next page</FONT></PRE>"
            "</B></CENTER></A>\r\n"
         << "Link to page2.html, Keyword next\r\n"
         << "Link: page2.html Keyword: next";
@@ -121,7 +121,7 @@ void TestLink::outputs_data()
     styled.bold = styled.italics = styled.underlined = styled.centered = true;
     QTest::newRow("all four styles nest")
         << styled
-        << "<!--all--><A HREF=s.html><CENTER><U><I><B><PRE><FONT FACE=Times New Roman SIZE=4>All</FONT></PRE>"
+        << "<!--all--><A HREF=s.html><CENTER><U><I><B><PRE><FONT FACE=\"Times New Roman\" SIZE=4>All</FONT></PRE>"
            "</B></I></U></CENTER></A>\r\n"
         << "Link to s.html, Keyword all\r\n"
         << "Link: s.html Keyword: all";
@@ -130,7 +130,7 @@ void TestLink::outputs_data()
     italicUnderlined.italics = italicUnderlined.underlined = true;
     QTest::newRow("two styles")
         << italicUnderlined
-        << "<!--two--><A HREF=s.html><U><I><PRE><FONT FACE=Times New Roman SIZE=4>Two</FONT></PRE></I></U></A>\r\n"
+        << "<!--two--><A HREF=s.html><U><I><PRE><FONT FACE=\"Times New Roman\" SIZE=4>Two</FONT></PRE></I></U></A>\r\n"
         << "Link to s.html, Keyword two\r\n"
         << "Link: s.html Keyword: two";
 
@@ -138,7 +138,7 @@ void TestLink::outputs_data()
     doubled.kind = LinkKind::Email;
     QTest::newRow("typed mailto stands twice")
         << doubled
-        << "<!--me--><A HREF=mailto:mailto:me@x.org><PRE><FONT FACE=Times New Roman SIZE=4>Me</FONT></PRE></A>\r\n"
+        << "<!--me--><A HREF=mailto:mailto:me@x.org><PRE><FONT FACE=\"Times New Roman\" SIZE=4>Me</FONT></PRE></A>\r\n"
         << "Email to mailto:me@x.org, Keyword me\r\n"
         << "Link: mailto:mailto:me@x.org Keyword: me";
 
@@ -146,7 +146,8 @@ void TestLink::outputs_data()
     raw.face = "Comic, Sans";
     raw.size = "big";
     QTest::newRow("values as typed")
-        << raw << "<!--<k>--><A HREF= a&b.html ><PRE><FONT FACE=Comic, Sans SIZE=big><b>x</b> & y</FONT></PRE></A>\r\n"
+        << raw
+        << "<!--<k>--><A HREF= a&b.html ><PRE><FONT FACE=\"Comic, Sans\" SIZE=big><b>x</b> & y</FONT></PRE></A>\r\n"
         << "Link to  a&b.html , Keyword <k>\r\n"
         << "Link:  a&b.html  Keyword: <k>";
 }
@@ -240,8 +241,9 @@ void TestLink::insertGoesToTheEnd()
     p.html.setSelection(2, 3);
     p.guide.setSelection(0, 0);
     insertLink(p.doc, captionLink("a.html", "A", "k"));
-    QCOMPARE(p.doc.htmlText(), QString("<HEAD>\r\n</HEAD>\r\n<!--k--><A HREF=a.html><PRE><FONT FACE=Times New Roman "
-                                       "SIZE=4>A</FONT></PRE></A>\r\n"));
+    QCOMPARE(p.doc.htmlText(),
+             QString("<HEAD>\r\n</HEAD>\r\n<!--k--><A HREF=a.html><PRE><FONT FACE=\"Times New Roman\" "
+                     "SIZE=4>A</FONT></PRE></A>\r\n"));
     QCOMPARE(p.doc.guideText(), QString("one\r\ntwo\r\nLink to a.html, Keyword k\r\n"));
     QCOMPARE(p.list.entries(), QStringList{"Link: a.html Keyword: k"});
     QCOMPARE(p.html.selStart(), p.html.length());
@@ -258,12 +260,12 @@ void TestLink::replaceInPlace_data()
 
     LinkFields caption = captionLink("b.html", "B", "k2");
     caption.bold = true;
-    QTest::newRow("new caption, address and keyword")
-        << caption
-        << "<HEAD>\r\n</HEAD>\r\n<!--k2--><A HREF=b.html><B><PRE><FONT FACE=Times New Roman SIZE=4>B</FONT></PRE></B>"
-           "</A>\r\n<BR>\r\n"
-        << "Link to b.html, Keyword k2\r\n\r\n"
-        << "Link: b.html Keyword: k2";
+    QTest::newRow("new caption, address and keyword") << caption
+                                                      << "<HEAD>\r\n</HEAD>\r\n<!--k2--><A HREF=b.html><B><PRE><FONT "
+                                                         "FACE=\"Times New Roman\" SIZE=4>B</FONT></PRE></B>"
+                                                         "</A>\r\n<BR>\r\n"
+                                                      << "Link to b.html, Keyword k2\r\n\r\n"
+                                                      << "Link: b.html Keyword: k2";
 
     const LinkFields picture = pictureLink("a.html", "p.gif", "k");
     QTest::newRow("caption becomes a picture")
@@ -307,7 +309,7 @@ void TestLink::replaceTheFirstOfTwoLikeLinks()
     QVERIFY(replaceLink(p.doc, captionLink("c.html", "Third", "k3")));
     // The search ignores case: the first link and the first guide line give way, the selected entry too.
     QCOMPARE(p.doc.htmlText(),
-             "<!--k3--><A HREF=c.html><PRE><FONT FACE=Times New Roman SIZE=4>Third</FONT></PRE></A>\r\n" + second);
+             "<!--k3--><A HREF=c.html><PRE><FONT FACE=\"Times New Roman\" SIZE=4>Third</FONT></PRE></A>\r\n" + second);
     QCOMPARE(p.doc.guideText(), QString("Link to c.html, Keyword k3\r\nLink to A.HTML, Keyword k\r\n"));
     QCOMPARE(p.list.entries(), (QStringList{"Link: a.html Keyword: k", "Link: c.html Keyword: k3"}));
 }

@@ -811,6 +811,17 @@ void TestLookup::linkCaption_data()
                                    << "1"
                                    << "a\r\nb"
                                    << "" << none;
+    // Captions of pages written now: a face with a blank, or none, stands in quotes.
+    QTest::newRow("face in quotes") << "<PRE><FONT FACE=\"Times New Roman\" SIZE=4>Next page</FONT></PRE>" << K::Text
+                                    << false << "Times New Roman"
+                                    << "4"
+                                    << "Next page"
+                                    << "" << none;
+    QTest::newRow("empty face in quotes")
+        << "<CENTER><B><PRE><FONT FACE=\"\" SIZE=3>x</FONT></PRE></B></CENTER>" << K::Text << true << ""
+        << "3"
+        << "x"
+        << "b" << none;
     QTest::newRow("picture") << pages::pictureCaption("logo.gif", "120", "40", "Download", "0") << K::Picture << false
                              << ""
                              << ""

@@ -9,7 +9,10 @@ Q_DECLARE_METATYPE(qv::PageHeadFields)
 namespace {
 
 // A page's lines joined with CR LF, each line ending with one.
-QString lines(const QStringList &l) { return l.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"); }
+QString lines(const QStringList &l)
+{
+    return l.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+}
 
 const QString defaultBody = QStringLiteral("<BODY TEXT=#000000 BGCOLOR=#FFFFFF LINK=#008000 VLINK=#FF0000>");
 
@@ -32,8 +35,7 @@ void TestPageHead::headAndBody_data()
     QTest::addColumn<QString>("html");
 
     PageHeadFields f;
-    QTest::newRow("defaults, empty title")
-        << f << lines({"<HEAD>", "<TITLE></TITLE>", "</HEAD>", "", defaultBody});
+    QTest::newRow("defaults, empty title") << f << lines({"<HEAD>", "<TITLE></TITLE>", "</HEAD>", "", defaultBody});
 
     f.title = "My Page";
     QTest::newRow("title only") << f << lines({"<HEAD>", "<TITLE>My Page</TITLE>", "</HEAD>", "", defaultBody});
@@ -47,28 +49,39 @@ void TestPageHead::headAndBody_data()
     w.loopCount = "1";
     QTest::newRow("picture and endless sound")
         << w
-        << lines({"<HEAD>", "<TITLE>My Page</TITLE>", "<BG SOUND SRC=tune.wav LOOP=infinite>", "</HEAD>", "",
-                  "<BODY TEXT=#000000 BGCOLOR=#FFFFFF BACKGROUND=back.gif LINK=#008000 VLINK=#FF0000>"});
+        << lines({"<HEAD>", "<TITLE>My Page</TITLE>", "<AUDIO SRC=tune.wav CONTROLS AUTOPLAY LOOP></AUDIO>", "</HEAD>",
+                  "", "<BODY TEXT=#000000 BGCOLOR=#FFFFFF BACKGROUND=back.gif LINK=#008000 VLINK=#FF0000>"});
 
     PageHeadFields endless = w;
     endless.picture = false;
     endless.loopCount = "3";
     QTest::newRow("endless ignores the count")
         << endless
-        << lines({"<HEAD>", "<TITLE>My Page</TITLE>", "<BG SOUND SRC=tune.wav LOOP=infinite>", "</HEAD>", "",
-                  defaultBody});
+        << lines({"<HEAD>", "<TITLE>My Page</TITLE>", "<AUDIO SRC=tune.wav CONTROLS AUTOPLAY LOOP></AUDIO>", "</HEAD>",
+                  "", defaultBody});
 
     PageHeadFields three = endless;
     three.endless = false;
-    QTest::newRow("sound three times")
-        << three
-        << lines({"<HEAD>", "<TITLE>My Page</TITLE>", "<BG SOUND SRC=tune.wav LOOP=3>", "</HEAD>", "", defaultBody});
+    // An audio element knows no count: it plays once, or forever.
+    QTest::newRow("a count plays once") << three
+                                        << lines({"<HEAD>", "<TITLE>My Page</TITLE>",
+                                                  "<AUDIO SRC=tune.wav CONTROLS AUTOPLAY></AUDIO>", "</HEAD>", "",
+                                                  defaultBody});
 
     PageHeadFields emptyLoop = three;
     emptyLoop.loopCount = "";
-    QTest::newRow("empty loop count")
-        << emptyLoop
-        << lines({"<HEAD>", "<TITLE>My Page</TITLE>", "<BG SOUND SRC=tune.wav LOOP=>", "</HEAD>", "", defaultBody});
+    QTest::newRow("empty loop count") << emptyLoop
+                                      << lines({"<HEAD>", "<TITLE>My Page</TITLE>",
+                                                "<AUDIO SRC=tune.wav CONTROLS AUTOPLAY></AUDIO>", "</HEAD>", "",
+                                                defaultBody});
+
+    // A name with a blank would end at the blank; the blanks around a name a browser drops anyway.
+    PageHeadFields blank = emptyLoop;
+    blank.soundFile = " my tune.wav ";
+    QTest::newRow("sound file with a blank")
+        << blank
+        << lines({"<HEAD>", "<TITLE>My Page</TITLE>", "<AUDIO SRC=\"my tune.wav\" CONTROLS AUTOPLAY></AUDIO>",
+                  "</HEAD>", "", defaultBody});
 
     PageHeadFields unchecked = f;
     unchecked.pictureFile = "back.gif";
@@ -81,18 +94,17 @@ void TestPageHead::headAndBody_data()
     colours.backColour = "Pink";
     colours.linkColour = "Dark Red";
     colours.visitedColour = "Grey";
-    QTest::newRow("chosen colours")
-        << colours
-        << lines({"<HEAD>", "<TITLE>My Page</TITLE>", "</HEAD>", "",
-                  "<BODY TEXT=#408080 BGCOLOR=#FF8080 LINK=#800000 VLINK=#808080>"});
+    QTest::newRow("chosen colours") << colours
+                                    << lines({"<HEAD>", "<TITLE>My Page</TITLE>", "</HEAD>", "",
+                                              "<BODY TEXT=#408080 BGCOLOR=#FF8080 LINK=#800000 VLINK=#808080>"});
 
     PageHeadFields noColour = f;
     noColour.textColour = "black";
     noColour.visitedColour = "Gray";
     QTest::newRow("names that are no colour give empty values")
         << noColour
-        << lines({"<HEAD>", "<TITLE>My Page</TITLE>", "</HEAD>", "",
-                  "<BODY TEXT= BGCOLOR=#FFFFFF LINK=#008000 VLINK=>"});
+        << lines(
+               {"<HEAD>", "<TITLE>My Page</TITLE>", "</HEAD>", "", "<BODY TEXT= BGCOLOR=#FFFFFF LINK=#008000 VLINK=>"});
 
     PageHeadFields raw = f;
     raw.title = "<b>Tom & Jerry's</b> page";
@@ -145,12 +157,15 @@ void TestPageHead::refusals_data()
     QTest::addColumn<QString>("refusal");
     const QString image = "Please select an image for the background";
     const QString tune = "Please select a sound file for the background";
-    QTest::newRow("nothing checked") << false << "" << false << "" << "";
+    QTest::newRow("nothing checked") << false << "" << false << ""
+                                     << "";
     QTest::newRow("picture missing") << true << "" << false << "" << image;
     QTest::newRow("both missing: the picture first") << true << "" << true << "" << image;
     QTest::newRow("sound missing once the picture is there") << true << "a.gif" << true << "" << tune;
-    QTest::newRow("both there") << true << "a.gif" << true << "b.wav" << "";
-    QTest::newRow("a blank counts as a name") << true << " " << false << "" << "";
+    QTest::newRow("both there") << true << "a.gif" << true << "b.wav"
+                                << "";
+    QTest::newRow("a blank counts as a name") << true << " " << false << ""
+                                              << "";
     QTest::newRow("an unchecked picture is not asked for") << false << "" << true << "" << tune;
 }
 

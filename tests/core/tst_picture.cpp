@@ -59,6 +59,8 @@ private Q_SLOTS:
     void threeEditsLeaveOneGuideLine();
     void replaceWithoutSelectionChangesNothing();
     void randomPagesChangeOnlyThePicture();
+    void notAPictureNamesTheFile_data();
+    void notAPictureNamesTheFile();
 };
 
 void TestPicture::builders_data()
@@ -414,6 +416,23 @@ void TestPicture::randomPagesChangeOnlyThePicture()
     }
     // The rounds must exercise real replacements, not only refusals.
     QVERIFY(replacedCount > 1000);
+}
+
+void TestPicture::notAPictureNamesTheFile_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("bare name") << "notes.gif"
+                               << "\"notes.gif\" is not a picture Quorvin can show.";
+    QTest::newRow("by its name alone") << "/home/me/my pages/notes.gif"
+                                       << "\"notes.gif\" is not a picture Quorvin can show.";
+}
+
+void TestPicture::notAPictureNamesTheFile()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, message);
+    QCOMPARE(notAPictureMessage(file), message);
 }
 
 QTEST_APPLESS_MAIN(TestPicture)

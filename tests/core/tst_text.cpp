@@ -70,7 +70,7 @@ void TestText::pieces_data()
     QTest::addColumn<QString>("entry");
 
     QTest::newRow("defaults") << plain("Hello")
-                              << "<PRE><FONT FACE=Times New Roman COLOR=#000000 SIZE=4>Hello</FONT></PRE>"
+                              << "<PRE><FONT FACE=\"Times New Roman\" COLOR=#000000 SIZE=4>Hello</FONT></PRE>"
                               << "Hello (4) (Black) (Times New Roman)"
                               << "Text: Hello";
     QTest::newRow("every option") << allTicked("Hi", "Arial", "Red", "5", "note")
@@ -82,45 +82,49 @@ void TestText::pieces_data()
                                << "<PRE><FONT FACE=Courier COLOR=#408080 SIZE=2>a\r\nb</FONT></PRE>"
                                << "a\r\nb (2) (Turquoise) (Courier)"
                                << "Text: a\r\nb";
-    QTest::newRow("empty text") << plain("") << "<PRE><FONT FACE=Times New Roman COLOR=#000000 SIZE=4></FONT></PRE>"
+    QTest::newRow("empty text") << plain("") << "<PRE><FONT FACE=\"Times New Roman\" COLOR=#000000 SIZE=4></FONT></PRE>"
                                 << " (4) (Black) (Times New Roman)"
                                 << "Text: ";
     QTest::newRow("colour not in the table")
         << plain("x", "Arial", "black") << "<PRE><FONT FACE=Arial COLOR= SIZE=4>x</FONT></PRE>"
         << "x (4) (black) (Arial)"
         << "Text: x";
-    QTest::newRow("no colour chosen") << plain("x", "Arial", "")
-                                      << "<PRE><FONT FACE=Arial COLOR= SIZE=4>x</FONT></PRE>"
+    QTest::newRow("no colour chosen") << plain("x", "Arial", "") << "<PRE><FONT FACE=Arial COLOR= SIZE=4>x</FONT></PRE>"
                                       << "x (4) () (Arial)"
                                       << "Text: x";
     QTest::newRow("size typed by hand") << plain("x", "Arial", "Blue", "+2")
                                         << "<PRE><FONT FACE=Arial COLOR=#0000FF SIZE=+2>x</FONT></PRE>"
                                         << "x (+2) (Blue) (Arial)"
                                         << "Text: x";
+    // A face with a blank would end at the blank, an empty one would take " COLOR=" as its value.
+    QTest::newRow("empty face") << plain("x", "") << "<PRE><FONT FACE=\"\" COLOR=#000000 SIZE=4>x</FONT></PRE>"
+                                << "x (4) (Black) ()"
+                                << "Text: x";
     TextFields comment = plain("x");
     comment.hasComment = true;
     comment.comment = "c";
     QTest::newRow("comment alone") << comment
-                                   << "<PRE><FONT FACE=Times New Roman COLOR=#000000 SIZE=4>x<!--c--></FONT></PRE>"
+                                   << "<PRE><FONT FACE=\"Times New Roman\" COLOR=#000000 SIZE=4>x<!--c--></FONT></PRE>"
                                    << "x (4) (Black) (Times New Roman)"
                                    << "Text: x";
     TextFields unticked = comment;
     unticked.hasComment = false; // a comment typed but not ticked is left out
     QTest::newRow("comment not ticked") << unticked
-                                        << "<PRE><FONT FACE=Times New Roman COLOR=#000000 SIZE=4>x</FONT></PRE>"
+                                        << "<PRE><FONT FACE=\"Times New Roman\" COLOR=#000000 SIZE=4>x</FONT></PRE>"
                                         << "x (4) (Black) (Times New Roman)"
                                         << "Text: x";
     TextFields italicCentred = plain("x");
     italicCentred.italics = italicCentred.centered = true;
     QTest::newRow("italics and centre")
-        << italicCentred << "<CENTER><I><PRE><FONT FACE=Times New Roman COLOR=#000000 SIZE=4>x</FONT></PRE></I></CENTER>"
+        << italicCentred
+        << "<CENTER><I><PRE><FONT FACE=\"Times New Roman\" COLOR=#000000 SIZE=4>x</FONT></PRE></I></CENTER>"
         << "x (Centered) (Italics) (4) (Black) (Times New Roman)"
         << "Text: x";
     TextFields flashing = plain("x");
     flashing.flashing = true;
     flashing.underline = true;
     QTest::newRow("flashing is not in the guide")
-        << flashing << "<BLINK><U><PRE><FONT FACE=Times New Roman COLOR=#000000 SIZE=4>x</FONT></PRE></U></BLINK>"
+        << flashing << "<BLINK><U><PRE><FONT FACE=\"Times New Roman\" COLOR=#000000 SIZE=4>x</FONT></PRE></U></BLINK>"
         << "x (Underline) (4) (Black) (Times New Roman)"
         << "Text: x";
 }
@@ -147,7 +151,7 @@ void TestText::insertWritesAtTheCaretsInOrder()
     p.list.setCurrentIndex(0);
     insertTextElement(p.doc, plain("Hello"));
     QCOMPARE(p.doc.htmlText(),
-             QString("<A>\r\n<PRE><FONT FACE=Times New Roman COLOR=#000000 SIZE=4>Hello</FONT></PRE>\r\n\r\n"));
+             QString("<A>\r\n<PRE><FONT FACE=\"Times New Roman\" COLOR=#000000 SIZE=4>Hello</FONT></PRE>\r\n\r\n"));
     QCOMPARE(p.doc.guideText(), QString("one\r\nHello (4) (Black) (Times New Roman)\r\ntwo\r\n"));
     QCOMPARE(p.list.entries(), QStringList({"-- Line Break --", "Text: Hello"}));
     QCOMPARE(p.html.selStart(), p.html.length());
@@ -192,6 +196,8 @@ void TestText::replaceInPlace_data()
     QTest::newRow("long face") << plain("x", QString(50, QChar('F')), "Red", "3") << plain("y");
     QTest::newRow("colour not in the table") << plain("x", "Arial", "Mauve", "3") << plain("y");
     QTest::newRow("size typed by hand") << plain("x", "Arial", "Red", "+2") << plain("y");
+    QTest::newRow("empty face") << plain("x", "", "Red", "3") << plain("y", "Courier New");
+    QTest::newRow("face in quotes inside the text") << plain("FACE=\"a b\" x", "a b") << plain("y", "a b");
 }
 
 void TestText::replaceInPlace()
@@ -250,8 +256,8 @@ void TestText::replaceTakesTheFirstOccurrence()
     page.p.list.setCurrentIndex(2); // the second "home" entry
     QVERIFY(replaceTextElement(page.p.doc, plain("away")));
 
-    const QString home = "<PRE><FONT FACE=Times New Roman COLOR=#000000 SIZE=4>home</FONT></PRE>";
-    const QString away = "<PRE><FONT FACE=Times New Roman COLOR=#000000 SIZE=4>away</FONT></PRE>";
+    const QString home = "<PRE><FONT FACE=\"Times New Roman\" COLOR=#000000 SIZE=4>home</FONT></PRE>";
+    const QString away = "<PRE><FONT FACE=\"Times New Roman\" COLOR=#000000 SIZE=4>away</FONT></PRE>";
     QString htmlAfter = htmlBefore;
     htmlAfter.replace(htmlAfter.indexOf(home), home.size(), away);
     QCOMPARE(page.p.doc.htmlText(), htmlAfter);
@@ -270,7 +276,7 @@ void TestText::replaceKeepsTheGuideWhenItsLineIsGone()
     QVERIFY(replaceTextElement(page.p.doc, plain("Bye")));
     QCOMPARE(page.p.doc.guideText(), QString("typed over\r\n"));
     QVERIFY(page.p.doc.htmlText().endsWith(
-        "<PRE><FONT FACE=Times New Roman COLOR=#000000 SIZE=4>Bye</FONT></PRE>\r\n"));
+        "<PRE><FONT FACE=\"Times New Roman\" COLOR=#000000 SIZE=4>Bye</FONT></PRE>\r\n"));
     QCOMPARE(page.p.list.entries(), QStringList({"Text: Bye"}));
 }
 

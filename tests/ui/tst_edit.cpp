@@ -40,11 +40,11 @@ struct Piece {
 const QList<Piece> &pieces()
 {
     static const QList<Piece> list = {
-        {"<PRE><FONT FACE=Times New Roman COLOR=#000000 SIZE=4>Hello</FONT></PRE>\r\n",
+        {"<PRE><FONT FACE=\"Times New Roman\" COLOR=#000000 SIZE=4>Hello</FONT></PRE>\r\n",
          "Hello (4) (Black) (Times New Roman)\r\n", "Text: Hello"},
         {"<!--s1--><IMG SRC = sun.gif WIDTH = 40 HEIGHT = 30 ALT = \"Sun\" BORDER = 0>\r\n",
          "Picture - sun.gif (Height 30, Width 40, Keyword s1)\r\n", "Picture: sun.gif Keyword: s1"},
-        {"<!--next--><A HREF=page2.html><CENTER><B><PRE><FONT FACE=Times New Roman SIZE=4>Next page</FONT></PRE>"
+        {"<!--next--><A HREF=page2.html><CENTER><B><PRE><FONT FACE=\"Times New Roman\" SIZE=4>Next page</FONT></PRE>"
          "</B></CENTER></A>\r\n",
          "Link to page2.html, Keyword next\r\n", "Link: page2.html Keyword: next"},
         {"<!--rule1--><HR> \r\n", "Horizontal Line, Keyword rule1\r\n", "Horizontal Line, Keyword rule1"},

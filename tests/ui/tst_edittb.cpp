@@ -96,7 +96,7 @@ void TestEdittb::okWithoutChangesRewritesInPlace()
     QCOMPARE(e.f.services.messages[0].icon, MsgIcon::Critical);
     click(e.dialog, "Command1");
     QCOMPARE(e.main->page().htmlText(),
-             QString("<HEAD>\r\n<TITLE>My Page</TITLE>\r\n<BG SOUND SRC=tune.wav  LOOP=infinite>\r\n</HEAD>\r\n\r\n"
+             QString("<HEAD>\r\n<TITLE>My Page</TITLE>\r\n<AUDIO SRC=tune.wav CONTROLS AUTOPLAY LOOP></AUDIO>\r\n</HEAD>\r\n\r\n"
                      "<BODY TEXT=#000000 BGCOLOR=#FFFFFF BACKGROUND=back.gif  LINK=#008000 VLINK=#FF0000>\r\n"
                      "<BR>\r\n"));
     QCOMPARE(e.main->page().guideText(),

@@ -539,7 +539,7 @@ void TestLinkDialog::editReplacesInPlace()
         click(t.d, "Command1");
         QCOMPARE(t.f.services.messages.size(), 0);
         QVERIFY(!t.d->isVisible());
-        QCOMPARE(t.body(), QString("<!--k2--><A HREF=mailto:me@example.org><I><PRE><FONT FACE=Times New Roman "
+        QCOMPARE(t.body(), QString("<!--k2--><A HREF=mailto:me@example.org><I><PRE><FONT FACE=\"Times New Roman\" "
                                    "SIZE=4>Second</FONT></PRE></I></A>\r\n<BR>\r\n"));
         QCOMPARE(t.w->page().guideText(), QString("Email to me@example.org, Keyword k2\r\n\r\n"));
         QCOMPARE(t.w->page().list().entries(),
@@ -565,8 +565,8 @@ void TestLinkDialog::editTwoLikeLinks()
     t.set("Text3", "new");
     click(t.d, "Command1");
     // Whichever entry was selected, the first link and guide line give way; the selected entry changes.
-    QCOMPARE(t.body(), QString("<!--new--><A HREF=other.html><PRE><FONT FACE=Times New Roman SIZE=4>Three</FONT>"
-                               "</PRE></A>\r\n<!--same--><A HREF=same.html><PRE><FONT FACE=Times New Roman "
+    QCOMPARE(t.body(), QString("<!--new--><A HREF=other.html><PRE><FONT FACE=\"Times New Roman\" SIZE=4>Three</FONT>"
+                               "</PRE></A>\r\n<!--same--><A HREF=same.html><PRE><FONT FACE=\"Times New Roman\" "
                                "SIZE=4>Two</FONT></PRE></A>\r\n"));
     QCOMPARE(t.w->page().guideText(),
              QString("Link to other.html, Keyword new\r\nLink to same.html, Keyword same\r\n"));

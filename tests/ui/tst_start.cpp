@@ -221,17 +221,17 @@ void TestStart::okWritesThePage_data()
                                            << "Quorvin - ()";
     QTest::newRow("picture, sound forever")
         << "My Page" << true << "back.gif" << true << "tune.wav" << true << "1"
-        << lines({"<HEAD>", "<TITLE>My Page</TITLE>", "<BG SOUND SRC=tune.wav LOOP=infinite>", "</HEAD>", "",
+        << lines({"<HEAD>", "<TITLE>My Page</TITLE>", "<AUDIO SRC=tune.wav CONTROLS AUTOPLAY LOOP></AUDIO>", "</HEAD>", "",
                   "<BODY TEXT=#000000 BGCOLOR=#FFFFFF BACKGROUND=back.gif LINK=#008000 VLINK=#FF0000>"})
         << "Background Image - back.gif\r\nBackground Sound - tune.wav\r\n"
         << "Quorvin - (My Page)";
     QTest::newRow("forever whatever the count")
         << "T" << false << "" << true << "tune.wav" << true << "7"
-        << lines({"<HEAD>", "<TITLE>T</TITLE>", "<BG SOUND SRC=tune.wav LOOP=infinite>", "</HEAD>", "", defaultBody})
+        << lines({"<HEAD>", "<TITLE>T</TITLE>", "<AUDIO SRC=tune.wav CONTROLS AUTOPLAY LOOP></AUDIO>", "</HEAD>", "", defaultBody})
         << "Background Sound - tune.wav\r\n"
         << "Quorvin - (T)";
-    QTest::newRow("sound three times") << "T" << false << "" << true << "tune.wav" << false << "3"
-                                       << lines({"<HEAD>", "<TITLE>T</TITLE>", "<BG SOUND SRC=tune.wav LOOP=3>",
+    QTest::newRow("a count plays once") << "T" << false << "" << true << "tune.wav" << false << "3"
+                                       << lines({"<HEAD>", "<TITLE>T</TITLE>", "<AUDIO SRC=tune.wav CONTROLS AUTOPLAY></AUDIO>",
                                                  "</HEAD>", "", defaultBody})
                                        << "Background Sound - tune.wav\r\n"
                                        << "Quorvin - (T)";
@@ -241,7 +241,7 @@ void TestStart::okWritesThePage_data()
         << "Quorvin - (T)";
     QTest::newRow("typed text goes in unchanged")
         << "<i>A & B</i>" << true << "my pic.gif" << true << "a b.wav" << false << ""
-        << lines({"<HEAD>", "<TITLE><i>A & B</i></TITLE>", "<BG SOUND SRC=a b.wav LOOP=>", "</HEAD>", "",
+        << lines({"<HEAD>", "<TITLE><i>A & B</i></TITLE>", "<AUDIO SRC=\"a b.wav\" CONTROLS AUTOPLAY></AUDIO>", "</HEAD>", "",
                   "<BODY TEXT=#000000 BGCOLOR=#FFFFFF BACKGROUND=my pic.gif LINK=#008000 VLINK=#FF0000>"})
         << "Background Image - my pic.gif\r\nBackground Sound - a b.wav\r\n"
         << "Quorvin - (<i>A & B</i>)";

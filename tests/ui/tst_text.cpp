@@ -222,7 +222,7 @@ void TestText::okWritesTheElement_data()
                               << ""
                               << ""
                               << "" << QStringList()
-                              << "<PRE><FONT FACE=Times New Roman COLOR=#000000 SIZE=4>Hello</FONT></PRE>"
+                              << "<PRE><FONT FACE=\"Times New Roman\" COLOR=#000000 SIZE=4>Hello</FONT></PRE>"
                               << "Hello (4) (Black) (Times New Roman)";
     QTest::newRow("everything") << "Hi"
                                 << "Arial"
@@ -241,25 +241,25 @@ void TestText::okWritesTheElement_data()
                                 << ""
                                 << ""
                                 << "" << QStringList()
-                                << "<PRE><FONT FACE=Times New Roman COLOR=#000000 SIZE=4></FONT></PRE>"
+                                << "<PRE><FONT FACE=\"Times New Roman\" COLOR=#000000 SIZE=4></FONT></PRE>"
                                 << " (4) (Black) (Times New Roman)";
     QTest::newRow("typed colour") << "x"
                                   << ""
                                   << "Mauve"
                                   << "" << QStringList()
-                                  << "<PRE><FONT FACE=Times New Roman COLOR= SIZE=4>x</FONT></PRE>"
+                                  << "<PRE><FONT FACE=\"Times New Roman\" COLOR= SIZE=4>x</FONT></PRE>"
                                   << "x (4) (Mauve) (Times New Roman)";
     QTest::newRow("typed size") << "x"
                                 << ""
                                 << ""
                                 << "+2" << QStringList()
-                                << "<PRE><FONT FACE=Times New Roman COLOR=#000000 SIZE=+2>x</FONT></PRE>"
+                                << "<PRE><FONT FACE=\"Times New Roman\" COLOR=#000000 SIZE=+2>x</FONT></PRE>"
                                 << "x (+2) (Black) (Times New Roman)";
     QTest::newRow("comment typed but not ticked") << "x"
                                                   << ""
                                                   << ""
                                                   << "" << QStringList({"comment-unticked"})
-                                                  << "<PRE><FONT FACE=Times New Roman COLOR=#000000 SIZE=4>x"
+                                                  << "<PRE><FONT FACE=\"Times New Roman\" COLOR=#000000 SIZE=4>x"
                                                      "</FONT></PRE>"
                                                   << "x (4) (Black) (Times New Roman)";
 }
@@ -322,7 +322,7 @@ void TestText::okWritesAtTheHtmlCaret()
     d->setMode("norm"); // any word but "mail" and "edit" inserts
     t.type("mid");
     click(d, "Command1");
-    const QString fragment = "<PRE><FONT FACE=Times New Roman COLOR=#000000 SIZE=4>mid</FONT></PRE>\r\n";
+    const QString fragment = "<PRE><FONT FACE=\"Times New Roman\" COLOR=#000000 SIZE=4>mid</FONT></PRE>\r\n";
     QCOMPARE(t.page().htmlText(), Head + "<BR>\r\n" + fragment + "<BR>\r\n");
     QCOMPARE(t.page().guideText(), QString("mid (4) (Black) (Times New Roman)\r\n\r\n\r\n"));
     QCOMPARE(t.page().list().entries(), QStringList({"-- Line Break --", "-- Line Break --", "Text: mid"}));
@@ -514,7 +514,7 @@ void TestText::advancedOptionsSurviveItsCancel()
     t.type("Hi");
     click(d, "Command1");
     QVERIFY(t.page().htmlText().endsWith(
-        "<BLINK><PRE><FONT FACE=Times New Roman COLOR=#000000 SIZE=4>Hi<!--hidden note--></FONT></PRE></BLINK>\r\n"));
+        "<BLINK><PRE><FONT FACE=\"Times New Roman\" COLOR=#000000 SIZE=4>Hi<!--hidden note--></FONT></PRE></BLINK>\r\n"));
     QVERIFY(t.page().guideText().endsWith("Hi (4) (Black) (Times New Roman)\r\n"));
     // The options stay for the next Ok until TEXT clears them.
     QVERIFY(control<QCheckBox>(a, "Check1")->isChecked());
@@ -536,7 +536,7 @@ void TestText::editRoundTrip()
     t.type("After");
     t.choose("Combo2", "Blue");
     click(d, "Command1");
-    const QString after = "<PRE><FONT FACE=Times New Roman COLOR=#0000FF SIZE=4>After</FONT></PRE>\r\n";
+    const QString after = "<PRE><FONT FACE=\"Times New Roman\" COLOR=#0000FF SIZE=4>After</FONT></PRE>\r\n";
 
     control<QListWidget>(t.w, "List1")->setCurrentRow(0);
     d->prepareNew();
@@ -747,7 +747,7 @@ void TestText::mailModeKeepsTheLastValues()
     QVERIFY(control<QCheckBox>(d, "Check2")->isChecked());
     click(d, "Command1");
     QCOMPARE(html.text(),
-             QString("<I><PRE><FONT FACE=Times New Roman COLOR=#800080 SIZE=4>first</FONT></PRE></I>\r\n"));
+             QString("<I><PRE><FONT FACE=\"Times New Roman\" COLOR=#800080 SIZE=4>first</FONT></PRE></I>\r\n"));
     QCOMPARE(guide.text(), QString("first (Italics) (4) (Purple) (Times New Roman)\r\n"));
     QCOMPARE(t.page().list().count(), 1);
 
