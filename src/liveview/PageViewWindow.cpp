@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QOpenGLContext>
 #include <QRandomGenerator>
 #include <QScreen>
 #include <QSettings>
@@ -29,6 +30,13 @@
 
 #include <unistd.h>
 
+// Qt's GUI library keeps one OpenGL context for every context to share with; it exports these two
+// functions for its own modules. The engine draws through a context shared with it.
+QT_BEGIN_NAMESPACE
+Q_GUI_EXPORT QOpenGLContext *qt_gl_global_share_context();
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext *context);
+QT_END_NAMESPACE
+
 namespace qv {
 
 namespace {
@@ -46,8 +54,19 @@ QSettings settings()
 // Chromium's sandbox cannot run for root. It is switched off for this process alone: the switch
 // is read when the engine starts, and taken away again at once so that no program started later
 // inherits it. That is also why the view loads nothing but the page's own files.
+//
+// The engine also wants the application's shared OpenGL context, which Qt makes at start-up only
+// when asked before the application object exists; asking there would load OpenGL into every
+// run of the program. The view is loaded later, so it makes that context itself, once, before
+// the engine starts (on a platform without OpenGL it stays invalid, and the engine draws without).
 void startEngine(const std::function<void()> &start)
 {
+    if (!qt_gl_global_share_context()) {
+        auto *shared = new QOpenGLContext(qApp);
+        shared->setFormat(QSurfaceFormat::defaultFormat());
+        shared->create();
+        qt_gl_set_global_share_context(shared);
+    }
     const bool root = geteuid() == 0;
     const bool wasSet = qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX");
     if (root && !wasSet)
