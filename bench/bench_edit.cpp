@@ -93,7 +93,7 @@ void BenchEdit::remove()
         const QStringList entries = w->page().list().entries();
         const int row = int(entries.indexOf(entry.arg(i)));
         QVERIFY(row >= 0);
-        w->List1->setCurrentRow(row);
+        control<QListWidget>(w, "List1")->setCurrentRow(row);
         f.services.answers.enqueue(MsgAnswer::Yes);
         QElapsedTimer timer;
         timer.start();
@@ -118,7 +118,7 @@ void BenchEdit::edit()
     for (int i = Rounds - 1; i >= 0; --i) {
         const int row = int(w->page().list().entries().indexOf(entry.arg(i)));
         QVERIFY(row >= 0);
-        w->List1->setCurrentRow(row);
+        control<QListWidget>(w, "List1")->setCurrentRow(row);
         QElapsedTimer timer;
         timer.start();
         click(w, "Command17");

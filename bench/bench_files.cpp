@@ -81,7 +81,7 @@ private Q_SLOTS:
         {
             f.services.answers << MsgAnswer::No;
             f.services.openAnswers << dir.filePath("page.html");
-            QTest::mouseClick(w->Command8, Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>(w, "Command8"), Qt::LeftButton);
         }
     }
 };

@@ -1,11 +1,12 @@
 #include "Application.h"
 
 #include "RealServices.h"
-#include "WindowRegistry.h"
 #include "SplashWindow.h"
+#include "WindowRegistry.h"
+#include "WindowWiring.h"
 
+#include "ApplicationLook.h"
 #include <QApplication>
-#include "Twips.h"
 
 namespace qv {
 
@@ -20,6 +21,7 @@ int runQuorvin(int argc, char **argv)
     RealServices services;
     WindowRegistry registry(services);
     registry.onEnded = [] { QCoreApplication::quit(); };
+    wireWindows(registry);
     registry.get<SplashWindow>()->show();
     return QApplication::exec();
 }

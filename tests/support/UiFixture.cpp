@@ -1,9 +1,10 @@
 #include "UiFixture.h"
 
+#include "ApplicationLook.h"
 #include "MainWindow.h"
-#include "Twips.h"
 #include "SplashWindow.h"
 #include "StartUpWizard.h"
+#include "WindowWiring.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -14,11 +15,15 @@ UiFixture::UiFixture()
 {
     setUpTestApplication();
     registry.setModalWaits(false);
+    wireWindows(registry);
 }
 
 UiFixture::~UiFixture() = default;
 
-MainWindow *UiFixture::main() { return registry.get<MainWindow>(); }
+MainWindow *UiFixture::main()
+{
+    return registry.get<MainWindow>();
+}
 
 void UiFixture::startPage(const QString &title)
 {
@@ -29,7 +34,7 @@ void UiFixture::startPage(const QString &title)
     splash->show();
     click(splash, "Command1");
     StartUpWizard *wizard = registry.get<StartUpWizard>();
-    wizard->Text1->setText(title);
+    control<QLineEdit>(wizard, "Text1")->setText(title);
     click(wizard, "Command1");
 }
 

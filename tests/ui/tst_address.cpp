@@ -1,8 +1,8 @@
-#include "AddressBookDialog.h"
-#include "MainWindow.h"
-#include "LinkDialog.h"
-#include "UiFixture.h"
 #include "AddAddressDialog.h"
+#include "AddressBookDialog.h"
+#include "LinkDialog.h"
+#include "MainWindow.h"
+#include "UiFixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -50,20 +50,20 @@ struct BookFixture {
         click(f.registry.get<LinkDialog>(), "Command3");
         return f.registry.existing<AddressBookDialog>();
     }
-    QStringList entries(AddressBookDialog*book)
+    QStringList entries(AddressBookDialog *book)
     {
         QStringList list;
-        for (int i = 0; i < book->List1->count(); ++i)
-            list << book->List1->item(i)->text();
+        for (int i = 0; i < control<QListWidget>(book, "List1")->count(); ++i)
+            list << control<QListWidget>(book, "List1")->item(i)->text();
         return list;
     }
-    QString hidden(AddressBookDialog*book) { return book->Text1->toPlainText(); }
-    void add(AddressBookDialog*book, const QString &address)
+    QString hidden(AddressBookDialog *book) { return control<QPlainTextEdit>(book, "Text1")->toPlainText(); }
+    void add(AddressBookDialog *book, const QString &address)
     {
         click(book, "Command4");
         AddAddressDialog *a = f.registry.existing<AddAddressDialog>();
         QVERIFY(a && a->isVisible());
-        a->Text1->setText(address);
+        control<QLineEdit>(a, "Text1")->setText(address);
         click(a, "Command1");
     }
 };
@@ -97,18 +97,18 @@ void TestAddress::design()
     AddressBookDialog *book = t.open();
     QCOMPARE(book->windowTitle(), QString("Address Book"));
     QVERIFY(book->isModal());
-    QCOMPARE(book->Label1->text(), QString("Number of Links:"));
-    QCOMPARE(book->Command1->text(), QString("&Ok"));
-    QCOMPARE(book->Command2->text(), QString("&Cancel"));
-    QCOMPARE(book->Command4->text(), QString("Add...."));
-    QCOMPARE(book->Command3->text(), QString("Save...."));
-    QCOMPARE(book->Command5->text(), QString("C&lear"));
-    QVERIFY(book->Text1->isHidden());
+    QCOMPARE(control<QLabel>(book, "Label1")->text(), QString("Number of Links:"));
+    QCOMPARE(control<QPushButton>(book, "Command1")->text(), QString("&Ok"));
+    QCOMPARE(control<QPushButton>(book, "Command2")->text(), QString("&Cancel"));
+    QCOMPARE(control<QPushButton>(book, "Command4")->text(), QString("Add...."));
+    QCOMPARE(control<QPushButton>(book, "Command3")->text(), QString("Save...."));
+    QCOMPARE(control<QPushButton>(book, "Command5")->text(), QString("C&lear"));
+    QVERIFY(control<QPlainTextEdit>(book, "Text1")->isHidden());
     click(book, "Command4");
     AddAddressDialog *a = t.f.registry.existing<AddAddressDialog>();
     QCOMPARE(a->windowTitle(), QString("Add"));
     QVERIFY(a->windowFlags() & Qt::Tool);
-    QVERIFY(a->Command1->isDefault());
+    QVERIFY(control<QPushButton>(a, "Command1")->isDefault());
 }
 
 void TestAddress::load_data()
@@ -144,7 +144,7 @@ void TestAddress::load()
     QVERIFY(book->isVisible());
     QCOMPARE(t.entries(book), expected);
     QCOMPARE(t.hidden(book), expected.isEmpty() ? QString() : expected.join('\n') + '\n');
-    QCOMPARE(book->Label2->text(), label);
+    QCOMPARE(control<QLabel>(book, "Label2")->text(), label);
     if (fails) {
         QCOMPARE(t.f.services.messages.size(), 1);
         QCOMPARE(t.f.services.lastMessage(), QString("Error can't open, read or find addnum.qvn"));
@@ -165,24 +165,24 @@ void TestAddress::okPutsTheChoiceIntoTheLinkDialog()
     BookFixture t("2\r\n", "one.html\r\ntwo.html\r\n\r\n");
     AddressBookDialog *book = t.open();
     LinkDialog *link = t.f.registry.get<LinkDialog>();
-    book->List1->setCurrentRow(0);
+    control<QListWidget>(book, "List1")->setCurrentRow(0);
     click(book, "Command1");
     QVERIFY(!book->isVisible());
-    QCOMPARE(link->Text1->text(), QString("one.html"));
+    QCOMPARE(control<QLineEdit>(link, "Text1")->text(), QString("one.html"));
 
-    link->Text1->setText("typed.html");
+    control<QLineEdit>(link, "Text1")->setText("typed.html");
     click(link, "Command3");
-    book->List1->clearSelection();
-    book->List1->setCurrentItem(nullptr);
+    control<QListWidget>(book, "List1")->clearSelection();
+    control<QListWidget>(book, "List1")->setCurrentItem(nullptr);
     click(book, "Command1");
-    QCOMPARE(link->Text1->text(), QString());
+    QCOMPARE(control<QLineEdit>(link, "Text1")->text(), QString());
 
     // A double click chooses too.
     click(link, "Command3");
-    Q_EMIT book->List1->itemDoubleClicked(book->List1->item(1));
-    book->List1->setCurrentRow(1);
+    Q_EMIT control<QListWidget>(book, "List1")->itemDoubleClicked(control<QListWidget>(book, "List1")->item(1));
+    control<QListWidget>(book, "List1")->setCurrentRow(1);
     click(book, "Command1");
-    QCOMPARE(link->Text1->text(), QString("two.html"));
+    QCOMPARE(control<QLineEdit>(link, "Text1")->text(), QString("two.html"));
 }
 
 void TestAddress::addAndCancel()
@@ -197,18 +197,18 @@ void TestAddress::addAndCancel()
     QVERIFY(a->isVisible());
     QCOMPARE(t.entries(book), QStringList{"a.html"});
 
-    a->Text1->setText("b.html");
+    control<QLineEdit>(a, "Text1")->setText("b.html");
     click(a, "Command1");
     QVERIFY(!a->isVisible());
     QCOMPARE(t.entries(book), (QStringList{"a.html", "b.html"}));
-    QCOMPARE(book->Label2->text(), QString("2"));
+    QCOMPARE(control<QLabel>(book, "Label2")->text(), QString("2"));
     QCOMPARE(t.hidden(book), QString("a.html\nb.html\n"));
 
     // The Add box keeps its text; its Cancel adds nothing.
     click(book, "Command4");
-    QCOMPARE(a->Text1->text(), QString("b.html"));
+    QCOMPARE(control<QLineEdit>(a, "Text1")->text(), QString("b.html"));
     click(a, "Command2");
-    QCOMPARE(book->List1->count(), 2);
+    QCOMPARE(control<QListWidget>(book, "List1")->count(), 2);
 
     // Cancel keeps the additions in the dialog, but only Save writes them.
     click(book, "Command2");
@@ -222,10 +222,10 @@ void TestAddress::addAfterAFailedLoad()
 {
     BookFixture t("3\r\n", "a\r\nb\r\n");
     AddressBookDialog *book = t.open();
-    QVERIFY(book->Label2->text().isEmpty());
+    QVERIFY(control<QLabel>(book, "Label2")->text().isEmpty());
     t.add(book, "c");
     // The count says how many entries the book holds, so that Save keeps the two read before the failure.
-    QCOMPARE(book->Label2->text(), QString("3"));
+    QCOMPARE(control<QLabel>(book, "Label2")->text(), QString("3"));
     click(book, "Command3");
     QCOMPARE(t.read("addnum.qvn"), QByteArray("3\r\n"));
     QCOMPARE(t.read("address.qvn"), QByteArray("a\r\nb\r\nc\r\n\r\n"));
@@ -233,7 +233,7 @@ void TestAddress::addAfterAFailedLoad()
     BookFixture none;
     AddressBookDialog *empty = none.open();
     none.add(empty, "first.html");
-    QCOMPARE(empty->Label2->text(), QString("1"));
+    QCOMPARE(control<QLabel>(empty, "Label2")->text(), QString("1"));
 }
 
 void TestAddress::saveByteForByte()
@@ -254,7 +254,7 @@ void TestAddress::saveByteForByte()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     AddressBookDialog *again = t.open();
     QCOMPARE(t.entries(again), (QStringList{"page1.html", "page2.html"}));
-    QCOMPARE(again->Label2->text(), QString("2"));
+    QCOMPARE(control<QLabel>(again, "Label2")->text(), QString("2"));
 }
 
 void TestAddress::commaAndQuoteComeBackWhole()
@@ -334,13 +334,13 @@ void TestAddress::clear()
         QCOMPARE(t.read("addnum.qvn"), QByteArray("1\r\n"));
         QCOMPARE(t.entries(book), QStringList{"http://www.example.com/"});
         QCOMPARE(t.hidden(book), QString("http://www.example.com/\n"));
-        QCOMPARE(book->Label2->text(), QString("1"));
+        QCOMPARE(control<QLabel>(book, "Label2")->text(), QString("1"));
     } else {
         QCOMPARE(messages.size(), 1);
         QCOMPARE(t.read("address.qvn"), QByteArray("a.html\r\nb.html\r\n\r\n"));
         QCOMPARE(t.read("addnum.qvn"), QByteArray("2\r\n"));
         QCOMPARE(t.entries(book), (QStringList{"a.html", "b.html", "c.html"}));
-        QCOMPARE(book->Label2->text(), QString("3"));
+        QCOMPARE(control<QLabel>(book, "Label2")->text(), QString("3"));
     }
     QVERIFY(book->isVisible());
 }
@@ -371,7 +371,7 @@ void TestAddress::clearFailures()
     QCOMPARE(t.f.services.messages.last().icon, MsgIcon::Critical);
     // The dialog is unchanged; the entries file may already hold the default.
     QCOMPARE(t.entries(book), QStringList{"a.html"});
-    QCOMPARE(book->Label2->text(), QString("1"));
+    QCOMPARE(control<QLabel>(book, "Label2")->text(), QString("1"));
     if (blocked == "addnum.qvn")
         QCOMPARE(t.read("address.qvn"), QByteArray("http://www.example.com/\r\n"));
     else
@@ -390,7 +390,7 @@ void TestAddress::newForgetsUnsavedAdditions()
     AddressBookDialog *again = t.open();
     QCOMPARE(t.entries(again), QStringList{"a.html"});
     click(again, "Command4");
-    QVERIFY(t.f.registry.existing<AddAddressDialog>()->Text1->text().isEmpty());
+    QVERIFY(control<QLineEdit>(t.f.registry.existing<AddAddressDialog>(), "Text1")->text().isEmpty());
 }
 
 QTEST_MAIN(TestAddress)

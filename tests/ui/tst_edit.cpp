@@ -1,13 +1,14 @@
-#include "ColourTable.h"
-#include "ElementLookup.h"
-#include "TextDialog.h"
-#include "MainWindow.h"
-#include "LinkDialog.h"
-#include "Twips.h"
-#include "UiFixture.h"
-#include "Widgets.h"
 #include "AdvancedTextDialog.h"
+#include "ColourTable.h"
+#include "ControlColours.h"
+#include "ElementLookup.h"
+#include "LinkDialog.h"
+#include "MainWindow.h"
+#include "PictureBox.h"
 #include "PictureDialog.h"
+#include "SortedCombo.h"
+#include "TextDialog.h"
+#include "UiFixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -73,11 +74,12 @@ void fillPage(MainWindow *w)
 void clickEntry(MainWindow *w, int row)
 {
     w->show();
-    QListWidgetItem *item = w->List1->item(row);
+    QListWidgetItem *item = control<QListWidget>(w, "List1")->item(row);
     QVERIFY(item);
-    w->List1->scrollToItem(item);
-    QTest::mouseClick(w->List1->viewport(), Qt::LeftButton, {}, w->List1->visualItemRect(item).center());
-    QCOMPARE(w->List1->currentRow(), row);
+    control<QListWidget>(w, "List1")->scrollToItem(item);
+    QTest::mouseClick(control<QListWidget>(w, "List1")->viewport(), Qt::LeftButton, {},
+                      control<QListWidget>(w, "List1")->visualItemRect(item).center());
+    QCOMPARE(control<QListWidget>(w, "List1")->currentRow(), row);
 }
 
 bool caretsAtEnd(MainWindow *w)
@@ -121,8 +123,9 @@ void pressEdit(MainWindow *w, int row, bool byDoubleClick = false)
 {
     clickEntry(w, row);
     if (byDoubleClick) {
-        QListWidgetItem *item = w->List1->item(row);
-        QTest::mouseDClick(w->List1->viewport(), Qt::LeftButton, {}, w->List1->visualItemRect(item).center());
+        QListWidgetItem *item = control<QListWidget>(w, "List1")->item(row);
+        QTest::mouseDClick(control<QListWidget>(w, "List1")->viewport(), Qt::LeftButton, {},
+                           control<QListWidget>(w, "List1")->visualItemRect(item).center());
     } else {
         click(w, "Command17");
     }
@@ -188,7 +191,7 @@ void TestEdit::removeAsksThenDeletes()
     fillPage(w);
     w->page().html().setSelection(3, 2);
     clickEntry(w, row);
-    QVERIFY(w->Command18->isEnabled());
+    QVERIFY(control<QPushButton>(w, "Command18")->isEnabled());
     f.services.answers.enqueue(MsgAnswer::Yes);
     click(w, "Command18");
 
@@ -277,21 +280,21 @@ void TestEdit::removeButtonFollowsSelectedKind()
     MainWindow *w = f.main();
     fillPage(w);
     w->page().addListEntry("Note: typed by hand");
-    QVERIFY(w->Command18->isEnabled()); // before the first click
+    QVERIFY(control<QPushButton>(w, "Command18")->isEnabled()); // before the first click
 
     // From an entry of the other state, by mouse.
     clickEntry(w, enabled ? 3 : 0);
-    QCOMPARE(w->Command18->isEnabled(), !enabled);
+    QCOMPARE(control<QPushButton>(w, "Command18")->isEnabled(), !enabled);
     clickEntry(w, row);
-    QCOMPARE(w->Command18->isEnabled(), enabled);
+    QCOMPARE(control<QPushButton>(w, "Command18")->isEnabled(), enabled);
 
     // And by keyboard, from the entry before it.
     clickEntry(w, enabled ? 3 : 0);
-    w->List1->setFocus();
-    w->List1->setCurrentRow(row == 0 ? 1 : row - 1);
-    QTest::keyClick(w->List1, row == 0 ? Qt::Key_Up : Qt::Key_Down);
-    QCOMPARE(w->List1->currentRow(), row);
-    QCOMPARE(w->Command18->isEnabled(), enabled);
+    control<QListWidget>(w, "List1")->setFocus();
+    control<QListWidget>(w, "List1")->setCurrentRow(row == 0 ? 1 : row - 1);
+    QTest::keyClick(control<QListWidget>(w, "List1"), row == 0 ? Qt::Key_Up : Qt::Key_Down);
+    QCOMPARE(control<QListWidget>(w, "List1")->currentRow(), row);
+    QCOMPARE(control<QPushButton>(w, "Command18")->isEnabled(), enabled);
 }
 
 void TestEdit::removeButtonKeepsStateWhenSelectionGoes()
@@ -305,7 +308,7 @@ void TestEdit::removeButtonKeepsStateWhenSelectionGoes()
     click(w, "Command18");
     QCOMPARE(w->page().list().count(), pieces().size() - 1);
     QCOMPARE(w->page().list().currentIndex(), -1);
-    QVERIFY(w->Command18->isEnabled());
+    QVERIFY(control<QPushButton>(w, "Command18")->isEnabled());
 }
 
 // A removal that finds nothing says so and changes nothing.
@@ -363,32 +366,32 @@ void TestEdit::editTextWorkedExample()
     w->page().setHtmlText(html);
     // Options a previous text left ticked.
     AdvancedTextDialog *options = f.registry.get<AdvancedTextDialog>();
-    options->Check1->setChecked(true);
-    options->Check2->setChecked(true);
-    options->Text1->setText("old note");
+    control<QCheckBox>(options, "Check1")->setChecked(true);
+    control<QCheckBox>(options, "Check2")->setChecked(true);
+    control<QLineEdit>(options, "Text1")->setText("old note");
     w->page().html().setSelection(2, 3);
 
     pressEdit(w, 1, byDoubleClick);
     TextDialog *dialog = f.registry.existing<TextDialog>();
     QVERIFY(dialog->isVisible());
-    QCOMPARE(dialog->Label1->text(), QString("edit"));
-    QCOMPARE(dialog->Text1->toPlainText(), QString("Hello"));
-    QCOMPARE(dialog->Combo1->currentText(), QString("Arial"));
-    QCOMPARE(dialog->Text1->font().family(), QString("Arial"));
-    QCOMPARE(dialog->Combo2->currentText(), QString("Dark Blue"));
-    QCOMPARE(boxFore(dialog->Text1), toQColor(8388608));
-    QCOMPARE(dialog->Combo3->currentText(), QString("5"));
-    QCOMPARE(dialog->Text1->font().pointSizeF(), 18.0);
-    QVERIFY(dialog->Check1->isChecked());
-    QVERIFY(!dialog->Check2->isChecked());
-    QVERIFY(!dialog->Check3->isChecked());
-    QVERIFY(!dialog->Check4->isChecked());
-    QVERIFY(dialog->Text1->font().bold());
-    QVERIFY(!dialog->Text1->font().italic());
-    QVERIFY(!options->Check1->isChecked());
-    QVERIFY(!options->Check2->isChecked());
-    QVERIFY(options->Text1->text().isEmpty());
-    QVERIFY(!options->Text1->isEnabled());
+    QCOMPARE(control<QLabel>(dialog, "Label1")->text(), QString("edit"));
+    QCOMPARE(control<QPlainTextEdit>(dialog, "Text1")->toPlainText(), QString("Hello"));
+    QCOMPARE(control<SortedCombo>(dialog, "Combo1")->currentText(), QString("Arial"));
+    QCOMPARE(control<QPlainTextEdit>(dialog, "Text1")->font().family(), QString("Arial"));
+    QCOMPARE(control<SortedCombo>(dialog, "Combo2")->currentText(), QString("Dark Blue"));
+    QCOMPARE(boxFore(control<QPlainTextEdit>(dialog, "Text1")), toQColor(8388608));
+    QCOMPARE(control<QComboBox>(dialog, "Combo3")->currentText(), QString("5"));
+    QCOMPARE(control<QPlainTextEdit>(dialog, "Text1")->font().pointSizeF(), 18.0);
+    QVERIFY(control<QCheckBox>(dialog, "Check1")->isChecked());
+    QVERIFY(!control<QCheckBox>(dialog, "Check2")->isChecked());
+    QVERIFY(!control<QCheckBox>(dialog, "Check3")->isChecked());
+    QVERIFY(!control<QCheckBox>(dialog, "Check4")->isChecked());
+    QVERIFY(control<QPlainTextEdit>(dialog, "Text1")->font().bold());
+    QVERIFY(!control<QPlainTextEdit>(dialog, "Text1")->font().italic());
+    QVERIFY(!control<QCheckBox>(options, "Check1")->isChecked());
+    QVERIFY(!control<QCheckBox>(options, "Check2")->isChecked());
+    QVERIFY(control<QLineEdit>(options, "Text1")->text().isEmpty());
+    QVERIFY(!control<QLineEdit>(options, "Text1")->isEnabled());
     QCOMPARE(w->page().list().currentIndex(), 1);
     QCOMPARE(w->page().html().selStart(), w->page().html().length());
     QVERIFY(f.services.messages.isEmpty());
@@ -406,17 +409,18 @@ void TestEdit::editTextWithCommentAndStyles()
     pressEdit(w, 0);
     TextDialog *dialog = f.registry.existing<TextDialog>();
     AdvancedTextDialog *options = f.registry.get<AdvancedTextDialog>();
-    for (QCheckBox *c : {dialog->Check1, dialog->Check2, dialog->Check3, dialog->Check4})
+    for (QCheckBox *c : {control<QCheckBox>(dialog, "Check1"), control<QCheckBox>(dialog, "Check2"),
+                         control<QCheckBox>(dialog, "Check3"), control<QCheckBox>(dialog, "Check4")})
         QVERIFY2(c->isChecked(), qPrintable(c->objectName()));
-    const QFont font = dialog->Text1->font();
+    const QFont font = control<QPlainTextEdit>(dialog, "Text1")->font();
     QVERIFY(font.bold() && font.italic() && font.underline());
     QCOMPARE(font.pointSizeF(), 39.75);
-    QCOMPARE(boxFore(dialog->Text1), toQColor(colourDisplay("Red")));
-    QVERIFY(options->Check1->isChecked());
-    QVERIFY(options->Check2->isChecked());
-    QCOMPARE(options->Text1->text(), QString("note"));
-    QVERIFY(options->Text1->isEnabled());
-    QCOMPARE(boxBack(options->Text1), QColor(Qt::white));
+    QCOMPARE(boxFore(control<QPlainTextEdit>(dialog, "Text1")), toQColor(colourDisplay("Red")));
+    QVERIFY(control<QCheckBox>(options, "Check1")->isChecked());
+    QVERIFY(control<QCheckBox>(options, "Check2")->isChecked());
+    QCOMPARE(control<QLineEdit>(options, "Text1")->text(), QString("note"));
+    QVERIFY(control<QLineEdit>(options, "Text1")->isEnabled());
+    QCOMPARE(boxBack(control<QLineEdit>(options, "Text1")), QColor(Qt::white));
 }
 
 void TestEdit::editLinkWorkedExample()
@@ -431,25 +435,25 @@ void TestEdit::editLinkWorkedExample()
     // A picture link was made just before: the dialog still shows its picture state.
     LinkDialog *dialog = f.registry.get<LinkDialog>();
     dialog->setUsePicture(true);
-    dialog->Option4->setChecked(true);
+    control<QRadioButton>(dialog, "Option4")->setChecked(true);
 
     pressEdit(w, 0);
     QVERIFY(dialog->isVisible());
-    QCOMPARE(dialog->Label4->text(), QString("edit"));
-    QCOMPARE(dialog->Text1->text(), QString("page2.html"));
-    QCOMPARE(dialog->Text3->text(), QString("next"));
-    QVERIFY(dialog->Option1->isChecked());
-    QVERIFY(dialog->Check6->isChecked());
-    QVERIFY(dialog->Check3->isChecked());
-    QVERIFY(!dialog->Check4->isChecked());
-    QVERIFY(!dialog->Check5->isChecked());
-    QCOMPARE(dialog->Combo1->currentText(), QString("Times New Roman"));
-    QCOMPARE(dialog->Combo2->currentText(), QString("4"));
-    QCOMPARE(dialog->Text2->text(), QString("Next page"));
-    QVERIFY(!dialog->Check1->isChecked());
-    QVERIFY(dialog->Text2->isEnabled());
-    QCOMPARE(boxBack(dialog->Text2), QColor(Qt::white));
-    QVERIFY(dialog->Text2->font().bold());
+    QCOMPARE(control<QLabel>(dialog, "Label4")->text(), QString("edit"));
+    QCOMPARE(control<QLineEdit>(dialog, "Text1")->text(), QString("page2.html"));
+    QCOMPARE(control<QLineEdit>(dialog, "Text3")->text(), QString("next"));
+    QVERIFY(control<QRadioButton>(dialog, "Option1")->isChecked());
+    QVERIFY(control<QCheckBox>(dialog, "Check6")->isChecked());
+    QVERIFY(control<QCheckBox>(dialog, "Check3")->isChecked());
+    QVERIFY(!control<QCheckBox>(dialog, "Check4")->isChecked());
+    QVERIFY(!control<QCheckBox>(dialog, "Check5")->isChecked());
+    QCOMPARE(control<SortedCombo>(dialog, "Combo1")->currentText(), QString("Times New Roman"));
+    QCOMPARE(control<QComboBox>(dialog, "Combo2")->currentText(), QString("4"));
+    QCOMPARE(control<QLineEdit>(dialog, "Text2")->text(), QString("Next page"));
+    QVERIFY(!control<QCheckBox>(dialog, "Check1")->isChecked());
+    QVERIFY(control<QLineEdit>(dialog, "Text2")->isEnabled());
+    QCOMPARE(boxBack(control<QLineEdit>(dialog, "Text2")), QColor(Qt::white));
+    QVERIFY(control<QLineEdit>(dialog, "Text2")->font().bold());
     QCOMPARE(w->page().list().currentIndex(), 0);
     QCOMPARE(w->page().html().selStart(), w->page().html().length());
 }
@@ -504,13 +508,13 @@ void TestEdit::editLinkKinds()
     pressEdit(w, 0);
     LinkDialog *dialog = f.registry.existing<LinkDialog>();
     QVERIFY(control<QRadioButton>(dialog, option.toLatin1())->isChecked());
-    QCOMPARE(dialog->Text1->text(), address);
-    QCOMPARE(dialog->Text2->text(), caption);
-    QCOMPARE(dialog->Check3->isChecked(), bold);
-    QCOMPARE(dialog->Check4->isChecked(), italics);
-    QCOMPARE(dialog->Text2->font().bold(), bold);
-    QCOMPARE(dialog->Text2->font().italic(), italics);
-    QCOMPARE(dialog->Label4->text(), QString("edit"));
+    QCOMPARE(control<QLineEdit>(dialog, "Text1")->text(), address);
+    QCOMPARE(control<QLineEdit>(dialog, "Text2")->text(), caption);
+    QCOMPARE(control<QCheckBox>(dialog, "Check3")->isChecked(), bold);
+    QCOMPARE(control<QCheckBox>(dialog, "Check4")->isChecked(), italics);
+    QCOMPARE(control<QLineEdit>(dialog, "Text2")->font().bold(), bold);
+    QCOMPARE(control<QLineEdit>(dialog, "Text2")->font().italic(), italics);
+    QCOMPARE(control<QLabel>(dialog, "Label4")->text(), QString("edit"));
 }
 
 void TestEdit::editLinkWithPictureCaption()
@@ -529,19 +533,19 @@ void TestEdit::editLinkWithPictureCaption()
                    "Link to files.zip, Keyword dl\r\n", "Link: files.zip Keyword: dl");
         pressEdit(w, 0);
         LinkDialog *dialog = f.registry.existing<LinkDialog>();
-        QVERIFY(dialog->Check1->isChecked());
-        QVERIFY(dialog->Check2->isChecked());
-        QVERIFY(!dialog->Text2->isEnabled());
-        QVERIFY(dialog->Text2->text().isEmpty());
-        QVERIFY(dialog->Command4->isEnabled());
-        QCOMPARE(dialog->SSTab1->currentIndex(), 0);
-        QVERIFY(!dialog->SSTab1->isTabEnabled(1));
-        QCOMPARE(dialog->Label3->text(), QString("logo.gif"));
-        QCOMPARE(dialog->Text5->text(), QString("120"));
-        QCOMPARE(dialog->Text4->text(), QString("40"));
-        QCOMPARE(dialog->Text7->toPlainText(), QString("Download"));
-        QCOMPARE(dialog->Text6->text(), QString("0"));
-        QVERIFY(dialog->Picture1->hasPicture());
+        QVERIFY(control<QCheckBox>(dialog, "Check1")->isChecked());
+        QVERIFY(control<QCheckBox>(dialog, "Check2")->isChecked());
+        QVERIFY(!control<QLineEdit>(dialog, "Text2")->isEnabled());
+        QVERIFY(control<QLineEdit>(dialog, "Text2")->text().isEmpty());
+        QVERIFY(control<QPushButton>(dialog, "Command4")->isEnabled());
+        QCOMPARE(control<QTabWidget>(dialog, "SSTab1")->currentIndex(), 0);
+        QVERIFY(!control<QTabWidget>(dialog, "SSTab1")->isTabEnabled(1));
+        QCOMPARE(control<QLabel>(dialog, "Label3")->text(), QString("logo.gif"));
+        QCOMPARE(control<QLineEdit>(dialog, "Text5")->text(), QString("120"));
+        QCOMPARE(control<QLineEdit>(dialog, "Text4")->text(), QString("40"));
+        QCOMPARE(control<QPlainTextEdit>(dialog, "Text7")->toPlainText(), QString("Download"));
+        QCOMPARE(control<QLineEdit>(dialog, "Text6")->text(), QString("0"));
+        QVERIFY(control<PictureBox>(dialog, "Picture1")->hasPicture());
         QVERIFY(f.services.messages.isEmpty());
     }
     QDir::setCurrent(previous);
@@ -559,8 +563,8 @@ void TestEdit::editLinkFaceOnlyByButton()
         pressEdit(w, 0, byDoubleClick);
         LinkDialog *dialog = f.registry.existing<LinkDialog>();
         QVERIFY(dialog->isVisible());
-        QCOMPARE(dialog->Combo1->currentText(), QString("Courier New"));
-        QCOMPARE(dialog->Text2->font().family() == QString("Courier New"), !byDoubleClick);
+        QCOMPARE(control<SortedCombo>(dialog, "Combo1")->currentText(), QString("Courier New"));
+        QCOMPARE(control<QLineEdit>(dialog, "Text2")->font().family() == QString("Courier New"), !byDoubleClick);
     }
 }
 
@@ -594,15 +598,15 @@ void TestEdit::editPicture()
         pressEdit(w, 0);
         PictureDialog *dialog = f.registry.existing<PictureDialog>();
         QVERIFY(dialog && dialog->isVisible());
-        QCOMPARE(dialog->Label7->text(), QString("edit"));
-        QCOMPARE(dialog->Label2->text(), QString("sun.gif"));
-        QCOMPARE(dialog->Text5->text(), QString("s1"));
-        QCOMPARE(dialog->Text2->text(), QString("40"));
-        QCOMPARE(dialog->Text1->text(), QString("30"));
-        QCOMPARE(dialog->Text3->text(), QString("Sun"));
-        QCOMPARE(dialog->Text4->text(), QString("0"));
-        QCOMPARE(dialog->Check1->isChecked(), centered);
-        QVERIFY(dialog->Picture1->hasPicture());
+        QCOMPARE(control<QLabel>(dialog, "Label7")->text(), QString("edit"));
+        QCOMPARE(control<QLabel>(dialog, "Label2")->text(), QString("sun.gif"));
+        QCOMPARE(control<QLineEdit>(dialog, "Text5")->text(), QString("s1"));
+        QCOMPARE(control<QLineEdit>(dialog, "Text2")->text(), QString("40"));
+        QCOMPARE(control<QLineEdit>(dialog, "Text1")->text(), QString("30"));
+        QCOMPARE(control<QLineEdit>(dialog, "Text3")->text(), QString("Sun"));
+        QCOMPARE(control<QLineEdit>(dialog, "Text4")->text(), QString("0"));
+        QCOMPARE(control<QCheckBox>(dialog, "Check1")->isChecked(), centered);
+        QVERIFY(control<PictureBox>(dialog, "Picture1")->hasPicture());
         QVERIFY(f.services.messages.isEmpty());
         QCOMPARE(w->page().list().currentIndex(), 0);
     }
@@ -623,10 +627,10 @@ void TestEdit::editPictureWhosePreviewFails()
     QVERIFY(f.services.messages[0].text.contains("missing-moon.gif"));
     PictureDialog *dialog = f.registry.existing<PictureDialog>();
     QVERIFY(dialog && dialog->isVisible());
-    QVERIFY(!dialog->Picture1->hasPicture());
-    QCOMPARE(dialog->Text2->text(), QString("20"));
-    QCOMPARE(dialog->Text4->text(), QString("1"));
-    QCOMPARE(dialog->Label7->text(), QString("edit"));
+    QVERIFY(!control<PictureBox>(dialog, "Picture1")->hasPicture());
+    QCOMPARE(control<QLineEdit>(dialog, "Text2")->text(), QString("20"));
+    QCOMPARE(control<QLineEdit>(dialog, "Text4")->text(), QString("1"));
+    QCOMPARE(control<QLabel>(dialog, "Label7")->text(), QString("edit"));
     QCOMPARE(w->page().html().selStart(), w->page().html().length());
 }
 
@@ -641,11 +645,11 @@ void TestEdit::editPictureNotFound()
     pressEdit(w, 0);
     PictureDialog *dialog = f.registry.existing<PictureDialog>();
     QVERIFY(dialog && dialog->isVisible());
-    QCOMPARE(dialog->Label2->text(), QString("pic.gif"));
-    QCOMPARE(dialog->Text5->text(), QString("k"));
-    QVERIFY(dialog->Text1->text().isEmpty());
-    QVERIFY(dialog->Text2->text().isEmpty());
-    QVERIFY(!dialog->Check1->isChecked());
+    QCOMPARE(control<QLabel>(dialog, "Label2")->text(), QString("pic.gif"));
+    QCOMPARE(control<QLineEdit>(dialog, "Text5")->text(), QString("k"));
+    QVERIFY(control<QLineEdit>(dialog, "Text1")->text().isEmpty());
+    QVERIFY(control<QLineEdit>(dialog, "Text2")->text().isEmpty());
+    QVERIFY(!control<QCheckBox>(dialog, "Check1")->isChecked());
 }
 
 void TestEdit::editWithNothingSelected()
@@ -745,15 +749,15 @@ void TestEdit::randomInsertsEditsAndRemovesKeepViewsInStep()
                 if (random.bounded(2) == 0) {
                     click(w, "Command1");
                     TextDialog *t = f.registry.existing<TextDialog>();
-                    t->Text1->setPlainText("words " + n + " here");
-                    t->Check1->setChecked(random.bounded(2) == 0);
+                    control<QPlainTextEdit>(t, "Text1")->setPlainText("words " + n + " here");
+                    control<QCheckBox>(t, "Check1")->setChecked(random.bounded(2) == 0);
                     click(t, "Command1");
                 } else {
                     click(w, "Command3");
                     LinkDialog *l = f.registry.existing<LinkDialog>();
-                    l->Text1->setText("page" + n + ".html");
-                    l->Text2->setText("caption " + n);
-                    l->Text3->setText("k" + n);
+                    control<QLineEdit>(l, "Text1")->setText("page" + n + ".html");
+                    control<QLineEdit>(l, "Text2")->setText("caption " + n);
+                    control<QLineEdit>(l, "Text3")->setText("k" + n);
                     click(l, "Command1");
                 }
                 QCOMPARE(w->page().list().count(), count + 1);
@@ -767,11 +771,12 @@ void TestEdit::randomInsertsEditsAndRemovesKeepViewsInStep()
                     pressEdit(w, row);
                     if (entryKind(entry) == ElementKind::Text) {
                         TextDialog *t = f.registry.existing<TextDialog>();
-                        t->Text1->setPlainText(t->Text1->toPlainText() + " more");
+                        control<QPlainTextEdit>(t, "Text1")
+                            ->setPlainText(control<QPlainTextEdit>(t, "Text1")->toPlainText() + " more");
                         click(t, "Command1");
                     } else {
                         LinkDialog *l = f.registry.existing<LinkDialog>();
-                        l->Text2->setText(l->Text2->text() + "!");
+                        control<QLineEdit>(l, "Text2")->setText(control<QLineEdit>(l, "Text2")->text() + "!");
                         click(l, "Command1");
                     }
                     QCOMPARE(w->page().list().count(), count);

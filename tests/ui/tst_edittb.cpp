@@ -1,9 +1,11 @@
-#include "TextDialog.h"
+#include "ControlColours.h"
 #include "MainWindow.h"
+#include "PictureBox.h"
+#include "SortedCombo.h"
+#include "TextDialog.h"
+#include "TitleBackgroundDialog.h"
 #include "Twips.h"
 #include "UiFixture.h"
-#include "Widgets.h"
-#include "TitleBackgroundDialog.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -68,18 +70,18 @@ void TestEdittb::readsTheHeadBack()
     TitleBackgroundDialog *d = e.open();
     QDir::setCurrent(cwd);
     QVERIFY(d && d->isVisible());
-    QCOMPARE(d->Text1->text(), QString("My Page"));
-    QVERIFY(d->Check1->isChecked());
-    QCOMPARE(d->Text2->text(), QString("back.gif "));
-    QVERIFY(d->Text2->isEnabled());
-    QVERIFY(d->Check2->isChecked());
-    QCOMPARE(d->Text3->text(), QString("tune.wav "));
-    QVERIFY(d->Check3->isChecked());
-    QVERIFY(!d->Text4->isEnabled());
-    QCOMPARE(d->Text4->text(), QString("1"));
-    QCOMPARE(d->Combo3->currentText(), QString("Dark Green"));
-    QCOMPARE(d->Combo4->currentText(), QString("Red"));
-    QVERIFY(d->Picture1->hasPicture());
+    QCOMPARE(control<QLineEdit>(d, "Text1")->text(), QString("My Page"));
+    QVERIFY(control<QCheckBox>(d, "Check1")->isChecked());
+    QCOMPARE(control<QLineEdit>(d, "Text2")->text(), QString("back.gif "));
+    QVERIFY(control<QLineEdit>(d, "Text2")->isEnabled());
+    QVERIFY(control<QCheckBox>(d, "Check2")->isChecked());
+    QCOMPARE(control<QLineEdit>(d, "Text3")->text(), QString("tune.wav "));
+    QVERIFY(control<QCheckBox>(d, "Check3")->isChecked());
+    QVERIFY(!control<QLineEdit>(d, "Text4")->isEnabled());
+    QCOMPARE(control<QLineEdit>(d, "Text4")->text(), QString("1"));
+    QCOMPARE(control<SortedCombo>(d, "Combo3")->currentText(), QString("Dark Green"));
+    QCOMPARE(control<SortedCombo>(d, "Combo4")->currentText(), QString("Red"));
+    QVERIFY(control<PictureBox>(d, "Picture1")->hasPicture());
     QVERIFY(e.f.services.messages.isEmpty());
     QCOMPARE(d->width(), tw(5025));
 }
@@ -108,13 +110,13 @@ void TestEdittb::cancelKeepsValuesWithoutReadingAgain()
 {
     Editor e(PlainHead);
     e.open();
-    e.dialog->Text1->setText("Changed");
+    control<QLineEdit>(e.dialog, "Text1")->setText("Changed");
     click(e.dialog, "Command8");
     QVERIFY(!e.dialog->isVisible());
     QCOMPARE(e.main->page().htmlText(), PlainHead);
     TitleBackgroundDialog *again = e.open();
     QCOMPARE(again, e.dialog);
-    QCOMPARE(again->Text1->text(), QString("Changed"));
+    QCOMPARE(control<QLineEdit>(again, "Text1")->text(), QString("Changed"));
 }
 
 void TestEdittb::refusalsKeepTheDialogOpen_data()
@@ -124,12 +126,13 @@ void TestEdittb::refusalsKeepTheDialogOpen_data()
     QTest::addColumn<bool>("sound");
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("icon");
-    QTest::newRow("picture without a name") << PlainHead << true << true
-                                            << "Please select an image for the background" << int(MsgIcon::Critical);
-    QTest::newRow("sound without a name") << PlainHead << false << true
-                                          << "Please select a Sound File for the background" << int(MsgIcon::Critical);
+    QTest::newRow("picture without a name")
+        << PlainHead << true << true << "Please select an image for the background" << int(MsgIcon::Critical);
+    QTest::newRow("sound without a name")
+        << PlainHead << false << true << "Please select a Sound File for the background" << int(MsgIcon::Critical);
     QTest::newRow("page without a title")
-        << "<HEAD>\r\n</HEAD>\r\n<BODY TEXT=#000000 BGCOLOR=#FFFFFF LINK=#008000 VLINK=#FF0000>\r\n" << false << false
+        << "<HEAD>\r\n</HEAD>\r\n<BODY TEXT=#000000 BGCOLOR=#FFFFFF LINK=#008000 VLINK=#FF0000>\r\n"
+        << false << false
         << "The page has no title tag (<TITLE> ... </TITLE>) in its head, so its title and background can't be "
            "changed here.\nThe page was left as it was."
         << int(MsgIcon::Exclamation);
@@ -144,9 +147,9 @@ void TestEdittb::refusalsKeepTheDialogOpen()
     QFETCH(int, icon);
     Editor e(html, "guide\r\n");
     e.open();
-    e.dialog->Check1->setChecked(picture);
-    e.dialog->Check2->setChecked(sound);
-    e.dialog->Text1->setText("Other");
+    control<QCheckBox>(e.dialog, "Check1")->setChecked(picture);
+    control<QCheckBox>(e.dialog, "Check2")->setChecked(sound);
+    control<QLineEdit>(e.dialog, "Text1")->setText("Other");
     click(e.dialog, "Command1");
     QCOMPARE(e.f.services.lastMessage(), message);
     QCOMPARE(int(e.f.services.messages.last().icon), icon);
@@ -163,32 +166,32 @@ void TestEdittb::coloursReadBackFromGuideAndBodyTag()
              "VLINK=#800080>\r\n");
     e.main->page().setGuideColours(0x800000, 0x0000FF); // Dark Blue back, Red text
     TitleBackgroundDialog *d = e.open();
-    QCOMPARE(d->Combo1->currentText(), QString("Red"));
-    QCOMPARE(d->Combo2->currentText(), QString("Dark Blue"));
-    QCOMPARE(d->Combo3->currentText(), QString());
-    QCOMPARE(labelFore(d->Label7), QColor(Qt::black));
-    QCOMPARE(d->Combo4->currentText(), QString("Purple"));
-    QCOMPARE(labelFore(d->Label8), toQColor(0x800080));
-    QCOMPARE(labelFore(d->Label6), toQColor(0x0000FF));
-    QCOMPARE(labelBack(d->Shape1), toQColor(0x800000));
+    QCOMPARE(control<SortedCombo>(d, "Combo1")->currentText(), QString("Red"));
+    QCOMPARE(control<SortedCombo>(d, "Combo2")->currentText(), QString("Dark Blue"));
+    QCOMPARE(control<SortedCombo>(d, "Combo3")->currentText(), QString());
+    QCOMPARE(labelFore(control<QLabel>(d, "Label7")), QColor(Qt::black));
+    QCOMPARE(control<SortedCombo>(d, "Combo4")->currentText(), QString("Purple"));
+    QCOMPARE(labelFore(control<QLabel>(d, "Label8")), toQColor(0x800080));
+    QCOMPARE(labelFore(control<QLabel>(d, "Label6")), toQColor(0x0000FF));
+    QCOMPARE(labelBack(control<QFrame>(d, "Shape1")), toQColor(0x800000));
 
     // A guide still in colours of no table row shows Black and White.
     Editor plain(PlainHead);
     plain.main->page().setGuideColours(0xEFEFEF, 0x101010);
-    QCOMPARE(plain.open()->Combo1->currentText(), QString("Black"));
-    QCOMPARE(plain.dialog->Combo2->currentText(), QString("White"));
+    QCOMPARE(control<SortedCombo>(plain.open(), "Combo1")->currentText(), QString("Black"));
+    QCOMPARE(control<SortedCombo>(plain.dialog, "Combo2")->currentText(), QString("White"));
 }
 
 void TestEdittb::okPaintsThePageColours()
 {
     Editor e(PlainHead);
     TitleBackgroundDialog *d = e.open();
-    const int yellow = d->Combo2->findText("Yellow");
-    d->Combo2->setCurrentIndex(yellow);
-    d->Combo2->activated(yellow);
-    const int blue = d->Combo1->findText("Blue");
-    d->Combo1->setCurrentIndex(blue);
-    d->Combo1->activated(blue);
+    const int yellow = control<SortedCombo>(d, "Combo2")->findText("Yellow");
+    control<SortedCombo>(d, "Combo2")->setCurrentIndex(yellow);
+    control<SortedCombo>(d, "Combo2")->activated(yellow);
+    const int blue = control<SortedCombo>(d, "Combo1")->findText("Blue");
+    control<SortedCombo>(d, "Combo1")->setCurrentIndex(blue);
+    control<SortedCombo>(d, "Combo1")->activated(blue);
     click(d, "Command1");
     QCOMPARE(e.main->page().colours().guideBack, DisplayColour(0x00FFFF));
     QCOMPARE(e.main->page().colours().guideFore, DisplayColour(0xFF0000));
@@ -200,18 +203,18 @@ void TestEdittb::chooserAndHelp()
 {
     Editor e(PlainHead);
     TitleBackgroundDialog *d = e.open();
-    d->Check2->setChecked(true);
+    control<QCheckBox>(d, "Check2")->setChecked(true);
     click(d, "Command7");
     QCOMPARE(d->width(), tw(8520));
-    QCOMPARE(d->Label12->text(), QString("*.WAV"));
-    QCOMPARE(d->Label10->text(), QString("Select a Picture"));
-    QVERIFY(d->Picture1->isHidden());
-    QVERIFY(!d->Check3->isHidden());
-    d->Check1->setChecked(true);
+    QCOMPARE(control<QLabel>(d, "Label12")->text(), QString("*.WAV"));
+    QCOMPARE(control<QLabel>(d, "Label10")->text(), QString("Select a Picture"));
+    QVERIFY(control<PictureBox>(d, "Picture1")->isHidden());
+    QVERIFY(!control<QCheckBox>(d, "Check3")->isHidden());
+    control<QCheckBox>(d, "Check1")->setChecked(true);
     click(d, "Command3");
-    QCOMPARE(d->Label12->text(), QString("*.GIF;*.JPG"));
-    QCOMPARE(d->Label10->text(), QString("Select a Picture"));
-    QVERIFY(d->Check3->isHidden());
+    QCOMPARE(control<QLabel>(d, "Label12")->text(), QString("*.GIF;*.JPG"));
+    QCOMPARE(control<QLabel>(d, "Label10")->text(), QString("Select a Picture"));
+    QVERIFY(control<QCheckBox>(d, "Check3")->isHidden());
     click(d, "Command5");
     QCOMPARE(d->width(), tw(5025));
     click(d, "Command6");

@@ -1,14 +1,14 @@
-#include "MainWindow.h"
-#include "TextBoxStore.h"
-#include "UiFixture.h"
 #include "AddChoiceDialog.h"
-#include "MailFormDialog.h"
 #include "CheckBoxFieldDialog.h"
 #include "DropDownFieldDialog.h"
+#include "MailFormDialog.h"
+#include "MainWindow.h"
 #include "PushButtonFieldDialog.h"
 #include "RadioButtonFieldDialog.h"
 #include "ScrollingTextFieldDialog.h"
 #include "TextBoxFieldDialog.h"
+#include "TextBoxStore.h"
+#include "UiFixture.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -43,8 +43,8 @@ struct FieldRig {
                 return w;
         return nullptr;
     }
-    QString html() const { return TextBoxStore::boxText(builder->Text1); }
-    QString guide() const { return TextBoxStore::boxText(builder->Text2); }
+    QString html() const { return TextBoxStore::boxText(control<QPlainTextEdit>(builder, "Text1")); }
+    QString guide() const { return TextBoxStore::boxText(control<QPlainTextEdit>(builder, "Text2")); }
 };
 
 void type(QWidget *window, const char *box, const QString &text)
@@ -388,13 +388,13 @@ void TestFields::helpTopics()
 void TestFields::dropDownThroughAdd()
 {
     FieldRig rig;
-    auto *d = qobject_cast<DropDownFieldDialog*>(rig.open("Option3"));
+    auto *d = qobject_cast<DropDownFieldDialog *>(rig.open("Option3"));
     QVERIFY(d);
     for (const char *choice : {"Red", "Green", "Blue"}) {
         click(d, "Command3");
         AddChoiceDialog *a = rig.f.registry.existing<AddChoiceDialog>();
         QVERIFY(a && a->isVisible());
-        QVERIFY(a->Text1->text().isEmpty());
+        QVERIFY(control<QLineEdit>(a, "Text1")->text().isEmpty());
         type(a, "Text1", choice);
         click(a, "Command1");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -402,12 +402,12 @@ void TestFields::dropDownThroughAdd()
     }
     QCOMPARE(d->choices(), QStringList({"Red", "Green", "Blue"}));
     // The default by button and by double-click.
-    d->List1->setCurrentRow(2);
+    control<QListWidget>(d, "List1")->setCurrentRow(2);
     click(d, "Command5");
-    QCOMPARE(d->Label1->text(), QString("Blue"));
-    d->List1->setCurrentRow(1);
-    emit d->List1->itemDoubleClicked(d->List1->item(1));
-    QCOMPARE(d->Label1->text(), QString("Green"));
+    QCOMPARE(control<QLabel>(d, "Label1")->text(), QString("Blue"));
+    control<QListWidget>(d, "List1")->setCurrentRow(1);
+    emit control<QListWidget>(d, "List1")->itemDoubleClicked(control<QListWidget>(d, "List1")->item(1));
+    QCOMPARE(control<QLabel>(d, "Label1")->text(), QString("Green"));
     type(d, "Text3", "colour");
     type(d, "Text4", "1");
     type(d, "Text2", "Colour");
@@ -419,7 +419,7 @@ void TestFields::dropDownThroughAdd()
     // Choices, default and name are kept for the next menu.
     QCOMPARE(rig.open("Option3"), d);
     QCOMPARE(d->choices(), QStringList({"Red", "Green", "Blue"}));
-    QCOMPARE(d->Label1->text(), QString("Green"));
+    QCOMPARE(control<QLabel>(d, "Label1")->text(), QString("Green"));
 }
 
 void TestFields::dropDownSecondMenuStandsAlone()
@@ -446,27 +446,27 @@ void TestFields::dropDownSecondMenuStandsAlone()
 void TestFields::dropDownRemovedDefault()
 {
     FieldRig rig;
-    auto *d = qobject_cast<DropDownFieldDialog*>(rig.open("Option3"));
+    auto *d = qobject_cast<DropDownFieldDialog *>(rig.open("Option3"));
     fill(d, "drop");
-    d->List1->addItem("Green");
+    control<QListWidget>(d, "List1")->addItem("Green");
     click(d, "Command1");
     QCOMPARE(rig.html().count("<OPTION selected>Green</OPTION>"), 2);
 
     rig.builder->htmlBox().setText("");
     rig.open("Option3");
     // Remove with nothing selected does nothing.
-    d->List1->clearSelection();
+    control<QListWidget>(d, "List1")->clearSelection();
     click(d, "Command4");
-    QCOMPARE(d->List1->count(), 3);
-    d->List1->setCurrentRow(2);
+    QCOMPARE(control<QListWidget>(d, "List1")->count(), 3);
+    control<QListWidget>(d, "List1")->setCurrentRow(2);
     click(d, "Command4");
-    d->List1->setCurrentRow(1);
+    control<QListWidget>(d, "List1")->setCurrentRow(1);
     click(d, "Command4");
     QCOMPARE(d->choices(), QStringList({"Red"}));
     // A second Remove needs a choice selected again.
     click(d, "Command4");
     QCOMPARE(d->choices(), QStringList({"Red"}));
-    QCOMPARE(d->Label1->text(), QString("Green"));
+    QCOMPARE(control<QLabel>(d, "Label1")->text(), QString("Green"));
     click(d, "Command1");
     QCOMPARE(rig.html(), "<P ALIGN=LEFT>Colour<SELECT NAME=colour SIZE=1>" + NL + "<OPTION>Red</OPTION>" + NL +
                              "</SELECT></P>" + NL);
@@ -475,11 +475,11 @@ void TestFields::dropDownRemovedDefault()
 void TestFields::dropDownDefaultNeedsSelection()
 {
     FieldRig rig;
-    auto *d = qobject_cast<DropDownFieldDialog*>(rig.open("Option3"));
+    auto *d = qobject_cast<DropDownFieldDialog *>(rig.open("Option3"));
     fill(d, "drop");
-    d->List1->clearSelection();
+    control<QListWidget>(d, "List1")->clearSelection();
     click(d, "Command5");
-    QCOMPARE(d->Label1->text(), QString());
+    QCOMPARE(control<QLabel>(d, "Label1")->text(), QString());
     click(d, "Command1");
     QCOMPARE(rig.f.services.lastMessage(), QString("Please Set a Default Selection "));
     QVERIFY(d->isVisible());
@@ -488,9 +488,9 @@ void TestFields::dropDownDefaultNeedsSelection()
 void TestFields::dropDownNoChoices()
 {
     FieldRig rig;
-    auto *d = qobject_cast<DropDownFieldDialog*>(rig.open("Option3"));
+    auto *d = qobject_cast<DropDownFieldDialog *>(rig.open("Option3"));
     fill(d, "drop");
-    d->List1->clear();
+    control<QListWidget>(d, "List1")->clear();
     choose(d, "Option1");
     click(d, "Command1");
     QCOMPARE(rig.html(), "<P ALIGN=LEFT><SELECT NAME=colour SIZE=1>" + NL + "</SELECT>Colour</P>" + NL);
@@ -499,29 +499,29 @@ void TestFields::dropDownNoChoices()
 void TestFields::addRefusesEmptyChoiceAndCancelEmpties()
 {
     FieldRig rig;
-    auto *d = qobject_cast<DropDownFieldDialog*>(rig.open("Option3"));
+    auto *d = qobject_cast<DropDownFieldDialog *>(rig.open("Option3"));
     click(d, "Command3");
     AddChoiceDialog *a = rig.f.registry.existing<AddChoiceDialog>();
     click(a, "Command1");
     QCOMPARE(rig.f.services.lastMessage(), QString("Please Enter a Choice"));
     QCOMPARE(rig.f.services.messages.last().icon, MsgIcon::None);
     QVERIFY(a->isVisible());
-    QCOMPARE(d->List1->count(), 0);
+    QCOMPARE(control<QListWidget>(d, "List1")->count(), 0);
 
     type(a, "Text1", "Half typed");
     click(a, "Command2");
     QVERIFY(!a->isVisible());
-    QCOMPARE(d->List1->count(), 0);
+    QCOMPARE(control<QListWidget>(d, "List1")->count(), 0);
     click(d, "Command3");
     QCOMPARE(rig.f.registry.existing<AddChoiceDialog>(), a);
-    QVERIFY(a->Text1->text().isEmpty());
+    QVERIFY(control<QLineEdit>(a, "Text1")->text().isEmpty());
 
     // The same choice twice stands twice.
     for (int i = 0; i < 2; ++i) {
         click(d, "Command3");
         a = rig.f.registry.existing<AddChoiceDialog>();
         type(a, "Text1", "Red");
-        QTest::keyClick(a->Text1, Qt::Key_Return); // Enter is Ok
+        QTest::keyClick(control<QLineEdit>(a, "Text1"), Qt::Key_Return); // Enter is Ok
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     QCOMPARE(d->choices(), QStringList({"Red", "Red"}));

@@ -1,11 +1,11 @@
-#include "TextDialog.h"
-#include "MainWindow.h"
-#include "PageFiles.h"
-#include "Twips.h"
-#include "UiFixture.h"
 #include "AboutBox.h"
 #include "BrowserDialog.h"
+#include "ControlColours.h"
+#include "MainWindow.h"
+#include "PageFiles.h"
 #include "StartUpWizard.h"
+#include "TextDialog.h"
+#include "UiFixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -134,11 +134,11 @@ void TestFileButtons::saveAsNames()
     QCOMPARE(r.initialDir, QString("/start/here"));
     QVERIFY(f.services.messages.isEmpty());
     QCOMPARE(filesIn(dir.path()), files);
-    QCOMPARE(w->Label7->text(), dir.filePath(page));
-    QVERIFY(w->Command9->isEnabled());
+    QCOMPARE(control<QLabel>(w, "Label7")->text(), dir.filePath(page));
+    QVERIFY(control<QPushButton>(w, "Command9")->isEnabled());
     QCOMPARE(QDir::currentPath(), QDir(dir.path()).canonicalPath());
     // Writing the list leaves its last entry selected.
-    QCOMPARE(w->List1->currentRow(), w->List1->count() - 1);
+    QCOMPARE(control<QListWidget>(w, "List1")->currentRow(), control<QListWidget>(w, "List1")->count() - 1);
 }
 
 void TestFileButtons::promptSaveOfUntitledPage_data()
@@ -247,11 +247,11 @@ void TestFileButtons::saveWritesToTheLabelledPath()
     QTemporaryDir dir;
     UiFixture f;
     MainWindow *w = f.main();
-    QVERIFY(!w->Command9->isEnabled());
+    QVERIFY(!control<QPushButton>(w, "Command9")->isEnabled());
     fillPage(w);
     f.services.saveAnswers << dir.filePath("page.htm");
     click(w, "Command10");
-    QCOMPARE(w->Label7->text(), dir.filePath("page.html"));
+    QCOMPARE(control<QLabel>(w, "Label7")->text(), dir.filePath("page.html"));
     w->page().insertLineBreak();
     click(w, "Command9");
     QCOMPARE(f.services.saveRequests.size(), 1);
@@ -293,10 +293,10 @@ void TestFileButtons::openBringsThePageBack()
     QCOMPARE(w->page().htmlText(), html);
     QCOMPARE(w->page().guideText(), guide);
     QCOMPARE(w->page().list().entries(), entries);
-    QCOMPARE(boxBack(w->Text2), toQColor(0x00FFFF));
-    QCOMPARE(boxFore(w->Text2), toQColor(0x800000));
-    QCOMPARE(w->Label7->text(), path);
-    QVERIFY(w->Command9->isEnabled());
+    QCOMPARE(boxBack(control<QPlainTextEdit>(w, "Text2")), toQColor(0x00FFFF));
+    QCOMPARE(boxFore(control<QPlainTextEdit>(w, "Text2")), toQColor(0x800000));
+    QCOMPARE(control<QLabel>(w, "Label7")->text(), path);
+    QVERIFY(control<QPushButton>(w, "Command9")->isEnabled());
     QCOMPARE(w->windowTitle(), QString("Quorvin - (Other)"));
     QCOMPARE(QDir::currentPath(), QDir(dir.path()).canonicalPath());
     QCOMPARE(w->page().html().selStart(), html.size());
@@ -322,9 +322,9 @@ void TestFileButtons::openWithMissingList()
     QCOMPARE(f.services.messages[1].text, QString("Error:\nCan't Open ") + path);
     QCOMPARE(f.services.messages[1].buttons, MsgButtons::Ok);
     QVERIFY(w->page().htmlText().contains(QString::fromUtf8("東京")));
-    QCOMPARE(boxBack(w->Text2), toQColor(0x00FFFF));
+    QCOMPARE(boxBack(control<QPlainTextEdit>(w, "Text2")), toQColor(0x00FFFF));
     QCOMPARE(w->page().list().entries(), QStringList{"previous entry"});
-    QVERIFY(w->Command9->isEnabled());
+    QVERIFY(control<QPushButton>(w, "Command9")->isEnabled());
 }
 
 void TestFileButtons::openCancelledOrUnreadable_data()
@@ -347,8 +347,8 @@ void TestFileButtons::openCancelledOrUnreadable()
     click(w, "Command8");
     QCOMPARE(f.services.messages.size(), 1); // the prompt, and nothing about the file
     QCOMPARE(w->page().htmlText(), html);
-    QCOMPARE(w->Label7->text(), QString("untitled.html"));
-    QVERIFY(!w->Command9->isEnabled());
+    QCOMPARE(control<QLabel>(w, "Label7")->text(), QString("untitled.html"));
+    QVERIFY(!control<QPushButton>(w, "Command9")->isEnabled());
 }
 
 void TestFileButtons::newStartsAFreshPage()
@@ -362,8 +362,8 @@ void TestFileButtons::newStartsAFreshPage()
     f.registry.get<AboutBox>();
     TextDialog *text = f.registry.get<TextDialog>();
     BrowserDialog *viewer = f.registry.get<BrowserDialog>();
-    viewer->Check1->setChecked(true);
-    viewer->Label4->setText("/kept/page.html");
+    control<QCheckBox>(viewer, "Check1")->setChecked(true);
+    control<QLabel>(viewer, "Label4")->setText("/kept/page.html");
     old->show();
     const QByteArray saved = bytesOf(dir.filePath("page.html"));
 
@@ -377,8 +377,8 @@ void TestFileButtons::newStartsAFreshPage()
     QCOMPARE(fresh->page().htmlText(), QString());
     QCOMPARE(fresh->page().guideText(), QString());
     QCOMPARE(fresh->page().list().count(), 0);
-    QCOMPARE(fresh->Label7->text(), QString("untitled.html"));
-    QVERIFY(!fresh->Command9->isEnabled());
+    QCOMPARE(control<QLabel>(fresh, "Label7")->text(), QString("untitled.html"));
+    QVERIFY(!control<QPushButton>(fresh, "Command9")->isEnabled());
     QCOMPARE(fresh->windowTitle(), QString("Quorvin - untitled.html"));
     QCOMPARE(fresh->initDir(), QDir(dir.path()).canonicalPath());
     StartUpWizard *wizard = f.registry.existing<StartUpWizard>();
@@ -386,8 +386,8 @@ void TestFileButtons::newStartsAFreshPage()
     QCOMPARE(f.registry.existing<AboutBox>(), nullptr);
     QCOMPARE(f.registry.existing<TextDialog>(), text);
     QCOMPARE(f.registry.existing<BrowserDialog>(), viewer);
-    QVERIFY(viewer->Check1->isChecked());
-    QCOMPARE(viewer->Label4->text(), QString("/kept/page.html"));
+    QVERIFY(control<QCheckBox>(viewer, "Check1")->isChecked());
+    QCOMPARE(control<QLabel>(viewer, "Label4")->text(), QString("/kept/page.html"));
     QCOMPARE(bytesOf(dir.filePath("page.html")), saved);
 }
 

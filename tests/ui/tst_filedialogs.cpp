@@ -125,12 +125,12 @@ void TestFileDialogs::saveAsThroughTheRealDialog()
     DesktopUser user;
     user.steps = {{QMessageBox::NoButton, typed}};
     user.start();
-    QTest::mouseClick(w->Command10, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(w, "Command10"), Qt::LeftButton);
 
     QVERIFY(user.steps.isEmpty());
     // The filter "*.html" lists pages whatever the letter case of their names.
     QCOMPARE(user.listed, (QList<QStringList>{{"Old.HTML", "other.html"}}));
-    QCOMPARE(w->Label7->text(), dir.filePath(page));
+    QCOMPARE(control<QLabel>(w, "Label7")->text(), dir.filePath(page));
     QVERIFY(QFile::exists(dir.filePath(page)));
     QVERIFY(QFile::exists(listPath(dir.filePath(page))));
     QCOMPARE(QDir::currentPath(), QDir(dir.path()).canonicalPath());
@@ -152,16 +152,16 @@ void TestFileDialogs::openThroughTheRealDialog()
     // "Do you wish to save": No; then the open dialog; then the page has no companions.
     user.steps = {{QMessageBox::No, {}}, {QMessageBox::NoButton, "Saved.html"}};
     user.start();
-    QTest::mouseClick(w->Command8, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(w, "Command8"), Qt::LeftButton);
     QVERIFY(user.steps.isEmpty());
     QCOMPARE(user.messages, QStringList{"Do you wish to save untitled.html"});
     QCOMPARE(user.listed, (QList<QStringList>{{"Saved.html", "lower.html"}}));
-    QCOMPARE(w->Label7->text(), dir.filePath("Saved.html"));
+    QCOMPARE(control<QLabel>(w, "Label7")->text(), dir.filePath("Saved.html"));
     QCOMPARE(w->page().list().entries(), QStringList{"-- Line Break --"});
 
     user.steps = {{QMessageBox::No, {}}, {QMessageBox::NoButton, "lower.html"}, {QMessageBox::Ok, {}}};
     user.start();
-    QTest::mouseClick(w->Command8, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(w, "Command8"), Qt::LeftButton);
     QVERIFY(user.steps.isEmpty());
     QCOMPARE(user.messages.last(), QString("Error:\nCan't Open ") + dir.filePath("lower.html"));
 }

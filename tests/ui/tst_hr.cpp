@@ -1,7 +1,7 @@
 #include "MainWindow.h"
-#include "UiFixture.h"
-#include "Widgets.h"
 #include "RuleDialog.h"
+#include "SortedCombo.h"
+#include "UiFixture.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -314,7 +314,7 @@ void TestHr::ruleGoesAtTheHtmlCaret()
     QCOMPARE(page.html().selStart(), page.html().length());
     QCOMPARE(page.guide().selStart(), page.guide().length());
     // The main window's views show the same.
-    QCOMPARE(f.main()->List1->item(1)->text(), QString("Horizontal Line, Keyword mid"));
+    QCOMPARE(control<QListWidget>(f.main(), "List1")->item(1)->text(), QString("Horizontal Line, Keyword mid"));
 }
 
 void TestHr::help()

@@ -1,11 +1,14 @@
 #include "AddressBookDialog.h"
-#include "MainWindow.h"
+#include "ControlColours.h"
+#include "FileListBox.h"
 #include "HelpWindow.h"
 #include "LinkDialog.h"
+#include "MainWindow.h"
+#include "PictureBox.h"
+#include "SortedCombo.h"
 #include "TextBoxStore.h"
 #include "Twips.h"
 #include "UiFixture.h"
-#include "Widgets.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -126,36 +129,39 @@ void TestLinkDialog::design()
     QCOMPARE(d->windowTitle(), QString("Insert a Link"));
     QCOMPARE(d->width(), tw(7440));
     QVERIFY(d->isVisible());
-    QCOMPARE(d->Label4->text(), QString("norm"));
-    QVERIFY(d->Label4->isHidden());
-    QVERIFY(d->pickat->isHidden());
-    QCOMPARE(d->SSTab1->count(), 3);
-    QCOMPARE(d->SSTab1->tabText(0), QString("Link Type"));
-    QCOMPARE(d->SSTab1->tabText(1), QString("Font and Style"));
-    QCOMPARE(d->SSTab1->tabText(2), QString("Keyword"));
-    QCOMPARE(d->Label9->text(), QString("Defining Keyword       (10 characters max.)"));
-    QCOMPARE(d->Text3->maxLength(), 10);
+    QCOMPARE(control<QLabel>(d, "Label4")->text(), QString("norm"));
+    QVERIFY(control<QLabel>(d, "Label4")->isHidden());
+    QVERIFY(control<QLabel>(d, "pickat")->isHidden());
+    QCOMPARE(control<QTabWidget>(d, "SSTab1")->count(), 3);
+    QCOMPARE(control<QTabWidget>(d, "SSTab1")->tabText(0), QString("Link Type"));
+    QCOMPARE(control<QTabWidget>(d, "SSTab1")->tabText(1), QString("Font and Style"));
+    QCOMPARE(control<QTabWidget>(d, "SSTab1")->tabText(2), QString("Keyword"));
+    QCOMPARE(control<QLabel>(d, "Label9")->text(), QString("Defining Keyword       (10 characters max.)"));
+    QCOMPARE(control<QLineEdit>(d, "Text3")->maxLength(), 10);
     QStringList sizes;
-    for (int i = 0; i < d->Combo2->count(); ++i)
-        sizes << d->Combo2->itemText(i);
+    for (int i = 0; i < control<QComboBox>(d, "Combo2")->count(); ++i)
+        sizes << control<QComboBox>(d, "Combo2")->itemText(i);
     QCOMPARE(sizes, (QStringList{"1", "2", "3", "4", "5", "6", "7"}));
-    QCOMPARE(d->Combo2->currentText(), QString("4"));
-    QCOMPARE(d->Combo1->currentText(), QString("Times New Roman"));
-    QCOMPARE(d->Text2->font().pointSizeF(), 13.5);
-    QVERIFY(d->Text2->font().underline());
-    QVERIFY(d->Option1->isChecked());
-    QVERIFY(!d->Command4->isEnabled());
-    QCOMPARE(d->File1->pattern(), QString("*.gif;*.jpg"));
-    QCOMPARE(d->Command1->text(), QString("&Ok"));
-    QVERIFY(d->Command1->isDefault());
-    QCOMPARE(d->Command2->text(), QString("&Cancel"));
-    QCOMPARE(d->Command5->text(), QString("&Help"));
-    QCOMPARE(d->Command3->text(), QString("Address Book..."));
-    QCOMPARE(d->Command4->text(), QString("Browse >>"));
+    QCOMPARE(control<QComboBox>(d, "Combo2")->currentText(), QString("4"));
+    QCOMPARE(control<SortedCombo>(d, "Combo1")->currentText(), QString("Times New Roman"));
+    QCOMPARE(control<QLineEdit>(d, "Text2")->font().pointSizeF(), 13.5);
+    QVERIFY(control<QLineEdit>(d, "Text2")->font().underline());
+    QVERIFY(control<QRadioButton>(d, "Option1")->isChecked());
+    QVERIFY(!control<QPushButton>(d, "Command4")->isEnabled());
+    QCOMPARE(control<FileListBox>(d, "File1")->pattern(), QString("*.gif;*.jpg"));
+    QCOMPARE(control<QPushButton>(d, "Command1")->text(), QString("&Ok"));
+    QVERIFY(control<QPushButton>(d, "Command1")->isDefault());
+    QCOMPARE(control<QPushButton>(d, "Command2")->text(), QString("&Cancel"));
+    QCOMPARE(control<QPushButton>(d, "Command5")->text(), QString("&Help"));
+    QCOMPARE(control<QPushButton>(d, "Command3")->text(), QString("Address Book..."));
+    QCOMPARE(control<QPushButton>(d, "Command4")->text(), QString("Browse >>"));
     // Every control of the narrow dialog lies inside it.
-    for (QWidget *c :
-         {static_cast<QWidget *>(d->Text1), static_cast<QWidget *>(d->Command3), static_cast<QWidget *>(d->Text2),
-          static_cast<QWidget *>(d->Command4), static_cast<QWidget *>(d->SSTab1), static_cast<QWidget *>(d->Command5)})
+    for (QWidget *c : {static_cast<QWidget *>(control<QLineEdit>(d, "Text1")),
+                       static_cast<QWidget *>(control<QPushButton>(d, "Command3")),
+                       static_cast<QWidget *>(control<QLineEdit>(d, "Text2")),
+                       static_cast<QWidget *>(control<QPushButton>(d, "Command4")),
+                       static_cast<QWidget *>(control<QTabWidget>(d, "SSTab1")),
+                       static_cast<QWidget *>(control<QPushButton>(d, "Command5"))})
         QVERIFY2(c->geometry().right() < d->width() && c->geometry().bottom() < d->height(),
                  qPrintable(c->objectName()));
 }
@@ -247,7 +253,7 @@ void TestLinkDialog::kinds()
     QCOMPARE(t.w->page().guide().selStart(), t.w->page().guide().length());
     const QString anchorStart =
         "<!--home--><A HREF=" + QString(kind == "Option3" ? "mailto:" : "") + "http://www.example.org/>";
-    QCOMPARE(t.d->pickat->text(), fragment.mid(anchorStart.size()).chopped(6));
+    QCOMPARE(control<QLabel>(t.d, "pickat")->text(), fragment.mid(anchorStart.size()).chopped(6));
 }
 
 void TestLinkDialog::validation_data()
@@ -287,13 +293,13 @@ void TestLinkDialog::validation()
     t.set("Text4", "1");
     t.set("Text5", "2");
     t.set("Text6", "0");
-    t.d->Label3->setText("a.gif");
-    t.d->SSTab1->setCurrentIndex(1);
+    control<QLabel>(t.d, "Label3")->setText("a.gif");
+    control<QTabWidget>(t.d, "SSTab1")->setCurrentIndex(1);
     if (picture)
         t.check("Check1");
     for (const QString &name : empty) {
         if (name == "Label3")
-            t.d->Label3->clear();
+            control<QLabel>(t.d, "Label3")->clear();
         else
             t.set(qPrintable(name), QString());
     }
@@ -305,11 +311,11 @@ void TestLinkDialog::validation()
     QCOMPARE(t.f.services.messages.last().icon, MsgIcon::None);
     QCOMPARE(t.f.services.messages.last().buttons, MsgButtons::Ok);
     QCOMPARE(t.d->width(), tw(wide ? 11640 : 7440));
-    QCOMPARE(t.d->SSTab1->currentIndex(), tab);
+    QCOMPARE(control<QTabWidget>(t.d, "SSTab1")->currentIndex(), tab);
     QVERIFY(t.d->isVisible());
     QCOMPARE(t.w->page().htmlText(), html);
     QCOMPARE(t.w->page().list().count(), 0);
-    QCOMPARE(t.d->Text1->text(), empty.contains("Text1") ? QString() : QString("a.html"));
+    QCOMPARE(control<QLineEdit>(t.d, "Text1")->text(), empty.contains("Text1") ? QString() : QString("a.html"));
 }
 
 void TestLinkDialog::linkColourPreview_data()
@@ -327,12 +333,12 @@ void TestLinkDialog::linkColourPreview()
     QFETCH(QString, html);
     QFETCH(QColor, colour);
     LinkFixture t("<BODY LINK=#FF0000>");
-    QCOMPARE(boxFore(t.d->Text2), QColor(Qt::red));
+    QCOMPARE(boxFore(control<QLineEdit>(t.d, "Text2")), QColor(Qt::red));
     click(t.d, "Command2");
     t.w->page().setHtmlText(html);
     t.w->page().html().setSelection(2, 3);
     click(t.w, "Command3");
-    QCOMPARE(boxFore(t.d->Text2), colour);
+    QCOMPARE(boxFore(control<QLineEdit>(t.d, "Text2")), colour);
     // Reading the colour leaves the HTML box's selection alone.
     QCOMPARE(t.w->page().html().selStart(), 2);
     QCOMPARE(t.w->page().html().selLength(), 3);
@@ -344,66 +350,66 @@ void TestLinkDialog::pictureBoxTicked()
     f.main()->page().setGuideColours(0x808080, 0);
     LinkDialog *d = f.registry.get<LinkDialog>();
     // The preview starts on the page's background of the moment the dialog loaded.
-    QCOMPARE(boxBack(d->Text2), QColor(0x80, 0x80, 0x80));
+    QCOMPARE(boxBack(control<QLineEdit>(d, "Text2")), QColor(0x80, 0x80, 0x80));
     click(f.main(), "Command3");
-    QCOMPARE(boxBack(d->Text2), QColor(0x80, 0x80, 0x80));
+    QCOMPARE(boxBack(control<QLineEdit>(d, "Text2")), QColor(0x80, 0x80, 0x80));
 
-    d->SSTab1->setCurrentIndex(2);
-    d->Check1->click();
-    QVERIFY(!d->Text2->isEnabled());
-    QCOMPARE(boxBack(d->Text2), DialogGrey);
-    QVERIFY(d->Command4->isEnabled());
-    QCOMPARE(d->SSTab1->currentIndex(), 0);
-    QVERIFY(!d->SSTab1->isTabEnabled(1));
+    control<QTabWidget>(d, "SSTab1")->setCurrentIndex(2);
+    control<QCheckBox>(d, "Check1")->click();
+    QVERIFY(!control<QLineEdit>(d, "Text2")->isEnabled());
+    QCOMPARE(boxBack(control<QLineEdit>(d, "Text2")), DialogGrey);
+    QVERIFY(control<QPushButton>(d, "Command4")->isEnabled());
+    QCOMPARE(control<QTabWidget>(d, "SSTab1")->currentIndex(), 0);
+    QVERIFY(!control<QTabWidget>(d, "SSTab1")->isTabEnabled(1));
 
-    d->Check1->click();
-    QVERIFY(d->Text2->isEnabled());
-    QCOMPARE(boxBack(d->Text2), QColor(Qt::white));
-    QVERIFY(!d->Command4->isEnabled());
-    QVERIFY(d->SSTab1->isTabEnabled(1));
+    control<QCheckBox>(d, "Check1")->click();
+    QVERIFY(control<QLineEdit>(d, "Text2")->isEnabled());
+    QCOMPARE(boxBack(control<QLineEdit>(d, "Text2")), QColor(Qt::white));
+    QVERIFY(!control<QPushButton>(d, "Command4")->isEnabled());
+    QVERIFY(control<QTabWidget>(d, "SSTab1")->isTabEnabled(1));
 
     // The LINK button unticks the box as the user would.
-    d->Check1->click();
+    control<QCheckBox>(d, "Check1")->click();
     click(f.main(), "Command3");
-    QVERIFY(!d->Check1->isChecked());
-    QVERIFY(d->Text2->isEnabled());
-    QVERIFY(d->SSTab1->isTabEnabled(1));
-    QVERIFY(!d->Command4->isEnabled());
+    QVERIFY(!control<QCheckBox>(d, "Check1")->isChecked());
+    QVERIFY(control<QLineEdit>(d, "Text2")->isEnabled());
+    QVERIFY(control<QTabWidget>(d, "SSTab1")->isTabEnabled(1));
+    QVERIFY(!control<QPushButton>(d, "Command4")->isEnabled());
 }
 
 void TestLinkDialog::previewFollowsTheBoxes()
 {
     LinkFixture t;
-    QFont font = t.d->Text2->font();
+    QFont font = control<QLineEdit>(t.d, "Text2")->font();
     const QList<QPair<QString, double>> sizes = {{"1", 8.25}, {"2", 9.75}, {"3", 12},   {"4", 13.5},
                                                  {"5", 18},   {"6", 24},   {"7", 39.75}};
     for (const auto &[size, points] : sizes) {
         t.activate("Combo2", size);
-        QCOMPARE(t.d->Text2->font().pointSizeF(), points);
+        QCOMPARE(control<QLineEdit>(t.d, "Text2")->font().pointSizeF(), points);
     }
     t.activate("Combo2", "9");
-    QCOMPARE(t.d->Text2->font().pointSizeF(), 39.75);
+    QCOMPARE(control<QLineEdit>(t.d, "Text2")->font().pointSizeF(), 39.75);
     t.activate("Combo1", "Courier New");
-    QCOMPARE(t.d->Text2->font().family(), QString("Courier New"));
+    QCOMPARE(control<QLineEdit>(t.d, "Text2")->font().family(), QString("Courier New"));
 
-    t.d->Check3->click();
-    t.d->Check4->click();
-    QVERIFY(t.d->Text2->font().bold());
-    QVERIFY(t.d->Text2->font().italic());
-    t.d->Check5->click();
-    QVERIFY(t.d->Text2->font().underline());
-    t.d->Check5->click();
-    QVERIFY(t.d->Text2->font().underline());
-    t.d->Check6->click();
-    QVERIFY(t.d->Text2->font().bold());
+    control<QCheckBox>(t.d, "Check3")->click();
+    control<QCheckBox>(t.d, "Check4")->click();
+    QVERIFY(control<QLineEdit>(t.d, "Text2")->font().bold());
+    QVERIFY(control<QLineEdit>(t.d, "Text2")->font().italic());
+    control<QCheckBox>(t.d, "Check5")->click();
+    QVERIFY(control<QLineEdit>(t.d, "Text2")->font().underline());
+    control<QCheckBox>(t.d, "Check5")->click();
+    QVERIFY(control<QLineEdit>(t.d, "Text2")->font().underline());
+    control<QCheckBox>(t.d, "Check6")->click();
+    QVERIFY(control<QLineEdit>(t.d, "Text2")->font().bold());
 
     // The LINK button clears the styles and brings the preview back to the boxes' defaults.
     click(t.w, "Command3");
-    QVERIFY(!t.d->Text2->font().bold());
-    QVERIFY(!t.d->Text2->font().italic());
-    QVERIFY(t.d->Text2->font().underline());
-    QCOMPARE(t.d->Text2->font().family(), QString("Times New Roman"));
-    QCOMPARE(t.d->Text2->font().pointSizeF(), 13.5);
+    QVERIFY(!control<QLineEdit>(t.d, "Text2")->font().bold());
+    QVERIFY(!control<QLineEdit>(t.d, "Text2")->font().italic());
+    QVERIFY(control<QLineEdit>(t.d, "Text2")->font().underline());
+    QCOMPARE(control<QLineEdit>(t.d, "Text2")->font().family(), QString("Times New Roman"));
+    QCOMPARE(control<QLineEdit>(t.d, "Text2")->font().pointSizeF(), 13.5);
     for (const char *name : {"Check1", "Check2", "Check3", "Check4", "Check5", "Check6"})
         QVERIFY2(!control<QCheckBox>(t.d, name)->isChecked(), name);
 }
@@ -414,28 +420,28 @@ void TestLinkDialog::resetKeepsPanelAndThumbnail()
     LinkFixture t;
     for (const char *name : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"})
         t.set(name, "x");
-    t.d->Text7->setPlainText("x");
+    control<QPlainTextEdit>(t.d, "Text7")->setPlainText("x");
     t.choose("Option3");
     t.check("Check1");
     click(t.d, "Command4");
     QCOMPARE(t.d->width(), tw(11640));
     t.pickFile("logo.gif");
-    QVERIFY(t.d->Picture1->hasPicture());
-    t.d->SSTab1->setCurrentIndex(2);
+    QVERIFY(control<PictureBox>(t.d, "Picture1")->hasPicture());
+    control<QTabWidget>(t.d, "SSTab1")->setCurrentIndex(2);
 
     click(t.w, "Command3");
     for (const char *name : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"})
         QVERIFY2(t.edit(name)->text().isEmpty(), name);
-    QVERIFY(t.d->Text7->toPlainText().isEmpty());
-    QVERIFY(t.d->Label3->text().isEmpty());
-    QVERIFY(t.d->Option1->isChecked());
-    QCOMPARE(t.d->Label4->text(), QString("norm"));
+    QVERIFY(control<QPlainTextEdit>(t.d, "Text7")->toPlainText().isEmpty());
+    QVERIFY(control<QLabel>(t.d, "Label3")->text().isEmpty());
+    QVERIFY(control<QRadioButton>(t.d, "Option1")->isChecked());
+    QCOMPARE(control<QLabel>(t.d, "Label4")->text(), QString("norm"));
     QCOMPARE(t.d->width(), tw(11640));
-    QVERIFY(t.d->Picture1->hasPicture());
-    QCOMPARE(t.d->SSTab1->currentIndex(), 2); // the tab shown is kept
+    QVERIFY(control<PictureBox>(t.d, "Picture1")->hasPicture());
+    QCOMPARE(control<QTabWidget>(t.d, "SSTab1")->currentIndex(), 2); // the tab shown is kept
     click(t.d, "Command7");
     QCOMPARE(t.d->width(), tw(7440));
-    QVERIFY(!t.d->File1->isVisible());
+    QVERIFY(!control<FileListBox>(t.d, "File1")->isVisible());
 }
 
 void TestLinkDialog::fileListAndThumbnail()
@@ -445,36 +451,36 @@ void TestLinkDialog::fileListAndThumbnail()
     t.check("Check1");
     click(t.d, "Command4");
     QStringList names;
-    for (int i = 0; i < t.d->File1->count(); ++i)
-        names << t.d->File1->item(i)->text();
+    for (int i = 0; i < control<FileListBox>(t.d, "File1")->count(); ++i)
+        names << control<FileListBox>(t.d, "File1")->item(i)->text();
     QCOMPARE(names, (QStringList{"broken.gif", "logo.gif", "photo.Jpg", "UPPER.GIF"}));
 
-    t.d->File1->setCurrentRow(2);
-    QVERIFY(t.d->Picture1->hasPicture());
-    QCOMPARE(t.d->Picture1->picture().size(), QSize(30, 20));
-    QVERIFY(t.d->Label3->text().isEmpty()); // a click only shows the picture
+    control<FileListBox>(t.d, "File1")->setCurrentRow(2);
+    QVERIFY(control<PictureBox>(t.d, "Picture1")->hasPicture());
+    QCOMPARE(control<PictureBox>(t.d, "Picture1")->picture().size(), QSize(30, 20));
+    QVERIFY(control<QLabel>(t.d, "Label3")->text().isEmpty()); // a click only shows the picture
 
-    t.d->File1->setCurrentRow(0);
+    control<FileListBox>(t.d, "File1")->setCurrentRow(0);
     QCOMPARE(t.f.services.messages.size(), 1);
     QCOMPARE(t.f.services.lastMessage(), QString("Cant load file1.filename"));
     QCOMPARE(t.f.services.messages.last().icon, MsgIcon::Critical);
-    QCOMPARE(t.d->Picture1->picture().size(), QSize(30, 20));
+    QCOMPARE(control<PictureBox>(t.d, "Picture1")->picture().size(), QSize(30, 20));
 
-    t.d->File1->setCurrentRow(3);
+    control<FileListBox>(t.d, "File1")->setCurrentRow(3);
     click(t.d, "Command6");
-    QCOMPARE(t.d->Label3->text(), QString("UPPER.GIF"));
-    Q_EMIT t.d->File1->itemDoubleClicked(t.d->File1->item(1));
-    QCOMPARE(t.d->Label3->text(), QString("logo.gif"));
+    QCOMPARE(control<QLabel>(t.d, "Label3")->text(), QString("UPPER.GIF"));
+    Q_EMIT control<FileListBox>(t.d, "File1")->itemDoubleClicked(control<FileListBox>(t.d, "File1")->item(1));
+    QCOMPARE(control<QLabel>(t.d, "Label3")->text(), QString("logo.gif"));
 
     // The next LINK offers the pictures of the folder the user works in by then.
     QTemporaryDir other;
     QFile(pictures.dir.filePath("logo.gif")).copy(other.filePath("other.GIF"));
     QDir::setCurrent(other.path());
     click(t.w, "Command3");
-    QCOMPARE(t.d->File1->count(), 1);
-    QCOMPARE(t.d->File1->item(0)->text(), QString("other.GIF"));
-    t.d->File1->setCurrentRow(0);
-    QCOMPARE(t.d->Picture1->picture().size(), QSize(1, 1));
+    QCOMPARE(control<FileListBox>(t.d, "File1")->count(), 1);
+    QCOMPARE(control<FileListBox>(t.d, "File1")->item(0)->text(), QString("other.GIF"));
+    control<FileListBox>(t.d, "File1")->setCurrentRow(0);
+    QCOMPARE(control<PictureBox>(t.d, "Picture1")->picture().size(), QSize(1, 1));
 }
 
 void TestLinkDialog::cancelAndKeys()
@@ -485,9 +491,9 @@ void TestLinkDialog::cancelAndKeys()
     w->page().html().setSelection(5, 7);
     click(w, "Command3");
     LinkDialog *d = f.registry.get<LinkDialog>();
-    d->Text1->setText("a.html");
-    d->Text2->setText("A");
-    d->Text3->setText("k");
+    control<QLineEdit>(d, "Text1")->setText("a.html");
+    control<QLineEdit>(d, "Text2")->setText("A");
+    control<QLineEdit>(d, "Text3")->setText("k");
     click(d, "Command2");
     QVERIFY(!d->isVisible());
     QCOMPARE(w->page().htmlText(), Head);
@@ -497,17 +503,17 @@ void TestLinkDialog::cancelAndKeys()
 
     // Escape cancels too; Enter is Ok.
     click(w, "Command3");
-    d->Text1->setText("a.html");
-    d->Text2->setText("A");
-    d->Text3->setText("k");
-    QTest::keyClick(d->Text3, Qt::Key_Escape);
+    control<QLineEdit>(d, "Text1")->setText("a.html");
+    control<QLineEdit>(d, "Text2")->setText("A");
+    control<QLineEdit>(d, "Text3")->setText("k");
+    QTest::keyClick(control<QLineEdit>(d, "Text3"), Qt::Key_Escape);
     QVERIFY(!d->isVisible());
     QCOMPARE(w->page().htmlText(), Head);
     click(w, "Command3");
-    d->Text1->setText("a.html");
-    d->Text2->setText("A");
-    d->Text3->setText("k");
-    QTest::keyClick(d->Text3, Qt::Key_Return);
+    control<QLineEdit>(d, "Text1")->setText("a.html");
+    control<QLineEdit>(d, "Text2")->setText("A");
+    control<QLineEdit>(d, "Text3")->setText("k");
+    QTest::keyClick(control<QLineEdit>(d, "Text3"), Qt::Key_Return);
     QVERIFY(!d->isVisible());
     QCOMPARE(w->page().list().entries(), QStringList{"Link: a.html Keyword: k"});
 }
@@ -523,8 +529,8 @@ void TestLinkDialog::editReplacesInPlace()
     t.w->page().insertLineBreak();
     for (int edit = 0; edit < 2; ++edit) {
         click(t.w, "Command3");
-        t.w->List1->setCurrentRow(0);
-        t.d->Label4->setText("edit");
+        control<QListWidget>(t.w, "List1")->setCurrentRow(0);
+        control<QLabel>(t.d, "Label4")->setText("edit");
         t.choose("Option3");
         t.set("Text1", "me@example.org");
         t.set("Text2", "Second");
@@ -552,8 +558,8 @@ void TestLinkDialog::editTwoLikeLinks()
         click(t.d, "Command1");
     }
     click(t.w, "Command3");
-    t.w->List1->setCurrentRow(1);
-    t.d->Label4->setText("edit");
+    control<QListWidget>(t.w, "List1")->setCurrentRow(1);
+    control<QLabel>(t.d, "Label4")->setText("edit");
     t.set("Text1", "other.html");
     t.set("Text2", "Three");
     t.set("Text3", "new");
@@ -580,8 +586,8 @@ void TestLinkDialog::editFindsNothing()
     page.setHtmlText(page.htmlText().replace("a.html", "b.html"));
     page.html().setSelection(4, 1);
     click(t.w, "Command3");
-    t.w->List1->setCurrentRow(0);
-    t.d->Label4->setText("edit");
+    control<QListWidget>(t.w, "List1")->setCurrentRow(0);
+    control<QLabel>(t.d, "Label4")->setText("edit");
     t.set("Text1", "c.html");
     t.set("Text2", "C");
     t.set("Text3", "k");
@@ -595,7 +601,7 @@ void TestLinkDialog::editFindsNothing()
     QCOMPARE(page.list().entries(), QStringList{"Link: a.html Keyword: k"});
     QCOMPARE(page.html().selStart(), 4);
     QVERIFY(t.d->isVisible());
-    QCOMPARE(t.d->Text1->text(), QString("c.html"));
+    QCOMPARE(control<QLineEdit>(t.d, "Text1")->text(), QString("c.html"));
 }
 
 void TestLinkDialog::helpAndAddressBook()
@@ -622,10 +628,10 @@ void TestLinkDialog::helpAndAddressBook()
     QVERIFY(book);
     QVERIFY(book->isVisible());
     QVERIFY(book->isModal());
-    book->List1->setCurrentRow(1);
+    control<QListWidget>(book, "List1")->setCurrentRow(1);
     click(book, "Command1");
     QVERIFY(!book->isVisible());
-    QCOMPARE(t.d->Text1->text(), QString("two.html"));
+    QCOMPARE(control<QLineEdit>(t.d, "Text1")->text(), QString("two.html"));
     QVERIFY(t.d->isVisible());
 }
 
@@ -658,7 +664,7 @@ void TestLinkDialog::pageInABrowser()
             t.set("Text4", "40");
             t.set("Text5", "120");
             t.set("Text6", "0");
-            t.d->Text7->setPlainText("Download " + row.keyword);
+            control<QPlainTextEdit>(t.d, "Text7")->setPlainText("Download " + row.keyword);
             t.check("Check2", row.keyword == "pic");
         } else {
             t.set("Text2", row.caption);

@@ -1,10 +1,10 @@
-#include "TextDialog.h"
+#include "ControlColours.h"
+#include "DropDownFieldDialog.h"
+#include "MailFormDialog.h"
 #include "MainWindow.h"
 #include "TextBoxStore.h"
-#include "Twips.h"
+#include "TextDialog.h"
 #include "UiFixture.h"
-#include "MailFormDialog.h"
-#include "DropDownFieldDialog.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -136,7 +136,7 @@ void TestMailForm::workedForm()
     QCOMPARE(boxText(r.builder, "Text2"), "Text Box, Caption: Your name" + NL + "Submit & Reset Buttons" + NL);
     // Nothing reaches the page before Done.
     QCOMPARE(r.main->page().htmlText(), Head);
-    QCOMPARE(r.main->List1->count(), 0);
+    QCOMPARE(control<QListWidget>(r.main, "List1")->count(), 0);
 
     click(r.builder, "Command3");
     QVERIFY(r.f.services.messages.isEmpty());
@@ -223,7 +223,7 @@ void TestMailForm::doneRefusals()
     QCOMPARE(boxText(r.builder, "Text1"), TextBoxHtml);
     QCOMPARE(control<QLineEdit>(r.builder, "Text5")->text(), address);
     QCOMPARE(r.main->page().htmlText(), Head);
-    QCOMPARE(r.main->List1->count(), 0);
+    QCOMPARE(control<QListWidget>(r.main, "List1")->count(), 0);
 }
 
 void TestMailForm::resetKeepsKeywordAndKind()
@@ -279,7 +279,7 @@ void TestMailForm::closeBoxDiscards()
     QVERIFY(!r.f.registry.existing<MailFormDialog>());
     r.settle();
     QCOMPARE(r.main->page().htmlText(), Head);
-    QCOMPARE(r.main->List1->count(), 0);
+    QCOMPARE(control<QListWidget>(r.main, "List1")->count(), 0);
     r.openForm();
     QVERIFY(boxText(r.builder, "Text1").isEmpty());
     QVERIFY(control<QLineEdit>(r.builder, "Text4")->text().isEmpty());
@@ -444,7 +444,7 @@ void TestMailForm::captionThroughTextDialog()
     QCOMPARE(guide.count(NL), 2);
     // The page itself is untouched until Done.
     QCOMPARE(r.main->page().htmlText(), Head);
-    QCOMPARE(r.main->List1->count(), 0);
+    QCOMPARE(control<QListWidget>(r.main, "List1")->count(), 0);
 }
 
 // A page with a form holding every kind of field, read by a real browser.
@@ -475,9 +475,9 @@ void TestMailForm::browserReadsEveryField()
     choose(d, "Option8");
     click(d, "Command1");
     d = r.insert("Option3", "pro_drop");
-    auto *drop = qobject_cast<DropDownFieldDialog*>(d);
-    drop->List1->addItems({"Red", "Green", "Blue"});
-    drop->List1->setCurrentRow(1);
+    auto *drop = qobject_cast<DropDownFieldDialog *>(d);
+    control<QListWidget>(drop, "List1")->addItems({"Red", "Green", "Blue"});
+    control<QListWidget>(drop, "List1")->setCurrentRow(1);
     click(d, "Command5");
     type(d, "Text3", "colour");
     type(d, "Text4", "1");

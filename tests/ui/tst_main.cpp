@@ -1,9 +1,11 @@
+#include "ControlColours.h"
+#include "DirListBox.h"
 #include "MainWindow.h"
+#include "PictureBox.h"
 #include "StoreCases.h"
 #include "TextBoxStore.h"
 #include "Twips.h"
 #include "UiFixture.h"
-#include "Widgets.h"
 
 #include <QApplication>
 #include <QDir>
@@ -67,10 +69,10 @@ void TestMain::newLineInsertsIntoTheThreeViews()
     page.html().setSelection(8, 0);
     click(w, "Command16");
     QCOMPARE(page.htmlText(), QString("<HEAD>\r\n<BR>\r\n</HEAD>\r\n"));
-    QCOMPARE(w->Text1->toPlainText(), QString("<HEAD>\n<BR>\n</HEAD>\n"));
+    QCOMPARE(control<QPlainTextEdit>(w, "Text1")->toPlainText(), QString("<HEAD>\n<BR>\n</HEAD>\n"));
     QCOMPARE(page.guideText(), QString("\r\n"));
-    QCOMPARE(w->List1->count(), 1);
-    QCOMPARE(w->List1->item(0)->text(), QString("-- Line Break --"));
+    QCOMPARE(control<QListWidget>(w, "List1")->count(), 1);
+    QCOMPARE(control<QListWidget>(w, "List1")->item(0)->text(), QString("-- Line Break --"));
     QCOMPARE(page.html().selStart(), page.html().length());
     QCOMPARE(page.guide().selStart(), page.guide().length());
 }
@@ -91,26 +93,26 @@ void TestMain::creationState()
     MainWindow *w = f.main();
     QCOMPARE(w->objectName(), QString("Form1"));
     QCOMPARE(w->windowTitle(), QString("Quorvin - untitled.html"));
-    QCOMPARE(w->Label7->text(), QString("untitled.html"));
-    QVERIFY(!w->Command9->isEnabled());
+    QCOMPARE(control<QLabel>(w, "Label7")->text(), QString("untitled.html"));
+    QVERIFY(!control<QPushButton>(w, "Command9")->isEnabled());
     QVERIFY(w->page().htmlText().isEmpty());
     QCOMPARE(w->page().list().count(), 0);
-    QVERIFY(w->Text3->isHidden());
-    QVERIFY(w->hdir->isHidden());
+    QVERIFY(control<QPlainTextEdit>(w, "Text3")->isHidden());
+    QVERIFY(control<DirListBox>(w, "hdir")->isHidden());
     QCOMPARE(w->hdirPath(), QDir::currentPath());
-    QCOMPARE(boxBack(w->Text2), QColor(Qt::white));
-    QCOMPARE(boxFore(w->Text1), QColor(Qt::blue));
+    QCOMPARE(boxBack(control<QPlainTextEdit>(w, "Text2")), QColor(Qt::white));
+    QCOMPARE(boxFore(control<QPlainTextEdit>(w, "Text1")), QColor(Qt::blue));
     // The list-and-guide layout of a new window.
-    QVERIFY(w->Option2->isChecked());
-    QVERIFY(!w->List1->isHidden());
-    QVERIFY(w->Text1->isHidden());
-    QCOMPARE(w->List1->geometry(), QRect(tw(105), tw(345), tw(7095), tw(3375)));
-    QCOMPARE(w->Label3->text(), QString("List View:"));
-    QCOMPARE(w->Command17->pos(), QPoint(tw(2805), tw(3730)));
-    QCOMPARE(w->Command18->pos(), QPoint(tw(4145), tw(3730)));
-    const char *buttons[] = {"Command1", "Command2", "Command3", "Command15", "Command7", "Command16", "Command19",
-                             "Command14", "Command5", "Command8", "Command9", "Command10", "Command4", "Command6",
-                             "Command11", "Command13", "Command12"};
+    QVERIFY(control<QRadioButton>(w, "Option2")->isChecked());
+    QVERIFY(!control<QListWidget>(w, "List1")->isHidden());
+    QVERIFY(control<QPlainTextEdit>(w, "Text1")->isHidden());
+    QCOMPARE(control<QListWidget>(w, "List1")->geometry(), QRect(tw(105), tw(345), tw(7095), tw(3375)));
+    QCOMPARE(control<QLabel>(w, "Label3")->text(), QString("List View:"));
+    QCOMPARE(control<QPushButton>(w, "Command17")->pos(), QPoint(tw(2805), tw(3730)));
+    QCOMPARE(control<QPushButton>(w, "Command18")->pos(), QPoint(tw(4145), tw(3730)));
+    const char *buttons[] = {"Command1",  "Command2",  "Command3",  "Command15", "Command7", "Command16",
+                             "Command19", "Command14", "Command5",  "Command8",  "Command9", "Command10",
+                             "Command4",  "Command6",  "Command11", "Command13", "Command12"};
     for (const char *name : buttons)
         QVERIFY2(control<QPushButton>(w, name)->geometry().right() < w->width(), name);
 }
@@ -173,7 +175,7 @@ void TestMain::iconDoubleClick()
 {
     UiFixture f;
     MainWindow *w = f.main();
-    QTest::mouseDClick(w->Picture1, Qt::LeftButton);
+    QTest::mouseDClick(control<PictureBox>(w, "Picture1"), Qt::LeftButton);
     QCOMPARE(f.services.messages.size(), 1);
     QCOMPARE(f.services.messages[0].text, QString("WOW!\n\nYou have won a billion dollars!!!\n\nhehehehehe..."));
     QCOMPARE(f.services.messages[0].icon, MsgIcon::None);

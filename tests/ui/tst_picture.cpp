@@ -1,8 +1,9 @@
+#include "FileListBox.h"
 #include "MainWindow.h"
+#include "PictureBox.h"
+#include "PictureDialog.h"
 #include "Twips.h"
 #include "UiFixture.h"
-#include "Widgets.h"
-#include "PictureDialog.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -121,7 +122,7 @@ PictureDialog *open(UiFixture &f)
 }
 
 // Highlights a file as a click does.
-void highlight(PictureDialog*d, const QString &name)
+void highlight(PictureDialog *d, const QString &name)
 {
     auto *list = control<FileListBox>(d, "File1");
     const auto items = list->findItems(name, Qt::MatchExactly);
@@ -130,7 +131,7 @@ void highlight(PictureDialog*d, const QString &name)
     list->setCurrentItem(items.first());
 }
 
-void fill(PictureDialog*d, const QString &height, const QString &width, const QString &border, const QString &alt,
+void fill(PictureDialog *d, const QString &height, const QString &width, const QString &border, const QString &alt,
           const QString &keyword)
 {
     control<QLineEdit>(d, "Text1")->setText(height);
@@ -314,7 +315,7 @@ void TestPictureDialog::sunExample()
     QCOMPARE(page.htmlText(), Head + "<BR>\r\n" + fragment + "\r\n");
     QCOMPARE(page.guideText(), "\r\n" + guide + "\r\n");
     QCOMPARE(page.list().entries(), QStringList({"-- Line Break --", SunEntry}));
-    QCOMPARE(w->List1->count(), 2);
+    QCOMPARE(control<QListWidget>(w, "List1")->count(), 2);
     QCOMPARE(page.html().selStart(), page.html().length());
     QCOMPARE(page.html().selLength(), 0);
     QCOMPARE(page.guide().selStart(), page.guide().length());
@@ -416,7 +417,7 @@ void TestPictureDialog::editReplacesInPlace()
     page.setEntries({SunEntry, "Horizontal Line, Keyword r1"});
 
     // Filled and opened as the element editor does it, with the entry left selected.
-    w->List1->setCurrentRow(0);
+    control<QListWidget>(w, "List1")->setCurrentRow(0);
     PictureDialog *d = f.registry.get<PictureDialog>();
     control<QLabel>(d, "Label7")->setText("edit");
     d->setFields(PictureFields{"sun.gif", "40", "60", "0", "Sun", "sun1", false});
@@ -435,7 +436,7 @@ void TestPictureDialog::editReplacesInPlace()
     QCOMPARE(page.guideText(), QString("Picture - sun.gif (Height 40, Width 80, Keyword sun1, Centered)\r\n"
                                        "Horizontal Line, Keyword r1\r\n"));
     QCOMPARE(page.list().entries(), QStringList({SunEntry, "Horizontal Line, Keyword r1"}));
-    QCOMPARE(w->List1->currentRow(), 0);
+    QCOMPARE(control<QListWidget>(w, "List1")->currentRow(), 0);
     QCOMPARE(page.html().selStart(), page.html().length());
     QCOMPARE(page.guide().selStart(), page.guide().length());
     QCOMPARE(f.registry.existing<PictureDialog>(), nullptr);
@@ -453,7 +454,7 @@ void TestPictureDialog::editOfAVanishedPictureChangesNothing()
     page.setGuideText(SunGuide + "\r\n");
     page.setEntries({SunEntry});
     page.html().setSelection(10, 4);
-    w->List1->setCurrentRow(0);
+    control<QListWidget>(w, "List1")->setCurrentRow(0);
 
     PictureDialog *d = f.registry.get<PictureDialog>();
     control<QLabel>(d, "Label7")->setText("edit");
@@ -470,7 +471,7 @@ void TestPictureDialog::editOfAVanishedPictureChangesNothing()
     QCOMPARE(page.htmlText(), html);
     QCOMPARE(page.guideText(), SunGuide + "\r\n");
     QCOMPARE(page.list().entries(), QStringList{SunEntry});
-    QCOMPARE(w->List1->currentRow(), 0);
+    QCOMPARE(control<QListWidget>(w, "List1")->currentRow(), 0);
     // Not closed as if it had worked: the values wait for the user, and Cancel still ends it.
     QCOMPARE(f.registry.existing<PictureDialog>(), d);
     QVERIFY(d->isVisible());

@@ -1,10 +1,13 @@
+#include "BrowserDialog.h"
+#include "ControlColours.h"
+#include "DirListBox.h"
 #include "DriveListBox.h"
+#include "FileListBox.h"
 #include "MainWindow.h"
 #include "RealServices.h"
 #include "Twips.h"
 #include "UiFixture.h"
-#include "Widgets.h"
-#include "BrowserDialog.h"
+#include "WindowWiring.h"
 
 #include <QDir>
 #include <QFile>
@@ -95,39 +98,39 @@ void TestPreview::creation()
     QVERIFY(!(p->windowFlags() &
               (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)));
     QCOMPARE(p->palette().color(QPalette::Window), DialogGrey);
-    QCOMPARE(p->Label7->text(), QString("Double Click File to Select..."));
-    QCOMPARE(p->Label1->text(), QString("Select path for Web Browser"));
-    QCOMPARE(p->Label2->text(), QString("Select path of Web Page"));
-    QCOMPARE(p->Label5->text(), QString("Web Browser:"));
-    QCOMPARE(p->Label6->text(), QString("Web Page:"));
-    QCOMPARE(p->Check1->text(), QString("Minimise Quorvin on Execute"));
-    QVERIFY(!p->Check1->isChecked());
-    QCOMPARE(p->Command1->text(), QString("Ok"));
-    QCOMPARE(p->Command2->text(), QString("E&xit Viewer"));
-    QCOMPARE(p->Command3->text(), QString("Set as &Default"));
-    QVERIFY(p->Command1->isDefault());
-    QCOMPARE(p->File1->pattern(), QString("*.exe;*.com;*.bat"));
-    QCOMPARE(p->File2->pattern(), QString("*.htm"));
+    QCOMPARE(control<QLabel>(p, "Label7")->text(), QString("Double Click File to Select..."));
+    QCOMPARE(control<QLabel>(p, "Label1")->text(), QString("Select path for Web Browser"));
+    QCOMPARE(control<QLabel>(p, "Label2")->text(), QString("Select path of Web Page"));
+    QCOMPARE(control<QLabel>(p, "Label5")->text(), QString("Web Browser:"));
+    QCOMPARE(control<QLabel>(p, "Label6")->text(), QString("Web Page:"));
+    QCOMPARE(control<QCheckBox>(p, "Check1")->text(), QString("Minimise Quorvin on Execute"));
+    QVERIFY(!control<QCheckBox>(p, "Check1")->isChecked());
+    QCOMPARE(control<QPushButton>(p, "Command1")->text(), QString("Ok"));
+    QCOMPARE(control<QPushButton>(p, "Command2")->text(), QString("E&xit Viewer"));
+    QCOMPARE(control<QPushButton>(p, "Command3")->text(), QString("Set as &Default"));
+    QVERIFY(control<QPushButton>(p, "Command1")->isDefault());
+    QCOMPARE(control<FileListBox>(p, "File1")->pattern(), QString("*.exe;*.com;*.bat"));
+    QCOMPARE(control<FileListBox>(p, "File2")->pattern(), QString("*.htm"));
     const QString here = QDir::currentPath();
-    QCOMPARE(p->Dir1->path(), here);
-    QCOMPARE(p->Dir2->path(), here);
-    QCOMPARE(p->File1->path(), here);
-    QCOMPARE(p->File2->path(), here);
-    QCOMPARE(p->Label3->text(), QString());
-    QCOMPARE(p->Label4->text(), QString());
-    QCOMPARE(p->Drive1->currentDrive(), p->Drive1->driveOf(here));
-    QVERIFY(p->Label4->wordWrap());
-    QCOMPARE(p->File1->geometry(), QRect(tw(2175), tw(840), tw(2175), tw(1815)));
-    QCOMPARE(p->Drive2->geometry(), QRect(tw(4560), tw(3000), tw(4245), tw(315)));
+    QCOMPARE(control<DirListBox>(p, "Dir1")->path(), here);
+    QCOMPARE(control<DirListBox>(p, "Dir2")->path(), here);
+    QCOMPARE(control<FileListBox>(p, "File1")->path(), here);
+    QCOMPARE(control<FileListBox>(p, "File2")->path(), here);
+    QCOMPARE(control<QLabel>(p, "Label3")->text(), QString());
+    QCOMPARE(control<QLabel>(p, "Label4")->text(), QString());
+    QCOMPARE(control<DriveListBox>(p, "Drive1")->currentDrive(), control<DriveListBox>(p, "Drive1")->driveOf(here));
+    QVERIFY(control<QLabel>(p, "Label4")->wordWrap());
+    QCOMPARE(control<FileListBox>(p, "File1")->geometry(), QRect(tw(2175), tw(840), tw(2175), tw(1815)));
+    QCOMPARE(control<DriveListBox>(p, "Drive2")->geometry(), QRect(tw(4560), tw(3000), tw(4245), tw(315)));
     // Every control lies inside the dialog.
     for (QWidget *c : p->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         QVERIFY2(p->rect().contains(c->geometry()), qPrintable(c->objectName()));
 
     // Opened again, it is the same dialog with its state.
-    p->Check1->setChecked(true);
+    control<QCheckBox>(p, "Check1")->setChecked(true);
     click(p, "Command2");
     QCOMPARE(openViewer(f), p);
-    QVERIFY(p->Check1->isChecked());
+    QVERIFY(control<QCheckBox>(p, "Check1")->isChecked());
 }
 
 void TestPreview::defaultBrowserReadAtCreation_data()
@@ -151,12 +154,12 @@ void TestPreview::defaultBrowserReadAtCreation()
     if (!file.isEmpty())
         put(startDir.filePath("defbrows.dat"), file);
     BrowserDialog *p = openViewer(f);
-    QCOMPARE(p->Label3->text(), label);
+    QCOMPARE(control<QLabel>(p, "Label3")->text(), label);
     QVERIFY(f.services.messages.isEmpty());
     // Read at creation only.
     put(startDir.filePath("defbrows.dat"), "/changed\r\n");
     click(p, "Command2");
-    QCOMPARE(openViewer(f)->Label3->text(), label);
+    QCOMPARE(control<QLabel>(openViewer(f), "Label3")->text(), label);
 }
 
 void TestPreview::fileLists_data()
@@ -190,10 +193,10 @@ void TestPreview::fileLists()
     QDir::setCurrent(dir.path());
     UiFixture f;
     BrowserDialog *p = openViewer(f);
-    QCOMPARE(itemsOf(p->File1).contains(name), browserList);
-    QCOMPARE(itemsOf(p->File2).contains(name), pageList);
-    QVERIFY(!itemsOf(p->File1).contains("sub.html"));
-    QVERIFY(!itemsOf(p->File2).contains("sub.html"));
+    QCOMPARE(itemsOf(control<FileListBox>(p, "File1")).contains(name), browserList);
+    QCOMPARE(itemsOf(control<FileListBox>(p, "File2")).contains(name), pageList);
+    QVERIFY(!itemsOf(control<FileListBox>(p, "File1")).contains("sub.html"));
+    QVERIFY(!itemsOf(control<FileListBox>(p, "File2")).contains("sub.html"));
 }
 
 void TestPreview::doubleClicksChooseFiles()
@@ -203,23 +206,23 @@ void TestPreview::doubleClicksChooseFiles()
     put(pages.filePath("page.html"), "<BR>\r\n");
     UiFixture f;
     BrowserDialog *p = openViewer(f);
-    p->Dir1->setPath(browsers.path());
-    QCOMPARE(p->File1->path(), QDir(browsers.path()).absolutePath());
-    doubleClickFile(p->File1, "browser");
-    QCOMPARE(p->Label3->text(), QDir(browsers.path()).filePath("browser"));
-    QCOMPARE(p->Label4->text(), QString());
-    p->Dir2->setPath(pages.path());
-    doubleClickFile(p->File2, "page.html");
-    QCOMPARE(p->Label4->text(), QDir(pages.path()).filePath("page.html"));
+    control<DirListBox>(p, "Dir1")->setPath(browsers.path());
+    QCOMPARE(control<FileListBox>(p, "File1")->path(), QDir(browsers.path()).absolutePath());
+    doubleClickFile(control<FileListBox>(p, "File1"), "browser");
+    QCOMPARE(control<QLabel>(p, "Label3")->text(), QDir(browsers.path()).filePath("browser"));
+    QCOMPARE(control<QLabel>(p, "Label4")->text(), QString());
+    control<DirListBox>(p, "Dir2")->setPath(pages.path());
+    doubleClickFile(control<FileListBox>(p, "File2"), "page.html");
+    QCOMPARE(control<QLabel>(p, "Label4")->text(), QDir(pages.path()).filePath("page.html"));
 
     // A double click on a folder line of a directory list opens that folder.
     QDir(pages.path()).mkdir("more");
-    p->Dir2->setPath(pages.path());
-    const QList<QListWidgetItem *> sub = p->Dir2->findItems("more", Qt::MatchEndsWith);
+    control<DirListBox>(p, "Dir2")->setPath(pages.path());
+    const QList<QListWidgetItem *> sub = control<DirListBox>(p, "Dir2")->findItems("more", Qt::MatchEndsWith);
     QCOMPARE(sub.size(), 1);
-    Q_EMIT p->Dir2->itemDoubleClicked(sub.first());
-    QCOMPARE(p->File2->path(), QDir(pages.path()).filePath("more"));
-    QCOMPARE(p->File2->count(), 0);
+    Q_EMIT control<DirListBox>(p, "Dir2")->itemDoubleClicked(sub.first());
+    QCOMPARE(control<FileListBox>(p, "File2")->path(), QDir(pages.path()).filePath("more"));
+    QCOMPARE(control<FileListBox>(p, "File2")->count(), 0);
 }
 
 void TestPreview::okRefusals_data()
@@ -247,9 +250,9 @@ void TestPreview::okRefusals()
     MainWindow *w = f.main();
     w->show();
     BrowserDialog *p = openViewer(f);
-    p->Label3->setText(browser);
-    p->Label4->setText(page);
-    p->Check1->setChecked(true);
+    control<QLabel>(p, "Label3")->setText(browser);
+    control<QLabel>(p, "Label4")->setText(page);
+    control<QCheckBox>(p, "Check1")->setChecked(true);
     click(p, "Command1");
     QCOMPARE(f.services.messages.size(), 1);
     QCOMPARE(f.services.messages[0].text, message);
@@ -287,11 +290,11 @@ void TestPreview::okStartsTheBrowser()
     MainWindow *w = f.main();
     w->show();
     BrowserDialog *p = openViewer(f);
-    p->Dir1->setPath(QFileInfo(browser).path());
-    doubleClickFile(p->File1, "web browser");
-    p->Dir2->setPath(QFileInfo(page).path());
-    doubleClickFile(p->File2, "my page.html");
-    p->Check1->setChecked(minimise);
+    control<DirListBox>(p, "Dir1")->setPath(QFileInfo(browser).path());
+    doubleClickFile(control<FileListBox>(p, "File1"), "web browser");
+    control<DirListBox>(p, "Dir2")->setPath(QFileInfo(page).path());
+    doubleClickFile(control<FileListBox>(p, "File2"), "my page.html");
+    control<QCheckBox>(p, "Check1")->setChecked(minimise);
     click(p, "Command1");
 
     QVERIFY(f.services.messages.isEmpty());
@@ -311,17 +314,17 @@ void TestPreview::okTakesThePageListAsItStands()
     put(dir.filePath("second/b.htm"), "b");
     UiFixture f;
     BrowserDialog *p = openViewer(f);
-    p->Label3->setText("/usr/bin/browser");
-    p->Dir2->setPath(dir.filePath("first"));
-    doubleClickFile(p->File2, "a.html");
+    control<QLabel>(p, "Label3")->setText("/usr/bin/browser");
+    control<DirListBox>(p, "Dir2")->setPath(dir.filePath("first"));
+    doubleClickFile(control<FileListBox>(p, "File2"), "a.html");
     // The page folder changes after the double click, with no file selected there.
-    p->Dir2->setPath(dir.filePath("second"));
+    control<DirListBox>(p, "Dir2")->setPath(dir.filePath("second"));
     click(p, "Command1");
-    QCOMPARE(p->Label4->text(), dir.filePath("first/a.html"));
+    QCOMPARE(control<QLabel>(p, "Label4")->text(), dir.filePath("first/a.html"));
     QCOMPARE(f.services.programs.size(), 1);
     QCOMPARE(f.services.programs[0].arguments, QStringList{dir.filePath("second") + "/"});
     // Then a file selected in the new folder.
-    p->File2->setCurrentRow(0);
+    control<FileListBox>(p, "File2")->setCurrentRow(0);
     click(p, "Command1");
     QCOMPARE(f.services.programs[1].arguments, QStringList{dir.filePath("second/b.htm")});
 }
@@ -332,9 +335,9 @@ void TestPreview::browserThatCantStart()
     MainWindow *w = f.main();
     w->show();
     BrowserDialog *p = openViewer(f);
-    p->Label3->setText("/no/such/browser");
-    p->Label4->setText("/p/page.html");
-    p->Check1->setChecked(true);
+    control<QLabel>(p, "Label3")->setText("/no/such/browser");
+    control<QLabel>(p, "Label4")->setText("/p/page.html");
+    control<QCheckBox>(p, "Check1")->setChecked(true);
     f.services.programStarts = false;
     click(p, "Command1");
     QCOMPARE(f.services.messages.size(), 1);
@@ -360,8 +363,8 @@ void TestPreview::setAsDefault()
     UiFixture f;
     f.main()->setInitDir(startDir.path());
     BrowserDialog *p = openViewer(f);
-    QCOMPARE(p->Label3->text(), QString("/old/browser"));
-    p->Label3->setText(browser);
+    QCOMPARE(control<QLabel>(p, "Label3")->text(), QString("/old/browser"));
+    control<QLabel>(p, "Label3")->setText(browser);
     click(p, "Command3");
     QFile file(startDir.filePath("defbrows.dat"));
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -374,7 +377,7 @@ void TestPreview::setAsDefault()
     QCOMPARE(f.services.messages.size(), 1);
     QCOMPARE(f.services.messages[0].text,
              QString("Error can't save: ") + startDir.filePath("defbrows.dat/defbrows.dat"));
-    QCOMPARE(p->Label3->text(), browser);
+    QCOMPARE(control<QLabel>(p, "Label3")->text(), browser);
 }
 
 void TestPreview::exitViewerMaximisesTheMainWindow_data()
@@ -395,9 +398,9 @@ void TestPreview::exitViewerMaximisesTheMainWindow()
     w->showNormal();
     BrowserDialog *p = openViewer(f);
     if (minimisedBefore) {
-        p->Label3->setText("/usr/bin/browser");
-        p->Label4->setText("/p/page.html");
-        p->Check1->setChecked(true);
+        control<QLabel>(p, "Label3")->setText("/usr/bin/browser");
+        control<QLabel>(p, "Label4")->setText("/p/page.html");
+        control<QCheckBox>(p, "Check1")->setChecked(true);
         click(p, "Command1");
         QVERIFY(w->isMinimized());
     }
@@ -416,27 +419,27 @@ void TestPreview::drives()
     QTemporaryDir dir;
     UiFixture f;
     BrowserDialog *p = openViewer(f);
-    const QStringList drives = p->Drive1->drives();
+    const QStringList drives = control<DriveListBox>(p, "Drive1")->drives();
     QVERIFY(!drives.isEmpty());
     QCOMPARE(drives.first(), QDir::rootPath());
-    QCOMPARE(p->Drive2->drives(), drives);
+    QCOMPARE(control<DriveListBox>(p, "Drive2")->drives(), drives);
 
     // A drive keeps its current directory: choosing it again goes back there.
-    p->Dir1->setPath(dir.path());
-    const QString drive = p->Drive1->currentDrive();
-    QCOMPARE(drive, p->Drive1->driveOf(dir.path()));
-    QVERIFY(p->Drive1->chooseDrive(drive));
-    QCOMPARE(p->Dir1->path(), QDir(dir.path()).absolutePath());
+    control<DirListBox>(p, "Dir1")->setPath(dir.path());
+    const QString drive = control<DriveListBox>(p, "Drive1")->currentDrive();
+    QCOMPARE(drive, control<DriveListBox>(p, "Drive1")->driveOf(dir.path()));
+    QVERIFY(control<DriveListBox>(p, "Drive1")->chooseDrive(drive));
+    QCOMPARE(control<DirListBox>(p, "Dir1")->path(), QDir(dir.path()).absolutePath());
     // A current directory that has gone: the drive's root.
     const QString gone = dir.filePath("gone");
     QDir().mkdir(gone);
-    p->Dir1->setPath(gone);
+    control<DirListBox>(p, "Dir1")->setPath(gone);
     QDir().rmdir(gone);
-    QVERIFY(p->Drive1->chooseDrive(drive));
-    QCOMPARE(p->Dir1->path(), drive);
-    QCOMPARE(p->File1->path(), drive);
+    QVERIFY(control<DriveListBox>(p, "Drive1")->chooseDrive(drive));
+    QCOMPARE(control<DirListBox>(p, "Dir1")->path(), drive);
+    QCOMPARE(control<FileListBox>(p, "File1")->path(), drive);
     // The other half is untouched.
-    QCOMPARE(p->Dir2->path(), QDir::currentPath());
+    QCOMPARE(control<DirListBox>(p, "Dir2")->path(), QDir::currentPath());
 }
 
 void TestPreview::realBrowserGetsAPathWithBlanks()
@@ -456,16 +459,17 @@ void TestPreview::realBrowserGetsAPathWithBlanks()
     RealServices services;
     WindowRegistry registry(services);
     registry.setModalWaits(false);
+    wireWindows(registry);
     registry.get<MainWindow>()->show();
     MainWindow *w = registry.existing<MainWindow>();
-    QTest::mouseClick(w->Command4, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(w, "Command4"), Qt::LeftButton);
     BrowserDialog *p = registry.existing<BrowserDialog>();
     QVERIFY(p);
-    p->Dir1->setPath(QFileInfo(script).path());
-    doubleClickFile(p->File1, "browse");
-    p->Dir2->setPath(QFileInfo(page).path());
-    doubleClickFile(p->File2, QFileInfo(page).fileName());
-    QTest::mouseClick(p->Command1, Qt::LeftButton);
+    control<DirListBox>(p, "Dir1")->setPath(QFileInfo(script).path());
+    doubleClickFile(control<FileListBox>(p, "File1"), "browse");
+    control<DirListBox>(p, "Dir2")->setPath(QFileInfo(page).path());
+    doubleClickFile(control<FileListBox>(p, "File2"), QFileInfo(page).fileName());
+    QTest::mouseClick(control<QPushButton>(p, "Command1"), Qt::LeftButton);
     const auto written = [&] {
         QFile result(out);
         return result.open(QIODevice::ReadOnly) ? result.readAll() : QByteArray();

@@ -1,13 +1,17 @@
-#include "TextDialog.h"
+#include "ControlColours.h"
+#include "FileListBox.h"
 #include "MainWindow.h"
-#include "Twips.h"
-#include "UiFixture.h"
-#include "Widgets.h"
+#include "PictureBox.h"
+#include "SortedCombo.h"
 #include "SplashWindow.h"
 #include "StartUpWizard.h"
+#include "TextDialog.h"
+#include "Twips.h"
+#include "UiFixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QImage>
@@ -20,7 +24,10 @@ using namespace qv;
 
 namespace {
 
-QString lines(const QStringList &l) { return l.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"); }
+QString lines(const QStringList &l)
+{
+    return l.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+}
 
 const QString defaultBody = QStringLiteral("<BODY TEXT=#000000 BGCOLOR=#FFFFFF LINK=#008000 VLINK=#FF0000>");
 
@@ -85,20 +92,20 @@ StartUpWizard *openWizard(UiFixture &f)
 }
 
 // Where a file's row stands in the list, for the mouse.
-QPoint rowPoint(StartUpWizard*w, const QString &name)
+QPoint rowPoint(StartUpWizard *w, const QString &name)
 {
-    const auto items = w->File1->findItems(name, Qt::MatchExactly);
+    const auto items = control<FileListBox>(w, "File1")->findItems(name, Qt::MatchExactly);
     if (items.size() != 1)
         return QPoint(-1, -1);
-    w->File1->doItemsLayout();
-    return w->File1->visualItemRect(items.first()).center();
+    control<FileListBox>(w, "File1")->doItemsLayout();
+    return control<FileListBox>(w, "File1")->visualItemRect(items.first()).center();
 }
 
-void selectFile(StartUpWizard*w, const QString &name)
+void selectFile(StartUpWizard *w, const QString &name)
 {
-    const auto items = w->File1->findItems(name, Qt::MatchExactly);
+    const auto items = control<FileListBox>(w, "File1")->findItems(name, Qt::MatchExactly);
     QVERIFY2(items.size() == 1, qPrintable(name));
-    w->File1->setCurrentItem(items.first());
+    control<FileListBox>(w, "File1")->setCurrentItem(items.first());
 }
 
 } // namespace
@@ -141,35 +148,38 @@ void TestStart::loadState()
     QCOMPARE(w->windowTitle(), QString("Start Up"));
     QCOMPARE(w->width(), tw(StartUpWizard::NarrowWidth));
     QVERIFY(!w->isModal());
-    QCOMPARE(w->Text1->text(), QString());
-    const QStringList colours = {"Aqua", "Black", "Blue", "Dark Blue", "Dark Green", "Dark Red", "Green", "Grey",
-                                 "Pink", "Purple", "Red", "Silver", "Turquoise", "White", "Yellow"};
-    for (QComboBox *c : {w->Combo1, w->Combo2, w->Combo3, w->Combo4}) {
+    QCOMPARE(control<QLineEdit>(w, "Text1")->text(), QString());
+    const QStringList colours = {"Aqua", "Black",  "Blue", "Dark Blue", "Dark Green", "Dark Red", "Green", "Grey",
+                                 "Pink", "Purple", "Red",  "Silver",    "Turquoise",  "White",    "Yellow"};
+    for (QComboBox *c : {control<SortedCombo>(w, "Combo1"), control<SortedCombo>(w, "Combo2"),
+                         control<SortedCombo>(w, "Combo3"), control<SortedCombo>(w, "Combo4")}) {
         QCOMPARE(comboItems(c), colours);
         QVERIFY(c->isEditable());
     }
-    QCOMPARE(w->Combo1->currentText(), QString("Black"));
-    QCOMPARE(w->Combo2->currentText(), QString("White"));
-    QCOMPARE(w->Combo3->currentText(), QString("Dark Green"));
-    QCOMPARE(w->Combo4->currentText(), QString("Red"));
-    QCOMPARE(labelFore(w->Label7), QColor(0, 0x80, 0));
-    QCOMPARE(labelFore(w->Label8), QColor(0xFF, 0, 0));
-    QVERIFY(w->Label7->font().underline());
-    QVERIFY(w->Label8->font().underline());
-    QVERIFY(!w->Check1->isChecked());
-    QVERIFY(!w->Check2->isChecked());
-    for (QWidget *off : {static_cast<QWidget *>(w->Text2), static_cast<QWidget *>(w->Command3),
-                         static_cast<QWidget *>(w->Text3), static_cast<QWidget *>(w->Command7)})
+    QCOMPARE(control<SortedCombo>(w, "Combo1")->currentText(), QString("Black"));
+    QCOMPARE(control<SortedCombo>(w, "Combo2")->currentText(), QString("White"));
+    QCOMPARE(control<SortedCombo>(w, "Combo3")->currentText(), QString("Dark Green"));
+    QCOMPARE(control<SortedCombo>(w, "Combo4")->currentText(), QString("Red"));
+    QCOMPARE(labelFore(control<QLabel>(w, "Label7")), QColor(0, 0x80, 0));
+    QCOMPARE(labelFore(control<QLabel>(w, "Label8")), QColor(0xFF, 0, 0));
+    QVERIFY(control<QLabel>(w, "Label7")->font().underline());
+    QVERIFY(control<QLabel>(w, "Label8")->font().underline());
+    QVERIFY(!control<QCheckBox>(w, "Check1")->isChecked());
+    QVERIFY(!control<QCheckBox>(w, "Check2")->isChecked());
+    for (QWidget *off : {static_cast<QWidget *>(control<QLineEdit>(w, "Text2")),
+                         static_cast<QWidget *>(control<QPushButton>(w, "Command3")),
+                         static_cast<QWidget *>(control<QLineEdit>(w, "Text3")),
+                         static_cast<QWidget *>(control<QPushButton>(w, "Command7"))})
         QVERIFY(!off->isEnabled());
-    QCOMPARE(w->Text4->text(), QString("1"));
-    QCOMPARE(w->Text4->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
-    QVERIFY(!w->Check3->isChecked());
-    QCOMPARE(w->Label11->text(), QString("Label11"));
-    QCOMPARE(w->Label10->text(), QString("Select a Picture"));
-    QCOMPARE(w->Command1->text(), QString("&Ok"));
-    QCOMPARE(w->Command8->text(), QString("&Quit"));
-    QCOMPARE(w->Command6->text(), QString("&Help"));
-    QVERIFY(w->Command1->isDefault());
+    QCOMPARE(control<QLineEdit>(w, "Text4")->text(), QString("1"));
+    QCOMPARE(control<QLineEdit>(w, "Text4")->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    QVERIFY(!control<QCheckBox>(w, "Check3")->isChecked());
+    QCOMPARE(control<QLabel>(w, "Label11")->text(), QString("Label11"));
+    QCOMPARE(control<QLabel>(w, "Label10")->text(), QString("Select a Picture"));
+    QCOMPARE(control<QPushButton>(w, "Command1")->text(), QString("&Ok"));
+    QCOMPARE(control<QPushButton>(w, "Command8")->text(), QString("&Quit"));
+    QCOMPARE(control<QPushButton>(w, "Command6")->text(), QString("&Help"));
+    QVERIFY(control<QPushButton>(w, "Command1")->isDefault());
     // Every question is inside the narrow window.
     for (QWidget *c : w->findChildren<QWidget *>()) {
         if (c->parentWidget() != w || c->x() >= tw(5000))
@@ -207,29 +217,34 @@ void TestStart::okWritesThePage_data()
     QTest::addColumn<QString>("caption");
 
     QTest::newRow("defaults, empty title") << "" << false << "" << false << "" << false << "1"
-                                           << lines({"<HEAD>", "<TITLE></TITLE>", "</HEAD>", "", defaultBody})
-                                           << "" << "Quorvin - ()";
+                                           << lines({"<HEAD>", "<TITLE></TITLE>", "</HEAD>", "", defaultBody}) << ""
+                                           << "Quorvin - ()";
     QTest::newRow("picture, sound forever")
         << "My Page" << true << "back.gif" << true << "tune.wav" << true << "1"
         << lines({"<HEAD>", "<TITLE>My Page</TITLE>", "<BG SOUND SRC=tune.wav LOOP=infinite>", "</HEAD>", "",
                   "<BODY TEXT=#000000 BGCOLOR=#FFFFFF BACKGROUND=back.gif LINK=#008000 VLINK=#FF0000>"})
-        << "Background Image - back.gif\r\nBackground Sound - tune.wav\r\n" << "Quorvin - (My Page)";
+        << "Background Image - back.gif\r\nBackground Sound - tune.wav\r\n"
+        << "Quorvin - (My Page)";
     QTest::newRow("forever whatever the count")
         << "T" << false << "" << true << "tune.wav" << true << "7"
         << lines({"<HEAD>", "<TITLE>T</TITLE>", "<BG SOUND SRC=tune.wav LOOP=infinite>", "</HEAD>", "", defaultBody})
-        << "Background Sound - tune.wav\r\n" << "Quorvin - (T)";
-    QTest::newRow("sound three times")
-        << "T" << false << "" << true << "tune.wav" << false << "3"
-        << lines({"<HEAD>", "<TITLE>T</TITLE>", "<BG SOUND SRC=tune.wav LOOP=3>", "</HEAD>", "", defaultBody})
-        << "Background Sound - tune.wav\r\n" << "Quorvin - (T)";
+        << "Background Sound - tune.wav\r\n"
+        << "Quorvin - (T)";
+    QTest::newRow("sound three times") << "T" << false << "" << true << "tune.wav" << false << "3"
+                                       << lines({"<HEAD>", "<TITLE>T</TITLE>", "<BG SOUND SRC=tune.wav LOOP=3>",
+                                                 "</HEAD>", "", defaultBody})
+                                       << "Background Sound - tune.wav\r\n"
+                                       << "Quorvin - (T)";
     QTest::newRow("unchecked picture keeps its name out")
         << "T" << false << "back.gif" << false << "tune.wav" << false << "1"
-        << lines({"<HEAD>", "<TITLE>T</TITLE>", "</HEAD>", "", defaultBody}) << "" << "Quorvin - (T)";
+        << lines({"<HEAD>", "<TITLE>T</TITLE>", "</HEAD>", "", defaultBody}) << ""
+        << "Quorvin - (T)";
     QTest::newRow("typed text goes in unchanged")
         << "<i>A & B</i>" << true << "my pic.gif" << true << "a b.wav" << false << ""
         << lines({"<HEAD>", "<TITLE><i>A & B</i></TITLE>", "<BG SOUND SRC=a b.wav LOOP=>", "</HEAD>", "",
                   "<BODY TEXT=#000000 BGCOLOR=#FFFFFF BACKGROUND=my pic.gif LINK=#008000 VLINK=#FF0000>"})
-        << "Background Image - my pic.gif\r\nBackground Sound - a b.wav\r\n" << "Quorvin - (<i>A & B</i>)";
+        << "Background Image - my pic.gif\r\nBackground Sound - a b.wav\r\n"
+        << "Quorvin - (<i>A & B</i>)";
 }
 
 void TestStart::okWritesThePage()
@@ -246,15 +261,15 @@ void TestStart::okWritesThePage()
     QFETCH(QString, caption);
     UiFixture f;
     StartUpWizard *w = openWizard(f);
-    w->Text1->setText(title);
-    w->Check1->setChecked(true);
-    w->Text2->setText(pictureFile);
-    w->Check1->setChecked(picture);
-    w->Check2->setChecked(true);
-    w->Text3->setText(soundFile);
-    w->Check2->setChecked(sound);
-    w->Check3->setChecked(endless);
-    w->Text4->setText(loops);
+    control<QLineEdit>(w, "Text1")->setText(title);
+    control<QCheckBox>(w, "Check1")->setChecked(true);
+    control<QLineEdit>(w, "Text2")->setText(pictureFile);
+    control<QCheckBox>(w, "Check1")->setChecked(picture);
+    control<QCheckBox>(w, "Check2")->setChecked(true);
+    control<QLineEdit>(w, "Text3")->setText(soundFile);
+    control<QCheckBox>(w, "Check2")->setChecked(sound);
+    control<QCheckBox>(w, "Check3")->setChecked(endless);
+    control<QLineEdit>(w, "Text4")->setText(loops);
     // Whatever the page held before, the wizard writes it anew.
     MainWindow *main = f.main();
     main->page().setHtmlText("old\r\n");
@@ -288,12 +303,11 @@ void TestStart::newLineAfterWizard()
 {
     UiFixture f;
     StartUpWizard *w = openWizard(f);
-    w->Text1->setText("My Page");
+    control<QLineEdit>(w, "Text1")->setText("My Page");
     click(w, "Command1");
     MainWindow *main = f.main();
     click(main, "Command16");
-    QCOMPARE(main->page().htmlText(),
-             lines({"<HEAD>", "<TITLE>My Page</TITLE>", "</HEAD>", "", defaultBody, "<BR>"}));
+    QCOMPARE(main->page().htmlText(), lines({"<HEAD>", "<TITLE>My Page</TITLE>", "</HEAD>", "", defaultBody, "<BR>"}));
     QCOMPARE(main->page().guideText(), QString("\r\n"));
     QCOMPARE(main->page().list().entries(), QStringList{"-- Line Break --"});
     QCOMPARE(main->page().html().selStart(), main->page().html().length());
@@ -307,9 +321,10 @@ void TestStart::refusals_data()
     QTest::addColumn<bool>("sound");
     QTest::addColumn<QString>("soundFile");
     QTest::addColumn<QString>("message");
-    QTest::newRow("no picture") << true << "" << false << "" << "Please select an image for the background";
-    QTest::newRow("neither: the picture is asked first")
-        << true << "" << true << "" << "Please select an image for the background";
+    QTest::newRow("no picture") << true << "" << false << ""
+                                << "Please select an image for the background";
+    QTest::newRow("neither: the picture is asked first") << true << "" << true << ""
+                                                         << "Please select an image for the background";
     QTest::newRow("no sound") << true << "a.gif" << true << ""
                               << "Please select a sound file for the background";
     QTest::newRow("no sound, no picture wanted") << false << "" << true << ""
@@ -325,11 +340,11 @@ void TestStart::refusals()
     QFETCH(QString, message);
     UiFixture f;
     StartUpWizard *w = openWizard(f);
-    w->Text1->setText("Kept");
-    w->Check1->setChecked(picture);
-    w->Text2->setText(pictureFile);
-    w->Check2->setChecked(sound);
-    w->Text3->setText(soundFile);
+    control<QLineEdit>(w, "Text1")->setText("Kept");
+    control<QCheckBox>(w, "Check1")->setChecked(picture);
+    control<QLineEdit>(w, "Text2")->setText(pictureFile);
+    control<QCheckBox>(w, "Check2")->setChecked(sound);
+    control<QLineEdit>(w, "Text3")->setText(soundFile);
     MainWindow *main = f.main();
     main->page().setHtmlText("untouched\r\n");
     main->page().setGuideText("guide\r\n");
@@ -343,97 +358,97 @@ void TestStart::refusals()
     QCOMPARE(main->page().htmlText(), QString("untouched\r\n"));
     QCOMPARE(main->page().guideText(), QString("guide\r\n"));
     QCOMPARE(main->windowTitle(), QString("Quorvin - untitled.html"));
-    QCOMPARE(w->Text1->text(), QString("Kept"));
-    QCOMPARE(w->Check1->isChecked(), picture);
-    QCOMPARE(w->Text2->text(), pictureFile);
+    QCOMPARE(control<QLineEdit>(w, "Text1")->text(), QString("Kept"));
+    QCOMPARE(control<QCheckBox>(w, "Check1")->isChecked(), picture);
+    QCOMPARE(control<QLineEdit>(w, "Text2")->text(), pictureFile);
 }
 
 void TestStart::sampleFollowsChosenColours()
 {
     UiFixture f;
     StartUpWizard *w = openWizard(f);
-    choose(w->Combo1, "Turquoise");
-    QCOMPARE(labelFore(w->Label6), toQColor(0x808000));
-    choose(w->Combo2, "Dark Red");
-    for (QLabel *l : {w->Shape1, w->Label6, w->Label7, w->Label8})
+    choose(control<SortedCombo>(w, "Combo1"), "Turquoise");
+    QCOMPARE(labelFore(control<QLabel>(w, "Label6")), toQColor(0x808000));
+    choose(control<SortedCombo>(w, "Combo2"), "Dark Red");
+    for (QLabel *l : {control<QLabel>(w, "Shape1"), control<QLabel>(w, "Label6"), control<QLabel>(w, "Label7"),
+                      control<QLabel>(w, "Label8")})
         QCOMPARE(labelBack(l), QColor(0x80, 0, 0));
     // The background leaves the texts' colours alone.
-    QCOMPARE(labelFore(w->Label6), toQColor(0x808000));
-    QCOMPARE(labelFore(w->Label7), QColor(0, 0x80, 0));
-    choose(w->Combo3, "Purple");
-    QCOMPARE(labelFore(w->Label7), QColor(0x80, 0, 0x80));
-    choose(w->Combo4, "Yellow");
-    QCOMPARE(labelFore(w->Label8), QColor(0xFF, 0xFF, 0));
-    QCOMPARE(labelFore(w->Label6), toQColor(0x808000));
+    QCOMPARE(labelFore(control<QLabel>(w, "Label6")), toQColor(0x808000));
+    QCOMPARE(labelFore(control<QLabel>(w, "Label7")), QColor(0, 0x80, 0));
+    choose(control<SortedCombo>(w, "Combo3"), "Purple");
+    QCOMPARE(labelFore(control<QLabel>(w, "Label7")), QColor(0x80, 0, 0x80));
+    choose(control<SortedCombo>(w, "Combo4"), "Yellow");
+    QCOMPARE(labelFore(control<QLabel>(w, "Label8")), QColor(0xFF, 0xFF, 0));
+    QCOMPARE(labelFore(control<QLabel>(w, "Label6")), toQColor(0x808000));
 }
 
 void TestStart::typedColourReachesPageNotSample()
 {
     UiFixture f;
     StartUpWizard *w = openWizard(f);
-    const QColor sampleBack = labelBack(w->Shape1);
-    w->Combo2->lineEdit()->clear();
-    QTest::keyClicks(w->Combo2, "Pink");
-    QCOMPARE(w->Combo2->currentText(), QString("Pink"));
-    QCOMPARE(labelBack(w->Shape1), sampleBack);
+    const QColor sampleBack = labelBack(control<QLabel>(w, "Shape1"));
+    control<SortedCombo>(w, "Combo2")->lineEdit()->clear();
+    QTest::keyClicks(control<SortedCombo>(w, "Combo2"), "Pink");
+    QCOMPARE(control<SortedCombo>(w, "Combo2")->currentText(), QString("Pink"));
+    QCOMPARE(labelBack(control<QLabel>(w, "Shape1")), sampleBack);
     // Leaving the box does not choose the entry either.
-    Q_EMIT w->Combo2->lineEdit()->editingFinished();
-    QCOMPARE(labelBack(w->Shape1), sampleBack);
+    Q_EMIT control<SortedCombo>(w, "Combo2")->lineEdit()->editingFinished();
+    QCOMPARE(labelBack(control<QLabel>(w, "Shape1")), sampleBack);
     // A name in other letters stays as typed when the box is left, and is no colour.
-    w->Combo4->lineEdit()->clear();
-    QTest::keyClicks(w->Combo4, "yellow");
-    Q_EMIT w->Combo4->lineEdit()->editingFinished();
-    QCOMPARE(w->Combo4->currentText(), QString("yellow"));
-    QCOMPARE(labelFore(w->Label8), QColor(0xFF, 0, 0));
-    w->Combo1->setEditText("Blak");
+    control<SortedCombo>(w, "Combo4")->lineEdit()->clear();
+    QTest::keyClicks(control<SortedCombo>(w, "Combo4"), "yellow");
+    Q_EMIT control<SortedCombo>(w, "Combo4")->lineEdit()->editingFinished();
+    QCOMPARE(control<SortedCombo>(w, "Combo4")->currentText(), QString("yellow"));
+    QCOMPARE(labelFore(control<QLabel>(w, "Label8")), QColor(0xFF, 0, 0));
+    control<SortedCombo>(w, "Combo1")->setEditText("Blak");
     click(w, "Command1");
     QCOMPARE(f.main()->page().htmlText(),
-             lines({"<HEAD>", "<TITLE></TITLE>", "</HEAD>", "",
-                    "<BODY TEXT= BGCOLOR=#FF8080 LINK=#008000 VLINK=>"}));
-    QCOMPARE(boxBack(f.main()->Text2), sampleBack);
+             lines({"<HEAD>", "<TITLE></TITLE>", "</HEAD>", "", "<BODY TEXT= BGCOLOR=#FF8080 LINK=#008000 VLINK=>"}));
+    QCOMPARE(boxBack(control<QPlainTextEdit>(f.main(), "Text2")), sampleBack);
 }
 
 void TestStart::textColourKeyUsesTextBeforeKey()
 {
     UiFixture f;
     StartUpWizard *w = openWizard(f);
-    choose(w->Combo1, "Red");
-    QCOMPARE(labelFore(w->Label6), QColor(0xFF, 0, 0));
+    choose(control<SortedCombo>(w, "Combo1"), "Red");
+    QCOMPARE(labelFore(control<QLabel>(w, "Label6")), QColor(0xFF, 0, 0));
     // The first key paints the sample with the text before it: still Red.
-    w->Combo1->lineEdit()->selectAll();
-    QTest::keyClicks(w->Combo1, "B");
-    QCOMPARE(labelFore(w->Label6), QColor(0xFF, 0, 0));
-    QTest::keyClicks(w->Combo1, "lue");
-    QCOMPARE(w->Combo1->currentText(), QString("Blue"));
+    control<SortedCombo>(w, "Combo1")->lineEdit()->selectAll();
+    QTest::keyClicks(control<SortedCombo>(w, "Combo1"), "B");
+    QCOMPARE(labelFore(control<QLabel>(w, "Label6")), QColor(0xFF, 0, 0));
+    QTest::keyClicks(control<SortedCombo>(w, "Combo1"), "lue");
+    QCOMPARE(control<SortedCombo>(w, "Combo1")->currentText(), QString("Blue"));
     // "Blu" was no colour when the last key came: black.
-    QCOMPARE(labelFore(w->Label6), QColor(0, 0, 0));
+    QCOMPARE(labelFore(control<QLabel>(w, "Label6")), QColor(0, 0, 0));
     // The next key shows Blue, though it takes the e away again.
-    QTest::keyClick(w->Combo1, Qt::Key_Backspace);
-    QCOMPARE(w->Combo1->currentText(), QString("Blu"));
-    QCOMPARE(labelFore(w->Label6), QColor(0, 0, 0xFF));
+    QTest::keyClick(control<SortedCombo>(w, "Combo1"), Qt::Key_Backspace);
+    QCOMPARE(control<SortedCombo>(w, "Combo1")->currentText(), QString("Blu"));
+    QCOMPARE(labelFore(control<QLabel>(w, "Label6")), QColor(0, 0, 0xFF));
     // Typing in the other boxes does not repaint.
-    const QColor link = labelFore(w->Label7);
-    w->Combo3->lineEdit()->clear();
-    QTest::keyClicks(w->Combo3, "Aqua");
-    QTest::keyClick(w->Combo3, Qt::Key_Space);
-    QCOMPARE(labelFore(w->Label7), link);
+    const QColor link = labelFore(control<QLabel>(w, "Label7"));
+    control<SortedCombo>(w, "Combo3")->lineEdit()->clear();
+    QTest::keyClicks(control<SortedCombo>(w, "Combo3"), "Aqua");
+    QTest::keyClick(control<SortedCombo>(w, "Combo3"), Qt::Key_Space);
+    QCOMPARE(labelFore(control<QLabel>(w, "Label7")), link);
 }
 
 void TestStart::sampleColoursReachGuideListAndTextDialog()
 {
     UiFixture f;
     StartUpWizard *w = openWizard(f);
-    choose(w->Combo1, "Yellow");
-    choose(w->Combo2, "Dark Blue");
-    choose(w->Combo3, "Aqua");
+    choose(control<SortedCombo>(w, "Combo1"), "Yellow");
+    choose(control<SortedCombo>(w, "Combo2"), "Dark Blue");
+    choose(control<SortedCombo>(w, "Combo3"), "Aqua");
     click(w, "Command1");
     MainWindow *main = f.main();
     const QColor back(0, 0, 0x80);
     const QColor fore(0xFF, 0xFF, 0);
-    QCOMPARE(boxBack(main->Text2), back);
-    QCOMPARE(boxFore(main->Text2), fore);
-    QCOMPARE(boxBack(main->List1), back);
-    QCOMPARE(boxFore(main->List1), fore);
+    QCOMPARE(boxBack(control<QPlainTextEdit>(main, "Text2")), back);
+    QCOMPARE(boxFore(control<QPlainTextEdit>(main, "Text2")), fore);
+    QCOMPARE(boxBack(control<QListWidget>(main, "List1")), back);
+    QCOMPARE(boxFore(control<QListWidget>(main, "List1")), fore);
     QCOMPARE(main->page().colours().guideBack, DisplayColour(0x800000));
     QCOMPARE(main->page().colours().guideFore, DisplayColour(0x00FFFF));
     QCOMPARE(main->page().colours().listBack, DisplayColour(0x800000));
@@ -455,9 +470,9 @@ void TestStart::defaultsGiveWindowColours()
     // Leave a mark that Ok must overwrite.
     main->page().setGuideColours(0x123456, 0x654321);
     click(w, "Command1");
-    QCOMPARE(boxBack(main->Text2), QApplication::palette().color(QPalette::Base));
-    QCOMPARE(boxFore(main->Text2), QApplication::palette().color(QPalette::Text));
-    QCOMPARE(boxBack(main->List1), QApplication::palette().color(QPalette::Base));
+    QCOMPARE(boxBack(control<QPlainTextEdit>(main, "Text2")), QApplication::palette().color(QPalette::Base));
+    QCOMPARE(boxFore(control<QPlainTextEdit>(main, "Text2")), QApplication::palette().color(QPalette::Text));
+    QCOMPARE(boxBack(control<QListWidget>(main, "List1")), QApplication::palette().color(QPalette::Base));
 }
 
 void TestStart::note()
@@ -477,66 +492,72 @@ void TestStart::checkBoxesEnableTheirBoxes()
 {
     UiFixture f;
     StartUpWizard *w = openWizard(f);
-    QTest::mouseClick(w->Check1, Qt::LeftButton);
-    QVERIFY(w->Text2->isEnabled());
-    QVERIFY(w->Command3->isEnabled());
-    QVERIFY(!w->Text3->isEnabled());
-    w->Text2->setText("back.gif");
-    QTest::mouseClick(w->Check1, Qt::LeftButton);
-    QVERIFY(!w->Text2->isEnabled());
-    QVERIFY(!w->Command3->isEnabled());
-    QCOMPARE(w->Text2->text(), QString("back.gif"));
+    QTest::mouseClick(control<QCheckBox>(w, "Check1"), Qt::LeftButton);
+    QVERIFY(control<QLineEdit>(w, "Text2")->isEnabled());
+    QVERIFY(control<QPushButton>(w, "Command3")->isEnabled());
+    QVERIFY(!control<QLineEdit>(w, "Text3")->isEnabled());
+    control<QLineEdit>(w, "Text2")->setText("back.gif");
+    QTest::mouseClick(control<QCheckBox>(w, "Check1"), Qt::LeftButton);
+    QVERIFY(!control<QLineEdit>(w, "Text2")->isEnabled());
+    QVERIFY(!control<QPushButton>(w, "Command3")->isEnabled());
+    QCOMPARE(control<QLineEdit>(w, "Text2")->text(), QString("back.gif"));
 
-    QTest::mouseClick(w->Check2, Qt::LeftButton);
-    QVERIFY(w->Text3->isEnabled());
-    QVERIFY(w->Command7->isEnabled());
-    QVERIFY(!w->Text2->isEnabled());
-    QTest::mouseClick(w->Check2, Qt::LeftButton);
-    QVERIFY(!w->Text3->isEnabled());
-    QVERIFY(!w->Command7->isEnabled());
+    QTest::mouseClick(control<QCheckBox>(w, "Check2"), Qt::LeftButton);
+    QVERIFY(control<QLineEdit>(w, "Text3")->isEnabled());
+    QVERIFY(control<QPushButton>(w, "Command7")->isEnabled());
+    QVERIFY(!control<QLineEdit>(w, "Text2")->isEnabled());
+    QTest::mouseClick(control<QCheckBox>(w, "Check2"), Qt::LeftButton);
+    QVERIFY(!control<QLineEdit>(w, "Text3")->isEnabled());
+    QVERIFY(!control<QPushButton>(w, "Command7")->isEnabled());
 }
 
 void TestStart::foreverGreysTheCount()
 {
     UiFixture f;
     StartUpWizard *w = openWizard(f);
-    QCOMPARE(boxBack(w->Text4), QColor(Qt::white));
-    w->Check3->setChecked(true);
-    QVERIFY(!w->Text4->isEnabled());
-    QCOMPARE(boxBack(w->Text4), QColor(0xC0, 0xC0, 0xC0));
-    w->Check3->setChecked(false);
-    QVERIFY(w->Text4->isEnabled());
-    QCOMPARE(boxBack(w->Text4), QColor(Qt::white));
+    QCOMPARE(boxBack(control<QLineEdit>(w, "Text4")), QColor(Qt::white));
+    control<QCheckBox>(w, "Check3")->setChecked(true);
+    QVERIFY(!control<QLineEdit>(w, "Text4")->isEnabled());
+    QCOMPARE(boxBack(control<QLineEdit>(w, "Text4")), QColor(0xC0, 0xC0, 0xC0));
+    control<QCheckBox>(w, "Check3")->setChecked(false);
+    QVERIFY(control<QLineEdit>(w, "Text4")->isEnabled());
+    QCOMPARE(boxBack(control<QLineEdit>(w, "Text4")), QColor(Qt::white));
 }
 
 void TestStart::browseModes()
 {
     UiFixture f;
     StartUpWizard *w = openWizard(f);
-    w->Check1->setChecked(true);
-    w->Check2->setChecked(true);
+    control<QCheckBox>(w, "Check1")->setChecked(true);
+    control<QCheckBox>(w, "Check2")->setChecked(true);
     click(w, "Command3");
     QCOMPARE(w->width(), tw(StartUpWizard::WideWidth));
-    QCOMPARE(w->Label11->text(), QString("*.GIF;*.JPG"));
-    QCOMPARE(w->File1->pattern(), QString("*.GIF;*.JPG"));
-    QCOMPARE(w->Label10->text(), QString("Select a Picture File"));
-    QVERIFY(!w->Picture1->isHidden());
-    for (QWidget *sound : {static_cast<QWidget *>(w->Frame1), static_cast<QWidget *>(w->Label12),
-                           static_cast<QWidget *>(w->Text4), static_cast<QWidget *>(w->Check3)})
+    QCOMPARE(control<QLabel>(w, "Label11")->text(), QString("*.GIF;*.JPG"));
+    QCOMPARE(control<FileListBox>(w, "File1")->pattern(), QString("*.GIF;*.JPG"));
+    QCOMPARE(control<QLabel>(w, "Label10")->text(), QString("Select a Picture File"));
+    QVERIFY(!control<PictureBox>(w, "Picture1")->isHidden());
+    for (QWidget *sound :
+         {static_cast<QWidget *>(control<QGroupBox>(w, "Frame1")),
+          static_cast<QWidget *>(control<QLabel>(w, "Label12")), static_cast<QWidget *>(control<QLineEdit>(w, "Text4")),
+          static_cast<QWidget *>(control<QCheckBox>(w, "Check3"))})
         QVERIFY(sound->isHidden());
 
     click(w, "Command7");
     QCOMPARE(w->width(), tw(StartUpWizard::WideWidth));
-    QCOMPARE(w->Label11->text(), QString("*.WAV"));
-    QCOMPARE(w->File1->pattern(), QString("*.WAV"));
-    QCOMPARE(w->Label10->text(), QString("Select a Sound File"));
-    QVERIFY(w->Picture1->isHidden());
-    for (QWidget *sound : {static_cast<QWidget *>(w->Frame1), static_cast<QWidget *>(w->Label12),
-                           static_cast<QWidget *>(w->Text4), static_cast<QWidget *>(w->Check3)})
+    QCOMPARE(control<QLabel>(w, "Label11")->text(), QString("*.WAV"));
+    QCOMPARE(control<FileListBox>(w, "File1")->pattern(), QString("*.WAV"));
+    QCOMPARE(control<QLabel>(w, "Label10")->text(), QString("Select a Sound File"));
+    QVERIFY(control<PictureBox>(w, "Picture1")->isHidden());
+    for (QWidget *sound :
+         {static_cast<QWidget *>(control<QGroupBox>(w, "Frame1")),
+          static_cast<QWidget *>(control<QLabel>(w, "Label12")), static_cast<QWidget *>(control<QLineEdit>(w, "Text4")),
+          static_cast<QWidget *>(control<QCheckBox>(w, "Check3"))})
         QVERIFY(!sound->isHidden());
     // Every control of the chooser lies inside the wide window.
-    for (QWidget *c : {static_cast<QWidget *>(w->File1), static_cast<QWidget *>(w->Picture1),
-                       static_cast<QWidget *>(w->Frame1), static_cast<QWidget *>(w->Check3)})
+    for (QWidget *c : {static_cast<QWidget *>(control<FileListBox>(w, "File1")),
+                       static_cast<QWidget *>(control<PictureBox>(w, "Picture1")),
+                       static_cast<QWidget *>(control<QGroupBox>(w, "Frame1")),
+                       static_cast<QWidget *>(control<QCheckBox>(w, "Check3"))})
         QVERIFY2(c->geometry().right() < w->width(), qPrintable(c->objectName()));
 }
 
@@ -545,17 +566,17 @@ void TestStart::backKeepsMode()
     PictureFolder folder;
     UiFixture f;
     StartUpWizard *w = openWizard(f);
-    w->Check2->setChecked(true);
+    control<QCheckBox>(w, "Check2")->setChecked(true);
     click(w, "Command7");
     selectFile(w, "tune.wav");
     click(w, "Command5");
     QCOMPARE(w->width(), tw(StartUpWizard::NarrowWidth));
-    QCOMPARE(w->Label11->text(), QString("*.WAV"));
-    QCOMPARE(w->File1->fileName(), QString("tune.wav"));
-    QCOMPARE(w->Text3->text(), QString());
+    QCOMPARE(control<QLabel>(w, "Label11")->text(), QString("*.WAV"));
+    QCOMPARE(control<FileListBox>(w, "File1")->fileName(), QString("tune.wav"));
+    QCOMPARE(control<QLineEdit>(w, "Text3")->text(), QString());
     // Out of sight, the chooser takes no keyboard focus.
-    QCOMPARE(w->File1->focusPolicy(), Qt::NoFocus);
-    QCOMPARE(w->Command4->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(control<FileListBox>(w, "File1")->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(control<QPushButton>(w, "Command4")->focusPolicy(), Qt::NoFocus);
 }
 
 void TestStart::fileListIgnoresLetterCase()
@@ -563,12 +584,12 @@ void TestStart::fileListIgnoresLetterCase()
     PictureFolder folder;
     UiFixture f;
     StartUpWizard *w = openWizard(f);
-    w->Check1->setChecked(true);
-    w->Check2->setChecked(true);
+    control<QCheckBox>(w, "Check1")->setChecked(true);
+    control<QCheckBox>(w, "Check2")->setChecked(true);
     click(w, "Command3");
-    QCOMPARE(listed(w->File1), (QStringList{"b.Gif", "broken.gif", "PHOTO.JPG", "sun.gif"}));
+    QCOMPARE(listed(control<FileListBox>(w, "File1")), (QStringList{"b.Gif", "broken.gif", "PHOTO.JPG", "sun.gif"}));
     click(w, "Command7");
-    QCOMPARE(listed(w->File1), QStringList{"tune.wav"});
+    QCOMPARE(listed(control<FileListBox>(w, "File1")), QStringList{"tune.wav"});
 }
 
 void TestStart::fileListStaysOnLoadFolder()
@@ -578,10 +599,10 @@ void TestStart::fileListStaysOnLoadFolder()
     StartUpWizard *w = openWizard(f);
     QTemporaryDir other;
     QDir::setCurrent(other.path());
-    w->Check1->setChecked(true);
+    control<QCheckBox>(w, "Check1")->setChecked(true);
     click(w, "Command3");
-    QCOMPARE(w->File1->path(), QDir(folder.dir.path()).absolutePath());
-    QVERIFY(listed(w->File1).contains("sun.gif"));
+    QCOMPARE(control<FileListBox>(w, "File1")->path(), QDir(folder.dir.path()).absolutePath());
+    QVERIFY(listed(control<FileListBox>(w, "File1")).contains("sun.gif"));
     QDir::setCurrent(folder.dir.path());
 }
 
@@ -590,34 +611,34 @@ void TestStart::previewAndItsFailure()
     PictureFolder folder;
     UiFixture f;
     StartUpWizard *w = openWizard(f);
-    w->Check1->setChecked(true);
+    control<QCheckBox>(w, "Check1")->setChecked(true);
     click(w, "Command3");
     selectFile(w, "sun.gif");
     QVERIFY(f.services.messages.isEmpty());
-    QVERIFY(w->Picture1->hasPicture());
-    QCOMPARE(w->Picture1->picture().size(), QSize(24, 16));
-    w->Text2->setText("kept.gif");
+    QVERIFY(control<PictureBox>(w, "Picture1")->hasPicture());
+    QCOMPARE(control<PictureBox>(w, "Picture1")->picture().size(), QSize(24, 16));
+    control<QLineEdit>(w, "Text2")->setText("kept.gif");
 
     // A click on the row under the mouse previews too.
     selectFile(w, "PHOTO.JPG");
-    QVERIFY(w->Picture1->hasPicture());
+    QVERIFY(control<PictureBox>(w, "Picture1")->hasPicture());
     QVERIFY(f.services.messages.isEmpty());
 
-    QTest::mouseClick(w->File1->viewport(), Qt::LeftButton, {}, rowPoint(w, "broken.gif"));
+    QTest::mouseClick(control<FileListBox>(w, "File1")->viewport(), Qt::LeftButton, {}, rowPoint(w, "broken.gif"));
     QCOMPARE(f.services.messages.size(), 1);
     QCOMPARE(f.services.messages[0].text, QString("Cant load file1.filename"));
     QCOMPARE(f.services.messages[0].icon, MsgIcon::Critical);
-    QCOMPARE(w->File1->fileName(), QString("broken.gif"));
-    QCOMPARE(w->Text2->text(), QString("kept.gif"));
+    QCOMPARE(control<FileListBox>(w, "File1")->fileName(), QString("broken.gif"));
+    QCOMPARE(control<QLineEdit>(w, "Text2")->text(), QString("kept.gif"));
     // Each click says it once, also on the row already selected.
-    QTest::mouseClick(w->File1->viewport(), Qt::LeftButton, {}, rowPoint(w, "broken.gif"));
+    QTest::mouseClick(control<FileListBox>(w, "File1")->viewport(), Qt::LeftButton, {}, rowPoint(w, "broken.gif"));
     QCOMPARE(f.services.messages.size(), 2);
     // It can still be chosen.
     click(w, "Command4");
-    QCOMPARE(w->Text2->text(), QString("broken.gif"));
+    QCOMPARE(control<QLineEdit>(w, "Text2")->text(), QString("broken.gif"));
 
     // In sound mode a click only selects.
-    w->Check2->setChecked(true);
+    control<QCheckBox>(w, "Check2")->setChecked(true);
     click(w, "Command7");
     selectFile(w, "tune.wav");
     QCOMPARE(f.services.messages.size(), 2);
@@ -644,22 +665,23 @@ void TestStart::selectTakesTheFile()
     PictureFolder folder;
     UiFixture f;
     StartUpWizard *w = openWizard(f);
-    w->Check1->setChecked(true);
-    w->Check2->setChecked(true);
-    w->Text2->setText("before.gif");
-    w->Text3->setText("before.wav");
+    control<QCheckBox>(w, "Check1")->setChecked(true);
+    control<QCheckBox>(w, "Check2")->setChecked(true);
+    control<QLineEdit>(w, "Text2")->setText("before.gif");
+    control<QLineEdit>(w, "Text3")->setText("before.wav");
     click(w, pictures ? "Command3" : "Command7");
     if (!file.isEmpty())
         selectFile(w, file);
     if (doubleClick) {
         // A double click is a click followed by a second press that the system reports as the double click.
-        QTest::mouseClick(w->File1->viewport(), Qt::LeftButton, {}, rowPoint(w, file));
-        QTest::mouseDClick(w->File1->viewport(), Qt::LeftButton, {}, rowPoint(w, file));
+        QTest::mouseClick(control<FileListBox>(w, "File1")->viewport(), Qt::LeftButton, {}, rowPoint(w, file));
+        QTest::mouseDClick(control<FileListBox>(w, "File1")->viewport(), Qt::LeftButton, {}, rowPoint(w, file));
     } else {
         click(w, "Command4");
     }
-    QCOMPARE(pictures ? w->Text2->text() : w->Text3->text(), file);
-    QCOMPARE(pictures ? w->Text3->text() : w->Text2->text(), QString(pictures ? "before.wav" : "before.gif"));
+    QCOMPARE(pictures ? control<QLineEdit>(w, "Text2")->text() : control<QLineEdit>(w, "Text3")->text(), file);
+    QCOMPARE(pictures ? control<QLineEdit>(w, "Text3")->text() : control<QLineEdit>(w, "Text2")->text(),
+             QString(pictures ? "before.wav" : "before.gif"));
     QCOMPARE(w->width(), tw(StartUpWizard::WideWidth));
 }
 

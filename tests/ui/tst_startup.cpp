@@ -1,10 +1,10 @@
-#include "TextDialog.h"
-#include "MainWindow.h"
 #include "LinkDialog.h"
-#include "UiFixture.h"
-#include "Widgets.h"
+#include "MainWindow.h"
+#include "SortedCombo.h"
 #include "SplashWindow.h"
 #include "StartUpWizard.h"
+#include "TextDialog.h"
+#include "UiFixture.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -29,9 +29,8 @@ QStringList comboItems(const QComboBox *combo)
 
 QStringList sortedAsShown(QStringList names)
 {
-    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
-        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
-    });
+    std::sort(names.begin(), names.end(),
+              [](const QString &a, const QString &b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
     return names;
 }
 
@@ -67,15 +66,15 @@ void TestStartup::splashWaits()
     SplashWindow *splash = f.registry.get<SplashWindow>();
     splash->show();
     QCOMPARE(splash->windowTitle(), QString("About..."));
-    QCOMPARE(splash->Label1->text(), QString("Quorvin v2.0 "));
-    QCOMPARE(splash->Command1->text(), QString("&Ok"));
-    QCOMPARE(splash->Command3->text(), QString("E&xit"));
+    QCOMPARE(control<QLabel>(splash, "Label1")->text(), QString("Quorvin v2.0 "));
+    QCOMPARE(control<QPushButton>(splash, "Command1")->text(), QString("&Ok"));
+    QCOMPARE(control<QPushButton>(splash, "Command3")->text(), QString("E&xit"));
     // The product name is shown whole, whatever font stands in for the decorative one.
-    const QFontMetrics fm(splash->Label1->font());
+    const QFontMetrics fm(control<QLabel>(splash, "Label1")->font());
     for (const QString &word : {QString("Quorvin"), QString("v2.0")})
-        QVERIFY2(fm.horizontalAdvance(word) <= splash->Label1->width(), qPrintable(word));
-    QCOMPARE(splash->Label1->font().pointSize(), 39);
-    QVERIFY(splash->Label1->font().bold());
+        QVERIFY2(fm.horizontalAdvance(word) <= control<QLabel>(splash, "Label1")->width(), qPrintable(word));
+    QCOMPARE(control<QLabel>(splash, "Label1")->font().pointSize(), 39);
+    QVERIFY(control<QLabel>(splash, "Label1")->font().bold());
     // Nothing else exists until a button is pressed.
     QCOMPARE(f.registry.existing<MainWindow>(), nullptr);
     QCOMPARE(f.registry.existing<StartUpWizard>(), nullptr);
@@ -115,11 +114,11 @@ void TestStartup::fontLoading()
     splash->show();
     click(splash, "Command1");
 
-    QCOMPARE(splash->pb->maximum(), int(fonts.size()) - 1);
-    QCOMPARE(splash->pb->value(), int(fonts.size()) - 1);
+    QCOMPARE(control<QProgressBar>(splash, "pb")->maximum(), int(fonts.size()) - 1);
+    QCOMPARE(control<QProgressBar>(splash, "pb")->value(), int(fonts.size()) - 1);
     const QStringList expected = sortedAsShown(fonts);
-    for (QComboBox *combo : {static_cast<QComboBox *>(f.registry.get<TextDialog>()->Combo1),
-                             static_cast<QComboBox *>(f.registry.get<LinkDialog>()->Combo1)}) {
+    for (QComboBox *combo : {static_cast<QComboBox *>(control<SortedCombo>(f.registry.get<TextDialog>(), "Combo1")),
+                             static_cast<QComboBox *>(control<SortedCombo>(f.registry.get<LinkDialog>(), "Combo1"))}) {
         QCOMPARE(comboItems(combo), expected);
         QCOMPARE(combo->currentText(), QString("Times New Roman"));
     }
@@ -132,7 +131,7 @@ void TestStartup::progressFillsStepByStep()
         f.services.fonts << QStringLiteral("Font %1").arg(i);
     SplashWindow *splash = f.registry.get<SplashWindow>();
     splash->show();
-    QSignalSpy values(splash->pb, &QProgressBar::valueChanged);
+    QSignalSpy values(control<QProgressBar>(splash, "pb"), &QProgressBar::valueChanged);
     click(splash, "Command1");
     QCOMPARE(values.size(), 119);
     for (int i = 0; i < values.size(); ++i)
@@ -207,7 +206,7 @@ void TestStartup::wizardQuit()
     splash->show();
     click(splash, "Command1");
     StartUpWizard *wizard = f.registry.existing<StartUpWizard>();
-    wizard->Text1->setText("Not saved");
+    control<QLineEdit>(wizard, "Text1")->setText("Not saved");
     click(wizard, "Command8");
     QVERIFY(ended);
     // No question on the way out.
@@ -226,7 +225,7 @@ void TestStartup::startPageHelper()
     QCOMPARE(main->windowTitle(), QString("Quorvin - (Helper)"));
     QVERIFY(main->page().htmlText().startsWith("<HEAD>\r\n<TITLE>Helper</TITLE>\r\n"));
     QVERIFY(!f.registry.get<StartUpWizard>()->isVisible());
-    QVERIFY(f.registry.get<TextDialog>()->Combo1->count() > 0);
+    QVERIFY(control<SortedCombo>(f.registry.get<TextDialog>(), "Combo1")->count() > 0);
 }
 
 QTEST_MAIN(TestStartup)

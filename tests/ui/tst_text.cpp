@@ -1,11 +1,11 @@
+#include "AdvancedTextDialog.h"
 #include "ColourTable.h"
+#include "ControlColours.h"
 #include "ElementLookup.h"
-#include "TextDialog.h"
 #include "MainWindow.h"
+#include "TextDialog.h"
 #include "Twips.h"
 #include "UiFixture.h"
-#include "Widgets.h"
-#include "AdvancedTextDialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -61,13 +61,22 @@ struct TextFixture {
     void comment(const QString &text)
     {
         tick(options(), "Check2");
-        options()->Text1->setText(text);
+        control<QLineEdit>(options(), "Text1")->setText(text);
     }
 };
 
-QFont sampleFont(TextDialog *d) { return control<QPlainTextEdit>(d, "Text1")->font(); }
-DisplayColour sampleColour(TextDialog *d) { return toDisplay(boxFore(control<QPlainTextEdit>(d, "Text1"))); }
-DisplayColour sampleBack(TextDialog *d) { return toDisplay(boxBack(control<QPlainTextEdit>(d, "Text1"))); }
+QFont sampleFont(TextDialog *d)
+{
+    return control<QPlainTextEdit>(d, "Text1")->font();
+}
+DisplayColour sampleColour(TextDialog *d)
+{
+    return toDisplay(boxFore(control<QPlainTextEdit>(d, "Text1")));
+}
+DisplayColour sampleBack(TextDialog *d)
+{
+    return toDisplay(boxBack(control<QPlainTextEdit>(d, "Text1")));
+}
 
 } // namespace
 
@@ -126,10 +135,10 @@ void TestText::creationState()
     QVERIFY(!control<QLabel>(d, "Label1")->isVisibleTo(d));
     AdvancedTextDialog *a = f.registry.get<AdvancedTextDialog>();
     QCOMPARE(a->windowTitle(), QString("Advanced Options"));
-    QVERIFY(!a->Check1->isChecked());
-    QVERIFY(!a->Check2->isChecked());
-    QVERIFY(!a->Text1->isEnabled());
-    QCOMPARE(toDisplay(boxBack(a->Text1)), DisplayColour(0xC0C0C0));
+    QVERIFY(!control<QCheckBox>(a, "Check1")->isChecked());
+    QVERIFY(!control<QCheckBox>(a, "Check2")->isChecked());
+    QVERIFY(!control<QLineEdit>(a, "Text1")->isEnabled());
+    QCOMPARE(toDisplay(boxBack(control<QLineEdit>(a, "Text1"))), DisplayColour(0xC0C0C0));
 }
 
 void TestText::textButtonResetsEverything()
@@ -165,11 +174,11 @@ void TestText::textButtonResetsEverything()
     QVERIFY(!font.bold() && !font.italic() && !font.underline());
     QCOMPARE(sampleColour(d), DisplayColour(0x0000FF));
     AdvancedTextDialog *a = t.options();
-    QVERIFY(!a->Check1->isChecked());
-    QVERIFY(!a->Check2->isChecked());
-    QVERIFY(a->Text1->text().isEmpty());
-    QVERIFY(!a->Text1->isEnabled());
-    QCOMPARE(toDisplay(boxBack(a->Text1)), DisplayColour(0xC0C0C0));
+    QVERIFY(!control<QCheckBox>(a, "Check1")->isChecked());
+    QVERIFY(!control<QCheckBox>(a, "Check2")->isChecked());
+    QVERIFY(control<QLineEdit>(a, "Text1")->text().isEmpty());
+    QVERIFY(!control<QLineEdit>(a, "Text1")->isEnabled());
+    QCOMPARE(toDisplay(boxBack(control<QLineEdit>(a, "Text1"))), DisplayColour(0xC0C0C0));
 }
 
 void TestText::textButtonPreselectsThePageTextColour_data()
@@ -209,27 +218,47 @@ void TestText::okWritesTheElement_data()
     QTest::addColumn<QString>("html");
     QTest::addColumn<QString>("guide");
 
-    QTest::newRow("defaults") << "Hello" << "" << "" << "" << QStringList()
+    QTest::newRow("defaults") << "Hello"
+                              << ""
+                              << ""
+                              << "" << QStringList()
                               << "<PRE><FONT FACE=Times New Roman COLOR=#000000 SIZE=4>Hello</FONT></PRE>"
                               << "Hello (4) (Black) (Times New Roman)";
-    QTest::newRow("everything") << "Hi" << "Arial" << "Red" << "5"
-                                << QStringList({"Check1", "Check2", "Check3", "Check4", "flash", "comment:note"})
+    QTest::newRow("everything") << "Hi"
+                                << "Arial"
+                                << "Red"
+                                << "5" << QStringList({"Check1", "Check2", "Check3", "Check4", "flash", "comment:note"})
                                 << "<BLINK><CENTER><U><I><B><PRE><FONT FACE=Arial COLOR=#FF0000 SIZE=5>Hi<!--note-->"
                                    "</FONT></PRE></B></I></U></CENTER></BLINK>"
                                 << "Hi (Centered) (Bold) (Italics) (Underline) (5) (Red) (Arial)";
-    QTest::newRow("two lines") << "a\nb" << "Courier" << "Turquoise" << "2" << QStringList()
+    QTest::newRow("two lines") << "a\nb"
+                               << "Courier"
+                               << "Turquoise"
+                               << "2" << QStringList()
                                << "<PRE><FONT FACE=Courier COLOR=#408080 SIZE=2>a\r\nb</FONT></PRE>"
                                << "a\r\nb (2) (Turquoise) (Courier)";
-    QTest::newRow("empty text") << "" << "" << "" << "" << QStringList()
+    QTest::newRow("empty text") << ""
+                                << ""
+                                << ""
+                                << "" << QStringList()
                                 << "<PRE><FONT FACE=Times New Roman COLOR=#000000 SIZE=4></FONT></PRE>"
                                 << " (4) (Black) (Times New Roman)";
-    QTest::newRow("typed colour") << "x" << "" << "Mauve" << "" << QStringList()
+    QTest::newRow("typed colour") << "x"
+                                  << ""
+                                  << "Mauve"
+                                  << "" << QStringList()
                                   << "<PRE><FONT FACE=Times New Roman COLOR= SIZE=4>x</FONT></PRE>"
                                   << "x (4) (Mauve) (Times New Roman)";
-    QTest::newRow("typed size") << "x" << "" << "" << "+2" << QStringList()
+    QTest::newRow("typed size") << "x"
+                                << ""
+                                << ""
+                                << "+2" << QStringList()
                                 << "<PRE><FONT FACE=Times New Roman COLOR=#000000 SIZE=+2>x</FONT></PRE>"
                                 << "x (+2) (Black) (Times New Roman)";
-    QTest::newRow("comment typed but not ticked") << "x" << "" << "" << "" << QStringList({"comment-unticked"})
+    QTest::newRow("comment typed but not ticked") << "x"
+                                                  << ""
+                                                  << ""
+                                                  << "" << QStringList({"comment-unticked"})
                                                   << "<PRE><FONT FACE=Times New Roman COLOR=#000000 SIZE=4>x"
                                                      "</FONT></PRE>"
                                                   << "x (4) (Black) (Times New Roman)";
@@ -355,7 +384,7 @@ void TestText::keyboardOkAndCancel()
     t.tick(a, "Check1");
     QTest::keyClick(a, Qt::Key_Escape);
     QVERIFY(!a->isVisible());
-    QVERIFY(a->Check1->isChecked());
+    QVERIFY(control<QCheckBox>(a, "Check1")->isChecked());
 }
 
 void TestText::sampleSize_data()
@@ -488,10 +517,10 @@ void TestText::advancedOptionsSurviveItsCancel()
         "<BLINK><PRE><FONT FACE=Times New Roman COLOR=#000000 SIZE=4>Hi<!--hidden note--></FONT></PRE></BLINK>\r\n"));
     QVERIFY(t.page().guideText().endsWith("Hi (4) (Black) (Times New Roman)\r\n"));
     // The options stay for the next Ok until TEXT clears them.
-    QVERIFY(a->Check1->isChecked());
+    QVERIFY(control<QCheckBox>(a, "Check1")->isChecked());
     t.pressText();
-    QVERIFY(!a->Check1->isChecked());
-    QVERIFY(!a->Check2->isChecked());
+    QVERIFY(!control<QCheckBox>(a, "Check1")->isChecked());
+    QVERIFY(!control<QCheckBox>(a, "Check2")->isChecked());
 }
 
 // Edit as the element editor does it: prepare, load the text and the values read
@@ -509,7 +538,7 @@ void TestText::editRoundTrip()
     click(d, "Command1");
     const QString after = "<PRE><FONT FACE=Times New Roman COLOR=#0000FF SIZE=4>After</FONT></PRE>\r\n";
 
-    t.w->List1->setCurrentRow(0);
+    control<QListWidget>(t.w, "List1")->setCurrentRow(0);
     d->prepareNew();
     const std::optional<TextElement> found =
         locateText(t.page().list().currentEntry(), t.page().htmlText(), t.page().guideText());
@@ -535,7 +564,7 @@ void TestText::editRoundTrip()
     QCOMPARE(d->mode(), QString());
 
     // And back: the element read again carries what the dialog wrote.
-    t.w->List1->setCurrentRow(0);
+    control<QListWidget>(t.w, "List1")->setCurrentRow(0);
     const std::optional<TextElement> again =
         locateText(t.page().list().currentEntry(), t.page().htmlText(), t.page().guideText());
     QVERIFY(again);
@@ -557,11 +586,20 @@ void TestText::editUnchangedKeepsThePage_data()
     QTest::addColumn<QString>("size");
     QTest::addColumn<bool>("styled"); // every style, flashing and a comment
 
-    QTest::newRow("defaults") << "Times New Roman" << "Black" << "4" << false;
-    QTest::newRow("every option") << "Arial" << "Turquoise" << "7" << true;
-    QTest::newRow("typed colour") << "Arial" << "Mauve" << "3" << false;
-    QTest::newRow("typed size") << "Arial" << "Red" << "+2" << true;
-    QTest::newRow("long face") << QString(45, QChar('W')) << "Blue" << "5" << true;
+    QTest::newRow("defaults") << "Times New Roman"
+                              << "Black"
+                              << "4" << false;
+    QTest::newRow("every option") << "Arial"
+                                  << "Turquoise"
+                                  << "7" << true;
+    QTest::newRow("typed colour") << "Arial"
+                                  << "Mauve"
+                                  << "3" << false;
+    QTest::newRow("typed size") << "Arial"
+                                << "Red"
+                                << "+2" << true;
+    QTest::newRow("long face") << QString(45, QChar('W')) << "Blue"
+                               << "5" << true;
 }
 
 void TestText::editUnchangedKeepsThePage()
@@ -589,7 +627,7 @@ void TestText::editUnchangedKeepsThePage()
     const QString guide = t.page().guideText();
     const QStringList entries = t.page().list().entries();
 
-    t.w->List1->setCurrentRow(1);
+    control<QListWidget>(t.w, "List1")->setCurrentRow(1);
     d->prepareNew();
     const std::optional<TextElement> found =
         locateText(t.page().list().currentEntry(), t.page().htmlText(), t.page().guideText());
@@ -601,9 +639,9 @@ void TestText::editUnchangedKeepsThePage()
     QCOMPARE(control<QComboBox>(d, "Combo1")->currentText(), face);
     QCOMPARE(control<QComboBox>(d, "Combo2")->currentText(), colour);
     QCOMPARE(control<QComboBox>(d, "Combo3")->currentText(), size);
-    QCOMPARE(t.options()->Check1->isChecked(), styled);
-    QCOMPARE(t.options()->Check2->isChecked(), styled);
-    QCOMPARE(t.options()->Text1->isEnabled(), styled);
+    QCOMPARE(control<QCheckBox>(t.options(), "Check1")->isChecked(), styled);
+    QCOMPARE(control<QCheckBox>(t.options(), "Check2")->isChecked(), styled);
+    QCOMPARE(control<QLineEdit>(t.options(), "Text1")->isEnabled(), styled);
     click(d, "Command1");
 
     QVERIFY(t.f.services.messages.isEmpty());
@@ -624,7 +662,7 @@ void TestText::editThatCannotFindItsElement()
     t.page().html().setSelection(3, 2);
     const QString guide = t.page().guideText();
 
-    t.w->List1->setCurrentRow(0);
+    control<QListWidget>(t.w, "List1")->setCurrentRow(0);
     d->prepareNew();
     control<QPlainTextEdit>(d, "Text1")->setPlainText("Hello");
     d->setMode("edit");
@@ -708,7 +746,8 @@ void TestText::mailModeKeepsTheLastValues()
     QCOMPARE(control<QComboBox>(d, "Combo2")->currentText(), QString("Purple"));
     QVERIFY(control<QCheckBox>(d, "Check2")->isChecked());
     click(d, "Command1");
-    QCOMPARE(html.text(), QString("<I><PRE><FONT FACE=Times New Roman COLOR=#800080 SIZE=4>first</FONT></PRE></I>\r\n"));
+    QCOMPARE(html.text(),
+             QString("<I><PRE><FONT FACE=Times New Roman COLOR=#800080 SIZE=4>first</FONT></PRE></I>\r\n"));
     QCOMPARE(guide.text(), QString("first (Italics) (4) (Purple) (Times New Roman)\r\n"));
     QCOMPARE(t.page().list().count(), 1);
 

@@ -1,7 +1,7 @@
+#include "LayoutsDialog.h"
 #include "MainWindow.h"
 #include "Twips.h"
 #include "UiFixture.h"
-#include "LayoutsDialog.h"
 
 #include <QApplication>
 #include <QTest>
@@ -134,8 +134,9 @@ void TestViews::layoutFromMore()
         chooseInMore(w, layout);
         QCOMPARE(w->layout(), layout);
 
-        for (QWidget *box :
-             {static_cast<QWidget *>(w->Text1), static_cast<QWidget *>(w->Text2), static_cast<QWidget *>(w->List1)}) {
+        for (QWidget *box : {static_cast<QWidget *>(control<QPlainTextEdit>(w, "Text1")),
+                             static_cast<QWidget *>(control<QPlainTextEdit>(w, "Text2")),
+                             static_cast<QWidget *>(control<QListWidget>(w, "List1"))}) {
             const QString name = box->objectName();
             QVERIFY2(shown(box) == (name == upper || name == lower), where + " " + name.toLatin1());
         }
@@ -146,26 +147,26 @@ void TestViews::layoutFromMore()
 
         if (layout == Layout::Guide) {
             // The lower caption moves up and becomes the upper one.
-            QVERIFY2(!shown(w->Label3), where);
-            QVERIFY2(shown(w->Label2), where);
-            QCOMPARE(w->Label2->pos(), QPoint(tw(105), tw(75)));
-            QCOMPARE(w->Label2->text(), QString("Rough Guide to how it looks:"));
+            QVERIFY2(!shown(control<QLabel>(w, "Label3")), where);
+            QVERIFY2(shown(control<QLabel>(w, "Label2")), where);
+            QCOMPARE(control<QLabel>(w, "Label2")->pos(), QPoint(tw(105), tw(75)));
+            QCOMPARE(control<QLabel>(w, "Label2")->text(), QString("Rough Guide to how it looks:"));
         } else {
-            QVERIFY2(shown(w->Label3), where);
-            QCOMPARE(w->Label3->pos(), QPoint(tw(105), tw(75)));
-            QCOMPARE(w->Label3->text(), upperCaption);
-            QCOMPARE(shown(w->Label2), !lowerCaption.isEmpty());
+            QVERIFY2(shown(control<QLabel>(w, "Label3")), where);
+            QCOMPARE(control<QLabel>(w, "Label3")->pos(), QPoint(tw(105), tw(75)));
+            QCOMPARE(control<QLabel>(w, "Label3")->text(), upperCaption);
+            QCOMPARE(shown(control<QLabel>(w, "Label2")), !lowerCaption.isEmpty());
             if (!lowerCaption.isEmpty()) {
-                QCOMPARE(w->Label2->pos(), QPoint(tw(105), tw(3810)));
-                QCOMPARE(w->Label2->text(), lowerCaption);
+                QCOMPARE(control<QLabel>(w, "Label2")->pos(), QPoint(tw(105), tw(3810)));
+                QCOMPARE(control<QLabel>(w, "Label2")->text(), lowerCaption);
             }
         }
 
-        QCOMPARE(shown(w->Command17), buttonsTop != 0);
-        QCOMPARE(shown(w->Command18), buttonsTop != 0);
+        QCOMPARE(shown(control<QPushButton>(w, "Command17")), buttonsTop != 0);
+        QCOMPARE(shown(control<QPushButton>(w, "Command18")), buttonsTop != 0);
         if (buttonsTop) {
-            QCOMPARE(w->Command17->geometry(), pixels({2805, buttonsTop, 1320, 420}));
-            QCOMPARE(w->Command18->geometry(), pixels({4145, buttonsTop, 1320, 420}));
+            QCOMPARE(control<QPushButton>(w, "Command17")->geometry(), pixels({2805, buttonsTop, 1320, 420}));
+            QCOMPARE(control<QPushButton>(w, "Command18")->geometry(), pixels({4145, buttonsTop, 1320, 420}));
         }
         QCOMPARE(checkedMainOption(w), mainOption);
     }
@@ -207,12 +208,12 @@ void TestViews::mainOptionButtons()
     QCOMPARE(w->layout(), layout);
     QCOMPARE(checkedMainOption(w), option);
     // The upper box is the one the layout names: each button applies its own layout.
-    QWidget *upper = layout == Layout::Html    ? static_cast<QWidget *>(w->Text1)
-                     : layout == Layout::Guide ? static_cast<QWidget *>(w->Text2)
-                                               : static_cast<QWidget *>(w->List1);
+    QWidget *upper = layout == Layout::Html    ? static_cast<QWidget *>(control<QPlainTextEdit>(w, "Text1"))
+                     : layout == Layout::Guide ? static_cast<QWidget *>(control<QPlainTextEdit>(w, "Text2"))
+                                               : static_cast<QWidget *>(control<QListWidget>(w, "List1"));
     QVERIFY(shown(upper));
     QCOMPARE(upper->pos(), QPoint(tw(105), tw(345)));
-    QCOMPARE(shown(w->Command17), upper == w->List1);
+    QCOMPARE(shown(control<QPushButton>(w, "Command17")), upper == control<QListWidget>(w, "List1"));
     // The buttons stay one group after "More..." cleared them all.
     click(w, option == "Option1" ? "Option4" : "Option1");
     QVERIFY(!button->isChecked());
@@ -229,7 +230,7 @@ void TestViews::layoutsKeepContentsAndTouchNothingElse()
     page.list().setCurrentIndex(1);
     page.html().setSelection(9, 5);
     const QString title = w->windowTitle();
-    const QRect textButton = w->Command1->geometry();
+    const QRect textButton = control<QPushButton>(w, "Command1")->geometry();
     const QSize size = w->size();
 
     for (Layout layout : allLayouts) {
@@ -241,9 +242,9 @@ void TestViews::layoutsKeepContentsAndTouchNothingElse()
         QCOMPARE(page.html().selStart(), 9);
         QCOMPARE(page.html().selLength(), 5);
         QCOMPARE(w->windowTitle(), title);
-        QCOMPARE(w->Command1->geometry(), textButton);
+        QCOMPARE(control<QPushButton>(w, "Command1")->geometry(), textButton);
         QCOMPARE(w->size(), size);
-        QCOMPARE(w->Command19->pos(), QPoint(tw(10950), tw(1590)));
+        QCOMPARE(control<QPushButton>(w, "Command19")->pos(), QPoint(tw(10950), tw(1590)));
     }
 }
 
@@ -286,8 +287,8 @@ void TestViews::moreDialogDesign()
         QCOMPARE(b->pos(), QPoint(tw(c.left), tw(c.top)));
         QVERIFY2(b->geometry().right() < box->width() && b->geometry().bottom() < box->height(), c.name);
     }
-    QVERIFY(box->Option2->isChecked());
-    QVERIFY(box->Command1->isDefault());
+    QVERIFY(control<QRadioButton>(box, "Option2")->isChecked());
+    QVERIFY(control<QPushButton>(box, "Command1")->isDefault());
     // The six options are one group.
     click(box, "Option6");
     int checked = 0;
@@ -307,14 +308,14 @@ void TestViews::moreDefaultSelectsHtmlAndGuideOnly()
     click(box, "Command2");
     // Default chooses, but applies nothing and leaves the dialog open.
     QVERIFY(box->isVisible());
-    QVERIFY(box->Option5->isChecked());
+    QVERIFY(control<QRadioButton>(box, "Option5")->isChecked());
     QCOMPARE(w->layout(), Layout::Html);
     click(box, "Command1");
     QCOMPARE(w->layout(), Layout::HtmlAndGuide);
-    QVERIFY(shown(w->Text1));
-    QVERIFY(shown(w->Text2));
-    QCOMPARE(w->Text1->pos(), QPoint(tw(105), tw(345)));
-    QCOMPARE(w->Text2->pos(), QPoint(tw(105), tw(4140)));
+    QVERIFY(shown(control<QPlainTextEdit>(w, "Text1")));
+    QVERIFY(shown(control<QPlainTextEdit>(w, "Text2")));
+    QCOMPARE(control<QPlainTextEdit>(w, "Text1")->pos(), QPoint(tw(105), tw(345)));
+    QCOMPARE(control<QPlainTextEdit>(w, "Text2")->pos(), QPoint(tw(105), tw(4140)));
     QCOMPARE(checkedMainOption(w), QString());
 }
 
@@ -329,12 +330,12 @@ void TestViews::moreCancelKeepsChangedSelection()
     QVERIFY(!box->isVisible());
     QCOMPARE(w->layout(), Layout::ListAndGuide);
     QCOMPARE(checkedMainOption(w), QString("Option2"));
-    QVERIFY(shown(w->Text2));
+    QVERIFY(shown(control<QPlainTextEdit>(w, "Text2")));
 
     click(w, "Command19");
     QCOMPARE(f.registry.existing<LayoutsDialog>(), box);
     QVERIFY(box->isVisible());
-    QVERIFY(box->Option3->isChecked());
+    QVERIFY(control<QRadioButton>(box, "Option3")->isChecked());
     click(box, "Command1");
     QCOMPARE(w->layout(), Layout::ListAndHtml);
 }
@@ -349,7 +350,7 @@ void TestViews::moreEscapeActsAsCancel()
     QTest::keyClick(box, Qt::Key_Escape);
     QVERIFY(!box->isVisible());
     QCOMPARE(w->layout(), Layout::ListAndGuide);
-    QVERIFY(box->Option4->isChecked());
+    QVERIFY(control<QRadioButton>(box, "Option4")->isChecked());
 }
 
 void TestViews::moreSurvivesNewMainWindow()
@@ -365,7 +366,7 @@ void TestViews::moreSurvivesNewMainWindow()
     QCOMPARE(fresh->layout(), Layout::ListAndGuide);
     QCOMPARE(checkedMainOption(fresh), QString("Option2"));
     click(fresh, "Command19");
-    QVERIFY(f.registry.existing<LayoutsDialog>()->Option6->isChecked());
+    QVERIFY(control<QRadioButton>(f.registry.existing<LayoutsDialog>(), "Option6")->isChecked());
     click(f.registry.existing<LayoutsDialog>(), "Command1");
     QCOMPARE(fresh->layout(), Layout::Guide);
 }

@@ -35,7 +35,10 @@ TextBoxStore::TextBoxStore(QPlainTextEdit *box) : m_box(box)
     m_watch = QObject::connect(box->document(), &QTextDocument::contentsChange, box, [this] { m_textValid = false; });
 }
 
-TextBoxStore::~TextBoxStore() { QObject::disconnect(m_watch); }
+TextBoxStore::~TextBoxStore()
+{
+    QObject::disconnect(m_watch);
+}
 
 QString TextBoxStore::text() const
 {
@@ -46,7 +49,10 @@ QString TextBoxStore::text() const
     return m_text;
 }
 
-void TextBoxStore::setText(const QString &text) { m_box->setPlainText(toBoxText(text)); }
+void TextBoxStore::setText(const QString &text)
+{
+    m_box->setPlainText(toBoxText(text));
+}
 
 int TextBoxStore::length() const
 {
@@ -80,7 +86,10 @@ int TextBoxStore::toBoxPos(int storePos) const
     return block.position() + std::clamp(offset, 0, block.length() - 1);
 }
 
-int TextBoxStore::selStart() const { return toStorePos(m_box->textCursor().selectionStart()); }
+int TextBoxStore::selStart() const
+{
+    return toStorePos(m_box->textCursor().selectionStart());
+}
 
 int TextBoxStore::selLength() const
 {
@@ -119,44 +128,6 @@ void TextBoxStore::replaceSelection(const QString &replacement)
     QTextCursor c = m_box->textCursor();
     c.insertText(toBoxText(replacement));
     m_box->setTextCursor(c);
-}
-
-QString ListWidgetStore::entry(int index) const
-{
-    const QListWidgetItem *item = m_list->item(index);
-    return item ? item->text() : QString();
-}
-
-void ListWidgetStore::insertEntry(int index, const QString &entry)
-{
-    m_list->insertItem(std::clamp(index, 0, m_list->count()), entry);
-}
-
-void ListWidgetStore::removeEntry(int index)
-{
-    if (index < 0 || index >= m_list->count())
-        return;
-    // A list box would hand the selection on to the next entry; a removed selected entry
-    // leaves none selected, so that nothing acts on an entry the user did not choose.
-    const bool wasSelected = currentIndex() == index;
-    const QSignalBlocker quiet(wasSelected ? m_list : nullptr);
-    delete m_list->takeItem(index);
-    if (wasSelected)
-        m_list->setCurrentRow(-1);
-}
-
-int ListWidgetStore::currentIndex() const
-{
-    const QListWidgetItem *item = m_list->currentItem();
-    return item && item->isSelected() ? m_list->row(item) : -1;
-}
-
-void ListWidgetStore::setCurrentIndex(int index)
-{
-    if (index >= 0 && index < m_list->count())
-        m_list->setCurrentRow(index);
-    else
-        m_list->setCurrentRow(-1);
 }
 
 } // namespace qv

@@ -7,14 +7,19 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <type_traits>
 #include <typeindex>
 
 namespace qv {
 
 // Owns every window of the program. A window is created on first use and is then
 // only shown and hidden; where a window is destroyed (New, an Ok that ends its
-// dialog), the next use builds it afresh from its defaults. Windows reach each
-// other through here.
+// dialog), the next use builds it afresh from its defaults.
+//
+// A window whose constructor takes only the registry is made here directly. A window
+// that needs more (the page it works on, say) is made by the factory that the
+// program's start-up registers for it, so that no window has to know who owns what
+// it needs.
 class WindowRegistry {
 public:
     explicit WindowRegistry(DesktopServices &services) : m_services(services) {}
@@ -24,14 +29,27 @@ public:
 
     DesktopServices &services() { return m_services; }
 
-    // The window of type W, created (hidden) on first use. W's constructor takes the registry.
+    // The window of type W, created (hidden) on first use, by its factory when it has one.
     template <class W> W *get()
     {
         if (W *w = existing<W>())
             return w;
-        auto *w = new W(*this);
+        W *w = nullptr;
+        if (const auto factory = m_factories.constFind(std::type_index(typeid(W))); factory != m_factories.cend())
+            w = static_cast<W *>(factory.value()(*this));
+        else if constexpr (std::is_constructible_v<W, WindowRegistry &>)
+            w = new W(*this);
+        else
+            qFatal("no factory for the window %s", typeid(W).name());
         m_windows.insert(std::type_index(typeid(W)), w);
         return w;
+    }
+    // How windows of type W are made from now on.
+    template <class W> void setFactory(std::function<W *(WindowRegistry &)> make)
+    {
+        m_factories.insert(std::type_index(typeid(W)), [make](WindowRegistry &registry) -> QWidget * {
+            return make(registry);
+        });
     }
     // The window of type W if it exists, else null.
     template <class W> W *existing() const
@@ -59,6 +77,7 @@ public:
 private:
     DesktopServices &m_services;
     QHash<std::type_index, QPointer<QWidget>> m_windows;
+    QHash<std::type_index, std::function<QWidget *(WindowRegistry &)>> m_factories;
     bool m_modalWaits = true;
     bool m_ended = false;
     bool m_closing = false;

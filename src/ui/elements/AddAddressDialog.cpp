@@ -1,6 +1,6 @@
 #include "AddAddressDialog.h"
 
-#include "AddressBookDialog.h"
+#include "ControlColours.h"
 #include "Twips.h"
 #include "WindowRegistry.h"
 
@@ -47,7 +47,7 @@ void AddAddressDialog::onOk()
         m_registry.services().message(QStringLiteral("Please Enter an Address"), MsgIcon::None, MsgButtons::Ok);
         return;
     }
-    m_registry.get<AddressBookDialog>()->addAddress(address);
+    emit addressEntered(address);
     accept();
 }
 

@@ -18,6 +18,10 @@ public:
     QLineEdit *Text1;
     QPushButton *Command1, *Command2;
 
+Q_SIGNALS:
+    // Ok with an address typed: the address book takes it.
+    void addressEntered(const QString &address);
+
 private:
     void onOk();
 

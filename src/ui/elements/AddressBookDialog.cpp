@@ -1,12 +1,12 @@
 #include "AddressBookDialog.h"
 
+#include "AddAddressDialog.h"
 #include "AddressBook.h"
-#include "MainWindow.h"
-#include "LinkDialog.h"
+#include "ControlColours.h"
+#include "PageHost.h"
 #include "TextBoxStore.h"
 #include "Twips.h"
 #include "WindowRegistry.h"
-#include "AddAddressDialog.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -30,7 +30,8 @@ QPushButton *button(QWidget *parent, const char *name, const QString &caption, i
 
 } // namespace
 
-AddressBookDialog::AddressBookDialog(WindowRegistry &registry) : QDialog(nullptr), m_registry(registry)
+AddressBookDialog::AddressBookDialog(WindowRegistry &registry, PageHost &host)
+    : QDialog(nullptr), m_registry(registry), m_host(host)
 {
     setObjectName(QStringLiteral("Address"));
     setWindowTitle(QStringLiteral("Address Book"));
@@ -74,7 +75,7 @@ AddressBookDialog::AddressBookDialog(WindowRegistry &registry) : QDialog(nullptr
 
 QString AddressBookDialog::folder() const
 {
-    return m_registry.get<MainWindow>()->initDir();
+    return m_host.startDir();
 }
 
 void AddressBookDialog::appendEntry(const QString &entry)
@@ -119,13 +120,15 @@ void AddressBookDialog::onOk()
 {
     const QListWidgetItem *item = List1->currentItem();
     const QString chosen = item && item->isSelected() ? item->text() : QString();
-    m_registry.get<LinkDialog>()->Text1->setText(chosen);
+    emit addressChosen(chosen);
     accept();
 }
 
 void AddressBookDialog::onAdd()
 {
-    m_registry.showModal(m_registry.get<AddAddressDialog>());
+    AddAddressDialog *add = m_registry.get<AddAddressDialog>();
+    connect(add, &AddAddressDialog::addressEntered, this, &AddressBookDialog::addAddress, Qt::UniqueConnection);
+    m_registry.showModal(add);
 }
 
 void AddressBookDialog::onSave()

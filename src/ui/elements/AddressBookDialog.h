@@ -10,19 +10,25 @@ class QPushButton;
 namespace qv {
 
 class WindowRegistry;
+class PageHost;
 
-// "Address Book": link targets kept in two files of the start directory. Its Ok puts
-// the chosen address into the link dialog.
+// "Address Book": link targets kept in two files of the start directory. Its Ok hands
+// the chosen address to the link dialog that opened it.
 class AddressBookDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit AddressBookDialog(WindowRegistry &registry);
+    AddressBookDialog(WindowRegistry &registry, PageHost &host);
 
     // Adds an address to the book in the dialog (the files change only on Save).
     void addAddress(const QString &address);
     // The folder of the book's files: the start directory.
     QString folder() const;
 
+Q_SIGNALS:
+    // Ok: the selected address, or the empty text when none is selected.
+    void addressChosen(const QString &address);
+
+public:
     QListWidget *List1;
     QLabel *Label1, *Label2;
     QPlainTextEdit *Text1; // hidden: every entry with its line end
@@ -39,6 +45,7 @@ private:
     void onClear();
 
     WindowRegistry &m_registry;
+    PageHost &m_host;
 };
 
 } // namespace qv

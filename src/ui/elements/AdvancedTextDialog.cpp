@@ -1,5 +1,6 @@
 #include "AdvancedTextDialog.h"
 
+#include "ControlColours.h"
 #include "Twips.h"
 #include "WindowRegistry.h"
 
@@ -80,8 +81,28 @@ void AdvancedTextDialog::clearOptions()
     onCommentTicked(false);
 }
 
-bool AdvancedTextDialog::flashing() const { return Check1->isChecked(); }
-bool AdvancedTextDialog::hasComment() const { return Check2->isChecked(); }
-QString AdvancedTextDialog::comment() const { return Text1->text(); }
+bool AdvancedTextDialog::flashing() const
+{
+    return Check1->isChecked();
+}
+void AdvancedTextDialog::setFlashing(bool flashing)
+{
+    Check1->setChecked(flashing);
+}
+
+void AdvancedTextDialog::setComment(const QString &comment)
+{
+    Check2->setChecked(true);
+    Text1->setText(comment);
+}
+
+bool AdvancedTextDialog::hasComment() const
+{
+    return Check2->isChecked();
+}
+QString AdvancedTextDialog::comment() const
+{
+    return Text1->text();
+}
 
 } // namespace qv

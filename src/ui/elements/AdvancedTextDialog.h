@@ -26,6 +26,9 @@ public:
     // The comment emptied and disabled, both options clear.
     void clearOptions();
     bool flashing() const;
+    void setFlashing(bool flashing);
+    // Ticks "Comment" and fills in its text.
+    void setComment(const QString &comment);
     bool hasComment() const;
     QString comment() const;
 

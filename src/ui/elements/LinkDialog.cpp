@@ -1,12 +1,15 @@
 #include "LinkDialog.h"
 
 #include "AddressBookDialog.h"
-#include "TextDialog.h"
-#include "MainWindow.h"
-#include "TextBoxStore.h"
+#include "ControlColours.h"
 #include "Controls.h"
+#include "ElementLookup.h"
+#include "FileListBox.h"
+#include "PageHost.h"
+#include "PictureBox.h"
+#include "SortedCombo.h"
+#include "TextBoxStore.h"
 #include "Twips.h"
-#include "Widgets.h"
 #include "WindowRegistry.h"
 
 #include <QCheckBox>
@@ -45,7 +48,7 @@ void separator(QWidget *parent, int left, int top, int height, const QColor &col
 
 } // namespace
 
-LinkDialog::LinkDialog(WindowRegistry &registry) : QDialog(nullptr), m_registry(registry)
+LinkDialog::LinkDialog(WindowRegistry &registry, PageHost &host) : QDialog(nullptr), m_registry(registry), m_host(host)
 {
     setObjectName(QStringLiteral("Linkit"));
     setWindowTitle(QStringLiteral("Insert a Link"));
@@ -57,12 +60,8 @@ LinkDialog::LinkDialog(WindowRegistry &registry) : QDialog(nullptr), m_registry(
     setPalette(pal);
     buildControls();
 
-    // The text dialog's fonts, all but its first (at start-up it holds only that one).
-    const SortedCombo *fonts = m_registry.get<TextDialog>()->Combo1;
-    for (int i = 1; i < fonts->count(); ++i)
-        Combo1->addSorted(fonts->itemText(i));
     // The caption is previewed on the page's background as it is now.
-    setBoxColours(Text2, toQColor(m_registry.get<MainWindow>()->page().colours().guideBack), boxFore(Text2));
+    setBoxColours(Text2, toQColor(m_host.page().colours().guideBack), boxFore(Text2));
     File1->setPattern(QStringLiteral("*.gif;*.jpg"));
     File1->setPath(QDir::currentPath());
     showAt(NarrowWidth);
@@ -127,8 +126,8 @@ void LinkDialog::buildControls()
     SSTab1->addTab(fontTab, QStringLiteral("Font and Style"));
 
     auto *keywordTab = new QWidget;
-    Label9 =
-        makeLabel(keywordTab, "Label9", QStringLiteral("Defining Keyword       (10 characters max.)"), 240, 180, 5400, 240);
+    Label9 = makeLabel(keywordTab, "Label9", QStringLiteral("Defining Keyword       (10 characters max.)"), 240, 180,
+                       5400, 240);
     Label9->setAccessibleName(QStringLiteral("Defining Keyword (10 characters max.)"));
     Text3 = makeLineEdit(keywordTab, "Text3", QStringLiteral("Defining Keyword"), 240, 480, 2400);
     Text3->setMaxLength(10);
@@ -236,6 +235,88 @@ void LinkDialog::setUsePicture(bool use)
     SSTab1->setTabEnabled(1, !use);
 }
 
+void LinkDialog::addFontName(const QString &name)
+{
+    Combo1->addSorted(name);
+}
+
+QStringList LinkDialog::fontNames() const
+{
+    return Combo1->items();
+}
+
+void LinkDialog::setFontFace(const QString &face)
+{
+    Combo1->setEditText(face);
+}
+
+void LinkDialog::setAddress(const QString &address)
+{
+    Text1->setText(address);
+}
+
+namespace {
+
+void setCaptionStyle(QLineEdit *caption, bool bold, bool italics, bool underline)
+{
+    QFont f = caption->font();
+    f.setBold(bold);
+    f.setItalic(italics);
+    f.setUnderline(underline);
+    caption->setFont(f);
+}
+
+} // namespace
+
+std::optional<QString> LinkDialog::prepareEdit(const QString &entry, bool previewCaptionFace)
+{
+    resetForNewLink();
+    const auto split = splitKeywordEntry(entry, 6);
+    const QString href = split ? split->value : QString();
+    const bool email = href.startsWith(QLatin1String("mailto:"));
+    if (email)
+        Option3->setChecked(true);
+    Text1->setText(email ? href.mid(7) : href);
+    Text3->setText(split ? split->keyword : QString());
+
+    std::optional<QString> unshownPicture;
+    const PageDocument &page = m_host.page();
+    if (const auto link = locateLink(entry, page.htmlText(), page.guideText())) {
+        const LinkCaption caption = parseLinkCaption(link->captionHtml);
+        switch (caption.kind) {
+        case LinkCaption::Kind::Text:
+            Check6->setChecked(caption.centered);
+            Combo1->setEditText(caption.face);
+            if (previewCaptionFace)
+                previewFace(caption.face);
+            Combo2->setEditText(caption.size);
+            Check3->setChecked(caption.bold);
+            Check4->setChecked(caption.italics);
+            Check5->setChecked(caption.underline);
+            setCaptionStyle(Text2, caption.bold, caption.italics, caption.underline);
+            Text2->setText(caption.text);
+            break;
+        case LinkCaption::Kind::Picture:
+            Check2->setChecked(caption.centered);
+            setUsePicture(true);
+            Label3->setText(caption.file);
+            Text5->setText(caption.width);
+            Text4->setText(caption.height);
+            Text7->setPlainText(TextBoxStore::toBoxText(caption.alt));
+            Text6->setText(caption.border);
+            Text2->clear();
+            if (caption.file.isEmpty() || !Picture1->loadFile(QDir(File1->path()).filePath(caption.file))) {
+                Picture1->clearPicture();
+                unshownPicture = caption.file;
+            }
+            break;
+        case LinkCaption::Kind::Neither: Text2->setText(caption.text); break;
+        }
+    }
+    Label4->setText(EditMode);
+    return unshownPicture;
+}
+
 void LinkDialog::previewFace(const QString &face)
 {
     QFont f = Text2->font();
@@ -271,7 +352,7 @@ void LinkDialog::resetForNewLink()
     if (File1->path() != QDir::currentPath())
         File1->setPath(QDir::currentPath());
 
-    if (const std::optional<DisplayColour> colour = pageLinkColour(m_registry.get<MainWindow>()->page().htmlText()))
+    if (const std::optional<DisplayColour> colour = pageLinkColour(m_host.page().htmlText()))
         setBoxColours(Text2, boxBack(Text2), toQColor(*colour));
     Label4->setText(NormMode);
 }
@@ -315,7 +396,7 @@ void LinkDialog::onOk()
         return;
     }
     pickat->setText(linkBody(link));
-    PageDocument &page = m_registry.get<MainWindow>()->page();
+    PageDocument &page = m_host.page();
     if (Label4->text() == EditMode) {
         if (!replaceLink(page, link)) {
             m_registry.services().message(
@@ -345,7 +426,10 @@ void LinkDialog::onSelectFile()
 
 void LinkDialog::onAddressBook()
 {
-    m_registry.showModal(m_registry.get<AddressBookDialog>());
+    // The book's Ok puts its chosen address into this dialog.
+    AddressBookDialog *book = m_registry.get<AddressBookDialog>();
+    connect(book, &AddressBookDialog::addressChosen, this, &LinkDialog::setAddress, Qt::UniqueConnection);
+    m_registry.showModal(book);
 }
 
 } // namespace qv

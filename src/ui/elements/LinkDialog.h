@@ -3,6 +3,7 @@
 #include "LinkElement.h"
 
 #include <QDialog>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -16,6 +17,7 @@ class QTabWidget;
 namespace qv {
 
 class WindowRegistry;
+class PageHost;
 class SortedCombo;
 class FileListBox;
 class PictureBox;
@@ -26,7 +28,7 @@ class PictureBox;
 class LinkDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit LinkDialog(WindowRegistry &registry);
+    LinkDialog(WindowRegistry &registry, PageHost &host);
 
     // The dialog's widths: without and with the picture panel.
     static constexpr int NarrowWidth = 7440;
@@ -36,6 +38,19 @@ public:
     // The LINK button: empties the fields, takes the caption colour from the page's
     // link colour and sets the mode to "norm". Showing the dialog is the caller's.
     void resetForNewLink();
+    // Readies the dialog, in mode "edit", to change the link of a list entry: address and
+    // keyword from the entry, the caption read back from the page where the link is found.
+    // previewCaptionFace shows a text caption in its face (the Edit button does, a double
+    // click does not). Gives the name of the caption's picture when the preview cannot show it.
+    std::optional<QString> prepareEdit(const QString &entry, bool previewCaptionFace);
+
+    // The font list, filled with the installed fonts at start-up.
+    void addFontName(const QString &name);
+    QStringList fontNames() const;
+    void setFontFace(const QString &face);
+
+    // Puts an address into the address box (the address book's Ok).
+    void setAddress(const QString &address);
     // The fields as they stand now.
     LinkFields fields() const;
     // Ticks or clears "Use a Picture" with everything that goes with it.
@@ -68,6 +83,7 @@ private:
     void showAt(int width);
 
     WindowRegistry &m_registry;
+    PageHost &m_host;
 };
 
 } // namespace qv

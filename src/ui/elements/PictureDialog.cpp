@@ -1,9 +1,12 @@
 #include "PictureDialog.h"
 
-#include "MainWindow.h"
+#include "ControlColours.h"
 #include "Controls.h"
+#include "ElementLookup.h"
+#include "FileListBox.h"
+#include "PageHost.h"
+#include "PictureBox.h"
 #include "Twips.h"
-#include "Widgets.h"
 #include "WindowRegistry.h"
 
 #include <QCheckBox>
@@ -20,7 +23,8 @@ const QString EditMode = QStringLiteral("edit");
 
 } // namespace
 
-PictureDialog::PictureDialog(WindowRegistry &registry) : QDialog(nullptr), m_registry(registry)
+PictureDialog::PictureDialog(WindowRegistry &registry, PageHost &host)
+    : QDialog(nullptr), m_registry(registry), m_host(host)
 {
     setObjectName(QStringLiteral("enterpicture"));
     setWindowTitle(QStringLiteral("Insert a Picture"));
@@ -144,6 +148,31 @@ void PictureDialog::setFields(const PictureFields &f)
     Check1->setChecked(f.centered);
 }
 
+void PictureDialog::prepareNew()
+{
+    Label7->setText(QStringLiteral("norm"));
+}
+
+std::optional<QString> PictureDialog::prepareEdit(const QString &entry)
+{
+    Label7->setText(EditMode);
+    const auto split = splitKeywordEntry(entry, 9);
+    Label2->setText(split ? split->value : QString());
+    Text5->setText(split ? split->keyword : QString());
+    const PageDocument &page = m_host.page();
+    if (const auto picture = locatePicture(entry, page.htmlText(), page.guideText())) {
+        Text2->setText(picture->width);
+        Text1->setText(picture->height);
+        Text3->setText(picture->alt);
+        Text4->setText(picture->border);
+        Check1->setChecked(picture->centered);
+    }
+    if (loadPreview(Label2->text()))
+        return std::nullopt;
+    Picture1->clearPicture();
+    return Label2->text();
+}
+
 bool PictureDialog::loadPreview(const QString &fileName)
 {
     return !fileName.isEmpty() && Picture1->loadFile(QDir(File1->path()).filePath(fileName));
@@ -177,7 +206,7 @@ void PictureDialog::onOk()
         }
         return;
     }
-    PageDocument &page = m_registry.get<MainWindow>()->page();
+    PageDocument &page = m_host.page();
     if (Label7->text() == EditMode) {
         // The old picture is found again from the selected entry; when it is gone the page is left alone.
         if (!replacePicture(page, f)) {

@@ -3,6 +3,7 @@
 #include "PictureElement.h"
 
 #include <QDialog>
+#include <optional>
 
 class QCheckBox;
 class QLabel;
@@ -12,6 +13,7 @@ class QPushButton;
 namespace qv {
 
 class WindowRegistry;
+class PageHost;
 class FileListBox;
 class PictureBox;
 
@@ -21,7 +23,14 @@ class PictureBox;
 class PictureDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit PictureDialog(WindowRegistry &registry);
+    PictureDialog(WindowRegistry &registry, PageHost &host);
+
+    // The PICTURE button: mode "norm"; a dialog filled before keeps its values.
+    void prepareNew();
+    // Readies the dialog, in mode "edit", to change the picture of a list entry: file and
+    // keyword from the entry, the rest read back from the page where the picture is found.
+    // Gives the name of the picture when the preview cannot show it (the preview is then empty).
+    std::optional<QString> prepareEdit(const QString &entry);
 
     // The dialog's values as the page needs them, and the editor's way of filling them in.
     PictureFields fields() const;
@@ -59,6 +68,7 @@ private:
     void onCancel();
 
     WindowRegistry &m_registry;
+    PageHost &m_host;
 };
 
 } // namespace qv

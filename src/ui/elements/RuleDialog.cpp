@@ -1,9 +1,9 @@
 #include "RuleDialog.h"
 
-#include "MainWindow.h"
 #include "Controls.h"
+#include "PageHost.h"
+#include "SortedCombo.h"
 #include "Twips.h"
-#include "Widgets.h"
 #include "WindowRegistry.h"
 
 #include <QCheckBox>
@@ -15,7 +15,7 @@
 
 namespace qv {
 
-RuleDialog::RuleDialog(WindowRegistry &registry) : QDialog(nullptr), m_registry(registry)
+RuleDialog::RuleDialog(WindowRegistry &registry, PageHost &host) : QDialog(nullptr), m_registry(registry), m_host(host)
 {
     setObjectName(QStringLiteral("hr"));
     setWindowTitle(QStringLiteral("Insert a Horizontal Line"));
@@ -130,7 +130,7 @@ void RuleDialog::onOk()
         box->setFocus();
         return;
     }
-    insertRule(m_registry.get<MainWindow>()->page(), f);
+    insertRule(m_host.page(), f);
     // The next opening starts again from the defaults.
     m_registry.destroyWindow(this);
 }

@@ -14,13 +14,14 @@ class QRadioButton;
 namespace qv {
 
 class WindowRegistry;
+class PageHost;
 class SortedCombo;
 
 // "Insert a Horizontal Line": a plain or styled rule. Ok destroys the dialog, Cancel only hides it.
 class RuleDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit RuleDialog(WindowRegistry &registry);
+    RuleDialog(WindowRegistry &registry, PageHost &host);
 
     // The dialog's values as the page needs them.
     RuleFields fields() const;
@@ -48,6 +49,7 @@ private:
     void onCancel();
 
     WindowRegistry &m_registry;
+    PageHost &m_host;
 };
 
 } // namespace qv

@@ -1,14 +1,15 @@
 #include "TextDialog.h"
 
-#include "ColourTable.h"
-#include "ElementLookup.h"
-#include "MainWindow.h"
-#include "TextBoxStore.h"
-#include "Controls.h"
-#include "Twips.h"
-#include "Widgets.h"
-#include "WindowRegistry.h"
 #include "AdvancedTextDialog.h"
+#include "ColourTable.h"
+#include "ControlColours.h"
+#include "Controls.h"
+#include "ElementLookup.h"
+#include "PageHost.h"
+#include "SortedCombo.h"
+#include "TextBoxStore.h"
+#include "Twips.h"
+#include "WindowRegistry.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -36,7 +37,7 @@ QLabel *makeCaption(QWidget *parent, const char *name, const QString &caption, Q
 
 } // namespace
 
-TextDialog::TextDialog(WindowRegistry &registry) : QDialog(nullptr), m_registry(registry)
+TextDialog::TextDialog(WindowRegistry &registry, PageHost &host) : QDialog(nullptr), m_registry(registry), m_host(host)
 {
     setObjectName(QStringLiteral("EnterText"));
     setWindowTitle(QStringLiteral("Insert Text"));
@@ -50,9 +51,9 @@ TextDialog::TextDialog(WindowRegistry &registry) : QDialog(nullptr), m_registry(
     buildControls();
 
     // Creation clears the advanced options, paints the sample on the page's
-    // background (reading the guide box makes the main window) and fills the lists.
+    // background and fills the lists.
     m_registry.get<AdvancedTextDialog>()->clearOptions();
-    const PageColours &colours = m_registry.get<MainWindow>()->page().colours();
+    const PageColours &colours = m_host.page().colours();
     setBoxColours(Text1, toQColor(colours.guideBack), boxFore(Text1));
     fillColourCombo(Combo2);
     for (int size = 1; size <= 7; ++size)
@@ -111,7 +112,7 @@ void TextDialog::buildControls()
     Command3 = makeButton(this, "Command3", QStringLiteral("&Advanced"), 2730, 3300, 1185, 375);
     Command5 = makeButton(this, "Command5", QStringLiteral("&Help"), 4035, 3300, 1185, 375);
 
-    QWidget *order[] = {Text1,  Combo1, Command4, Combo3,   Combo2,   Check1,   Check2,
+    QWidget *order[] = {Text1,  Combo1, Command4, Combo3,   Combo2,   Check1,  Check2,
                         Check3, Check4, Command1, Command2, Command3, Command5};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
@@ -136,8 +137,29 @@ void TextDialog::buildControls()
     connect(Command1, &QPushButton::clicked, this, &TextDialog::onOk);
 }
 
-QString TextDialog::mode() const { return Label1->text(); }
-void TextDialog::setMode(const QString &mode) { Label1->setText(mode); }
+QString TextDialog::mode() const
+{
+    return Label1->text();
+}
+void TextDialog::setMode(const QString &mode)
+{
+    Label1->setText(mode);
+}
+
+void TextDialog::addFontName(const QString &name)
+{
+    Combo1->addSorted(name);
+}
+
+QStringList TextDialog::fontNames() const
+{
+    return Combo1->items();
+}
+
+void TextDialog::setFontFace(const QString &face)
+{
+    Combo1->setEditText(face);
+}
 
 void TextDialog::setSampleFace(const QString &face)
 {
@@ -155,7 +177,10 @@ void TextDialog::setSampleSize(const QString &size)
     }
 }
 
-void TextDialog::setSampleColour(DisplayColour colour) { setBoxColours(Text1, boxBack(Text1), toQColor(colour)); }
+void TextDialog::setSampleColour(DisplayColour colour)
+{
+    setBoxColours(Text1, boxBack(Text1), toQColor(colour));
+}
 
 void TextDialog::updateSampleStyle()
 {
@@ -168,7 +193,7 @@ void TextDialog::updateSampleStyle()
 
 void TextDialog::prepareNew()
 {
-    const PageColours &colours = m_registry.get<MainWindow>()->page().colours();
+    const PageColours &colours = m_host.page().colours();
     setMode(QString());
     Text1->clear();
     Combo1->setEditText(DefaultFace);
@@ -199,11 +224,26 @@ void TextDialog::fillFromElement(const TextElement &e)
     Check4->setChecked(e.centered);
     updateSampleStyle();
     AdvancedTextDialog *options = m_registry.get<AdvancedTextDialog>();
-    options->Check1->setChecked(e.flashing);
-    if (e.hasComment) {
-        options->Check2->setChecked(true);
-        options->Text1->setText(e.comment);
-    }
+    options->setFlashing(e.flashing);
+    if (e.hasComment)
+        options->setComment(e.comment);
+}
+
+void TextDialog::prepareEdit(const QString &entry)
+{
+    prepareNew();
+    setMode(QStringLiteral("edit"));
+    // The entry holds the text after its "Text: " label.
+    Text1->setPlainText(TextBoxStore::toBoxText(entry.mid(6)));
+    const PageDocument &page = m_host.page();
+    if (const auto element = locateText(entry, page.htmlText(), page.guideText()))
+        fillFromElement(*element);
+}
+
+void TextDialog::prepareMailCaption(TextStore *html, TextStore *guide)
+{
+    setMailTargets(html, guide);
+    setMode(QStringLiteral("mail"));
 }
 
 void TextDialog::setMailTargets(TextStore *html, TextStore *guide)
@@ -243,12 +283,15 @@ void TextDialog::onAdvice()
                                   MsgIcon::Information, MsgButtons::Ok);
 }
 
-void TextDialog::onAdvanced() { m_registry.showModal(m_registry.get<AdvancedTextDialog>()); }
+void TextDialog::onAdvanced()
+{
+    m_registry.showModal(m_registry.get<AdvancedTextDialog>());
+}
 
 void TextDialog::onOk()
 {
     const TextFields f = fields();
-    PageDocument &page = m_registry.get<MainWindow>()->page();
+    PageDocument &page = m_host.page();
     const QString how = mode();
     if (how == QLatin1String("mail")) {
         if (m_mailHtml && m_mailGuide)

@@ -15,6 +15,7 @@ class QPushButton;
 namespace qv {
 
 class WindowRegistry;
+class PageHost;
 class SortedCombo;
 class TextStore;
 struct TextElement;
@@ -25,7 +26,7 @@ struct TextElement;
 class TextDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TextDialog(WindowRegistry &registry);
+    TextDialog(WindowRegistry &registry, PageHost &host);
 
     QPlainTextEdit *Text1; // the text, and the sample
     SortedCombo *Combo1;   // font face, filled with the installed fonts at start-up
@@ -48,18 +49,28 @@ public:
     // Readies the dialog for a new element: empty text, default face and size, the
     // page's text colour, no styles, and the advanced options cleared.
     void prepareNew();
+    // Readies the dialog, in mode "edit", to change the text element of a list entry: the
+    // text from the entry, the rest read back from the page where the element is found.
+    void prepareEdit(const QString &entry);
     // Fills the fields and the sample from a text element read back from the page,
     // for "edit" (the caller prepares first and sets the text and the mode).
     void fillFromElement(const TextElement &element);
 
-    // Where "mail" writes: the mail form builder's HTML and guide boxes. The builder
-    // sets them each time before it opens this dialog; Ok and Cancel let go of them.
+    // Readies the dialog, in mode "mail", to write a caption into the mail form builder's
+    // HTML and guide boxes over their selections; the other fields keep their last values.
+    // Ok and Cancel let go of the boxes.
+    void prepareMailCaption(TextStore *html, TextStore *guide);
     void setMailTargets(TextStore *html, TextStore *guide);
 
     // The page's colours as the Start Up wizard and the title editor set them: the sample
     // shows them and the colour box holds the text colour's name (empty when it is none
     // of the table).
     void setPageTextColour(const QColor &back, const QColor &fore, const QString &colourName);
+
+    // The font list, filled with the installed fonts at start-up.
+    void addFontName(const QString &name);
+    QStringList fontNames() const;
+    void setFontFace(const QString &face);
 
     // The sample follows the choices; these set it directly.
     void setSampleFace(const QString &face);
@@ -79,6 +90,7 @@ private:
     void onAdvanced();
 
     WindowRegistry &m_registry;
+    PageHost &m_host;
     TextStore *m_mailHtml = nullptr;
     TextStore *m_mailGuide = nullptr;
 };

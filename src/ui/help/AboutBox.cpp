@@ -1,14 +1,16 @@
 #include "AboutBox.h"
 
+#include "ControlColours.h"
+#include "PictureBox.h"
+#include "ProgramIcon.h"
 #include "Twips.h"
-#include "Widgets.h"
 #include "WindowRegistry.h"
 
 #include <QFontMetrics>
 #include <QFrame>
-#include <algorithm>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 namespace qv {
 

@@ -1,12 +1,11 @@
 #include "SplashWindow.h"
 
-#include "TextDialog.h"
-#include "LinkDialog.h"
-#include "Twips.h"
-#include "Widgets.h"
-#include "WindowRegistry.h"
 #include "AboutBox.h"
-#include "StartUpWizard.h"
+#include "ControlColours.h"
+#include "PictureBox.h"
+#include "ProgramIcon.h"
+#include "Twips.h"
+#include "WindowRegistry.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -65,24 +64,17 @@ void SplashWindow::loadFontsAndStart()
     DesktopServices &services = m_registry.services();
     pb->setValue(pb->minimum());
     services.setBusy(true);
+    QStringList read;
     try {
         const QStringList names = services.fontNames();
         const int n = int(names.size()) - 1;
         pb->setMaximum(std::max(n, 0));
-        QStringList read;
         read.reserve(names.size());
         for (const QString &name : names) {
             read << name;
             if (pb->value() != n)
                 pb->setValue(pb->value() + 1);
         }
-        for (const QString &name : std::as_const(read)) {
-            m_registry.get<TextDialog>()->Combo1->addSorted(name);
-            m_registry.get<LinkDialog>()->Combo1->addSorted(name);
-        }
-        const QString times = QStringLiteral("Times New Roman");
-        m_registry.get<TextDialog>()->Combo1->setEditText(times);
-        m_registry.get<LinkDialog>()->Combo1->setEditText(times);
     } catch (const std::exception &e) {
         services.setBusy(false);
         // Without the fonts the program cannot go on: say so, and end with no window left.
@@ -92,8 +84,8 @@ void SplashWindow::loadFontsAndStart()
         return;
     }
     services.setBusy(false);
-    StartUpWizard *wizard = m_registry.get<StartUpWizard>();
-    wizard->show();
+    // The program fills its font lists and opens the Start Up wizard.
+    emit fontsLoaded(read);
     hide();
 }
 

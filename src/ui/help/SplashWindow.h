@@ -11,7 +11,8 @@ namespace qv {
 class WindowRegistry;
 class PictureBox;
 
-// The splash window: waits for the user; Ok reads the installed fonts and opens the Start Up wizard.
+// The splash window: waits for the user; Ok reads the installed fonts, and the program goes on to the
+// Start Up wizard.
 class SplashWindow : public QDialog {
     Q_OBJECT
 public:
@@ -24,8 +25,12 @@ public:
     QPushButton *Command3;
     QProgressBar *pb;
 
-    // Ok: the font loading, then the wizard.
+    // Ok: reads the installed fonts with the progress bar running, then hands them on.
     void loadFontsAndStart();
+
+Q_SIGNALS:
+    // The fonts are read; the program fills its font lists and opens the Start Up wizard.
+    void fontsLoaded(const QStringList &fontNames);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

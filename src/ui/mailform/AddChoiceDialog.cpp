@@ -4,7 +4,6 @@
 #include "FormElement.h"
 #include "Twips.h"
 #include "WindowRegistry.h"
-#include "DropDownFieldDialog.h"
 
 namespace qv {
 
@@ -48,7 +47,7 @@ void AddChoiceDialog::onOk()
         m_registry.services().message(refusal, MsgIcon::None, MsgButtons::Ok);
         return;
     }
-    m_registry.get<DropDownFieldDialog>()->List1->addItem(choice);
+    emit choiceAdded(choice);
     Text1->clear();
     // This dialog ends with its Ok; the next Add starts it afresh.
     m_registry.destroyWindow(this);

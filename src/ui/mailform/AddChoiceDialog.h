@@ -22,6 +22,10 @@ public:
     // Cancel, also by Escape: the box is emptied and the dialog hidden.
     void reject() override;
 
+Q_SIGNALS:
+    // Ok with an acceptable choice: the drop-down menu dialog adds it to its list.
+    void choiceAdded(const QString &choice);
+
 private:
     void onOk();
     WindowRegistry &m_registry;

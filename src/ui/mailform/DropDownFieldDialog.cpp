@@ -58,6 +58,8 @@ DropDownFieldDialog::DropDownFieldDialog(WindowRegistry &registry)
     connect(List1, &QListWidget::itemDoubleClicked, this, &DropDownFieldDialog::onDefault);
 }
 
+void DropDownFieldDialog::addChoice(const QString &choice) { List1->addItem(choice); }
+
 QStringList DropDownFieldDialog::choices() const
 {
     QStringList out;
@@ -68,7 +70,9 @@ QStringList DropDownFieldDialog::choices() const
 
 void DropDownFieldDialog::onAdd()
 {
-    m_registry.showModal(m_registry.get<AddChoiceDialog>());
+    AddChoiceDialog *add = m_registry.get<AddChoiceDialog>();
+    connect(add, &AddChoiceDialog::choiceAdded, this, &DropDownFieldDialog::addChoice, Qt::UniqueConnection);
+    m_registry.showModal(add);
 }
 
 void DropDownFieldDialog::onRemove()

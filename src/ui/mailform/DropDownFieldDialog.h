@@ -23,6 +23,8 @@ public:
     QPlainTextEdit *Text1;           // hidden work buffer in which Ok builds the menu
 
     QStringList choices() const;
+    // Adds a choice at the end of the list (the "Add" dialog's Ok).
+    void addChoice(const QString &choice);
 
 protected:
     FieldOutput buildField() const override;

@@ -1,8 +1,9 @@
 #include "FieldDialog.h"
 
+#include "ControlColours.h"
+#include "TextStore.h"
 #include "Twips.h"
 #include "WindowRegistry.h"
-#include "MailFormDialog.h"
 
 #include <QFont>
 
@@ -177,10 +178,17 @@ void FieldDialog::onOk()
         m_registry.services().message(out.refusal, MsgIcon::None, MsgButtons::Ok);
         return;
     }
-    MailFormDialog *builder = m_registry.get<MailFormDialog>();
-    builder->htmlBox().replaceSelection(out.fragment);
-    builder->guideBox().replaceSelection(out.guideLine);
+    if (m_html && m_guide) {
+        m_html->replaceSelection(out.fragment);
+        m_guide->replaceSelection(out.guideLine);
+    }
     accept();
+}
+
+void FieldDialog::setTargets(TextStore *html, TextStore *guide)
+{
+    m_html = html;
+    m_guide = guide;
 }
 
 ChoiceFieldDialog::ChoiceFieldDialog(WindowRegistry &registry, const Kind &kind)

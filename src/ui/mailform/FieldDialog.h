@@ -13,6 +13,7 @@
 namespace qv {
 
 class WindowRegistry;
+class TextStore;
 
 // The grey dialog background; text boxes keep their own white.
 void paintDialogGrey(QWidget *dialog);
@@ -31,6 +32,10 @@ public:
     QRadioButton *Option3, *Option4, *Option5; // "Left", "Center", "Right"
 
     FieldAlign alignment() const;
+
+    // Where Ok writes the field: the mail form builder's HTML and guide boxes, over their
+    // selections. The builder sets them each time before it opens this dialog.
+    void setTargets(TextStore *html, TextStore *guide);
 
 protected:
     struct Buttons {
@@ -70,6 +75,8 @@ private:
 
     QLineEdit *m_caption = nullptr;
     QPushButton *m_ok;
+    TextStore *m_html = nullptr;
+    TextStore *m_guide = nullptr;
     QPushButton *m_cancel;
     QPushButton *m_help;
 };

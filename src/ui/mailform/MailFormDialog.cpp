@@ -1,17 +1,17 @@
 #include "MailFormDialog.h"
 
-#include "TextDialog.h"
-#include "FieldDialog.h"
-#include "MainWindow.h"
-#include "FormElement.h"
-#include "Twips.h"
-#include "WindowRegistry.h"
 #include "CheckBoxFieldDialog.h"
+#include "ControlColours.h"
 #include "DropDownFieldDialog.h"
+#include "FieldDialog.h"
+#include "FormElement.h"
+#include "PageHost.h"
 #include "PushButtonFieldDialog.h"
 #include "RadioButtonFieldDialog.h"
 #include "ScrollingTextFieldDialog.h"
 #include "TextBoxFieldDialog.h"
+#include "Twips.h"
+#include "WindowRegistry.h"
 
 #include <QCloseEvent>
 
@@ -69,7 +69,8 @@ QPushButton *button(QWidget *parent, const char *name, const QString &caption, i
 
 } // namespace
 
-MailFormDialog::MailFormDialog(WindowRegistry &registry) : QDialog(nullptr), m_registry(registry)
+MailFormDialog::MailFormDialog(WindowRegistry &registry, PageHost &host, CaptionEditor editCaption)
+    : QDialog(nullptr), m_registry(registry), m_host(host), m_editCaption(std::move(editCaption))
 {
     setObjectName(QStringLiteral("mailto"));
     setWindowTitle(QStringLiteral("Insert a Mail Form"));
@@ -106,7 +107,7 @@ MailFormDialog::MailFormDialog(WindowRegistry &registry) : QDialog(nullptr), m_r
     m_html = std::make_unique<TextBoxStore>(Text1);
     m_guide = std::make_unique<TextBoxStore>(Text2);
     // The guide box shows the page's own colours.
-    const PageColours &colours = m_registry.get<MainWindow>()->page().colours();
+    const PageColours &colours = m_host.page().colours();
     setBoxColours(Text2, toQColor(colours.guideBack), toQColor(colours.guideFore));
 
     Command3 = button(this, "Command3", QStringLiteral("Done"), 2820, 4260, 1200);
@@ -142,7 +143,7 @@ void MailFormDialog::onInsert()
         openCaption();
         return;
     }
-    QDialog *field = nullptr;
+    FieldDialog *field = nullptr;
     if (Option1->isChecked())
         field = m_registry.get<RadioButtonFieldDialog>();
     else if (Option2->isChecked())
@@ -155,18 +156,17 @@ void MailFormDialog::onInsert()
         field = m_registry.get<TextBoxFieldDialog>();
     else if (Option6->isChecked())
         field = m_registry.get<ScrollingTextFieldDialog>();
-    // Field dialogs open with the values of their last use.
-    if (field)
+    // Field dialogs open with the values of their last use, and write over this builder's selections.
+    if (field) {
+        field->setTargets(m_html.get(), m_guide.get());
         m_registry.showModal(field);
+    }
 }
 
 void MailFormDialog::openCaption()
 {
     // The text dialog writes a caption over the selections of this builder's boxes.
-    TextDialog *text = m_registry.get<TextDialog>();
-    text->setMailTargets(m_html.get(), m_guide.get());
-    text->setMode(QStringLiteral("mail"));
-    m_registry.showModal(text);
+    m_editCaption(*m_html, *m_guide);
 }
 
 void MailFormDialog::onDone()
@@ -182,7 +182,7 @@ void MailFormDialog::onDone()
         return;
     }
     // The form goes in at the page's carets as they stand; they are not moved.
-    PageDocument &page = m_registry.get<MainWindow>()->page();
+    PageDocument &page = m_host.page();
     page.insertHtml(out.fragment);
     page.insertGuide(out.guideBlock);
     page.addListEntry(out.entry);

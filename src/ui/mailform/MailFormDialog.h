@@ -9,18 +9,23 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <functional>
 #include <memory>
 
 namespace qv {
 
 class WindowRegistry;
+class PageHost;
 
 // "Insert a Mail Form": collects a form's fields one by one in its own HTML and
 // guide boxes; Done puts the finished form into the page.
 class MailFormDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit MailFormDialog(WindowRegistry &registry);
+    // Opens the text dialog to write a caption over the selections of the builder's two boxes.
+    using CaptionEditor = std::function<void(TextStore &html, TextStore &guide)>;
+
+    MailFormDialog(WindowRegistry &registry, PageHost &host, CaptionEditor editCaption);
     ~MailFormDialog() override;
 
     QLabel *Label3;
@@ -51,6 +56,8 @@ private:
     void openCaption();
 
     WindowRegistry &m_registry;
+    PageHost &m_host;
+    CaptionEditor m_editCaption;
     std::unique_ptr<TextBoxStore> m_html;
     std::unique_ptr<TextBoxStore> m_guide;
 };

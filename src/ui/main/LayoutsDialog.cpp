@@ -1,6 +1,5 @@
 #include "LayoutsDialog.h"
 
-#include "MainWindow.h"
 #include "Twips.h"
 #include "WindowRegistry.h"
 
@@ -83,7 +82,7 @@ Layout LayoutsDialog::chosenLayout() const
 
 void LayoutsDialog::onOk()
 {
-    m_registry.get<MainWindow>()->chooseLayout(chosenLayout());
+    emit layoutChosen(chosenLayout());
     accept();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Layout.h"
+
 #include <QDialog>
 
 class QPushButton;
@@ -8,7 +10,6 @@ class QRadioButton;
 namespace qv {
 
 class WindowRegistry;
-enum class Layout;
 
 // "More...": offers all six layouts of the main window. It is only hidden when it
 // closes, so its choice is still there at the next opening.
@@ -29,6 +30,10 @@ public:
 
     // The layout of the selected option.
     Layout chosenLayout() const;
+
+Q_SIGNALS:
+    // Ok: the main window takes this layout.
+    void layoutChosen(qv::Layout layout);
 
 private:
     void onOk();

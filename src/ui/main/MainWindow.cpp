@@ -1,22 +1,25 @@
 #include "MainWindow.h"
 
+#include "AboutBox.h"
+#include "BrowserDialog.h"
+#include "ControlColours.h"
+#include "Controls.h"
+#include "DirListBox.h"
 #include "ElementEdit.h"
 #include "ElementEditor.h"
 #include "ElementLookup.h"
-#include "TextDialog.h"
-#include "LinkDialog.h"
-#include "Controls.h"
-#include "Twips.h"
-#include "Widgets.h"
-#include "WindowRegistry.h"
-#include "AboutBox.h"
-#include "TitleBackgroundDialog.h"
-#include "PictureDialog.h"
-#include "RuleDialog.h"
-#include "MailFormDialog.h"
 #include "LayoutsDialog.h"
-#include "BrowserDialog.h"
+#include "LinkDialog.h"
+#include "MailFormDialog.h"
+#include "PictureBox.h"
+#include "PictureDialog.h"
+#include "ProgramIcon.h"
+#include "RuleDialog.h"
 #include "StartUpWizard.h"
+#include "TextDialog.h"
+#include "TitleBackgroundDialog.h"
+#include "Twips.h"
+#include "WindowRegistry.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -213,9 +216,15 @@ void MainWindow::buildControls()
     connect(Picture1, &PictureBox::doubleClicked, this, &MainWindow::onIconDoubleClicked);
 }
 
-QString MainWindow::hdirPath() const { return hdir->path(); }
+QString MainWindow::hdirPath() const
+{
+    return hdir->path();
+}
 
-void MainWindow::setCaptionUntitled() { setWindowTitle(QStringLiteral("Quorvin - untitled.html")); }
+void MainWindow::setCaptionUntitled()
+{
+    setWindowTitle(QStringLiteral("Quorvin - untitled.html"));
+}
 
 void MainWindow::setCaptionTitle(const QString &title)
 {
@@ -235,9 +244,18 @@ void MainWindow::applyLayout(Layout layout)
     QWidget *upper = nullptr;
     QWidget *lower = nullptr;
     switch (layout) {
-    case Layout::ListAndGuide: upper = List1; lower = Text2; break;
-    case Layout::ListAndHtml: upper = List1; lower = Text1; break;
-    case Layout::HtmlAndGuide: upper = Text1; lower = Text2; break;
+    case Layout::ListAndGuide:
+        upper = List1;
+        lower = Text2;
+        break;
+    case Layout::ListAndHtml:
+        upper = List1;
+        lower = Text1;
+        break;
+    case Layout::HtmlAndGuide:
+        upper = Text1;
+        lower = Text2;
+        break;
     case Layout::List: upper = List1; break;
     case Layout::Html: upper = Text1; break;
     case Layout::Guide: upper = Text2; break;
@@ -261,7 +279,8 @@ void MainWindow::applyLayout(Layout layout)
         Label3->setText(upper == List1 ? QStringLiteral("List View:") : QStringLiteral("HTML File:"));
         Label2->setVisible(lower != nullptr);
         moveTw(Label2, 105, 3810);
-        Label2->setText(lower == Text1 ? QStringLiteral("HTML Guide:") : QStringLiteral("Rough Guide to how it looks:"));
+        Label2->setText(lower == Text1 ? QStringLiteral("HTML Guide:")
+                                       : QStringLiteral("Rough Guide to how it looks:"));
     }
 
     Command17->setVisible(listShown);
@@ -293,7 +312,10 @@ void MainWindow::closeEvent(QCloseEvent *event)
     quit();
 }
 
-void MainWindow::onNewLine() { m_page->insertLineBreak(); }
+void MainWindow::onNewLine()
+{
+    m_page->insertLineBreak();
+}
 
 // The element buttons below are wired by their own dialogs.
 
@@ -308,7 +330,7 @@ void MainWindow::onPicture()
 {
     // A dialog that the element editor filled but did not open keeps its values.
     PictureDialog *dialog = m_registry.get<PictureDialog>();
-    dialog->Label7->setText(QStringLiteral("norm"));
+    dialog->prepareNew();
     m_registry.showModal(dialog);
 }
 
@@ -325,7 +347,10 @@ void MainWindow::onForm()
     m_registry.showModal(m_registry.get<MailFormDialog>());
 }
 
-void MainWindow::onHorizontalLine() { m_registry.showModal(m_registry.get<RuleDialog>()); }
+void MainWindow::onHorizontalLine()
+{
+    m_registry.showModal(m_registry.get<RuleDialog>());
+}
 
 // The view options and More... choose a layout.
 
@@ -362,11 +387,17 @@ void MainWindow::chooseLayout(Layout layout)
     applyLayout(layout);
 }
 
-void MainWindow::onMore() { m_registry.showModal(m_registry.get<LayoutsDialog>()); }
+void MainWindow::onMore()
+{
+    m_registry.showModal(m_registry.get<LayoutsDialog>());
+}
 
 // Title and background editor.
 
-void MainWindow::onTitleBackground() { m_registry.showModal(m_registry.get<TitleBackgroundDialog>()); }
+void MainWindow::onTitleBackground()
+{
+    m_registry.showModal(m_registry.get<TitleBackgroundDialog>());
+}
 
 // Page files.
 
@@ -426,8 +457,8 @@ bool MainWindow::savePrompt()
         return true;
     if (fileLabel() != Untitled)
         return writePageFiles(fileLabel());
-    const QString path = chooseFile(true, SaveAsTitle, QStringLiteral("HTML Files, (*.HTML)|*.HTML|"),
-                                    QStringLiteral("HTML"));
+    const QString path =
+        chooseFile(true, SaveAsTitle, QStringLiteral("HTML Files, (*.HTML)|*.HTML|"), QStringLiteral("HTML"));
     // Cancelling the dialog counts as No. A failed write stops, so that nothing unsaved is thrown away.
     if (path.isEmpty())
         return true;
@@ -439,8 +470,8 @@ void MainWindow::onNew()
     if (!savePrompt())
         return;
     WindowRegistry &registry = m_registry;
-    static const char *const destroyed[] = {"start", "edittb", "enterpicture", "advanced",
-                                            "Address", "addlink", "hr", "ab"};
+    static const char *const destroyed[] = {"start",   "edittb",  "enterpicture", "advanced",
+                                            "Address", "addlink", "hr",           "ab"};
     for (const char *name : destroyed)
         registry.destroyWindow(registry.byName(QString::fromLatin1(name)));
     // This window goes with its page; loading the wizard makes a fresh one.
@@ -455,8 +486,8 @@ void MainWindow::onOpen()
 {
     if (!savePrompt())
         return;
-    const QString path = chooseFile(false, QStringLiteral("Open HTML File"), QStringLiteral("HTML Files, (*.HTML)|*.HTML|"),
-                                    QString());
+    const QString path =
+        chooseFile(false, QStringLiteral("Open HTML File"), QStringLiteral("HTML Files, (*.HTML)|*.HTML|"), QString());
     if (path.isEmpty())
         return;
     PageFiles files = pageFiles();
@@ -464,11 +495,15 @@ void MainWindow::onOpen()
         m_registry.services().message(QStringLiteral("Error:\nCan't Open ") + path, MsgIcon::None, MsgButtons::Ok);
 }
 
-void MainWindow::onSave() { writePageFiles(fileLabel()); }
+void MainWindow::onSave()
+{
+    writePageFiles(fileLabel());
+}
 
 void MainWindow::onSaveAs()
 {
-    QString path = chooseFile(true, SaveAsTitle, QStringLiteral("HTML Files, (*.html)|*.html|"), QStringLiteral("html"));
+    QString path =
+        chooseFile(true, SaveAsTitle, QStringLiteral("HTML Files, (*.html)|*.html|"), QStringLiteral("html"));
     if (path.isEmpty())
         return;
     if (path.endsWith(QLatin1String(".htm")))
@@ -478,7 +513,10 @@ void MainWindow::onSaveAs()
 
 // Browser preview.
 
-void MainWindow::onPreview() { m_registry.showModal(m_registry.get<BrowserDialog>()); }
+void MainWindow::onPreview()
+{
+    m_registry.showModal(m_registry.get<BrowserDialog>());
+}
 
 // Element editing through the list.
 
@@ -519,9 +557,15 @@ void MainWindow::onListClicked()
 
 // Help and about.
 
-void MainWindow::onHelpOnHelp() { m_registry.services().showHelp(HelpOnHelpBook, QString()); }
+void MainWindow::onHelpOnHelp()
+{
+    m_registry.services().showHelp(HelpOnHelpBook, QString());
+}
 
-void MainWindow::onContents() { m_registry.services().showHelpTopic(QStringLiteral("Contents")); }
+void MainWindow::onContents()
+{
+    m_registry.services().showHelpTopic(QStringLiteral("Contents"));
+}
 
 void MainWindow::onAbout()
 {

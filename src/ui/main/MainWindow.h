@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Layout.h"
+#include "ListWidgetStore.h"
 #include "PageDocument.h"
 #include "PageFiles.h"
 #include "TextBoxStore.h"
@@ -18,9 +20,6 @@ namespace qv {
 class WindowRegistry;
 class DirListBox;
 class PictureBox;
-
-// The six ways the main window shows its three views.
-enum class Layout { ListAndGuide, ListAndHtml, HtmlAndGuide, List, Html, Guide };
 
 // The main window: it owns the page being built and shows it as HTML, rough guide and list.
 class MainWindow : public QWidget {
@@ -63,9 +62,9 @@ public:
     QPlainTextEdit *Text3; // scratch box
     QListWidget *List1;
     QLabel *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label10;
-    QPushButton *Command1, *Command2, *Command3, *Command4, *Command5, *Command6, *Command7, *Command8,
-        *Command9, *Command10, *Command11, *Command12, *Command13, *Command14, *Command15, *Command16,
-        *Command17, *Command18, *Command19;
+    QPushButton *Command1, *Command2, *Command3, *Command4, *Command5, *Command6, *Command7, *Command8, *Command9,
+        *Command10, *Command11, *Command12, *Command13, *Command14, *Command15, *Command16, *Command17, *Command18,
+        *Command19;
     QRadioButton *Option1, *Option2, *Option3, *Option4;
     PictureBox *Picture1;
     QFrame *Frame1;

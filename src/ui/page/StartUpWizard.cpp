@@ -1,17 +1,20 @@
 #include "StartUpWizard.h"
 
 #include "ColourTable.h"
-#include "TextDialog.h"
-#include "MainWindow.h"
+#include "ControlColours.h"
 #include "Controls.h"
+#include "FileListBox.h"
+#include "PageHost.h"
+#include "PictureBox.h"
+#include "ProgramIcon.h"
+#include "SortedCombo.h"
 #include "Twips.h"
-#include "Widgets.h"
 #include "WindowRegistry.h"
-#include "SplashWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -53,7 +56,8 @@ void chooseColour(SortedCombo *combo, const QString &name)
 
 } // namespace
 
-StartUpWizard::StartUpWizard(WindowRegistry &registry) : QDialog(nullptr), m_registry(registry)
+StartUpWizard::StartUpWizard(WindowRegistry &registry, PageHost &host)
+    : QDialog(nullptr), m_registry(registry), m_host(host)
 {
     setObjectName(QStringLiteral("start"));
     setWindowTitle(QStringLiteral("Start Up"));
@@ -67,12 +71,7 @@ StartUpWizard::StartUpWizard(WindowRegistry &registry) : QDialog(nullptr), m_reg
     buildQuestions();
     buildChooser();
 
-    MainWindow *main = m_registry.get<MainWindow>();
-    main->setCaptionUntitled();
-    main->setInitDir(main->hdirPath());
     setWidthTw(NarrowWidth);
-    if (QWidget *splash = m_registry.existing<SplashWindow>())
-        splash->hide();
 }
 
 void StartUpWizard::buildQuestions()
@@ -97,7 +96,7 @@ void StartUpWizard::buildQuestions()
     Label3 = makeLabel(this, "Label3", QStringLiteral("Colour of Hyperlinks"), 195, 1950, 1935);
     Combo3 = colourCombo(this, "Combo3", Label3, 1905);
     Label4 = makeLabel(this, "Label4", QStringLiteral("Colour of Hyperlnks that have already been visited."), 225, 2280,
-                   1920, 660);
+                       1920, 660);
     Label4->setWordWrap(true);
     Label4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Combo4 = colourCombo(this, "Combo4", Label4, 2250);
@@ -235,7 +234,10 @@ void StartUpWizard::setWidthTw(int twips)
         Text1->setFocus();
 }
 
-void StartUpWizard::paintSampleText(const QString &name) { setTextColour(Label6, toQColor(colourDisplay(name))); }
+void StartUpWizard::paintSampleText(const QString &name)
+{
+    setTextColour(Label6, toQColor(colourDisplay(name)));
+}
 
 void StartUpWizard::paintSampleBack(const QString &name)
 {
@@ -264,8 +266,8 @@ void StartUpWizard::browse(bool pictures)
     Label11->setText(pattern);
     Label10->setText(pictures ? QStringLiteral("Select a Picture File") : QStringLiteral("Select a Sound File"));
     Picture1->setVisible(pictures);
-    for (QWidget *w : {static_cast<QWidget *>(Frame1), static_cast<QWidget *>(Label12),
-                       static_cast<QWidget *>(Text4), static_cast<QWidget *>(Check3)})
+    for (QWidget *w : {static_cast<QWidget *>(Frame1), static_cast<QWidget *>(Label12), static_cast<QWidget *>(Text4),
+                       static_cast<QWidget *>(Check3)})
         w->setVisible(!pictures);
     m_shownRow = -1;
 }
@@ -323,8 +325,7 @@ void StartUpWizard::onOk()
         return;
     }
     services.setBusy(true);
-    MainWindow *main = m_registry.get<MainWindow>();
-    PageDocument &page = main->page();
+    PageDocument &page = m_host.page();
     page.setGuideText(QString());
     page.setHtmlText(pageHeadHtml(f));
     page.html().caretToEnd();
@@ -333,15 +334,13 @@ void StartUpWizard::onOk()
     const QColor back = labelBack(Shape1);
     const QColor fore = labelFore(Label6);
     page.setGuideColours(toDisplay(back), toDisplay(fore));
-    m_registry.get<TextDialog>()->setPageTextColour(back, fore, Combo1->currentText());
     page.setListColours(toDisplay(back), toDisplay(fore));
 
     page.guide().caretToEnd();
     page.insertGuide(pageHeadGuide(f));
     page.caretsToEnd();
-    main->setCaptionTitle(f.title);
     services.setBusy(false);
-    main->showMaximized();
+    emit pageStarted(f.title, PageColourChoice{back, fore, Combo1->currentText()});
     hide();
 }
 

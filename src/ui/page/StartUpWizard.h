@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PageColourChoice.h"
 #include "PageHead.h"
 
 #include <QDialog>
@@ -14,6 +15,7 @@ class QPushButton;
 namespace qv {
 
 class WindowRegistry;
+class PageHost;
 class SortedCombo;
 class FileListBox;
 class PictureBox;
@@ -23,7 +25,7 @@ class PictureBox;
 class StartUpWizard : public QDialog {
     Q_OBJECT
 public:
-    explicit StartUpWizard(WindowRegistry &registry);
+    StartUpWizard(WindowRegistry &registry, PageHost &host);
 
     // The two widths, in twips.
     static constexpr int NarrowWidth = 5025;
@@ -37,6 +39,11 @@ public:
     // The questions as they stand.
     PageHeadFields fields() const;
 
+Q_SIGNALS:
+    // Ok has written the new page: its title and the colours it is shown in.
+    void pageStarted(const QString &title, const qv::PageColourChoice &colours);
+
+public:
     // Left part.
     QLabel *Label5;
     QLabel *Label9;
@@ -85,6 +92,7 @@ private:
     void onOk();
 
     WindowRegistry &m_registry;
+    PageHost &m_host;
     // The row whose selection already showed its picture, so the click that made it does not repeat it.
     int m_shownRow = -1;
 };

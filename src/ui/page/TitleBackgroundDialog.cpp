@@ -1,12 +1,14 @@
 #include "TitleBackgroundDialog.h"
 
 #include "ColourTable.h"
-#include "TextDialog.h"
-#include "MainWindow.h"
-#include "PageHeadEdit.h"
+#include "ControlColours.h"
 #include "Controls.h"
+#include "FileListBox.h"
+#include "PageHeadEdit.h"
+#include "PageHost.h"
+#include "PictureBox.h"
+#include "SortedCombo.h"
 #include "Twips.h"
-#include "Widgets.h"
 #include "WindowRegistry.h"
 
 #include <QCheckBox>
@@ -35,7 +37,8 @@ template <class W> W *make(QWidget *parent, const char *name, int left, int top,
 
 } // namespace
 
-TitleBackgroundDialog::TitleBackgroundDialog(WindowRegistry &registry) : QDialog(nullptr), m_registry(registry)
+TitleBackgroundDialog::TitleBackgroundDialog(WindowRegistry &registry, PageHost &host)
+    : QDialog(nullptr), m_registry(registry), m_host(host)
 {
     setObjectName(QStringLiteral("edittb"));
     setWindowTitle(QStringLiteral("Edit Title/Background"));
@@ -77,8 +80,8 @@ void TitleBackgroundDialog::buildControls()
          QStringLiteral("White")},
         {Label3, "Label3", QStringLiteral("Colour of Hyperlinks"), 1935, 255, Combo3, "Combo3", 1905,
          QStringLiteral("Dark Green")},
-        {Label4, "Label4", QStringLiteral("Colour of Hyperlnks that have already been visited."), 2250, 450,
-         Combo4, "Combo4", 2250, QStringLiteral("Red")},
+        {Label4, "Label4", QStringLiteral("Colour of Hyperlnks that have already been visited."), 2250, 450, Combo4,
+         "Combo4", 2250, QStringLiteral("Red")},
     };
     for (const auto &row : rows) {
         row.label = makeLabel(this, row.labelName, row.caption, 195, row.labelTop, 1935, row.labelHeight);
@@ -146,8 +149,8 @@ void TitleBackgroundDialog::buildControls()
     Text4->setAccessibleName(QStringLiteral("Loop"));
     setBoxColours(Text4, Qt::white, Qt::black);
     Check3 = makeCheck(this, "Check3", QStringLiteral("Forever"), 6315 - 300, 5250, 1400);
-    for (QWidget *w : {static_cast<QWidget *>(Frame1), static_cast<QWidget *>(Label13),
-                       static_cast<QWidget *>(Text4), static_cast<QWidget *>(Check3)})
+    for (QWidget *w : {static_cast<QWidget *>(Frame1), static_cast<QWidget *>(Label13), static_cast<QWidget *>(Text4),
+                       static_cast<QWidget *>(Check3)})
         w->hide();
     Label11 = makeLabel(this, "Label11", PictureLabelDesign, 0, 0, 10, 10);
     Label14 = makeLabel(this, "Label14", SoundLabelDesign, 0, 0, 10, 10);
@@ -215,8 +218,8 @@ void TitleBackgroundDialog::browse(bool pictures)
     Label12->setText(pictures ? PicturePattern : SoundPattern);
     File1->setPattern(Label12->text());
     Picture1->setVisible(pictures);
-    for (QWidget *w : {static_cast<QWidget *>(Frame1), static_cast<QWidget *>(Label13),
-                       static_cast<QWidget *>(Text4), static_cast<QWidget *>(Check3)})
+    for (QWidget *w : {static_cast<QWidget *>(Frame1), static_cast<QWidget *>(Label13), static_cast<QWidget *>(Text4),
+                       static_cast<QWidget *>(Check3)})
         w->setVisible(!pictures);
 }
 
@@ -227,8 +230,8 @@ void TitleBackgroundDialog::selectFile()
 
 void TitleBackgroundDialog::readBack()
 {
-    MainWindow *main = m_registry.get<MainWindow>();
-    const QString html = main->page().htmlText();
+    const PageDocument &page = m_host.page();
+    const QString html = page.htmlText();
     const HeadReadBack head = readPageHead(html);
     if (head.hasTitle)
         Text1->setText(head.title);
@@ -240,7 +243,7 @@ void TitleBackgroundDialog::readBack()
     }
 
     // The text and background colours come from the guide box, which stands for the page.
-    const PageColours &colours = main->page().colours();
+    const PageColours &colours = page.colours();
     QString name = colourNameOfDisplay(colours.guideFore);
     Combo1->setEditText(name.isEmpty() ? QStringLiteral("Black") : name);
     setTextColour(Label6, name.isEmpty() ? QColor(Qt::black) : toQColor(colours.guideFore));
@@ -287,8 +290,7 @@ void TitleBackgroundDialog::ok()
         services.message(QStringLiteral("Please select a Sound File for the background"), MsgIcon::Critical);
         return;
     }
-    MainWindow *main = m_registry.get<MainWindow>();
-    PageDocument &page = main->page();
+    PageDocument &page = m_host.page();
     const QString refusal = checkHeadRewritable(page.htmlText());
     if (!refusal.isEmpty()) {
         services.message(refusal, MsgIcon::Exclamation);
@@ -314,13 +316,14 @@ void TitleBackgroundDialog::ok()
     const QColor fore = labelFore(Label6);
     page.setGuideColours(toDisplay(back), toDisplay(fore));
     page.setListColours(toDisplay(back), toDisplay(fore));
-    m_registry.get<TextDialog>()->setPageTextColour(back, fore, Combo1->currentText());
-
     rewritePageHead(page, v);
-    main->setCaptionTitle(Text1->text());
+    emit headRewritten(Text1->text(), PageColourChoice{back, fore, Combo1->currentText()});
     m_registry.destroyWindow(this);
 }
 
-void TitleBackgroundDialog::reject() { hide(); }
+void TitleBackgroundDialog::reject()
+{
+    hide();
+}
 
 } // namespace qv

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PageColourChoice.h"
+
 #include <QDialog>
 
 class QCheckBox;
@@ -11,6 +13,7 @@ class QPushButton;
 namespace qv {
 
 class WindowRegistry;
+class PageHost;
 class SortedCombo;
 class FileListBox;
 class PictureBox;
@@ -20,7 +23,7 @@ class PictureBox;
 class TitleBackgroundDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TitleBackgroundDialog(WindowRegistry &registry);
+    TitleBackgroundDialog(WindowRegistry &registry, PageHost &host);
 
     QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9, *Label10, *Label11,
         *Label12, *Label13, *Label14;
@@ -35,6 +38,10 @@ public:
 
     void ok();
 
+Q_SIGNALS:
+    // Ok has rewritten the head: the new title and the colours the page is shown in.
+    void headRewritten(const QString &title, const qv::PageColourChoice &colours);
+
 protected:
     void reject() override; // Escape and Cancel only hide
 
@@ -47,6 +54,7 @@ private:
     void setSampleBack(const QColor &colour);
 
     WindowRegistry &m_registry;
+    PageHost &m_host;
 };
 
 } // namespace qv

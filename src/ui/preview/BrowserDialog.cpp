@@ -1,10 +1,13 @@
 #include "BrowserDialog.h"
 
+#include "ControlColours.h"
+#include "DirListBox.h"
 #include "DriveListBox.h"
-#include "MainWindow.h"
+#include "FileListBox.h"
 #include "PageFiles.h"
+#include "PageHost.h"
+#include "ProgramIcon.h"
 #include "Twips.h"
-#include "Widgets.h"
 #include "WindowRegistry.h"
 
 #include <QDir>
@@ -66,7 +69,8 @@ bool isLongHtmlName(const QFileInfo &file)
 
 } // namespace
 
-BrowserDialog::BrowserDialog(WindowRegistry &registry) : QDialog(nullptr), m_registry(registry)
+BrowserDialog::BrowserDialog(WindowRegistry &registry, PageHost &host)
+    : QDialog(nullptr), m_registry(registry), m_host(host)
 {
     setObjectName(QStringLiteral("preview"));
     setWindowTitle(QStringLiteral("Select Web Browser"));
@@ -172,9 +176,7 @@ BrowserDialog::BrowserDialog(WindowRegistry &registry) : QDialog(nullptr), m_reg
 
 QString BrowserDialog::startDir() const
 {
-    if (MainWindow *main = m_registry.existing<MainWindow>(); main && !main->initDir().isEmpty())
-        return main->initDir();
-    return QDir::currentPath();
+    return m_host.startDir();
 }
 
 QString BrowserDialog::pageArgument() const
@@ -198,8 +200,7 @@ void BrowserDialog::onOk()
         return;
     }
     if (Check1->isChecked())
-        if (MainWindow *main = m_registry.existing<MainWindow>())
-            main->showMinimized();
+        emit minimiseProgram();
     // The browser gets the page path as its one argument: no shell, no splitting at blanks.
     if (!services.startProgram(Label3->text(), {pageArgument()}))
         services.message(QStringLiteral("Unexpected Error"), MsgIcon::Critical);
@@ -208,8 +209,7 @@ void BrowserDialog::onOk()
 void BrowserDialog::onExitViewer()
 {
     hide();
-    if (MainWindow *main = m_registry.existing<MainWindow>())
-        main->showMaximized();
+    emit viewerLeft();
 }
 
 void BrowserDialog::reject()

@@ -8,6 +8,7 @@
 namespace qv {
 
 class WindowRegistry;
+class PageHost;
 class DirListBox;
 class FileListBox;
 class DriveListBox;
@@ -17,7 +18,7 @@ class DriveListBox;
 class BrowserDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit BrowserDialog(WindowRegistry &registry);
+    BrowserDialog(WindowRegistry &registry, PageHost &host);
 
     QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7;
     DirListBox *Dir1, *Dir2;
@@ -29,6 +30,12 @@ public:
     // The page path that Ok passes: the page list's folder and its selected file.
     QString pageArgument() const;
 
+Q_SIGNALS:
+    // Ok with "Minimise Quorvin on Execute" ticked, just before the browser starts.
+    void minimiseProgram();
+    // Exit Viewer (or Escape): the main window comes back, maximised.
+    void viewerLeft();
+
 public Q_SLOTS:
     void reject() override; // Escape leaves the viewer as Exit Viewer does
 
@@ -39,6 +46,7 @@ private:
     QString startDir() const;
 
     WindowRegistry &m_registry;
+    PageHost &m_host;
 };
 
 } // namespace qv

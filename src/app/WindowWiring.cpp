@@ -1,0 +1,147 @@
+#include "WindowWiring.h"
+
+#include "AddressBookDialog.h"
+#include "BrowserDialog.h"
+#include "LayoutsDialog.h"
+#include "LinkDialog.h"
+#include "MailFormDialog.h"
+#include "MainWindow.h"
+#include "PageHost.h"
+#include "PictureDialog.h"
+#include "RuleDialog.h"
+#include "SplashWindow.h"
+#include "StartUpWizard.h"
+#include "TextDialog.h"
+#include "TitleBackgroundDialog.h"
+#include "WindowRegistry.h"
+
+#include <QDir>
+#include <memory>
+
+namespace qv {
+
+namespace {
+
+// The page of the main window as it is now: a page replaced by New is the one given from then on.
+class MainWindowHost : public PageHost {
+public:
+    explicit MainWindowHost(WindowRegistry &registry) : m_registry(registry) {}
+
+    PageDocument &page() override { return m_registry.get<MainWindow>()->page(); }
+
+    QString startDir() const override
+    {
+        if (const MainWindow *main = m_registry.existing<MainWindow>(); main && !main->initDir().isEmpty())
+            return main->initDir();
+        return QDir::currentPath();
+    }
+
+private:
+    WindowRegistry &m_registry;
+};
+
+// The wizard and the title/background dialog choose the colours the page is shown in; the
+// text dialog's sample follows them.
+void showPageColours(WindowRegistry &registry, const PageColourChoice &colours)
+{
+    registry.get<TextDialog>()->setPageTextColour(colours.back, colours.fore, colours.textColourName);
+}
+
+} // namespace
+
+void wireWindows(WindowRegistry &registry)
+{
+    // The host lives as long as the factories that hold it.
+    auto host = std::make_shared<MainWindowHost>(registry);
+
+    registry.setFactory<SplashWindow>([](WindowRegistry &r) {
+        auto *splash = new SplashWindow(r);
+        QObject::connect(splash, &SplashWindow::fontsLoaded, splash, [&r](const QStringList &fonts) {
+            for (const QString &name : fonts) {
+                r.get<TextDialog>()->addFontName(name);
+                r.get<LinkDialog>()->addFontName(name);
+            }
+            const QString times = QStringLiteral("Times New Roman");
+            r.get<TextDialog>()->setFontFace(times);
+            r.get<LinkDialog>()->setFontFace(times);
+            r.get<StartUpWizard>()->show();
+        });
+        return splash;
+    });
+
+    // Loading the wizard readies the main window for a new page.
+    registry.setFactory<StartUpWizard>([host](WindowRegistry &r) {
+        auto *wizard = new StartUpWizard(r, *host);
+        MainWindow *main = r.get<MainWindow>();
+        main->setCaptionUntitled();
+        main->setInitDir(main->hdirPath());
+        if (QWidget *splash = r.existing<SplashWindow>())
+            splash->hide();
+        QObject::connect(wizard, &StartUpWizard::pageStarted, wizard,
+                         [&r](const QString &title, const PageColourChoice &colours) {
+                             showPageColours(r, colours);
+                             MainWindow *page = r.get<MainWindow>();
+                             page->setCaptionTitle(title);
+                             page->showMaximized();
+                         });
+        return wizard;
+    });
+
+    registry.setFactory<TitleBackgroundDialog>([host](WindowRegistry &r) {
+        auto *dialog = new TitleBackgroundDialog(r, *host);
+        QObject::connect(dialog, &TitleBackgroundDialog::headRewritten, dialog,
+                         [&r](const QString &title, const PageColourChoice &colours) {
+                             showPageColours(r, colours);
+                             r.get<MainWindow>()->setCaptionTitle(title);
+                         });
+        return dialog;
+    });
+
+    // The text dialog's sample starts on the page's background.
+    registry.setFactory<TextDialog>([host](WindowRegistry &r) { return new TextDialog(r, *host); });
+
+    // A link dialog made after the fonts were read takes the text dialog's, all but its first.
+    registry.setFactory<LinkDialog>([host](WindowRegistry &r) {
+        auto *link = new LinkDialog(r, *host);
+        const QStringList fonts = r.get<TextDialog>()->fontNames();
+        for (qsizetype i = 1; i < fonts.size(); ++i)
+            link->addFontName(fonts.at(i));
+        return link;
+    });
+
+    registry.setFactory<AddressBookDialog>([host](WindowRegistry &r) { return new AddressBookDialog(r, *host); });
+    registry.setFactory<PictureDialog>([host](WindowRegistry &r) { return new PictureDialog(r, *host); });
+    registry.setFactory<RuleDialog>([host](WindowRegistry &r) { return new RuleDialog(r, *host); });
+
+    // A caption of a mail form is written by the text dialog in its "mail" mode.
+    registry.setFactory<MailFormDialog>([host](WindowRegistry &r) {
+        return new MailFormDialog(r, *host, [&r](TextStore &html, TextStore &guide) {
+            TextDialog *text = r.get<TextDialog>();
+            text->prepareMailCaption(&html, &guide);
+            r.showModal(text);
+        });
+    });
+
+    registry.setFactory<LayoutsDialog>([](WindowRegistry &r) {
+        auto *dialog = new LayoutsDialog(r);
+        QObject::connect(dialog, &LayoutsDialog::layoutChosen, dialog,
+                         [&r](Layout layout) { r.get<MainWindow>()->chooseLayout(layout); });
+        return dialog;
+    });
+
+    // The viewer puts the main window out of the way while a browser runs, and back when it is left.
+    registry.setFactory<BrowserDialog>([host](WindowRegistry &r) {
+        auto *viewer = new BrowserDialog(r, *host);
+        QObject::connect(viewer, &BrowserDialog::minimiseProgram, viewer, [&r] {
+            if (MainWindow *main = r.existing<MainWindow>())
+                main->showMinimized();
+        });
+        QObject::connect(viewer, &BrowserDialog::viewerLeft, viewer, [&r] {
+            if (MainWindow *main = r.existing<MainWindow>())
+                main->showMaximized();
+        });
+        return viewer;
+    });
+}
+
+} // namespace qv

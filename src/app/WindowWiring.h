@@ -1,0 +1,13 @@
+#pragma once
+
+namespace qv {
+
+class WindowRegistry;
+
+// Teaches the registry how the program's windows are made and how they meet: which
+// windows are given the page, where the splash's fonts go, what the wizard's Ok and the
+// title/background dialog's Ok change in the main window and the text dialog. The windows
+// themselves know only their own sub-dialogs; everything between areas is joined here.
+void wireWindows(WindowRegistry &registry);
+
+} // namespace qv

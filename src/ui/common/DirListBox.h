@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QListWidget>
+
+namespace qv {
+
+// A directory list: the folder's ancestors from the root down, then its subfolders.
+// A double click (or setPath) opens a folder.
+class DirListBox : public QListWidget {
+    Q_OBJECT
+public:
+    explicit DirListBox(QWidget *parent = nullptr);
+    void setPath(const QString &path);
+    QString path() const { return m_path; }
+    // The folder the highlighted line stands for.
+    QString highlightedPath() const;
+
+Q_SIGNALS:
+    void pathChanged(const QString &path);
+
+private:
+    QString m_path;
+};
+
+} // namespace qv

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QPixmap>
+
+namespace qv {
+
+// The program's icon, drawn once.
+QPixmap programIcon();
+
+} // namespace qv
