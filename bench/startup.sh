@@ -31,7 +31,8 @@ wait_window() {
 Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>/tmp/startup-display.$$ >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null; rm -f /tmp/startup-display.$$' EXIT
-for _ in $(seq 100); do [ -s /tmp/startup-display.$$ ] && break; sleep 0.05; done
+for _ in $(seq 600); do [ -s /tmp/startup-display.$$ ] && break; sleep 0.05; done
+[ -s /tmp/startup-display.$$ ] || { echo "the virtual X server did not start" >&2; exit 1; }
 export DISPLAY=":$(cat /tmp/startup-display.$$)"
 unset QT_QPA_PLATFORM
 
