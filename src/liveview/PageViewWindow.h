@@ -1,0 +1,73 @@
+#pragma once
+
+#include "PageViewInterface.h"
+
+#include <QPoint>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QWidget>
+#include <memory>
+
+class QStatusBar;
+class QTimer;
+class QWebChannel;
+class QWebEngineLoadingInfo;
+class QWebEngineProfile;
+class QWebEngineView;
+
+namespace qv {
+
+class ViewAccess;
+class ViewBridge;
+class ViewPage;
+
+// The "Page" window: the page drawn by the browser engine, on a copy of its own, with nothing
+// from the page's scripts run, nothing loaded from outside the page's folder, and no link
+// followed; a status line below shows link targets.
+class PageViewWindow : public QWidget {
+    Q_OBJECT
+public:
+    PageViewWindow();
+    ~PageViewWindow() override;
+
+    void open();
+    void setPage(const PageViewContent &page);
+    void pointAt(int index);
+    void setHandlers(const PageViewHandlers &handlers) { m_handlers = handlers; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    void redraw();
+    void loadingChanged(const QWebEngineLoadingInfo &info);
+    void runPointAt(int index);
+    void elementClicked(int index, const QString &href, bool twice);
+    void rememberGeometry() const;
+    void placeFirstTime();
+
+    std::unique_ptr<ViewAccess> m_access;
+    QWebEngineProfile *m_profile = nullptr;
+    ViewPage *m_page = nullptr;
+    QWebEngineView *m_view = nullptr;
+    QStatusBar *m_status = nullptr;
+    QTimer *m_unmark = nullptr;
+    QWebChannel *m_channel = nullptr;
+    ViewBridge *m_bridge = nullptr;
+    QTemporaryDir m_copyFolder;
+    QString m_token;
+    PageViewHandlers m_handlers;
+
+    PageViewContent m_content;
+    bool m_hasContent = false;
+    bool m_redrawWaiting = false; // a page was given while the window was closed
+    bool m_loading = false;
+    bool m_placed = false;
+    QPoint m_scroll; // kept from the page before the redraw under way
+    int m_waitingPoint = -1;
+    quint64 m_redraws = 0;
+    QUrl m_loadingUrl;
+};
+
+} // namespace qv

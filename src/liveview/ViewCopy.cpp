@@ -1,0 +1,154 @@
+#include "ViewCopy.h"
+
+#include <algorithm>
+
+namespace qv {
+
+namespace {
+
+// Elements whose content the parser reads as text up to their own end tag: a comment put there
+// would show.
+const QStringList RawTextElements = {
+    QStringLiteral("script"),   QStringLiteral("style"),    QStringLiteral("title"),
+    QStringLiteral("textarea"), QStringLiteral("xmp"),      QStringLiteral("iframe"),
+    QStringLiteral("noembed"),  QStringLiteral("noframes"), QStringLiteral("plaintext")};
+
+bool isAsciiLetter(QChar c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+
+// The position behind the ">" that ends the tag opened at `at`; quoted attribute values may hold ">".
+qsizetype tagEnd(const QString &html, qsizetype at)
+{
+    const qsizetype n = html.size();
+    QChar previous;
+    for (qsizetype i = at + 1; i < n; ++i) {
+        const QChar c = html[i];
+        if (c == u'>')
+            return i + 1;
+        if ((c == u'"' || c == u'\'') && previous == u'=') {
+            const qsizetype close = html.indexOf(c, i + 1);
+            if (close < 0)
+                return n;
+            i = close;
+        }
+        if (!c.isSpace())
+            previous = c;
+    }
+    return n;
+}
+
+bool insideAny(const QList<QPair<int, int>> &stretches, int position)
+{
+    // The last stretch that begins before the position is the only one that can hold it.
+    auto it = std::lower_bound(stretches.begin(), stretches.end(), position,
+                               [](const QPair<int, int> &s, int p) { return s.first < p; });
+    if (it == stretches.begin())
+        return false;
+    --it;
+    return position < it->second;
+}
+
+struct Mark {
+    int position;
+    bool start;
+    int length; // of the element: at one place an outer element opens first and closes last
+    int index;
+};
+
+QString note(const QString &token, const QString &what)
+{
+    return QStringLiteral("<!--") + token + QLatin1Char(' ') + what + QStringLiteral("-->");
+}
+
+} // namespace
+
+QList<QPair<int, int>> closedStretches(const QString &html)
+{
+    QList<QPair<int, int>> stretches;
+    const qsizetype n = html.size();
+    qsizetype i = 0;
+    while ((i = html.indexOf(u'<', i)) >= 0 && i + 1 < n) {
+        const QChar next = html[i + 1];
+        qsizetype end;
+        if (html.mid(i, 4) == QStringLiteral("<!--")) {
+            const qsizetype close = html.indexOf(QStringLiteral("-->"), i + 4);
+            end = close < 0 ? n : close + 3;
+        } else if (next == u'!' || next == u'?') {
+            const qsizetype close = html.indexOf(u'>', i);
+            end = close < 0 ? n : close + 1;
+        } else if (isAsciiLetter(next) || next == u'/') {
+            end = tagEnd(html, i);
+            if (next != u'/') {
+                qsizetype nameEnd = i + 1;
+                while (nameEnd < n && (isAsciiLetter(html[nameEnd]) || html[nameEnd].isDigit()))
+                    ++nameEnd;
+                const QString name = html.mid(i + 1, nameEnd - i - 1).toLower();
+                if (RawTextElements.contains(name)) {
+                    // Up to the end tag's "<"; the end tag itself is a stretch of its own.
+                    const qsizetype close =
+                        name == u"plaintext" ? -1 : html.indexOf(QStringLiteral("</") + name, end, Qt::CaseInsensitive);
+                    end = close < 0 ? n : close;
+                }
+            }
+        } else {
+            ++i; // a "<" that opens nothing is text
+            continue;
+        }
+        stretches.append({int(i), int(end)});
+        i = end;
+    }
+    return stretches;
+}
+
+QString viewCopy(const ViewCopyInput &input)
+{
+    const QString &html = input.html;
+    const QList<QPair<int, int>> closed = closedStretches(html);
+    // The notes go in front of the page, behind a document type if it opens with one (before
+    // it, the document type would no longer count).
+    qsizetype front = 0;
+    const qsizetype firstTag = html.indexOf(u'<');
+    if (firstTag >= 0 && html.mid(firstTag, 9).compare(QStringLiteral("<!DOCTYPE"), Qt::CaseInsensitive) == 0 &&
+        html.left(firstTag).trimmed().isEmpty()) {
+        const qsizetype close = html.indexOf(u'>', firstTag);
+        front = close < 0 ? 0 : close + 1;
+    }
+
+    QList<Mark> marks;
+    for (int index = 0; index < input.elements.size(); ++index) {
+        const Extent &e = input.elements[index];
+        const int end = e.start + e.length;
+        if (!e.found() || e.start < front || e.length <= 0 || end > html.size())
+            continue;
+        if (insideAny(closed, e.start) || insideAny(closed, end))
+            continue;
+        marks.append({e.start, true, e.length, index});
+        marks.append({end, false, e.length, index});
+    }
+    std::sort(marks.begin(), marks.end(), [](const Mark &a, const Mark &b) {
+        if (a.position != b.position)
+            return a.position < b.position;
+        if (a.start != b.start)
+            return !a.start; // what ends here closes before what begins here
+        return a.start ? a.length > b.length : a.length < b.length;
+    });
+
+    QString copy;
+    copy.reserve(html.size() + marks.size() * (input.token.size() + 16) + 256);
+    copy += html.left(front);
+    copy += note(input.token, QStringLiteral("view %1 %2").arg(input.scroll.x()).arg(input.scroll.y()));
+    if (!input.base.isEmpty())
+        copy += QStringLiteral("<BASE HREF=\"") + input.base.toString(QUrl::FullyEncoded) + QStringLiteral("\">");
+    qsizetype done = front;
+    for (const Mark &m : std::as_const(marks)) {
+        copy += QStringView(html).mid(done, m.position - done);
+        done = m.position;
+        copy += note(input.token, (m.start ? QStringLiteral("s ") : QStringLiteral("e ")) + QString::number(m.index));
+    }
+    copy += QStringView(html).mid(done);
+    return copy;
+}
+
+} // namespace qv

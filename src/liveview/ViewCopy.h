@@ -1,0 +1,32 @@
+#pragma once
+
+#include "ElementLookup.h"
+
+#include <QList>
+#include <QPoint>
+#include <QString>
+#include <QUrl>
+
+namespace qv {
+
+// The copy of the page that the view draws: the page's HTML with, in front, a note of the scroll
+// position to restore and a base address for the page's folder, and around each element a pair
+// of comments that name its list index. Comments change neither the layout nor how the rest is
+// read, and they stand wherever an element can. Every note carries `token`, so that nothing the
+// page itself holds is taken for one.
+struct ViewCopyInput {
+    QString html;
+    QList<Extent> elements;
+    QUrl base; // empty: none
+    QPoint scroll;
+    QString token;
+};
+QString viewCopy(const ViewCopyInput &input);
+
+// The stretches of `html` inside which nothing may be put without changing what the page says:
+// comments, tags, and the text of elements whose content is not markup (script, style, title,
+// text areas and the like). Sorted, not overlapping; a position p lies inside [first, second)
+// when first < p < second.
+QList<QPair<int, int>> closedStretches(const QString &html);
+
+} // namespace qv

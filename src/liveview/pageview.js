@@ -1,0 +1,145 @@
+// Runs in the view's own script world, apart from the page (whose scripts never run): it finds
+// the elements by the notes the view put around them, restores the scroll position, reports
+// clicks on elements and points at them. "@TOKEN@" is replaced by the view's token.
+(function () {
+    'use strict';
+    const token = '@TOKEN@';
+    const starts = new Map();
+    const ends = new Map();
+    let scroll = null;
+    const walker = document.createTreeWalker(document, NodeFilter.SHOW_COMMENT);
+    for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+        const parts = node.data.split(' ');
+        if (parts[0] !== token)
+            continue;
+        if (parts[1] === 's')
+            starts.set(Number(parts[2]), node);
+        else if (parts[1] === 'e')
+            ends.set(Number(parts[2]), node);
+        else if (parts[1] === 'view')
+            scroll = {x: Number(parts[2]), y: Number(parts[3])};
+    }
+
+    // Each element as the stretch between its two notes, where the parser left them in order.
+    const elements = new Map();
+    for (const [index, start] of starts) {
+        const end = ends.get(index);
+        if (end && (start.compareDocumentPosition(end) & Node.DOCUMENT_POSITION_FOLLOWING))
+            elements.set(index, {start, end});
+    }
+
+    function holds(element, node) {
+        const afterStart = element.start.compareDocumentPosition(node);
+        const beforeEnd = element.end.compareDocumentPosition(node);
+        return (afterStart & Node.DOCUMENT_POSITION_FOLLOWING) && (beforeEnd & Node.DOCUMENT_POSITION_PRECEDING) &&
+               !(beforeEnd & Node.DOCUMENT_POSITION_CONTAINS);
+    }
+
+    // The innermost element that holds the node: of those that hold it, the one that begins last.
+    function indexAt(node) {
+        let found = -1;
+        let foundStart = null;
+        for (const [index, element] of elements) {
+            if (!holds(element, node))
+                continue;
+            if (foundStart === null || (foundStart.compareDocumentPosition(element.start) &
+                                        Node.DOCUMENT_POSITION_FOLLOWING)) {
+                found = index;
+                foundStart = element.start;
+            }
+        }
+        return found;
+    }
+
+    function rangeOf(element) {
+        const range = document.createRange();
+        range.setStartAfter(element.start);
+        range.setEndBefore(element.end);
+        return range;
+    }
+
+    let bridge = null;
+    new QWebChannel(qt.webChannelTransport, function (channel) {
+        bridge = channel.objects.view;
+    });
+
+    // A click on a link never leaves the page: its target goes to the status line instead.
+    document.addEventListener('click', function (event) {
+        const link = event.target.closest ? event.target.closest('a[href], area[href]') : null;
+        if (link)
+            event.preventDefault();
+        if (bridge)
+            bridge.clicked(indexAt(event.target), link ? link.href : '', false);
+    }, true);
+    document.addEventListener('dblclick', function (event) {
+        if (bridge)
+            bridge.clicked(indexAt(event.target), '', true);
+    }, true);
+
+    let restoredY = null;
+    function restore() {
+        if (!scroll)
+            return;
+        window.scrollTo(scroll.x, scroll.y);
+        restoredY = window.scrollY;
+    }
+    restore();
+    // Pictures that arrive late may make the page long enough for the position only then; the
+    // user may have scrolled by then, and that wins.
+    window.addEventListener('load', function () {
+        if (scroll && window.scrollY === restoredY && restoredY !== scroll.y)
+            restore();
+    });
+
+    // The mark is taken away by the view (timers do not run where scripts are off).
+    let mark = null;
+    window.qvUnmark = function () {
+        if (mark)
+            mark.remove();
+    };
+    function showMark(rect) {
+        if (!mark) {
+            mark = document.createElement('div');
+            mark.setAttribute('data-pageview', 'mark');
+        }
+        const style = mark.style;
+        const set = (name, value) => style.setProperty(name, value, 'important');
+        set('position', 'absolute');
+        set('display', 'block');
+        set('box-sizing', 'border-box');
+        set('left', (rect.left + window.scrollX - 3) + 'px');
+        set('top', (rect.top + window.scrollY - 3) + 'px');
+        set('width', (rect.width + 6) + 'px');
+        set('height', (rect.height + 6) + 'px');
+        set('border', '3px solid #1a73e8');
+        set('background', 'rgba(26, 115, 232, 0.15)');
+        set('pointer-events', 'none');
+        set('z-index', '2147483647');
+        set('margin', '0');
+        set('padding', '0');
+        document.documentElement.appendChild(mark);
+    }
+
+    // Scrolls the element into sight when it is not wholly there, and marks it for a moment.
+    window.qvPointAt = function (index) {
+        const element = elements.get(index);
+        if (!element)
+            return false;
+        const range = rangeOf(element);
+        let rect = range.getBoundingClientRect();
+        const height = window.innerHeight;
+        const width = window.innerWidth;
+        let x = window.scrollX;
+        let y = window.scrollY;
+        if (rect.top < 0 || rect.bottom > height)
+            y += rect.top - Math.max(0, (height - rect.height) / 2);
+        if (rect.left < 0 || rect.right > width)
+            x += rect.left - Math.max(0, (width - rect.width) / 2);
+        if (x !== window.scrollX || y !== window.scrollY) {
+            window.scrollTo(Math.max(0, x), Math.max(0, y));
+            rect = range.getBoundingClientRect();
+        }
+        showMark(rect);
+        return true;
+    };
+})();

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+class QObject;
+
+namespace qv {
+
+class PageViewInterface;
+
+inline const QString PageViewNotInstalled = QStringLiteral("The page view is not installed.");
+
+// Finds and loads the live page view's plugin on first use, so that the browser engine stays
+// unloaded until the user opens the view. It looks next to the program, in the installed
+// library folder and in the build tree. Whoever holds the loader holds the view: the view and
+// its window go with the loader, which must go before the application object does.
+class PageViewLoader {
+public:
+    PageViewLoader() = default;
+    ~PageViewLoader();
+    PageViewLoader(const PageViewLoader &) = delete;
+    PageViewLoader &operator=(const PageViewLoader &) = delete;
+
+    // The view, its plugin loaded on the first call; nullptr when it is not installed
+    // (errorString() tells why).
+    PageViewInterface *view();
+    bool isLoaded() const { return !m_instance.isNull(); }
+    QString errorString() const { return m_error; }
+
+    // Where the plugin is looked for, in order.
+    static QStringList searchFolders();
+    static QString pluginFileName();
+
+private:
+    QPointer<QObject> m_instance;
+    PageViewInterface *m_view = nullptr;
+    QString m_error;
+};
+
+} // namespace qv
