@@ -127,6 +127,7 @@ int soundTagPlace(const QString &html, const HeadLayout &l)
             open = c == QLatin1Char('<');
     }
     return open ? -1 : lineEnd + 2;
+}
 
 // Does an audio tag's attributes, after its file name, hold LOOP?
 bool hasLoopAttribute(QStringView attributes)

@@ -184,7 +184,8 @@ void TestHeadEdit::unchangedOkAddsOneBlankPerName_data()
 }
 
 // The picture's name gains a blank in the body tag and the guide per Ok, as it always did; the
-// sound, of either form, is written as the audio element, whose address a blank would not change.
+// sound, of either form, is written as the audio element, whose address a blank would not change,
+// so its guide line, rewritten whole, stays as the first Ok left it.
 void TestHeadEdit::unchangedOkAddsOneBlankPerName()
 {
     QFETCH(QString, html);
@@ -203,7 +204,7 @@ void TestHeadEdit::unchangedOkAddsOneBlankPerName()
 
     rewritePageHead(p.doc, unchanged(readPageHead(p.doc.htmlText())));
     QVERIFY2(p.doc.htmlText().contains("</TITLE>\r\n" + AudioLine + "\r\n</HEAD>"), qPrintable(p.doc.htmlText()));
-    QCOMPARE(p.doc.guideText(), QString("Background Image - back.gif  \r\nBackground Sound - tune.wav  \r\nText\r\n"));
+    QCOMPARE(p.doc.guideText(), QString("Background Image - back.gif  \r\nBackground Sound - tune.wav \r\nText\r\n"));
 }
 
 void TestHeadEdit::clearingTheSoundLeavesAnEmptyLine_data()
@@ -366,7 +367,7 @@ void TestHeadEdit::newSoundTagNeverSplitsATag_data()
     const QString newBody = "<BODY TEXT=#FF0000 BGCOLOR=#000000 LINK=#008000 VLINK=#FF0000>";
     QTest::newRow("head on one line") << "<HEAD><TITLE>T</TITLE></HEAD>\r\n\r\n" + body + "\r\n"
                                       << false
-                                      << "<HEAD><TITLE>T</TITLE></HEAD>\r\n<BG SOUND SRC=s.wav LOOP=1>\r\n\r\n" +
+                                      << "<HEAD><TITLE>T</TITLE></HEAD>\r\n<AUDIO SRC=s.wav CONTROLS AUTOPLAY></AUDIO>\r\n\r\n" +
                                              newBody + "\r\n";
     QTest::newRow("body tag on the title line") << "<TITLE>T</TITLE>" + body + "\r\n" << true << QString();
     QTest::newRow("body tag after the head on the title line") << "<HEAD><TITLE>T</TITLE></HEAD>" + body + "\r\n"
@@ -375,7 +376,7 @@ void TestHeadEdit::newSoundTagNeverSplitsATag_data()
     QTest::newRow("tag left open on the title line") << "<HEAD><TITLE>T</TITLE><META NAME=x\r\n</HEAD>\r\n"
                                                      << true << QString();
     QTest::newRow("wizard page") << PlainHead << false
-                                 << "<HEAD>\r\n<TITLE>T</TITLE>\r\n<BG SOUND SRC=s.wav LOOP=1>\r\n</HEAD>\r\n\r\n" +
+                                 << "<HEAD>\r\n<TITLE>T</TITLE>\r\n<AUDIO SRC=s.wav CONTROLS AUTOPLAY></AUDIO>\r\n</HEAD>\r\n\r\n" +
                                         newBody + "\r\n";
 }
 

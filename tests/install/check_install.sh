@@ -27,6 +27,8 @@ expected=(bin/quorvin
           "share/icons/hicolor/scalable/apps/$id.svg"
           "share/metainfo/$id.metainfo.xml")
 for s in "${icon_sizes[@]}"; do expected+=("share/icons/hicolor/${s}x${s}/apps/$id.png"); done
+# The live page view's plugin, where the build has one (it needs Qt WebEngine).
+if [ -f "$build/libquorvin_pageview.so" ]; then expected+=(lib/quorvin/libquorvin_pageview.so); fi
 
 case $mode in
 install)

@@ -177,7 +177,7 @@ void TitleBackgroundDialog::onOk()
     v.pictureName = f.pictureFile;
     v.sound = f.sound;
     v.soundName = f.soundFile;
-    v.loop = loopValue(f.endless, f.loopCount);
+    v.loop = f.endless ? QStringLiteral("infinite") : f.loopCount;
     v.oldPicture = m_pictureReadBack->text() == NoPictureReadBack ? QString() : m_pictureReadBack->text();
     v.oldSound = m_soundReadBack->text() == NoSoundReadBack ? QString() : m_soundReadBack->text();
 
