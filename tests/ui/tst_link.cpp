@@ -115,6 +115,7 @@ private Q_SLOTS:
     void resetKeepsPanelAndThumbnail();
     void fileListAndThumbnail();
     void chosenPictureGivesItsSize();
+    void editKeepsThePagesSize();
     void cancelAndKeys();
     void editReplacesInPlace();
     void editTwoLikeLinks();
@@ -471,6 +472,32 @@ void TestLinkDialog::chosenPictureGivesItsSize()
     click(t.d, "Command1");
     QCOMPARE(t.body(), QString("<!--k--><A HREF=a.html><IMG SRC = broken.gif WIDTH = 1 HEIGHT = 200 ALT = \"\" "
                                "BORDER = 0></A>\r\n"));
+}
+
+// A picture link edited later keeps the size it has on the page when another file is chosen,
+// also where that size is the one the dialog once filled in.
+void TestLinkDialog::editKeepsThePagesSize()
+{
+    PictureFolder pictures;
+    LinkFixture t;
+    t.set("Text1", "a.html");
+    t.check("Check1");
+    click(t.d, "Command4");
+    t.pickFile("photo.Jpg");
+    t.set("Text6", "0");
+    t.set("Text3", "k");
+    click(t.d, "Command1");
+    QCOMPARE(t.body(), QString("<!--k--><A HREF=a.html><IMG SRC = photo.Jpg WIDTH = 30 HEIGHT = 20 ALT = \"\" "
+                               "BORDER = 0></A>\r\n"));
+
+    control<QListWidget>(t.w, "List1")->setCurrentRow(0);
+    click(t.w, "Command17");
+    QVERIFY(t.d->isVisible());
+    QCOMPARE(t.edit("Text4")->text(), QString("20"));
+    t.pickFile("logo.gif");
+    QCOMPARE(control<QLabel>(t.d, "Label3")->text(), QString("logo.gif"));
+    QCOMPARE(t.edit("Text4")->text(), QString("20"));
+    QCOMPARE(t.edit("Text5")->text(), QString("30"));
 }
 
 void TestLinkDialog::fileListAndThumbnail()

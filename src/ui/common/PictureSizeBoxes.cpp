@@ -31,4 +31,10 @@ bool PictureSizeBoxes::fillFrom(const QString &path)
     return true;
 }
 
+void PictureSizeBoxes::forget()
+{
+    m_filledHeight.clear();
+    m_filledWidth.clear();
+}
+
 } // namespace qv

@@ -17,6 +17,9 @@ public:
     // Fills the boxes from the picture file at path; false, with the boxes unchanged, when the
     // file is no picture Qt can read.
     bool fillFrom(const QString &path);
+    // From now on the boxes hold nothing that a picture filled in (the dialog was reset or filled
+    // from the page).
+    void forget();
 
 private:
     QLineEdit *m_height;

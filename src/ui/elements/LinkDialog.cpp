@@ -346,6 +346,7 @@ void LinkDialog::resetForNewLink()
     for (QLineEdit *t : {m_addressBox, m_captionBox, m_keywordBox, m_heightBox, m_widthBox, m_borderBox})
         t->clear();
     m_altBox->clear();
+    m_sizeBoxes->forget();
     m_fontCombo->setEditText(TimesNewRoman);
     m_sizeCombo->setEditText(QStringLiteral("4"));
     // The preview follows the boxes it was reset with.
