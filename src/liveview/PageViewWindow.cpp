@@ -46,7 +46,8 @@ namespace {
 const QString SettingsGroup = QStringLiteral("PageView");
 const QString GeometryKey = QStringLiteral("geometry");
 const QString CopyFileName = QStringLiteral("page.html");
-const int MarkTime = 1500; // ms
+const int MarkTime = 1500;     // ms
+const int GiveBackTime = 1000; // ms: how long after opening an activation counts as the opening's
 
 QSettings settings()
 {
@@ -300,8 +301,24 @@ void PageViewWindow::placeFirstTime()
 void PageViewWindow::open()
 {
     placeFirstTime();
+    // Where the platform makes every window it shows the active one, the typing goes back to the
+    // window it was in as soon as this one comes up.
+    QWidget *typing = QApplication::activeWindow();
+    if (!isVisible() && typing && typing != this) {
+        m_giveFocusBack = typing;
+        QTimer::singleShot(GiveBackTime, this, [this] { m_giveFocusBack.clear(); });
+    }
     show();
     raise();
+}
+
+void PageViewWindow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_giveFocusBack) {
+        m_giveFocusBack->activateWindow();
+        m_giveFocusBack.clear();
+    }
 }
 
 void PageViewWindow::rememberGeometry() const

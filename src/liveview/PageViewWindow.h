@@ -3,6 +3,7 @@
 #include "PageViewInterface.h"
 
 #include <QPoint>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QWidget>
@@ -38,6 +39,7 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void redraw();
@@ -76,6 +78,7 @@ private:
     int m_waitingPoint = -1;
     quint64 m_redraws = 0;
     QUrl m_loadingUrl;
+    QPointer<QWidget> m_giveFocusBack; // the window the user typed in when the view opened
 };
 
 } // namespace qv
