@@ -172,7 +172,7 @@ void TestViewCopy::bodyContentStart_data()
     QTest::addColumn<QString>("content"); // what follows the body tag; "-" for no body tag
 
     QTest::newRow("page") << Head + "<HR>\r\n"
-                          << "<HR>\r\n";
+                          << "\r\n<HR>\r\n";
     QTest::newRow("lower case, attributes quoted") << "<head></head><body bgcolor=\"#FF0000\" title='a>b'>Hi"
                                                    << "Hi";
     QTest::newRow("in a comment and a script first")
