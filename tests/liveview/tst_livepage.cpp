@@ -426,7 +426,7 @@ void TestLivePage::followsTypingAfterPause()
 #endif
 }
 
-// Selecting an entry in the list scrolls the view to its element and marks it.
+// Picking an entry in the list scrolls the view to its element and marks it.
 void TestLivePage::listPointsAtView()
 {
     SKIP_WITHOUT_VIEW();
@@ -445,7 +445,21 @@ void TestLivePage::listPointsAtView()
     QTRY_VERIFY_WITH_TIMEOUT(js(QStringLiteral("!!document.querySelector(\"hr[size='9']\")")).toBool(), Wait);
     js(QStringLiteral("window.scrollTo(0, 0)"));
 
-    control<QListWidget>(w, "List1")->setCurrentRow(120);
+    // A save goes through every entry: that points at nothing.
+    const QString saved = m_dir.filePath(QStringLiteral("saved.html"));
+    m_fixture->services.saveAnswers.enqueue(saved);
+    click(w, "Command10");
+    QVERIFY(QFile::exists(saved));
+    QTest::qWait(300);
+    QCOMPARE(js(QStringLiteral("window.scrollY")).toInt(), 0);
+    QCOMPARE(js(QStringLiteral("!!document.querySelector('[data-pageview=mark]')")).toBool(), false);
+
+    // A click on the entry does.
+    auto *list = control<QListWidget>(w, "List1");
+    QListWidgetItem *item = list->item(120);
+    list->scrollToItem(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    QCOMPARE(list->currentRow(), 120);
     QTRY_VERIFY_WITH_TIMEOUT(js(QStringLiteral("!!document.querySelector('[data-pageview=mark]')")).toBool(), Wait);
     const QString inSight =
         QStringLiteral("(function () { const r = document.querySelector('hr').getBoundingClientRect();"

@@ -137,6 +137,14 @@ void MainWindow::buildControls()
     connect(m_elementList, &QListWidget::itemDoubleClicked, this, &MainWindow::onEdit);
     connect(m_elementList, &QListWidget::itemClicked, this, &MainWindow::onListClicked);
     connect(m_elementList, &QListWidget::itemSelectionChanged, this, &MainWindow::onListClicked);
+    // The entry the user picks, by mouse or keys, is shown in the page view; the program's own
+    // selections (a save goes through every entry) are not.
+    connect(m_elementList, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem *item) { emit entrySelected(m_elementList->row(item)); });
+    connect(m_elementList, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0 && m_elementList->hasFocus())
+            emit entrySelected(row);
+    });
 
     // A hidden work buffer; like every new text box it starts with its own name as its text.
     m_scratchBox = textBox(this, Names::ScratchBox);
@@ -600,7 +608,6 @@ void MainWindow::onListClicked()
     const ElementKind kind = entryKind(m_page->list().entry(index));
     m_removeButton->setEnabled(kind != ElementKind::MailForm && kind != ElementKind::HorizontalLine &&
                                kind != ElementKind::LineBreak);
-    emit entrySelected(index);
 }
 
 void MainWindow::selectEntry(int index)

@@ -120,7 +120,7 @@ Q_SIGNALS:
     // The page changed: its HTML, its list or the file it belongs to. `typing`: by hand, in the
     // HTML view, where more keys are likely to follow.
     void pageChanged(bool typing);
-    // A list entry was selected, by the user or the program.
+    // The user picked a list entry, by mouse or keys.
     void entrySelected(int index);
 
 protected:
