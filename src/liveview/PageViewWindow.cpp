@@ -286,16 +286,24 @@ void PageViewWindow::placeFirstTime()
     m_placed = true;
     if (restoreGeometry(settings().value(SettingsGroup + u'/' + GeometryKey).toByteArray()))
         return;
-    // Beside the program's window the first time: the right part of the screen.
+    // Beside the program's window the first time: to its right where there is room, else the
+    // right part of the screen.
     QScreen *screen = QGuiApplication::primaryScreen();
-    if (QWidget *active = QApplication::activeWindow())
-        screen = active->screen();
+    QWidget *host = QApplication::activeWindow();
+    if (host)
+        screen = host->screen();
     if (!screen)
         return;
     const QRect free = screen->availableGeometry();
     const int width = std::max(480, free.width() * 2 / 5);
     const int height = std::max(360, free.height() * 4 / 5);
-    setGeometry(QRect(free.right() - width + 1, free.top(), width, height));
+    int left = free.right() - width + 1;
+    if (host && host != this) {
+        const QRect beside = host->frameGeometry();
+        if (beside.right() + 1 + width <= free.right() + 1)
+            left = beside.right() + 1;
+    }
+    setGeometry(QRect(left, free.top(), width, height));
 }
 
 void PageViewWindow::open()

@@ -22,6 +22,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
@@ -182,6 +183,12 @@ void TestLivePage::opensBesideWithoutTakingFocus()
     QCOMPARE(QApplication::activeWindow(), w);
     QCOMPARE(QApplication::focusWidget(), html);
     QCOMPARE(m_fixture->services.messages.size(), 0);
+    // Beside the main window, on its screen, the first time (no place is remembered yet).
+    const QRect free = w->screen()->availableGeometry();
+    const QRect place = pageViewWindow()->geometry();
+    QVERIFY(free.contains(place));
+    QVERIFY(place.left() > w->frameGeometry().left());
+    QCOMPARE(place.right(), std::min(free.right(), w->frameGeometry().right() + place.width()));
     // The button raises the open view again and does not open a second one.
     click(w, "PageView1");
     QCOMPARE(pageViewWindow()->isVisible(), true);
