@@ -10,7 +10,6 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QStatusBar>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
@@ -18,6 +17,7 @@
 #include <memory>
 
 #ifdef QUORVIN_HAVE_PAGEVIEW
+#include <QTcpServer> // the network comes with the engine
 #include <QWebEnginePage>
 #include <QWebEngineScript>
 #include <QWebEngineView>
