@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 namespace qv {
 
 class WindowRegistry;
@@ -9,5 +11,10 @@ class WindowRegistry;
 // title/background dialog's Ok change in the main window and the text dialog. The windows
 // themselves know only their own sub-dialogs; everything between areas is joined here.
 void wireWindows(WindowRegistry &registry);
+
+// The live page view beside the main window, its plugin looked for in `folders` (empty: where the
+// program installs it). wireWindows does this; a test may do it again, before the main window is
+// made, to look elsewhere.
+void wirePageView(WindowRegistry &registry, const QStringList &folders = {});
 
 } // namespace qv
