@@ -13,7 +13,10 @@ namespace qv {
 
 RealServices::RealServices() = default;
 
-RealServices::~RealServices() { delete m_help.data(); }
+RealServices::~RealServices()
+{
+    delete m_help.data();
+}
 
 MsgAnswer RealServices::message(const QString &text, MsgIcon icon, MsgButtons buttons)
 {
@@ -50,7 +53,17 @@ QString toQtFilter(const QString &filter, int index, QString *selected)
     for (int i = 0; i + 1 < parts.size(); i += 2) {
         QString patterns = parts[i + 1];
         patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
-        filters << parts[i] + QStringLiteral(" (") + patterns + QLatin1Char(')');
+        const QString shown = QStringLiteral(" (") + patterns + QLatin1Char(')');
+        // The dialog shows the patterns after the description itself: a description that
+        // already ends with them ("HTML Files, (*.html)") would show them twice.
+        QString description = parts[i].trimmed();
+        if (description.endsWith(shown.trimmed(), Qt::CaseInsensitive)) {
+            description.chop(shown.size() - 1);
+            description = description.trimmed();
+            if (description.endsWith(QLatin1Char(',')))
+                description.chop(1);
+        }
+        filters << description + shown;
     }
     if (selected && index >= 1 && index <= filters.size())
         *selected = filters[index - 1];
@@ -103,6 +116,14 @@ void RealServices::showHelp(const QString &book, const QString &keyword)
 {
     if (!m_help)
         m_help = new HelpWindow;
+    // Help asked for from a modal dialog belongs to that dialog: it stands in front of it and takes
+    // clicks while the dialog stays open, and closing it returns there. Otherwise it stands alone.
+    QWidget *owner = QApplication::activeModalWidget();
+    if (m_help->parentWidget() != owner) {
+        const QRect place = m_help->geometry();
+        m_help->setParent(owner, m_help->windowFlags());
+        m_help->setGeometry(place);
+    }
     m_help->showTopic(book, keyword);
 }
 
@@ -111,7 +132,10 @@ bool RealServices::startProgram(const QString &program, const QStringList &argum
     return QProcess::startDetached(program, arguments);
 }
 
-QStringList RealServices::fontNames() { return QFontDatabase::families(); }
+QStringList RealServices::fontNames()
+{
+    return QFontDatabase::families();
+}
 
 void RealServices::setBusy(bool busy)
 {

@@ -23,6 +23,7 @@
 #include "TextBoxFieldDialog.h"
 #include "TextDialog.h"
 #include "TitleBackgroundDialog.h"
+#include "WindowHabits.h"
 #include "WindowRegistry.h"
 
 #include <QDir>
@@ -69,6 +70,9 @@ void wireWindows(WindowRegistry &registry)
                               CheckBoxFieldDialog, PushButtonFieldDialog, RadioButtonFieldDialog,
                               ScrollingTextFieldDialog, TextBoxFieldDialog, TitleBackgroundDialog>();
 
+    // F1, the frame and the first focus, alike in every window.
+    registry.onWindowMade = [&registry](QWidget *window) { setUpWindowHabits(window, registry.services()); };
+
     // The host lives as long as the factories that hold it.
     auto host = std::make_shared<MainWindowHost>(registry);
 
@@ -100,7 +104,7 @@ void wireWindows(WindowRegistry &registry)
                              showPageColours(r, colours);
                              MainWindow *page = r.get<MainWindow>();
                              page->setCaptionTitle(title);
-                             page->showMaximized();
+                             page->showAsRemembered();
                          });
         return wizard;
     });

@@ -318,6 +318,7 @@ std::optional<QString> LinkDialog::prepareEdit(const QString &entry, bool previe
         }
     }
     m_modeLabel->setText(EditMode);
+    setWindowTitle(QStringLiteral("Edit Link"));
     return unshownPicture;
 }
 
@@ -360,6 +361,7 @@ void LinkDialog::resetForNewLink()
     if (const std::optional<DisplayColour> colour = pageLinkColour(m_host.page().htmlText()))
         setBoxColours(m_captionBox, boxBack(m_captionBox), toQColor(*colour));
     m_modeLabel->setText(NormMode);
+    setWindowTitle(QStringLiteral("Insert a Link"));
 }
 
 LinkFields LinkDialog::fields() const
