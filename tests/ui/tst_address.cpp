@@ -106,8 +106,8 @@ void TestAddress::design()
     QCOMPARE(control<QLabel>(book, "Label1")->text(), QString("Number of Links:"));
     QCOMPARE(control<QPushButton>(book, "Command1")->text(), QString("&Ok"));
     QCOMPARE(control<QPushButton>(book, "Command2")->text(), QString("&Cancel"));
-    QCOMPARE(control<QPushButton>(book, "Command4")->text(), QString("Add...."));
-    QCOMPARE(control<QPushButton>(book, "Command3")->text(), QString("Save...."));
+    QCOMPARE(control<QPushButton>(book, "Command4")->text(), QString("&Add...."));
+    QCOMPARE(control<QPushButton>(book, "Command3")->text(), QString("&Save...."));
     QCOMPARE(control<QPushButton>(book, "Command5")->text(), QString("C&lear"));
     QVERIFY(control<QPlainTextEdit>(book, "Text1")->isHidden());
     click(book, "Command4");

@@ -78,13 +78,14 @@ QList<QWidget *> everyWindow(UiFixture &f)
             r.get<AboutBox>()};
 }
 
-// The fields that stand under no caption of their own: the text to insert, the lists of the address
-// book, the drop-down's choices and the viewer's files and drives, the mail form's collected fields, and
-// boxes governed by the check box before them (the background files, the comment).
+// The fields that stand under no caption of their own: the text to insert, the picture files (under
+// their pattern), the address book's list, the drop-down's choices, the viewer's files and drives, the
+// mail form's collected fields, and boxes governed by the check box before them (the background files,
+// the comment).
 const QSet<QString> Uncaptioned = {"start/Text2",     "start/Text3",    "edittb/Text2",   "edittb/Text3",
                                    "EnterText/Text1", "advanced/Text1", "Address/List1",  "addlink/Text1",
                                    "mailto/Text1",    "mailto/Text2",   "pro_drop/List1", "preview/File1",
-                                   "preview/Drive1",  "preview/File2",  "preview/Drive2"};
+                                   "preview/Drive1",  "preview/File2",  "preview/Drive2", "enterpicture/File1"};
 
 // What is wrong with a window's letters as it stands: a button or field without one, a label
 // whose letter leads nowhere, two controls with the same letter.

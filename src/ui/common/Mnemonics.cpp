@@ -163,7 +163,9 @@ void giveMnemonics(QWidget *window)
     for (QLabel *l : labels) {
         if (l->buddy())
             labelled.insert(l->buddy());
-        else if (l->window() == window && !l->isHidden() && hasLetter(l->text()) && !l->wordWrap())
+        // A caption starts with a word; a label that shows a value ("*.jpg; *.gif") is none.
+        else if (l->window() == window && !l->isHidden() && !l->wordWrap() && !l->text().trimmed().isEmpty() &&
+                 l->text().trimmed().front().isLetter())
             free.append(l);
     }
     for (QWidget *w : widgets) {
@@ -197,7 +199,7 @@ void giveMnemonics(QWidget *window)
             wanting.append(b);
     for (QLabel *l : labels)
         if (l->buddy() && l->buddy()->focusPolicy() != Qt::NoFocus && mnemonicOf(l->text()).isNull() &&
-            l->textFormat() != Qt::RichText && hasLetter(l->text()))
+            l->textFormat() != Qt::RichText && !l->text().trimmed().isEmpty() && l->text().trimmed().front().isLetter())
             wanting.append(l);
     for (QAbstractButton *b : buttons)
         if (!qobject_cast<QPushButton *>(b) && wantsLetter(b))
