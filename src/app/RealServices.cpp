@@ -3,6 +3,7 @@
 #include "HelpWindow.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -13,10 +14,7 @@ namespace qv {
 
 RealServices::RealServices() = default;
 
-RealServices::~RealServices()
-{
-    delete m_help.data();
-}
+RealServices::~RealServices() { delete m_help.data(); }
 
 MsgAnswer RealServices::message(const QString &text, MsgIcon icon, MsgButtons buttons)
 {
@@ -132,10 +130,12 @@ bool RealServices::startProgram(const QString &program, const QStringList &argum
     return QProcess::startDetached(program, arguments);
 }
 
-QStringList RealServices::fontNames()
+bool RealServices::openUrl(const QUrl &url)
 {
-    return QFontDatabase::families();
+    return QDesktopServices::openUrl(url);
 }
+
+QStringList RealServices::fontNames() { return QFontDatabase::families(); }
 
 void RealServices::setBusy(bool busy)
 {

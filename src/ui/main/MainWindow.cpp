@@ -25,6 +25,7 @@
 #include "Twips.h"
 #include "WindowRegistry.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QDir>
@@ -164,13 +165,13 @@ void MainWindow::buildControls()
     m_pictureButton =
         commandButton(Names::PictureButton, QStringLiteral("PICT&URE"), 7530, 975, 1965, 375, &MainWindow::onPicture);
     m_linkButton =
-        commandButton(Names::LinkButton, QStringLiteral("&LINK"), 7530, 1380, 1965, 375, &MainWindow::onLink);
+        commandButton(Names::LinkButton, QStringLiteral("LIN&K"), 7530, 1380, 1965, 375, &MainWindow::onLink);
     m_formButton =
         commandButton(Names::FormButton, QStringLiteral("&FORM"), 7530, 1785, 1965, 375, &MainWindow::onForm);
     m_horizontalLineButton = commandButton(Names::HorizontalLineButton, QStringLiteral("HORI&ZONTAL LINE"), 7545, 2220,
                                            1950, 285, &MainWindow::onHorizontalLine);
     m_newLineButton =
-        commandButton(Names::NewLineButton, QStringLiteral("NE&W LINE"), 7545, 2520, 1950, 285, &MainWindow::onNewLine);
+        commandButton(Names::NewLineButton, QStringLiteral("NEW &LINE"), 7545, 2520, 1950, 285, &MainWindow::onNewLine);
 
     separator(this, 9600, 0, 30, 2880);
     m_viewHeading = heading(this, Names::ViewHeading, QStringLiteral("&View"), 9960, 105, 1500);
@@ -186,7 +187,7 @@ void MainWindow::buildControls()
 
     separator(this, 9630, 1890, 2200, 30);
     m_editHeading = heading(this, Names::EditHeading, QStringLiteral("Edit"), 10140, 1845 + 60, 1400);
-    m_titleBackgroundButton = commandButton(Names::TitleBackgroundButton, QStringLiteral("Title/Bac&kground"), 9690,
+    m_titleBackgroundButton = commandButton(Names::TitleBackgroundButton, QStringLiteral("Title/Back&ground"), 9690,
                                             2415, 2055, 345, &MainWindow::onTitleBackground);
 
     separator(this, 7380, 2880, 4500, 30);
@@ -200,7 +201,15 @@ void MainWindow::buildControls()
         commandButton(Names::SaveAsButton, QStringLiteral("Save &As..."), 7560, 4365, 1935, 285, &MainWindow::onSaveAs);
     m_previewButton = commandButton(Names::PreviewButton, QStringLiteral("&Preview..."), 7560, 4665, 1935, 285,
                                     &MainWindow::onPreview);
-    m_quitButton = commandButton(Names::QuitButton, QStringLiteral("&Quit"), 7560, 4980, 1935, 285, &MainWindow::quit);
+    m_previewButton->setToolTip(QStringLiteral("Preview (F12)"));
+    auto *previewKey = new QAction(this);
+    previewKey->setShortcut(Qt::Key_F12);
+    connect(previewKey, &QAction::triggered, this, &MainWindow::onPreview);
+    addAction(previewKey);
+    m_browserButton = commandButton(Names::BrowserButton, QStringLiteral("&Web Browser..."), 7560, 4965, 1935, 285,
+                                    &MainWindow::onBrowser);
+    m_browserButton->setToolTip(QStringLiteral("Choose the web browser that Preview uses"));
+    m_quitButton = commandButton(Names::QuitButton, QStringLiteral("&Quit"), 7560, 5280, 1935, 285, &MainWindow::quit);
     // Save has nothing to write to until the page has a file.
     m_saveButton->setEnabled(false);
 
@@ -560,6 +569,11 @@ void MainWindow::onSaveAs()
 // Browser preview.
 
 void MainWindow::onPreview()
+{
+    m_registry.get<BrowserDialog>()->previewPage(fileLabel() == Untitled ? QString() : fileLabel());
+}
+
+void MainWindow::onBrowser()
 {
     m_registry.showModal(m_registry.get<BrowserDialog>());
 }
