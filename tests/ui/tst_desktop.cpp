@@ -322,9 +322,9 @@ void TestDesktop::helpKey_data()
     QTest::newRow("layouts") << "Command19"
                              << "more"
                              << "Contents";
-    QTest::newRow("viewer") << "Command4"
-                            << "preview"
-                            << "Contents";
+    QTest::newRow("browser chooser") << "BrowserButton"
+                                     << "preview"
+                                     << "Contents";
 }
 
 void TestDesktop::helpKey()
