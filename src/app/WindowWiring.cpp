@@ -25,6 +25,7 @@
 #include "TextBoxFieldDialog.h"
 #include "TextDialog.h"
 #include "TitleBackgroundDialog.h"
+#include "WindowHabits.h"
 #include "WindowRegistry.h"
 
 #include <QDir>
@@ -72,6 +73,9 @@ void wireWindows(WindowRegistry &registry)
                               ScrollingTextFieldDialog, TextBoxFieldDialog, TitleBackgroundDialog>();
     wirePageView(registry);
 
+    // F1, the frame and the first focus, alike in every window.
+    registry.onWindowMade = [&registry](QWidget *window) { setUpWindowHabits(window, registry.services()); };
+
     // The host lives as long as the factories that hold it.
     auto host = std::make_shared<MainWindowHost>(registry);
 
@@ -103,7 +107,7 @@ void wireWindows(WindowRegistry &registry)
                              showPageColours(r, colours);
                              MainWindow *page = r.get<MainWindow>();
                              page->setCaptionTitle(title);
-                             page->showMaximized();
+                             page->showAsRemembered();
                          });
         return wizard;
     });
