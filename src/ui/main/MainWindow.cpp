@@ -25,12 +25,10 @@
 #include "Twips.h"
 #include "WindowRegistry.h"
 
-#include <QAction>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
-#include <QShortcut>
 
 namespace qv {
 
@@ -196,10 +194,6 @@ void MainWindow::buildControls()
         commandButton(Names::MoreButton, QStringLiteral("&More..."), 10950, 1590, 855, 285, &MainWindow::onMore);
     // The page as a browser draws it, in a window of its own beside this one.
     m_pageButton = commandButton(Names::PageButton, QStringLiteral("Pa&ge"), 10950, 975, 855, 285, &MainWindow::onPage);
-    const QKeySequence pageKey(Qt::CTRL | Qt::SHIFT | Qt::Key_P);
-    m_pageButton->setToolTip(QStringLiteral("See the page as a browser draws it (") +
-                             pageKey.toString(QKeySequence::NativeText) + QLatin1Char(')'));
-    connect(new QShortcut(pageKey, this), &QShortcut::activated, this, &MainWindow::onPage);
 
     separator(this, 9630, 1890, 2200, 30);
     m_editHeading = heading(this, Names::EditHeading, QStringLiteral("Edit"), 10140, 1845 + 60, 1400);
@@ -217,11 +211,6 @@ void MainWindow::buildControls()
         commandButton(Names::SaveAsButton, QStringLiteral("Save &As..."), 7560, 4365, 1935, 285, &MainWindow::onSaveAs);
     m_previewButton = commandButton(Names::PreviewButton, QStringLiteral("&Preview..."), 7560, 4665, 1935, 285,
                                     &MainWindow::onPreview);
-    m_previewButton->setToolTip(QStringLiteral("Preview (F12)"));
-    auto *previewKey = new QAction(this);
-    previewKey->setShortcut(Qt::Key_F12);
-    connect(previewKey, &QAction::triggered, this, &MainWindow::onPreview);
-    addAction(previewKey);
     m_browserButton = commandButton(Names::BrowserButton, QStringLiteral("&Web Browser..."), 7560, 4965, 1935, 285,
                                     &MainWindow::onBrowser);
     m_browserButton->setToolTip(QStringLiteral("Choose the web browser that Preview uses"));

@@ -52,6 +52,9 @@ void MainWindow::setUpKeys()
     addButtonKey(m_saveAsButton, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     addButtonKey(m_quitButton, QKeySequence(Qt::CTRL | Qt::Key_Q));
     addButtonKey(m_contentsButton, QKeySequence(Qt::Key_F1));
+    addButtonKey(m_previewButton, QKeySequence(Qt::Key_F12));
+    // The page as a browser draws it, in a window of its own beside this one.
+    addButtonKey(m_pageButton, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
 
     // The elements: Ctrl+K for a link as in most editors, Ctrl+Enter for a line break, and
     // Ctrl+Shift with the element's letter for the others.
