@@ -13,6 +13,7 @@
 #include "MailFormDialog.h"
 #include "MainWindow.h"
 #include "PageHost.h"
+#include "PageRecovery.h"
 #include "PictureDialog.h"
 #include "PushButtonFieldDialog.h"
 #include "RadioButtonFieldDialog.h"
@@ -59,7 +60,7 @@ void showPageColours(WindowRegistry &registry, const PageColourChoice &colours)
 
 } // namespace
 
-void wireWindows(WindowRegistry &registry)
+void wireWindows(WindowRegistry &registry, const QString &recoveryFolder)
 {
     // Quit, the splash's Exit and the wizard's Quit close the windows in this order. It names every
     // window of the program, which only this start-up knows, so it is set here and not in the registry.
@@ -71,10 +72,18 @@ void wireWindows(WindowRegistry &registry)
 
     // The host lives as long as the factories that hold it.
     auto host = std::make_shared<MainWindowHost>(registry);
+    // The page is kept for recovery from the first main window on, also across New.
+    auto recovery = std::make_shared<PageRecovery>(registry.services(), recoveryFolder);
+    registry.setFactory<MainWindow>([recovery](WindowRegistry &r) {
+        auto *main = new MainWindow(r);
+        recovery->watch(main);
+        return main;
+    });
 
-    registry.setFactory<SplashWindow>([](WindowRegistry &r) {
+    // The splash may outlive the registry's end (it goes later), so it does not keep the recovery.
+    registry.setFactory<SplashWindow>([weak = std::weak_ptr(recovery)](WindowRegistry &r) {
         auto *splash = new SplashWindow(r);
-        QObject::connect(splash, &SplashWindow::fontsLoaded, splash, [&r](const QStringList &fonts) {
+        QObject::connect(splash, &SplashWindow::fontsLoaded, splash, [&r, weak](const QStringList &fonts) {
             for (const QString &name : fonts) {
                 r.get<TextDialog>()->addFontName(name);
                 r.get<LinkDialog>()->addFontName(name);
@@ -82,6 +91,13 @@ void wireWindows(WindowRegistry &registry)
             const QString times = QStringLiteral("Times New Roman");
             r.get<TextDialog>()->setFontFace(times);
             r.get<LinkDialog>()->setFontFace(times);
+            // A page that a crash or a killed session left unsaved may be taken up again instead of a new one.
+            MainWindow *main = r.get<MainWindow>();
+            if (const auto recovery = weak.lock(); recovery && recovery->offerLeftPages(main)) {
+                main->setInitDir(main->folderAtCreation());
+                main->showMaximized();
+                return;
+            }
             r.get<StartUpWizard>()->show();
         });
         return splash;
@@ -100,6 +116,7 @@ void wireWindows(WindowRegistry &registry)
                              showPageColours(r, colours);
                              MainWindow *page = r.get<MainWindow>();
                              page->setCaptionTitle(title);
+                             page->onPageStarted();
                              page->showMaximized();
                          });
         return wizard;

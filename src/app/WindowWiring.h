@@ -1,5 +1,9 @@
 #pragma once
 
+#include "RecoveryFile.h"
+
+#include <QString>
+
 namespace qv {
 
 class WindowRegistry;
@@ -8,6 +12,7 @@ class WindowRegistry;
 // windows are given the page, where the splash's fonts go, what the wizard's Ok and the
 // title/background dialog's Ok change in the main window and the text dialog. The windows
 // themselves know only their own sub-dialogs; everything between areas is joined here.
-void wireWindows(WindowRegistry &registry);
+// The page is kept for recovery after a crash in recoveryFolder.
+void wireWindows(WindowRegistry &registry, const QString &recoveryFolder = defaultRecoveryFolder());
 
 } // namespace qv
