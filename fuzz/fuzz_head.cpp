@@ -126,8 +126,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     const HeadReadBack r = readPageHead(after);
     require(r.hasTitle && r.title == v.title, "the title reads back", after);
-    // (A second sound tag in the page would stay and be read back once the first is gone.)
-    if (html.count(QStringLiteral("<BG SOUND SRC="), Qt::CaseInsensitive) <= 1) {
+    // (A second sound, of either form, would stay and be read back once the first is gone.)
+    if (html.count(QStringLiteral("<BG SOUND SRC="), Qt::CaseInsensitive) +
+            html.count(QStringLiteral("<AUDIO SRC="), Qt::CaseInsensitive) <=
+        1) {
         require(r.hasSound == v.sound, "the sound reads back", after);
         if (v.sound)
             require(r.sound == v.soundName + QLatin1Char(' '), "the sound's name reads back", after);

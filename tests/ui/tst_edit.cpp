@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QRandomGenerator>
@@ -717,7 +718,8 @@ void TestEdit::editThenOkLeavesPageAsItWas()
     fillPage(w);
     const PageState before = state(w);
     pressEdit(w, row);
-    QWidget *box = f.registry.byName(dialog);
+    // The program deletes some dialogs on Ok: the pointer must follow.
+    const QPointer<QWidget> box = f.registry.byName(dialog);
     QVERIFY(box && box->isVisible());
     click(box, "Command1");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
