@@ -632,10 +632,10 @@ void TestPageFiles::missingCompanion_data()
     QTest::addColumn<QString>("missing");
     QTest::addColumn<bool>("guideRead");
     QTest::addColumn<bool>("coloursRead");
-    QTest::addColumn<bool>("saveEnabled");
-    QTest::newRow(".hil") << ".hil" << false << false << false;
-    QTest::newRow(".col") << ".col" << true << false << false;
-    QTest::newRow(".list") << ".list" << true << true << true;
+    QTest::addColumn<bool>("listRead");
+    QTest::newRow(".hil") << ".hil" << false << true << true;
+    QTest::newRow(".col") << ".col" << true << false << true;
+    QTest::newRow(".list") << ".list" << true << true << false;
 }
 
 void TestPageFiles::missingCompanion()
@@ -643,12 +643,13 @@ void TestPageFiles::missingCompanion()
     QFETCH(QString, missing);
     QFETCH(bool, guideRead);
     QFETCH(bool, coloursRead);
-    QFETCH(bool, saveEnabled);
+    QFETCH(bool, listRead);
     QTemporaryDir dir;
     const QString path = saveNewPage(dir);
     QVERIFY(QFile::remove(companionPath(path, missing)));
 
-    // The window holds another page, which the failed steps leave in place.
+    // The window holds another page, of which nothing stays: the missing part starts empty, and the
+    // parts after it are still read.
     StringPage page;
     holdPreviousPage(page);
     PageFiles files(page.doc);
@@ -658,10 +659,10 @@ void TestPageFiles::missingCompanion()
     QCOMPARE(files.failedPath(), companionPath(path, missing));
     QCOMPARE(page.doc.htmlText(), QString("<BODY>\r\n<BR>\r\n"));
     QCOMPARE(seen.labels, QStringList{path});
-    QCOMPARE(page.doc.guideText(), QString(guideRead ? "new guide\r\n" : "old guide\r\n"));
-    QCOMPARE(page.doc.colours().guideBack, DisplayColour(coloursRead ? 0x0000FF : 0x808080));
-    QCOMPARE(seen.saveEnabled, saveEnabled ? 1 : 0);
-    QCOMPARE(page.list.entries(), QStringList{"old entry"});
+    QCOMPARE(page.doc.guideText(), QString(guideRead ? "new guide\r\n" : ""));
+    QCOMPARE(page.doc.colours().guideBack, coloursRead ? DisplayColour(0x0000FF) : PageColours().guideBack);
+    QCOMPARE(seen.saveEnabled, 1);
+    QCOMPARE(page.list.entries(), listRead ? QStringList{"-- Line Break --"} : QStringList());
 }
 
 void TestPageFiles::openKeepsNothingOfThePreviousPage_data()
