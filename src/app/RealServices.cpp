@@ -3,6 +3,7 @@
 #include "HelpWindow.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -109,6 +110,11 @@ void RealServices::showHelp(const QString &book, const QString &keyword)
 bool RealServices::startProgram(const QString &program, const QStringList &arguments)
 {
     return QProcess::startDetached(program, arguments);
+}
+
+bool RealServices::openUrl(const QUrl &url)
+{
+    return QDesktopServices::openUrl(url);
 }
 
 QStringList RealServices::fontNames() { return QFontDatabase::families(); }

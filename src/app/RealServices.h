@@ -19,6 +19,7 @@ public:
     QString saveFileName(const FileDialogRequest &request) override;
     void showHelp(const QString &book, const QString &keyword) override;
     bool startProgram(const QString &program, const QStringList &arguments) override;
+    bool openUrl(const QUrl &url) override;
     QStringList fontNames() override;
     void setBusy(bool busy) override;
 

@@ -8,6 +8,7 @@
 #include "BrowserDialog.h"
 #include "CheckBoxFieldDialog.h"
 #include "DropDownFieldDialog.h"
+#include "FontFamilies.h"
 #include "LayoutsDialog.h"
 #include "LinkDialog.h"
 #include "MailFormDialog.h"
@@ -84,10 +85,10 @@ void wireWindows(WindowRegistry &registry, const QString &recoveryFolder)
     registry.setFactory<SplashWindow>([weak = std::weak_ptr(recovery)](WindowRegistry &r) {
         auto *splash = new SplashWindow(r);
         QObject::connect(splash, &SplashWindow::fontsLoaded, splash, [&r, weak](const QStringList &fonts) {
-            for (const QString &name : fonts) {
-                r.get<TextDialog>()->addFontName(name);
-                r.get<LinkDialog>()->addFontName(name);
-            }
+            // The families as a user knows them, the common ones first.
+            const FontFamilies families = fontFamilies(fonts);
+            r.get<TextDialog>()->setFontFamilies(families);
+            r.get<LinkDialog>()->setFontFamilies(families);
             const QString times = QStringLiteral("Times New Roman");
             r.get<TextDialog>()->setFontFace(times);
             r.get<LinkDialog>()->setFontFace(times);
@@ -135,12 +136,10 @@ void wireWindows(WindowRegistry &registry, const QString &recoveryFolder)
     // The text dialog's sample starts on the page's background.
     registry.setFactory<TextDialog>([host](WindowRegistry &r) { return new TextDialog(r, *host); });
 
-    // A link dialog made after the fonts were read takes the text dialog's, all but its first.
+    // A link dialog made after the fonts were read takes the text dialog's.
     registry.setFactory<LinkDialog>([host](WindowRegistry &r) {
         auto *link = new LinkDialog(r, *host);
-        const QStringList fonts = r.get<TextDialog>()->fontNames();
-        for (qsizetype i = 1; i < fonts.size(); ++i)
-            link->addFontName(fonts.at(i));
+        link->setFontFamilies(r.get<TextDialog>()->fontFamilies());
         return link;
     });
 

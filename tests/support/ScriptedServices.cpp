@@ -1,5 +1,7 @@
 #include "ScriptedServices.h"
 
+#include <QProcess>
+
 #include <stdexcept>
 
 namespace qv {
@@ -29,7 +31,15 @@ void ScriptedServices::showHelp(const QString &book, const QString &keyword) { h
 bool ScriptedServices::startProgram(const QString &program, const QStringList &arguments)
 {
     programs.append({program, arguments});
+    if (runsPrograms)
+        return QProcess::startDetached(program, arguments);
     return programStarts;
+}
+
+bool ScriptedServices::openUrl(const QUrl &url)
+{
+    urls.append(url);
+    return urlOpens;
 }
 
 QStringList ScriptedServices::fontNames()

@@ -6,6 +6,7 @@
 #include <QQueue>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 namespace qv {
 
@@ -32,6 +33,7 @@ public:
     QString saveFileName(const FileDialogRequest &request) override;
     void showHelp(const QString &book, const QString &keyword) override;
     bool startProgram(const QString &program, const QStringList &arguments) override;
+    bool openUrl(const QUrl &url) override;
     QStringList fontNames() override;
     void setBusy(bool busy) override { busyCalls << busy; }
 
@@ -43,12 +45,16 @@ public:
     QStringList fonts;
     bool fontsThrow = false;
     bool programStarts = true;
+    // Programs are only recorded, unless a test has a real one stand in for the desktop's.
+    bool runsPrograms = false;
+    bool urlOpens = true;
 
     QList<Message> messages;
     QList<FileDialogRequest> openRequests;
     QList<FileDialogRequest> saveRequests;
     QList<Help> helps;
     QList<Program> programs;
+    QList<QUrl> urls;
     QList<bool> busyCalls;
 
     // The last message's text, or the empty text.

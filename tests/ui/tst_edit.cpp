@@ -377,7 +377,7 @@ void TestEdit::editTextWorkedExample()
     QVERIFY(dialog->isVisible());
     QCOMPARE(control<QLabel>(dialog, "Label1")->text(), QString("edit"));
     QCOMPARE(control<QPlainTextEdit>(dialog, "Text1")->toPlainText(), QString("Hello"));
-    QCOMPARE(control<SortedCombo>(dialog, "Combo1")->currentText(), QString("Arial"));
+    QCOMPARE(control<QComboBox>(dialog, "Combo1")->currentText(), QString("Arial"));
     QCOMPARE(control<QPlainTextEdit>(dialog, "Text1")->font().family(), QString("Arial"));
     QCOMPARE(control<SortedCombo>(dialog, "Combo2")->currentText(), QString("Dark Blue"));
     QCOMPARE(boxFore(control<QPlainTextEdit>(dialog, "Text1")), toQColor(8388608));
@@ -448,7 +448,7 @@ void TestEdit::editLinkWorkedExample()
     QVERIFY(control<QCheckBox>(dialog, "Check3")->isChecked());
     QVERIFY(!control<QCheckBox>(dialog, "Check4")->isChecked());
     QVERIFY(!control<QCheckBox>(dialog, "Check5")->isChecked());
-    QCOMPARE(control<SortedCombo>(dialog, "Combo1")->currentText(), QString("Times New Roman"));
+    QCOMPARE(control<QComboBox>(dialog, "Combo1")->currentText(), QString("Times New Roman"));
     QCOMPARE(control<QComboBox>(dialog, "Combo2")->currentText(), QString("4"));
     QCOMPARE(control<QLineEdit>(dialog, "Text2")->text(), QString("Next page"));
     QVERIFY(!control<QCheckBox>(dialog, "Check1")->isChecked());
@@ -564,7 +564,7 @@ void TestEdit::editLinkFaceOnlyByButton()
         pressEdit(w, 0, byDoubleClick);
         LinkDialog *dialog = f.registry.existing<LinkDialog>();
         QVERIFY(dialog->isVisible());
-        QCOMPARE(control<SortedCombo>(dialog, "Combo1")->currentText(), QString("Courier New"));
+        QCOMPARE(control<QComboBox>(dialog, "Combo1")->currentText(), QString("Courier New"));
         QCOMPARE(control<QLineEdit>(dialog, "Text2")->font().family() == QString("Courier New"), !byDoubleClick);
     }
 }

@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -51,6 +52,7 @@ class TestEdittb : public QObject {
 private Q_SLOTS:
     void readsTheHeadBack();
     void okWithoutChangesRewritesInPlace();
+    void backgroundThatIsNoPicture();
     void cancelKeepsValuesWithoutReadingAgain();
     void refusalsKeepTheDialogOpen_data();
     void refusalsKeepTheDialogOpen();
@@ -104,6 +106,26 @@ void TestEdittb::okWithoutChangesRewritesInPlace()
     QCOMPARE(e.main->windowTitle(), QString("Quorvin - (My Page)[*]"));
     // Ok destroys the dialog: the next opening reads the page again.
     QCOMPARE(e.f.registry.existing<TitleBackgroundDialog>(), nullptr);
+}
+
+// A background file that is there but is no picture is named as such; the read-back goes on.
+void TestEdittb::backgroundThatIsNoPicture()
+{
+    QTemporaryDir dir;
+    QFile notes(dir.filePath("back.gif"));
+    QVERIFY(notes.open(QIODevice::WriteOnly));
+    notes.write("these are notes");
+    notes.close();
+    const QString cwd = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    Editor e(Head, "Background Image - back.gif\r\nBackground Sound - tune.wav\r\n");
+    TitleBackgroundDialog *d = e.open();
+    QDir::setCurrent(cwd);
+    QCOMPARE(e.f.services.messages.size(), 1);
+    QCOMPARE(e.f.services.messages[0].text, QString("\"back.gif\" is not a picture Quorvin can show."));
+    QCOMPARE(e.f.services.messages[0].icon, MsgIcon::Critical);
+    QCOMPARE(control<QLineEdit>(d, "Text2")->text(), QString("back.gif "));
+    QCOMPARE(control<QLineEdit>(d, "Text3")->text(), QString("tune.wav "));
 }
 
 void TestEdittb::cancelKeepsValuesWithoutReadingAgain()

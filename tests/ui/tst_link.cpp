@@ -114,6 +114,8 @@ private Q_SLOTS:
     void previewFollowsTheBoxes();
     void resetKeepsPanelAndThumbnail();
     void fileListAndThumbnail();
+    void chosenPictureGivesItsSize();
+    void editKeepsThePagesSize();
     void cancelAndKeys();
     void editReplacesInPlace();
     void editTwoLikeLinks();
@@ -143,7 +145,7 @@ void TestLinkDialog::design()
         sizes << control<QComboBox>(d, "Combo2")->itemText(i);
     QCOMPARE(sizes, (QStringList{"1", "2", "3", "4", "5", "6", "7"}));
     QCOMPARE(control<QComboBox>(d, "Combo2")->currentText(), QString("4"));
-    QCOMPARE(control<SortedCombo>(d, "Combo1")->currentText(), QString("Times New Roman"));
+    QCOMPARE(control<QComboBox>(d, "Combo1")->currentText(), QString("Times New Roman"));
     QCOMPARE(control<QLineEdit>(d, "Text2")->font().pointSizeF(), 13.5);
     QVERIFY(control<QLineEdit>(d, "Text2")->font().underline());
     QVERIFY(control<QRadioButton>(d, "Option1")->isChecked());
@@ -444,6 +446,60 @@ void TestLinkDialog::resetKeepsPanelAndThumbnail()
     QVERIFY(!control<FileListBox>(t.d, "File1")->isVisible());
 }
 
+// Select and a double click fill the empty size boxes with the picture's own size; a size the
+// dialog filled in follows the next picture, one the user typed stays.
+void TestLinkDialog::chosenPictureGivesItsSize()
+{
+    PictureFolder pictures;
+    LinkFixture t;
+    t.check("Check1");
+    click(t.d, "Command4");
+    t.pickFile("photo.Jpg");
+    QCOMPARE(t.edit("Text4")->text(), QString("20"));
+    QCOMPARE(t.edit("Text5")->text(), QString("30"));
+    QVERIFY(t.edit("Text6")->text().isEmpty());
+    QTest::keyClicks(t.edit("Text4"), "0");
+    auto *files = control<FileListBox>(t.d, "File1");
+    Q_EMIT files->itemDoubleClicked(files->findItems("logo.gif", Qt::MatchExactly).first());
+    QCOMPARE(control<QLabel>(t.d, "Label3")->text(), QString("logo.gif"));
+    QCOMPARE(t.edit("Text4")->text(), QString("200"));
+    QCOMPARE(t.edit("Text5")->text(), QString("1"));
+    t.pickFile("broken.gif");
+    QCOMPARE(t.edit("Text5")->text(), QString("1"));
+    t.set("Text1", "a.html");
+    t.set("Text6", "0");
+    t.set("Text3", "k");
+    click(t.d, "Command1");
+    QCOMPARE(t.body(), QString("<!--k--><A HREF=a.html><IMG SRC = broken.gif WIDTH = 1 HEIGHT = 200 ALT = \"\" "
+                               "BORDER = 0></A>\r\n"));
+}
+
+// A picture link edited later keeps the size it has on the page when another file is chosen,
+// also where that size is the one the dialog once filled in.
+void TestLinkDialog::editKeepsThePagesSize()
+{
+    PictureFolder pictures;
+    LinkFixture t;
+    t.set("Text1", "a.html");
+    t.check("Check1");
+    click(t.d, "Command4");
+    t.pickFile("photo.Jpg");
+    t.set("Text6", "0");
+    t.set("Text3", "k");
+    click(t.d, "Command1");
+    QCOMPARE(t.body(), QString("<!--k--><A HREF=a.html><IMG SRC = photo.Jpg WIDTH = 30 HEIGHT = 20 ALT = \"\" "
+                               "BORDER = 0></A>\r\n"));
+
+    control<QListWidget>(t.w, "List1")->setCurrentRow(0);
+    click(t.w, "Command17");
+    QVERIFY(t.d->isVisible());
+    QCOMPARE(t.edit("Text4")->text(), QString("20"));
+    t.pickFile("logo.gif");
+    QCOMPARE(control<QLabel>(t.d, "Label3")->text(), QString("logo.gif"));
+    QCOMPARE(t.edit("Text4")->text(), QString("20"));
+    QCOMPARE(t.edit("Text5")->text(), QString("30"));
+}
+
 void TestLinkDialog::fileListAndThumbnail()
 {
     PictureFolder pictures;
@@ -462,7 +518,7 @@ void TestLinkDialog::fileListAndThumbnail()
 
     control<FileListBox>(t.d, "File1")->setCurrentRow(0);
     QCOMPARE(t.f.services.messages.size(), 1);
-    QCOMPARE(t.f.services.lastMessage(), QString("Cant load file1.filename"));
+    QCOMPARE(t.f.services.lastMessage(), QString("\"broken.gif\" is not a picture Quorvin can show."));
     QCOMPARE(t.f.services.messages.last().icon, MsgIcon::Critical);
     QCOMPARE(control<PictureBox>(t.d, "Picture1")->picture().size(), QSize(30, 20));
 

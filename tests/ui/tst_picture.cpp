@@ -155,6 +155,10 @@ private Q_SLOTS:
     void previewAtItsOwnSize();
     void undecodableFileKeepsThePreview();
     void selectAndDoubleClick();
+    void chosenPictureGivesItsSize_data();
+    void chosenPictureGivesItsSize();
+    void anotherPictureBringsItsOwnSize();
+    void editKeepsThePagesSize();
     void sunExample_data();
     void sunExample();
     void refusals_data();
@@ -228,7 +232,7 @@ void TestPictureDialog::undecodableFileKeepsThePreview()
     const qint64 shown = preview->picture().cacheKey();
     highlight(d, "broken.gif");
     QCOMPARE(f.services.messages.size(), 1);
-    QCOMPARE(f.services.messages[0].text, QString("Cant load file1.filename"));
+    QCOMPARE(f.services.messages[0].text, QString("\"broken.gif\" is not a picture Quorvin can show."));
     QCOMPARE(f.services.messages[0].icon, MsgIcon::Critical);
     QCOMPARE(f.services.messages[0].buttons, MsgButtons::Ok);
     QCOMPARE(preview->picture().cacheKey(), shown);
@@ -269,6 +273,126 @@ void TestPictureDialog::selectAndDoubleClick()
     QCOMPARE(name->text(), QString("photo.jpg"));
     QCOMPARE(control<PictureBox>(d, "Picture1")->picture().size(), QSize(30, 20));
     QVERIFY(f.services.messages.isEmpty());
+}
+
+void TestPictureDialog::chosenPictureGivesItsSize_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("byDoubleClick");
+    QTest::addColumn<QString>("typedHeight");
+    QTest::addColumn<QString>("typedWidth");
+    QTest::addColumn<QString>("height");
+    QTest::addColumn<QString>("width");
+
+    QTest::newRow("GIF, Select") << "sun.gif" << false << ""
+                                 << ""
+                                 << "300"
+                                 << "400";
+    QTest::newRow("JPEG, double click") << "photo.jpg" << true << ""
+                                        << ""
+                                        << "20"
+                                        << "30";
+    QTest::newRow("upper-case name") << "UPPER.JPG" << false << ""
+                                     << ""
+                                     << "20"
+                                     << "30";
+    QTest::newRow("typed height stays") << "photo.jpg" << false << "45"
+                                        << ""
+                                        << "45"
+                                        << "30";
+    QTest::newRow("typed width stays") << "sun.gif" << true << ""
+                                       << "7"
+                                       << "300"
+                                       << "7";
+    QTest::newRow("both typed") << "sun.gif" << false << "1"
+                                << "2"
+                                << "1"
+                                << "2";
+    QTest::newRow("no picture") << "broken.gif" << false << ""
+                                << ""
+                                << ""
+                                << "";
+}
+
+void TestPictureDialog::chosenPictureGivesItsSize()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, byDoubleClick);
+    QFETCH(QString, typedHeight);
+    QFETCH(QString, typedWidth);
+    QFETCH(QString, height);
+    QFETCH(QString, width);
+
+    PictureFolder folder;
+    UiFixture f;
+    PictureDialog *d = open(f);
+    QTest::keyClicks(control<QLineEdit>(d, "Text1"), typedHeight);
+    QTest::keyClicks(control<QLineEdit>(d, "Text2"), typedWidth);
+    highlight(d, file);
+    if (byDoubleClick) {
+        auto *list = control<FileListBox>(d, "File1");
+        Q_EMIT list->itemDoubleClicked(list->currentItem());
+    } else {
+        click(d, "Command3");
+    }
+    QCOMPARE(control<QLabel>(d, "Label2")->text(), file);
+    QCOMPARE(control<QLineEdit>(d, "Text1")->text(), height);
+    QCOMPARE(control<QLineEdit>(d, "Text2")->text(), width);
+    // The border is the user's to say.
+    QVERIFY(control<QLineEdit>(d, "Text4")->text().isEmpty());
+}
+
+// A size the dialog filled in follows the next picture chosen; one the user typed stays.
+void TestPictureDialog::anotherPictureBringsItsOwnSize()
+{
+    PictureFolder folder;
+    UiFixture f;
+    PictureDialog *d = open(f);
+    auto *height = control<QLineEdit>(d, "Text1");
+    auto *width = control<QLineEdit>(d, "Text2");
+    highlight(d, "sun.gif");
+    click(d, "Command3");
+    QCOMPARE(height->text(), QString("300"));
+    highlight(d, "photo.jpg");
+    click(d, "Command3");
+    QCOMPARE(height->text(), QString("20"));
+    QCOMPARE(width->text(), QString("30"));
+    width->selectAll();
+    QTest::keyClicks(width, "55");
+    highlight(d, "sun.gif");
+    click(d, "Command3");
+    QCOMPARE(height->text(), QString("300"));
+    QCOMPARE(width->text(), QString("55"));
+    // A file that is no picture leaves both as they are.
+    highlight(d, "broken.gif");
+    click(d, "Command3");
+    QCOMPARE(height->text(), QString("300"));
+    QCOMPARE(width->text(), QString("55"));
+    fill(d, height->text(), width->text(), "0", "", "k");
+    click(d, "Command1");
+    QCOMPARE(f.main()->page().htmlText(),
+             QString("<!--k--><IMG SRC = broken.gif WIDTH = 55 HEIGHT = 300 ALT = \"\" BORDER = 0>\r\n"));
+}
+
+// The size a picture has on the page stays when Edit chooses another file for it.
+void TestPictureDialog::editKeepsThePagesSize()
+{
+    PictureFolder folder;
+    UiFixture f;
+    MainWindow *w = f.main();
+    PageDocument &page = w->page();
+    page.setHtmlText(Head + Sun + "\r\n");
+    page.setGuideText(SunGuide + "\r\n");
+    page.setEntries({SunEntry});
+    control<QListWidget>(w, "List1")->setCurrentRow(0);
+    click(w, "Command17");
+    PictureDialog *d = f.registry.existing<PictureDialog>();
+    QVERIFY(d && d->isVisible());
+    highlight(d, "photo.jpg");
+    click(d, "Command3");
+    QCOMPARE(control<QLabel>(d, "Label2")->text(), QString("photo.jpg"));
+    QCOMPARE(control<QLineEdit>(d, "Text1")->text(), QString("40"));
+    QCOMPARE(control<QLineEdit>(d, "Text2")->text(), QString("60"));
 }
 
 void TestPictureDialog::sunExample_data()

@@ -10,11 +10,17 @@
 #include "WindowWiring.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QMap>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 using namespace qv;
+
+Q_DECLARE_METATYPE(qv::MsgIcon)
 
 namespace {
 
@@ -48,8 +54,39 @@ void doubleClickFile(FileListBox *list, const QString &name)
 // Opens "Select Web Browser" from the main window, as the user does.
 BrowserDialog *openViewer(UiFixture &f)
 {
-    click(f.main(), "Command4");
+    click(f.main(), "BrowserButton");
     return f.registry.existing<BrowserDialog>();
+}
+
+const QString Programs = QStringLiteral("/usr/bin");
+
+// A stand-in for a web browser: it writes the path it was given and what that file holds.
+QString makeRecordingBrowser(const QString &folder, const QString &record)
+{
+    const QString script = QDir(folder).filePath("browser");
+    put(script,
+        "#!/bin/sh\nprintf '%s\\n' \"$1\" > '" + record.toUtf8() + ".part'\ncat \"$1\" >> '" + record.toUtf8() +
+            ".part'\nmv '" + record.toUtf8() + ".part' '" + record.toUtf8() + "'\n",
+        true);
+    return script;
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Every file of a folder and its subfolders with what it holds.
+QMap<QString, QByteArray> folderContents(const QString &folder)
+{
+    QMap<QString, QByteArray> contents;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        contents.insert(path, readAll(path));
+    }
+    return contents;
 }
 
 } // namespace
@@ -78,6 +115,12 @@ private Q_SLOTS:
     void exitViewerMaximisesTheMainWindow();
     void drives();
     void realBrowserGetsAPathWithBlanks();
+    void previewShowsTheUnsavedPage_data();
+    void previewShowsTheUnsavedPage();
+    void previewWithoutABrowser_data();
+    void previewWithoutABrowser();
+    void previewFailures_data();
+    void previewFailures();
 
 private:
     QString m_home;
@@ -112,13 +155,14 @@ void TestPreview::creation()
     QCOMPARE(control<FileListBox>(p, "File1")->pattern(), QString("*.exe;*.com;*.bat"));
     QCOMPARE(control<FileListBox>(p, "File2")->pattern(), QString("*.htm"));
     const QString here = QDir::currentPath();
-    QCOMPARE(control<DirListBox>(p, "Dir1")->path(), here);
+    // Browsers are looked for among the programs; pages where the user works.
+    QCOMPARE(control<DirListBox>(p, "Dir1")->path(), Programs);
     QCOMPARE(control<DirListBox>(p, "Dir2")->path(), here);
-    QCOMPARE(control<FileListBox>(p, "File1")->path(), here);
+    QCOMPARE(control<FileListBox>(p, "File1")->path(), Programs);
     QCOMPARE(control<FileListBox>(p, "File2")->path(), here);
     QCOMPARE(control<QLabel>(p, "Label3")->text(), QString());
     QCOMPARE(control<QLabel>(p, "Label4")->text(), QString());
-    QCOMPARE(control<DriveListBox>(p, "Drive1")->currentDrive(), control<DriveListBox>(p, "Drive1")->driveOf(here));
+    QCOMPARE(control<DriveListBox>(p, "Drive1")->currentDrive(), control<DriveListBox>(p, "Drive1")->driveOf(Programs));
     QVERIFY(control<QLabel>(p, "Label4")->wordWrap());
     QCOMPARE(control<FileListBox>(p, "File1")->geometry(), QRect(tw(2175), tw(840), tw(2175), tw(1815)));
     QCOMPARE(control<DriveListBox>(p, "Drive2")->geometry(), QRect(tw(4560), tw(3000), tw(4245), tw(315)));
@@ -193,6 +237,7 @@ void TestPreview::fileLists()
     QDir::setCurrent(dir.path());
     UiFixture f;
     BrowserDialog *p = openViewer(f);
+    control<DirListBox>(p, "Dir1")->setPath(dir.path());
     QCOMPARE(itemsOf(control<FileListBox>(p, "File1")).contains(name), browserList);
     QCOMPARE(itemsOf(control<FileListBox>(p, "File2")).contains(name), pageList);
     QVERIFY(!itemsOf(control<FileListBox>(p, "File1")).contains("sub.html"));
@@ -462,7 +507,7 @@ void TestPreview::realBrowserGetsAPathWithBlanks()
     wireWindows(registry, dir.filePath("recovery"));
     registry.get<MainWindow>()->show();
     MainWindow *w = registry.existing<MainWindow>();
-    QTest::mouseClick(control<QPushButton>(w, "Command4"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(w, "BrowserButton"), Qt::LeftButton);
     BrowserDialog *p = registry.existing<BrowserDialog>();
     QVERIFY(p);
     control<DirListBox>(p, "Dir1")->setPath(QFileInfo(script).path());
@@ -475,6 +520,134 @@ void TestPreview::realBrowserGetsAPathWithBlanks()
         return result.open(QIODevice::ReadOnly) ? result.readAll() : QByteArray();
     };
     QTRY_COMPARE_WITH_TIMEOUT(written(), page.toUtf8() + "\n", 10000);
+}
+
+void TestPreview::previewShowsTheUnsavedPage_data()
+{
+    QTest::addColumn<bool>("chosenNow"); // chosen in Select Web Browser, else kept as the default
+    QTest::newRow("default browser") << false;
+    QTest::newRow("browser chosen in this run") << true;
+}
+
+// Preview shows the page as it is on screen, unsaved changes included, in the chosen browser;
+// the user's files stay as they were.
+void TestPreview::previewShowsTheUnsavedPage()
+{
+    QFETCH(bool, chosenNow);
+    QTemporaryDir work;
+    QTemporaryDir tools;
+    const QString record = tools.filePath("record.txt");
+    const QString browser = makeRecordingBrowser(tools.path(), record);
+    if (!chosenNow)
+        put(work.filePath("defbrows.dat"), browser.toUtf8() + "\r\n");
+    QDir::setCurrent(work.path());
+    UiFixture f;
+    f.services.runsPrograms = true;
+    f.startPage("Mine");
+    MainWindow *w = f.main();
+    const QString pagePath = work.filePath("my page.html");
+    QVERIFY(w->writePageFiles(pagePath));
+    w->setFileLabel(pagePath);
+    w->page().insertHtml("<P>Not saved yet</P>\r\n");
+    if (chosenNow) {
+        BrowserDialog *p = openViewer(f);
+        control<DirListBox>(p, "Dir1")->setPath(tools.path());
+        doubleClickFile(control<FileListBox>(p, "File1"), "browser");
+        click(p, "Command2");
+    }
+    const QMap<QString, QByteArray> before = folderContents(work.path());
+
+    click(w, "Command4");
+    QCOMPARE(f.services.programs.size(), 1);
+    QCOMPARE(f.services.programs[0].program, browser);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record), 10000);
+    const QByteArray recorded = readAll(record);
+    const QString given = QString::fromUtf8(recorded.left(recorded.indexOf('\n')));
+    QCOMPARE(f.services.programs[0].arguments, QStringList{given});
+    QVERIFY2(!given.startsWith(work.path()), qPrintable(given));
+    QCOMPARE(QFileInfo(given).fileName(), QString("my page.html"));
+    const QByteArray shown = recorded.mid(recorded.indexOf('\n') + 1);
+    QVERIFY(shown.contains("<TITLE>Mine</TITLE>"));
+    QVERIFY(shown.contains("<P>Not saved yet</P>\r\n"));
+    // Its links and pictures are found in the page's own folder.
+    QVERIFY2(shown.contains("<BASE HREF=\"" + QUrl::fromLocalFile(work.path() + "/").toEncoded() + "\">"),
+             shown.constData());
+    QCOMPARE(folderContents(work.path()), before);
+    QVERIFY(!readAll(pagePath).contains("Not saved yet"));
+    QVERIFY(f.services.urls.isEmpty());
+    QVERIFY(f.services.messages.isEmpty());
+}
+
+void TestPreview::previewWithoutABrowser_data()
+{
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("Preview button") << false;
+    QTest::newRow("F12") << true;
+}
+
+// With no browser chosen, the page goes to the desktop's own web browser; F12 does what the
+// button does, and the button's tooltip says so.
+void TestPreview::previewWithoutABrowser()
+{
+    QFETCH(bool, byKey);
+    QTemporaryDir work;
+    QDir::setCurrent(work.path());
+    UiFixture f;
+    f.startPage("Untitled yet");
+    MainWindow *w = f.main();
+    w->page().insertHtml("<P>Typed just now</P>\r\n");
+    QVERIFY(control<QPushButton>(w, "Command4")->toolTip().contains("F12"));
+    if (byKey) {
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QTest::keyClick(w, Qt::Key_F12);
+    } else {
+        click(w, "Command4");
+    }
+    QCOMPARE(f.services.urls.size(), 1);
+    const QUrl url = f.services.urls[0];
+    QVERIFY(url.isLocalFile());
+    QCOMPARE(QFileInfo(url.toLocalFile()).fileName(), QString("untitled.html"));
+    const QByteArray shown = readAll(url.toLocalFile());
+    QVERIFY(shown.contains("<TITLE>Untitled yet</TITLE>"));
+    QVERIFY(shown.contains("<P>Typed just now</P>"));
+    // An unsaved page's pictures are looked for in the start folder.
+    QVERIFY(shown.contains("<BASE HREF=\"" + QUrl::fromLocalFile(work.path() + "/").toEncoded() + "\">"));
+    QVERIFY(f.services.programs.isEmpty());
+    QVERIFY(f.services.messages.isEmpty());
+    QCOMPARE(QDir(work.path()).entryList(QDir::Files), QStringList());
+    QCOMPARE(f.registry.existing<BrowserDialog>() ? f.registry.existing<BrowserDialog>()->isVisible() : false, false);
+}
+
+void TestPreview::previewFailures_data()
+{
+    QTest::addColumn<bool>("withBrowser");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<MsgIcon>("icon");
+    QTest::newRow("browser that can't start")
+        << true << "The web browser could not be started: /nowhere/browser" << MsgIcon::Critical;
+    QTest::newRow("desktop without a browser")
+        << false << "The desktop has no web browser to show the page in.\nChoose one with \"Web Browser...\"."
+        << MsgIcon::Exclamation;
+}
+
+void TestPreview::previewFailures()
+{
+    QFETCH(bool, withBrowser);
+    QFETCH(QString, message);
+    QFETCH(MsgIcon, icon);
+    QTemporaryDir work;
+    if (withBrowser)
+        put(work.filePath("defbrows.dat"), "/nowhere/browser\r\n");
+    QDir::setCurrent(work.path());
+    UiFixture f;
+    f.services.programStarts = false;
+    f.services.urlOpens = false;
+    f.startPage();
+    click(f.main(), "Command4");
+    QCOMPARE(f.services.messages.size(), 1);
+    QCOMPARE(f.services.messages[0].text, message);
+    QCOMPARE(f.services.messages[0].icon, icon);
 }
 
 QTEST_MAIN(TestPreview)

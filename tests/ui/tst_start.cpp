@@ -626,7 +626,7 @@ void TestStart::previewAndItsFailure()
 
     QTest::mouseClick(control<FileListBox>(w, "File1")->viewport(), Qt::LeftButton, {}, rowPoint(w, "broken.gif"));
     QCOMPARE(f.services.messages.size(), 1);
-    QCOMPARE(f.services.messages[0].text, QString("Cant load file1.filename"));
+    QCOMPARE(f.services.messages[0].text, QString("\"broken.gif\" is not a picture Quorvin can show."));
     QCOMPARE(f.services.messages[0].icon, MsgIcon::Critical);
     QCOMPARE(control<FileListBox>(w, "File1")->fileName(), QString("broken.gif"));
     QCOMPARE(control<QLineEdit>(w, "Text2")->text(), QString("kept.gif"));

@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -148,29 +149,40 @@ void TestStartup::splashWaits()
     QVERIFY(!f.registry.hasEnded());
 }
 
+// What the font boxes show first: the families every visitor's computer has.
+const QStringList Common = {"Arial", "Courier New", "Georgia", "Times New Roman", "Verdana"};
+
 void TestStartup::fontLoading_data()
 {
     QTest::addColumn<QStringList>("fonts");
+    QTest::addColumn<QStringList>("others"); // what the boxes show below the line, in order
 
     QStringList many;
     for (int i = 0; i < 120; ++i)
         many << QStringLiteral("Font %1").arg(119 - i, 3, 10, QLatin1Char('0'));
-    QTest::newRow("120 fonts in reverse order") << many;
+    const QStringList manySorted = sortedAsShown(many);
+    QTest::newRow("120 fonts in reverse order") << many << manySorted;
 
     QStringList shuffled = many;
     std::shuffle(shuffled.begin(), shuffled.end(), *QRandomGenerator::global());
-    QTest::newRow("120 fonts shuffled") << shuffled;
+    QTest::newRow("120 fonts shuffled") << shuffled << manySorted;
 
-    QTest::newRow("duplicates kept") << QStringList{"Verdana", "Arial", "Verdana", "courier", "Arial Black"};
+    QTest::newRow("each family once") << QStringList{"Verdana", "Arial", "Verdana", "courier", "Arial Black", "COURIER"}
+                                      << QStringList{"Arial Black", "courier"};
+    QTest::newRow("foundries dropped") << QStringList{"C059 [UKWN]",       "C059 [urw]",  "Nimbus Sans [UKWN]",
+                                                      "Nimbus Sans [urw]", "DejaVu Sans", "Times New Roman [Monotype]"}
+                                       << QStringList{"C059", "DejaVu Sans", "Nimbus Sans"};
     QTest::newRow("letter case does not sort apart")
-        << QStringList{"zapf", "Arial", "bitstream", "Courier", "DejaVu Sans"};
-    QTest::newRow("one font") << QStringList{"Arial"};
-    QTest::newRow("with Times New Roman") << QStringList{"Times New Roman", "Arial", "Tahoma"};
+        << QStringList{"zapf", "Arial", "bitstream", "Courier", "DejaVu Sans"}
+        << QStringList{"bitstream", "Courier", "DejaVu Sans", "zapf"};
+    QTest::newRow("only common ones") << QStringList{"Arial", "Georgia"} << QStringList{};
+    QTest::newRow("with Times New Roman") << QStringList{"Times New Roman", "Arial", "Tahoma"} << QStringList{"Tahoma"};
 }
 
 void TestStartup::fontLoading()
 {
     QFETCH(QStringList, fonts);
+    QFETCH(QStringList, others);
     UiFixture f;
     f.services.fonts = fonts;
     SplashWindow *splash = f.registry.get<SplashWindow>();
@@ -179,10 +191,27 @@ void TestStartup::fontLoading()
 
     QCOMPARE(control<QProgressBar>(splash, "pb")->maximum(), int(fonts.size()) - 1);
     QCOMPARE(control<QProgressBar>(splash, "pb")->value(), int(fonts.size()) - 1);
-    const QStringList expected = sortedAsShown(fonts);
-    for (QComboBox *combo : {static_cast<QComboBox *>(control<SortedCombo>(f.registry.get<TextDialog>(), "Combo1")),
-                             static_cast<QComboBox *>(control<SortedCombo>(f.registry.get<LinkDialog>(), "Combo1"))}) {
-        QCOMPARE(comboItems(combo), expected);
+    for (QComboBox *combo : {control<QComboBox>(f.registry.get<TextDialog>(), "Combo1"),
+                             control<QComboBox>(f.registry.get<LinkDialog>(), "Combo1")}) {
+        // The common five, a line (an empty entry that the box draws as a separator), the rest.
+        const QStringList items = comboItems(combo);
+        QCOMPARE(items.mid(0, 5), Common);
+        if (others.isEmpty()) {
+            QCOMPARE(items.size(), 5);
+        } else {
+            QCOMPARE(items.at(5), QString());
+            QCOMPARE(combo->itemData(5, Qt::AccessibleDescriptionRole).toString(), QString("separator"));
+            QCOMPARE(items.mid(6), others);
+        }
+        // No family twice, whatever its letter case; no foundry in brackets.
+        QSet<QString> seen;
+        for (const QString &item : items) {
+            QVERIFY2(!item.contains('[') && !item.contains(']'), qPrintable(item));
+            if (item.isEmpty())
+                continue;
+            QVERIFY2(!seen.contains(item.toCaseFolded()), qPrintable(item));
+            seen.insert(item.toCaseFolded());
+        }
         QCOMPARE(combo->currentText(), QString("Times New Roman"));
     }
 }
@@ -324,7 +353,7 @@ void TestStartup::startPageHelper()
     QCOMPARE(main->windowTitle(), QString("Quorvin - (Helper)[*]"));
     QVERIFY(main->page().htmlText().startsWith("<HEAD>\r\n<TITLE>Helper</TITLE>\r\n"));
     QVERIFY(!f.registry.get<StartUpWizard>()->isVisible());
-    QVERIFY(control<SortedCombo>(f.registry.get<TextDialog>(), "Combo1")->count() > 0);
+    QVERIFY(control<QComboBox>(f.registry.get<TextDialog>(), "Combo1")->count() > 0);
 }
 
 QTEST_MAIN(TestStartup)

@@ -2,6 +2,8 @@
 
 #include "Twips.h"
 
+#include <QRegularExpressionValidator>
+
 namespace qv {
 
 QLabel *makeLabel(QWidget *parent, const char *name, const QString &caption, int left, int top, int width, int height)
@@ -34,6 +36,16 @@ QLineEdit *makeLineEdit(QWidget *parent, const char *name, const QString &access
     auto *t = named(new QLineEdit(parent), name, accessible);
     placeTw(t, left, top, width, height);
     return t;
+}
+
+void acceptDigitsOnly(QLineEdit *box, bool orPercent)
+{
+    // Only the plain digits: a digit class or an integer validator in the desktop's language
+    // would also let in digits of other scripts, signs or group separators.
+    static const QRegularExpression digits(QStringLiteral("[0-9]*"));
+    static const QRegularExpression digitsOrPercent(QStringLiteral("[0-9]*%?"));
+    box->setValidator(new QRegularExpressionValidator(orPercent ? digitsOrPercent : digits, box));
+    box->setInputMethodHints(box->inputMethodHints() | Qt::ImhDigitsOnly);
 }
 
 } // namespace qv

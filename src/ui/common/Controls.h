@@ -25,6 +25,11 @@ QPushButton *makeButton(QWidget *parent, const char *name, const QString &captio
                         int height = 375);
 QCheckBox *makeCheck(QWidget *parent, const char *name, const QString &caption, int left, int top, int width,
                      int height = 285);
+// A box for a number of pixels, lines, characters or times: it takes digits only, typed or
+// pasted (with orPercent, one "%" may follow them: a share of the page's width). What the
+// program puts in, such as a value read back from a page, shows as it is.
+void acceptDigitsOnly(QLineEdit *box, bool orPercent = false);
+
 QLineEdit *makeLineEdit(QWidget *parent, const char *name, const QString &accessible, int left, int top, int width,
                         int height = 315);
 

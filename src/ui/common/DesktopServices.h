@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 namespace qv {
 
@@ -37,6 +38,9 @@ public:
     virtual void showHelp(const QString &book, const QString &keyword) = 0;
     // Starts a program with its arguments, never through a shell; false when it could not start.
     virtual bool startProgram(const QString &program, const QStringList &arguments) = 0;
+    // Opens an address with the desktop's own program for it (a page: its default web browser);
+    // false when the desktop has none.
+    virtual bool openUrl(const QUrl &url) = 0;
     // The installed font names, duplicates kept.
     virtual QStringList fontNames() = 0;
     // Hourglass while a long step runs.

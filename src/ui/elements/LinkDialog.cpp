@@ -5,9 +5,10 @@
 #include "Controls.h"
 #include "ElementLookup.h"
 #include "FileListBox.h"
+#include "FontCombo.h"
 #include "PageHost.h"
 #include "PictureBox.h"
-#include "SortedCombo.h"
+#include "PictureElement.h"
 #include "TextBoxStore.h"
 #include "Twips.h"
 #include "WindowRegistry.h"
@@ -113,7 +114,7 @@ void LinkDialog::buildControls()
 
     auto *fontTab = new QWidget;
     auto *fontLabel = makeLabel(fontTab, Names::FontLabel, QStringLiteral("&Font:"), 240, 180, 3600, 240);
-    m_fontCombo = named(new SortedCombo(fontTab), Names::FontCombo, QStringLiteral("Font"));
+    m_fontCombo = named(new FontCombo(fontTab), Names::FontCombo, QStringLiteral("Font"));
     placeTw(m_fontCombo, 240, 420, 3600, 315);
     m_fontCombo->setEditText(TimesNewRoman);
     fontLabel->setBuddy(m_fontCombo);
@@ -171,6 +172,9 @@ void LinkDialog::buildControls()
     auto *borderLabel = makeLabel(m_picturePanel, Names::BorderLabel, QStringLiteral("Border:"), 105, 3120, 840, 240);
     m_borderBox = makeLineEdit(m_picturePanel, Names::BorderBox, QStringLiteral("Border"), 960, 3090, 960);
     borderLabel->setBuddy(m_borderBox);
+    for (QLineEdit *number : {m_heightBox, m_widthBox, m_borderBox})
+        acceptDigitsOnly(number);
+    m_sizeBoxes.emplace(m_heightBox, m_widthBox);
     m_pictureCenteredCheck =
         makeCheck(m_picturePanel, Names::PictureCenteredCheck, QStringLiteral("Centered"), 2205, 3105, 1860);
     auto *altLabel =
@@ -205,7 +209,7 @@ void LinkDialog::buildControls()
     connect(m_sizeCombo, &QComboBox::activated, this, [this] { previewSize(m_sizeCombo->currentText()); });
     connect(m_fileList, &QListWidget::itemSelectionChanged, this, &LinkDialog::onFileClicked);
     connect(m_fileList, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem *item) { m_chosenFileLabel->setText(item->text()); });
+            [this](QListWidgetItem *item) { choosePicture(item->text()); });
 }
 
 void LinkDialog::showAt(int width)
@@ -239,14 +243,14 @@ void LinkDialog::setUsePicture(bool use)
     m_settingsTabs->setTabEnabled(1, !use);
 }
 
-void LinkDialog::addFontName(const QString &name)
+void LinkDialog::setFontFamilies(const FontFamilies &families)
 {
-    m_fontCombo->addSorted(name);
+    m_fontCombo->setFamilies(families);
 }
 
-QStringList LinkDialog::fontNames() const
+const FontFamilies &LinkDialog::fontFamilies() const
 {
-    return m_fontCombo->items();
+    return m_fontCombo->families();
 }
 
 void LinkDialog::setFontFace(const QString &face)
@@ -342,6 +346,7 @@ void LinkDialog::resetForNewLink()
     for (QLineEdit *t : {m_addressBox, m_captionBox, m_keywordBox, m_heightBox, m_widthBox, m_borderBox})
         t->clear();
     m_altBox->clear();
+    m_sizeBoxes->forget();
     m_fontCombo->setEditText(TimesNewRoman);
     m_sizeCombo->setEditText(QStringLiteral("4"));
     // The preview follows the boxes it was reset with.
@@ -421,12 +426,19 @@ void LinkDialog::onFileClicked()
     if (path.isEmpty())
         return;
     if (!m_thumbnailBox->loadFile(path))
-        m_registry.services().message(QStringLiteral("Cant load file1.filename"), MsgIcon::Critical, MsgButtons::Ok);
+        m_registry.services().message(notAPictureMessage(path), MsgIcon::Critical, MsgButtons::Ok);
 }
 
 void LinkDialog::onSelectFile()
 {
-    m_chosenFileLabel->setText(m_fileList->fileName());
+    choosePicture(m_fileList->fileName());
+}
+
+void LinkDialog::choosePicture(const QString &fileName)
+{
+    m_chosenFileLabel->setText(fileName);
+    if (!fileName.isEmpty())
+        m_sizeBoxes->fillFrom(QDir(m_fileList->path()).filePath(fileName));
 }
 
 void LinkDialog::onBrowse()

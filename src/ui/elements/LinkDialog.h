@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LinkElement.h"
+#include "PictureSizeBoxes.h"
 
 #include <QDialog>
 #include <optional>
@@ -18,7 +19,8 @@ namespace qv {
 
 class WindowRegistry;
 class PageHost;
-class SortedCombo;
+class FontCombo;
+struct FontFamilies;
 class FileListBox;
 class PictureBox;
 
@@ -96,9 +98,9 @@ public:
     // click does not). Gives the name of the caption's picture when the preview cannot show it.
     std::optional<QString> prepareEdit(const QString &entry, bool previewCaptionFace);
 
-    // The font list, filled with the installed fonts at start-up.
-    void addFontName(const QString &name);
-    QStringList fontNames() const;
+    // The font list, filled with the installed families at start-up.
+    void setFontFamilies(const FontFamilies &families);
+    const FontFamilies &fontFamilies() const;
     void setFontFace(const QString &face);
 
     // Puts an address into the address box (the address book's Ok).
@@ -140,7 +142,7 @@ private:
     QRadioButton *m_fileOption = nullptr;
     // Tab "Font and Style": the caption's font face (filled with the installed fonts at
     // start-up), size and styles.
-    SortedCombo *m_fontCombo = nullptr;
+    FontCombo *m_fontCombo = nullptr;
     QComboBox *m_sizeCombo = nullptr;
     QCheckBox *m_boldCheck = nullptr;
     QCheckBox *m_italicsCheck = nullptr;
@@ -172,11 +174,15 @@ private:
     QLineEdit *m_heightBox = nullptr;
     QLineEdit *m_widthBox = nullptr;
     QLineEdit *m_borderBox = nullptr;
+    // Height and width take the chosen picture's size.
+    std::optional<PictureSizeBoxes> m_sizeBoxes;
     QCheckBox *m_pictureCenteredCheck = nullptr;
     QPlainTextEdit *m_altBox = nullptr; // the alternate caption
     // "Select": the highlighted file becomes the chosen one.
     QPushButton *m_selectButton = nullptr;
     void onSelectFile();
+    // The file becomes the chosen picture; its size goes into the empty size boxes.
+    void choosePicture(const QString &fileName);
     // "<< Back": narrows the dialog, hiding the picture panel.
     QPushButton *m_backButton = nullptr;
     void onBack();

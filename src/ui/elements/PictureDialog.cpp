@@ -81,6 +81,9 @@ PictureDialog::PictureDialog(WindowRegistry &registry, PageHost &host)
     m_borderBox = named(new QLineEdit(this), Names::BorderBox, QStringLiteral("Border Width"));
     placeTw(m_borderBox, 4800, 1770, 2200, 315);
     borderLabel->setBuddy(m_borderBox);
+    for (QLineEdit *number : {m_heightBox, m_widthBox, m_borderBox})
+        acceptDigitsOnly(number);
+    m_sizeBoxes.emplace(m_heightBox, m_widthBox);
     m_centeredCheck =
         named(new QCheckBox(QStringLiteral("Centered"), this), Names::CenteredCheck, QStringLiteral("Centered"));
     placeTw(m_centeredCheck, 7220, 1785, 2200, 285);
@@ -191,12 +194,15 @@ void PictureDialog::onFileChosen()
     if (name.isEmpty())
         return;
     if (!loadPreview(name))
-        m_registry.services().message(QStringLiteral("Cant load file1.filename"), MsgIcon::Critical, MsgButtons::Ok);
+        m_registry.services().message(notAPictureMessage(name), MsgIcon::Critical, MsgButtons::Ok);
 }
 
 void PictureDialog::onSelect()
 {
-    m_chosenFileLabel->setText(m_fileList->fileName());
+    const QString name = m_fileList->fileName();
+    m_chosenFileLabel->setText(name);
+    if (!name.isEmpty())
+        m_sizeBoxes->fillFrom(QDir(m_fileList->path()).filePath(name));
 }
 
 void PictureDialog::onOk()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PictureElement.h"
+#include "PictureSizeBoxes.h"
 
 #include <QDialog>
 #include <optional>
@@ -83,6 +84,8 @@ private:
     QLineEdit *m_heightBox = nullptr;
     QLineEdit *m_widthBox = nullptr;
     QLineEdit *m_borderBox = nullptr;
+    // Height and width take the chosen picture's size.
+    std::optional<PictureSizeBoxes> m_sizeBoxes;
     QCheckBox *m_centeredCheck = nullptr;
     QLineEdit *m_altBox = nullptr; // the alternate caption
     QLineEdit *m_keywordBox = nullptr;

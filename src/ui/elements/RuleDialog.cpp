@@ -46,6 +46,9 @@ RuleDialog::RuleDialog(WindowRegistry &registry, PageHost &host) : QDialog(nullp
     m_widthBox = named(new QLineEdit(this), Names::WidthBox, QStringLiteral("Width"));
     placeTw(m_widthBox, 1140, 1830, 1500, 315);
     m_widthLabel->setBuddy(m_widthBox);
+    // A rule's width may also be a share of the page's: "80%".
+    acceptDigitsOnly(m_heightBox);
+    acceptDigitsOnly(m_widthBox, true);
 
     auto *colourLabel =
         named(new QLabel(QStringLiteral("Colour:"), this), Names::ColourLabel, QStringLiteral("Colour"));

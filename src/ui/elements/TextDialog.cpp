@@ -5,6 +5,7 @@
 #include "ControlColours.h"
 #include "Controls.h"
 #include "ElementLookup.h"
+#include "FontCombo.h"
 #include "PageHost.h"
 #include "SortedCombo.h"
 #include "TextBoxStore.h"
@@ -74,7 +75,7 @@ void TextDialog::buildControls()
     m_textBox->setFont(sample);
     placeTw(m_textBox, 120, 120, 5115, 1695);
 
-    m_fontCombo = new SortedCombo(this);
+    m_fontCombo = new FontCombo(this);
     m_fontCombo->setObjectName(QLatin1String(Names::FontCombo));
     m_fontCombo->setEditText(DefaultFace);
     placeTw(m_fontCombo, 840, 1935, 2655, 315);
@@ -145,14 +146,14 @@ void TextDialog::setMode(const QString &mode)
     m_modeLabel->setText(mode);
 }
 
-void TextDialog::addFontName(const QString &name)
+void TextDialog::setFontFamilies(const FontFamilies &families)
 {
-    m_fontCombo->addSorted(name);
+    m_fontCombo->setFamilies(families);
 }
 
-QStringList TextDialog::fontNames() const
+const FontFamilies &TextDialog::fontFamilies() const
 {
-    return m_fontCombo->items();
+    return m_fontCombo->families();
 }
 
 void TextDialog::setFontFace(const QString &face)

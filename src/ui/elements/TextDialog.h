@@ -16,7 +16,9 @@ namespace qv {
 
 class WindowRegistry;
 class PageHost;
+class FontCombo;
 class SortedCombo;
+struct FontFamilies;
 class TextStore;
 struct TextElement;
 
@@ -76,9 +78,9 @@ public:
     // of the table).
     void setPageTextColour(const QColor &back, const QColor &fore, const QString &colourName);
 
-    // The font list, filled with the installed fonts at start-up.
-    void addFontName(const QString &name);
-    QStringList fontNames() const;
+    // The font list, filled with the installed families at start-up.
+    void setFontFamilies(const FontFamilies &families);
+    const FontFamilies &fontFamilies() const;
     void setFontFace(const QString &face);
 
     // The sample follows the choices; these set it directly.
@@ -98,7 +100,7 @@ private:
     // The text, and the sample: it shows the text in the chosen face, size, colour and styles.
     QPlainTextEdit *m_textBox = nullptr;
     // Font face, filled with the installed fonts at start-up.
-    SortedCombo *m_fontCombo = nullptr;
+    FontCombo *m_fontCombo = nullptr;
     // "!": the font advice.
     QPushButton *m_adviceButton = nullptr;
     void onAdvice();

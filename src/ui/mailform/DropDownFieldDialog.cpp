@@ -1,5 +1,6 @@
 #include "DropDownFieldDialog.h"
 
+#include "Controls.h"
 #include "TextBoxStore.h"
 #include "Twips.h"
 #include "WindowRegistry.h"
@@ -34,6 +35,7 @@ DropDownFieldDialog::DropDownFieldDialog(WindowRegistry &registry)
 {
     m_nameBox = lineRow(m_fieldFrame, Names::NameLabel, QStringLiteral("Name:"), Names::NameBox, 0);
     m_heightBox = lineRow(m_fieldFrame, Names::HeightLabel, QStringLiteral("Height:"), Names::HeightBox, 1);
+    acceptDigitsOnly(m_heightBox);
 
     m_choiceList = new QListWidget(m_fieldFrame);
     m_choiceList->setObjectName(QLatin1String(Names::ChoiceList));

@@ -1,5 +1,6 @@
 #include "ScrollingTextFieldDialog.h"
 
+#include "Controls.h"
 #include "TextBoxStore.h"
 #include "Twips.h"
 
@@ -25,6 +26,8 @@ ScrollingTextFieldDialog::ScrollingTextFieldDialog(WindowRegistry &registry)
     valueLabel->setBuddy(m_valueBox);
     m_widthBox = lineRow(m_fieldFrame, Names::WidthLabel, QStringLiteral("Width in Characters:"), Names::WidthBox, 4);
     m_linesBox = lineRow(m_fieldFrame, Names::LinesLabel, QStringLiteral("Number of Lines:"), Names::LinesBox, 5);
+    acceptDigitsOnly(m_widthBox);
+    acceptDigitsOnly(m_linesBox);
     addCaptionAndPlacement(Names::CaptionLabel, Names::CaptionBox, Names::ButtonIsLabel);
     layOutFrames(rowTop(6) + 60, rowTop(3) + 60);
 }

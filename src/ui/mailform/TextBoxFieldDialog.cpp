@@ -1,5 +1,6 @@
 #include "TextBoxFieldDialog.h"
 
+#include "Controls.h"
 #include "Twips.h"
 
 #include <QCheckBox>
@@ -15,6 +16,7 @@ TextBoxFieldDialog::TextBoxFieldDialog(WindowRegistry &registry)
     m_nameBox = lineRow(m_fieldFrame, Names::NameLabel, QStringLiteral("Name:"), Names::NameBox, 0);
     m_valueBox = lineRow(m_fieldFrame, Names::ValueLabel, QStringLiteral("Initial Value:"), Names::ValueBox, 1);
     m_widthBox = lineRow(m_fieldFrame, Names::WidthLabel, QStringLiteral("Width in Characters:"), Names::WidthBox, 2);
+    acceptDigitsOnly(m_widthBox);
     m_passwordCheck = new QCheckBox(QStringLiteral("Password Field"), m_fieldFrame);
     m_passwordCheck->setObjectName(QLatin1String(Names::PasswordCheck));
     m_passwordCheck->setAccessibleName(m_passwordCheck->text());

@@ -25,6 +25,7 @@
 #include "Twips.h"
 #include "WindowRegistry.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QDir>
@@ -210,7 +211,15 @@ void MainWindow::buildControls()
         commandButton(Names::SaveAsButton, QStringLiteral("Save As..."), 7560, 4365, 1935, 285, &MainWindow::onSaveAs);
     m_previewButton = commandButton(Names::PreviewButton, QStringLiteral("Preview..."), 7560, 4665, 1935, 285,
                                     &MainWindow::onPreview);
-    m_quitButton = commandButton(Names::QuitButton, QStringLiteral("Quit"), 7560, 4980, 1935, 285, &MainWindow::quit);
+    m_previewButton->setToolTip(QStringLiteral("Preview (F12)"));
+    auto *previewKey = new QAction(this);
+    previewKey->setShortcut(Qt::Key_F12);
+    connect(previewKey, &QAction::triggered, this, &MainWindow::onPreview);
+    addAction(previewKey);
+    m_browserButton = commandButton(Names::BrowserButton, QStringLiteral("&Web Browser..."), 7560, 4965, 1935, 285,
+                                    &MainWindow::onBrowser);
+    m_browserButton->setToolTip(QStringLiteral("Choose the web browser that Preview uses"));
+    m_quitButton = commandButton(Names::QuitButton, QStringLiteral("Quit"), 7560, 5280, 1935, 285, &MainWindow::quit);
     // Save has nothing to write to until the page has a file.
     m_saveButton->setEnabled(false);
     // Undo and Redo of the whole page, under the file buttons; PageUndo handles them.
@@ -639,6 +648,11 @@ void MainWindow::onSaveAs()
 // Browser preview.
 
 void MainWindow::onPreview()
+{
+    m_registry.get<BrowserDialog>()->previewPage(fileLabel() == Untitled ? QString() : fileLabel());
+}
+
+void MainWindow::onBrowser()
 {
     m_registry.showModal(m_registry.get<BrowserDialog>());
 }

@@ -66,6 +66,8 @@ public:
         static constexpr char SaveAsButton[] = "Command10"; // "Save As..."
         static constexpr char PreviewButton[] = "Command4"; // "Preview..."
         static constexpr char QuitButton[] = "Command6";    // "Quit"
+        // "&Web Browser...": chooses the browser that Preview uses.
+        static constexpr char BrowserButton[] = "BrowserButton";
         // Help
         static constexpr char HelpHeading[] = "Label6";
         static constexpr char HelpOnHelpButton[] = "Command11"; // "Help on Help"
@@ -157,6 +159,7 @@ private:
     void onSave();
     void onSaveAs();
     void onPreview();
+    void onBrowser();
     QString chooseFile(bool save, const QString &title, const QString &filter, const QString &defaultExt);
     // The save dialog until a name is chosen whose files may be replaced; empty when cancelled.
     QString choosePageToSave(const QString &filter, const QString &defaultExt, bool htmBecomesHtml);
@@ -218,7 +221,8 @@ private:
     QPushButton *m_openButton = nullptr;    // onOpen
     QPushButton *m_saveButton = nullptr;    // onSave
     QPushButton *m_saveAsButton = nullptr;  // onSaveAs
-    QPushButton *m_previewButton = nullptr; // onPreview
+    QPushButton *m_previewButton = nullptr; // onPreview, and F12
+    QPushButton *m_browserButton = nullptr; // onBrowser
     QPushButton *m_quitButton = nullptr;    // quit
     // Undo and Redo of the whole page
     QPushButton *m_undoButton = nullptr; // PageUndo::undo

@@ -6,6 +6,7 @@
 #include "DesktopServices.h"
 #include "FileListBox.h"
 #include "PictureBox.h"
+#include "PictureElement.h"
 #include "SortedCombo.h"
 #include "Twips.h"
 
@@ -233,6 +234,7 @@ void PageHeadForm::buildChooser(const Layout &layout)
     placeAt(m_playFrame, layout.playFrame);
     m_loopBox = lineEditAt(this, Names::LoopBox, QStringLiteral("Loop"), layout.loopBox);
     m_loopBox->setText(QStringLiteral("1"));
+    acceptDigitsOnly(m_loopBox);
     m_loopBox->setAlignment(Qt::AlignRight);
     setBoxColours(m_loopBox, Qt::white, Qt::black);
     m_loopCaption = labelAt(this, layout.loopCaptionName, QStringLiteral("Loop"), layout.loopCaption);
@@ -366,7 +368,7 @@ void PageHeadForm::previewSelected()
     if (m_patternCaption->text() != PicturePattern || m_fileList->fileName().isEmpty())
         return;
     if (!showPreview(m_fileList->filePath()))
-        m_services.message(QStringLiteral("Cant load file1.filename"), MsgIcon::Critical);
+        m_services.message(notAPictureMessage(m_fileList->fileName()), MsgIcon::Critical);
 }
 
 bool PageHeadForm::showPreview(const QString &path)

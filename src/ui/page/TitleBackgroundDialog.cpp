@@ -6,10 +6,12 @@
 #include "PageHeadEdit.h"
 #include "PageHeadForm.h"
 #include "PageHost.h"
+#include "PictureElement.h"
 #include "Twips.h"
 #include "WindowRegistry.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 
 namespace qv {
@@ -139,8 +141,11 @@ void TitleBackgroundDialog::readBack()
         m_form->setBackgroundPicture(head.picture);
         m_pictureReadBack->setText(head.picture);
         // The name keeps the blank that separated it in the page; the file is found without it.
-        if (!m_form->showPreview(QDir::current().filePath(head.picture.trimmed())))
-            m_registry.services().message(QStringLiteral("Error: Can't open ") + head.picture, MsgIcon::Critical);
+        const QString path = QDir::current().filePath(head.picture.trimmed());
+        if (!m_form->showPreview(path))
+            m_registry.services().message(QFileInfo::exists(path) ? notAPictureMessage(path)
+                                                                  : QStringLiteral("Error: Can't open ") + head.picture,
+                                          MsgIcon::Critical);
     }
     if (head.hasSound) {
         m_form->setBackgroundSound(head.sound, head.loopsForever);

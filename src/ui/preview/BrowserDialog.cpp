@@ -4,6 +4,7 @@
 #include "DirListBox.h"
 #include "DriveListBox.h"
 #include "FileListBox.h"
+#include "PageDocument.h"
 #include "PageFiles.h"
 #include "PageHost.h"
 #include "ProgramIcon.h"
@@ -70,7 +71,7 @@ bool isLongHtmlName(const QFileInfo &file)
 } // namespace
 
 BrowserDialog::BrowserDialog(WindowRegistry &registry, PageHost &host)
-    : QDialog(nullptr), m_registry(registry), m_host(host)
+    : QDialog(nullptr), m_registry(registry), m_host(host), m_preview(registry.services())
 {
     setObjectName(QLatin1String(Names::Window));
     setWindowTitle(QStringLiteral("Select Web Browser"));
@@ -155,7 +156,9 @@ BrowserDialog::BrowserDialog(WindowRegistry &registry, PageHost &host)
     m_browserFileList->setPattern(QStringLiteral("*.exe;*.com;*.bat"));
     m_pageFileList->setAlsoShown(isLongHtmlName);
     m_pageFileList->setPattern(QStringLiteral("*.htm"));
-    m_browserFolderList->setPath(here);
+    // Browsers are found among the programs, not where the user keeps pages.
+    const QString programs = QStringLiteral("/usr/bin");
+    m_browserFolderList->setPath(QFileInfo(programs).isDir() ? programs : here);
     m_pageFolderList->setPath(here);
     m_browserFileList->setPath(m_browserFolderList->path());
     m_pageFileList->setPath(m_pageFolderList->path());
@@ -185,6 +188,11 @@ QString BrowserDialog::pageArgument() const
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
     return folder + m_pageFileList->fileName();
+}
+
+void BrowserDialog::previewPage(const QString &pagePath)
+{
+    m_preview.show(m_host.page().htmlText(), pagePath, startDir(), m_browserLabel->text());
 }
 
 void BrowserDialog::onOk()

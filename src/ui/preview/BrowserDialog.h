@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PagePreview.h"
+
 #include <QCheckBox>
 #include <QDialog>
 #include <QLabel>
@@ -46,6 +48,11 @@ public:
     // The page path that Ok passes: the page list's folder and its selected file.
     QString pageArgument() const;
 
+    // Preview: the page as it stands, unsaved changes included, in the browser chosen here (or
+    // kept as the default), else in the desktop's own. pagePath is the page's file, empty for a
+    // page never saved.
+    void previewPage(const QString &pagePath);
+
 Q_SIGNALS:
     // Ok with "Minimise Quorvin on Execute" ticked, just before the browser starts.
     void minimiseProgram();
@@ -75,6 +82,7 @@ private:
     QPushButton *m_okButton;
     QPushButton *m_exitButton;
     QPushButton *m_setDefaultButton;
+    PagePreview m_preview;
 };
 
 } // namespace qv

@@ -1,0 +1,33 @@
+#include "PagePreview.h"
+
+#include "DesktopServices.h"
+
+#include <QDir>
+#include <QUrl>
+
+namespace qv {
+
+PagePreview::PagePreview(DesktopServices &services) : m_services(services) {}
+
+void PagePreview::show(const QString &html, const QString &pagePath, const QString &startDir, const QString &browser)
+{
+    const std::optional<QString> copy = m_copies.write(html, pagePath, startDir);
+    if (!copy) {
+        m_services.message(QStringLiteral("The page could not be written for the preview in ") +
+                               QDir::toNativeSeparators(QDir::tempPath()),
+                           MsgIcon::Exclamation);
+        return;
+    }
+    if (browser.isEmpty()) {
+        if (!m_services.openUrl(QUrl::fromLocalFile(*copy)))
+            m_services.message(QStringLiteral("The desktop has no web browser to show the page in.\n"
+                                              "Choose one with \"Web Browser...\"."),
+                               MsgIcon::Exclamation);
+        return;
+    }
+    // The browser gets the copy's path as its one argument: no shell, no splitting at blanks.
+    if (!m_services.startProgram(browser, {*copy}))
+        m_services.message(QStringLiteral("The web browser could not be started: ") + browser, MsgIcon::Critical);
+}
+
+} // namespace qv
