@@ -222,10 +222,10 @@ void MainWindow::buildControls()
     m_quitButton = commandButton(Names::QuitButton, QStringLiteral("Quit"), 7560, 5280, 1935, 285, &MainWindow::quit);
     // Save has nothing to write to until the page has a file.
     m_saveButton->setEnabled(false);
-    // Undo and Redo of the whole page, under the file buttons; PageUndo handles them.
-    m_undoButton = makeButton(this, Names::UndoButton, QStringLiteral("&Undo"), 7560, 5430, 930, 285);
+    // Undo and Redo of the whole page, beside Quit under the help buttons; PageUndo handles them.
+    m_undoButton = makeButton(this, Names::UndoButton, QStringLiteral("&Undo"), 9690, 5280, 1005, 285);
     m_undoButton->setToolTip(QStringLiteral("Undo (Ctrl+Z)"));
-    m_redoButton = makeButton(this, Names::RedoButton, QStringLiteral("Re&do"), 8565, 5430, 930, 285);
+    m_redoButton = makeButton(this, Names::RedoButton, QStringLiteral("Re&do"), 10740, 5280, 1005, 285);
     m_redoButton->setToolTip(QStringLiteral("Redo (Ctrl+Shift+Z, Ctrl+Y)"));
 
     m_helpHeading = heading(this, Names::HelpHeading, QStringLiteral("Help"), 10200, 2940, 1200);
