@@ -11,6 +11,7 @@
 #include "FontFamilies.h"
 #include "LayoutsDialog.h"
 #include "LinkDialog.h"
+#include "LivePageView.h"
 #include "MailFormDialog.h"
 #include "MainWindow.h"
 #include "PageHost.h"
@@ -70,6 +71,7 @@ void wireWindows(WindowRegistry &registry, const QString &recoveryFolder)
                               AboutBox, SplashWindow, AddChoiceDialog, MailFormDialog, DropDownFieldDialog,
                               CheckBoxFieldDialog, PushButtonFieldDialog, RadioButtonFieldDialog,
                               ScrollingTextFieldDialog, TextBoxFieldDialog, TitleBackgroundDialog>();
+    wirePageView(registry);
 
     // The host lives as long as the factories that hold it.
     auto host = std::make_shared<MainWindowHost>(registry);
@@ -175,6 +177,18 @@ void wireWindows(WindowRegistry &registry, const QString &recoveryFolder)
                 main->showMaximized();
         });
         return viewer;
+    });
+}
+
+void wirePageView(WindowRegistry &registry, const QStringList &folders)
+{
+    // One view for the program's life; each main window (New makes a new one) is shown in it. It
+    // goes with the registry's factories, before the application object, as the engine wants.
+    auto view = std::make_shared<LivePageView>(registry, folders.isEmpty() ? PageViewLoader::searchFolders() : folders);
+    registry.setFactory<MainWindow>([view](WindowRegistry &r) {
+        auto *main = new MainWindow(r);
+        view->attach(main);
+        return main;
     });
 }
 

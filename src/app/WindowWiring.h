@@ -3,6 +3,7 @@
 #include "RecoveryFile.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace qv {
 
@@ -14,5 +15,10 @@ class WindowRegistry;
 // themselves know only their own sub-dialogs; everything between areas is joined here.
 // The page is kept for recovery after a crash in recoveryFolder.
 void wireWindows(WindowRegistry &registry, const QString &recoveryFolder = defaultRecoveryFolder());
+
+// The live page view beside the main window, its plugin looked for in `folders` (empty: where the
+// program installs it). wireWindows does this; a test may do it again, before the main window is
+// made, to look elsewhere.
+void wirePageView(WindowRegistry &registry, const QStringList &folders = {});
 
 } // namespace qv

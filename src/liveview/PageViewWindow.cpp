@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QOpenGLContext>
@@ -44,7 +46,8 @@ namespace {
 const QString SettingsGroup = QStringLiteral("PageView");
 const QString GeometryKey = QStringLiteral("geometry");
 const QString CopyFileName = QStringLiteral("page.html");
-const int MarkTime = 1500; // ms
+const int MarkTime = 1500;     // ms
+const int GiveBackTime = 1000; // ms: how long after opening an activation counts as the opening's
 
 QSettings settings()
 {
@@ -267,6 +270,7 @@ PageViewWindow::PageViewWindow() : m_access(std::make_unique<ViewAccess>())
 
 PageViewWindow::~PageViewWindow()
 {
+    m_ending = true;
     if (isVisible())
         rememberGeometry();
     // The engine wants its page gone before its profile.
@@ -282,23 +286,47 @@ void PageViewWindow::placeFirstTime()
     m_placed = true;
     if (restoreGeometry(settings().value(SettingsGroup + u'/' + GeometryKey).toByteArray()))
         return;
-    // Beside the program's window the first time: the right part of the screen.
+    // Beside the program's window the first time: to its right where there is room, else the
+    // right part of the screen.
     QScreen *screen = QGuiApplication::primaryScreen();
-    if (QWidget *active = QApplication::activeWindow())
-        screen = active->screen();
+    QWidget *host = QApplication::activeWindow();
+    if (host)
+        screen = host->screen();
     if (!screen)
         return;
     const QRect free = screen->availableGeometry();
     const int width = std::max(480, free.width() * 2 / 5);
     const int height = std::max(360, free.height() * 4 / 5);
-    setGeometry(QRect(free.right() - width + 1, free.top(), width, height));
+    int left = free.right() - width + 1;
+    if (host && host != this) {
+        const QRect beside = host->frameGeometry();
+        if (beside.right() + 1 + width <= free.right() + 1)
+            left = beside.right() + 1;
+    }
+    setGeometry(QRect(left, free.top(), width, height));
 }
 
 void PageViewWindow::open()
 {
     placeFirstTime();
+    // Where the platform makes every window it shows the active one, the typing goes back to the
+    // window it was in as soon as this one comes up.
+    QWidget *typing = QApplication::activeWindow();
+    if (!isVisible() && typing && typing != this) {
+        m_giveFocusBack = typing;
+        QTimer::singleShot(GiveBackTime, this, [this] { m_giveFocusBack.clear(); });
+    }
     show();
     raise();
+}
+
+void PageViewWindow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_giveFocusBack) {
+        m_giveFocusBack->activateWindow();
+        m_giveFocusBack.clear();
+    }
 }
 
 void PageViewWindow::rememberGeometry() const
@@ -339,7 +367,6 @@ void PageViewWindow::redraw()
     if (!m_loading)
         m_scroll = m_page->scrollPosition().toPoint();
 
-    const QString copyPath = m_copyFolder.filePath(CopyFileName);
     ViewCopyInput input;
     input.html = m_content.html;
     input.elements = m_content.elements;
@@ -347,8 +374,22 @@ void PageViewWindow::redraw()
         input.base = QUrl::fromLocalFile(QDir(m_content.folder).absolutePath() + u'/');
     input.scroll = m_scroll;
     input.token = m_token;
+    const QString copy = viewCopy(input);
+    const qsizetype body = bodyContentStart(copy);
+    const QString front = body < 0 ? QString() : copy.left(body).remove(scrollNote(m_token, m_scroll));
+    // Drawing the whole page again costs its loading, parsing and layout afresh: where only the
+    // body's content changed, it is put in place of the old one in the document drawn.
+    if (!m_loading && !front.isEmpty() && front == m_drawnFront)
+        replaceBody(copy.mid(body));
+    else
+        load(copy, front);
+}
+
+void PageViewWindow::load(const QString &copy, const QString &front)
+{
+    const QString copyPath = m_copyFolder.filePath(CopyFileName);
     QFile file(copyPath);
-    const QByteArray bytes = QByteArrayLiteral("\xEF\xBB\xBF") + viewCopy(input).toUtf8();
+    const QByteArray bytes = QByteArrayLiteral("\xEF\xBB\xBF") + copy.toUtf8();
     if (!m_copyFolder.isValid() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
         file.write(bytes) != bytes.size() || !file.flush()) {
         m_status->showMessage(QStringLiteral("The page cannot be drawn: ") +
@@ -363,8 +404,32 @@ void PageViewWindow::redraw()
     url.setQuery(QStringLiteral("redraw=%1").arg(++m_redraws));
     m_loadingUrl = url;
     m_loading = true;
+    m_drawnFront.clear();
+    m_loadingFront = front;
     m_page->expect(url);
     m_page->load(url);
+}
+
+void PageViewWindow::replaceBody(const QString &content)
+{
+    // The content goes to the view's own script as a string: JSON writes it as script reads it.
+    const QByteArray text = QJsonDocument(QJsonArray{content}).toJson(QJsonDocument::Compact);
+    const QString script = QStringLiteral("qvReplaceBody(") + QString::fromUtf8(text) + QStringLiteral("[0])");
+    // Scripts run in the order asked: a point asked for after this one finds the new content.
+    m_page->runJavaScript(script, QWebEngineScript::ApplicationWorld, [this](const QVariant &) {
+        if (!m_ending)
+            redrawDone();
+    });
+}
+
+void PageViewWindow::redrawDone()
+{
+    if (m_waitingPoint >= 0) {
+        runPointAt(m_waitingPoint);
+        m_waitingPoint = -1;
+    }
+    if (m_handlers.redrawn)
+        m_handlers.redrawn();
 }
 
 void PageViewWindow::loadingChanged(const QWebEngineLoadingInfo &info)
@@ -372,12 +437,8 @@ void PageViewWindow::loadingChanged(const QWebEngineLoadingInfo &info)
     if (info.url() != m_loadingUrl || info.status() == QWebEngineLoadingInfo::LoadStartedStatus)
         return;
     m_loading = false;
-    if (m_waitingPoint >= 0) {
-        runPointAt(m_waitingPoint);
-        m_waitingPoint = -1;
-    }
-    if (m_handlers.redrawn)
-        m_handlers.redrawn();
+    m_drawnFront = info.status() == QWebEngineLoadingInfo::LoadSucceededStatus ? m_loadingFront : QString();
+    redrawDone();
 }
 
 void PageViewWindow::pointAt(int index)

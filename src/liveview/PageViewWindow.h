@@ -3,6 +3,7 @@
 #include "PageViewInterface.h"
 
 #include <QPoint>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QWidget>
@@ -38,9 +39,13 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void redraw();
+    void load(const QString &copy, const QString &front);
+    void replaceBody(const QString &content);
+    void redrawDone();
     void loadingChanged(const QWebEngineLoadingInfo &info);
     void runPointAt(int index);
     void elementClicked(int index, const QString &href, bool twice);
@@ -63,11 +68,17 @@ private:
     bool m_hasContent = false;
     bool m_redrawWaiting = false; // a page was given while the window was closed
     bool m_loading = false;
+    bool m_ending = false;
+    // What stands before the body's content in the copy drawn (the scroll note left out), and in
+    // the one being loaded: while it stays the same, a redraw replaces only the body's content.
+    QString m_drawnFront;
+    QString m_loadingFront;
     bool m_placed = false;
     QPoint m_scroll; // kept from the page before the redraw under way
     int m_waitingPoint = -1;
     quint64 m_redraws = 0;
     QUrl m_loadingUrl;
+    QPointer<QWidget> m_giveFocusBack; // the window the user typed in when the view opened
 };
 
 } // namespace qv

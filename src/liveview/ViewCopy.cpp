@@ -102,6 +102,21 @@ QList<QPair<int, int>> closedStretches(const QString &html)
     return stretches;
 }
 
+QString scrollNote(const QString &token, QPoint scroll)
+{
+    return note(token, QStringLiteral("view %1 %2").arg(scroll.x()).arg(scroll.y()));
+}
+
+qsizetype bodyContentStart(const QString &html)
+{
+    for (const QPair<int, int> &stretch : closedStretches(html)) {
+        const QStringView tag = QStringView(html).mid(stretch.first, stretch.second - stretch.first);
+        if (tag.size() > 5 && tag.startsWith(u"<body", Qt::CaseInsensitive) && !tag[5].isLetterOrNumber())
+            return stretch.second;
+    }
+    return -1;
+}
+
 QString viewCopy(const ViewCopyInput &input)
 {
     const QString &html = input.html;
@@ -138,7 +153,7 @@ QString viewCopy(const ViewCopyInput &input)
     QString copy;
     copy.reserve(html.size() + marks.size() * (input.token.size() + 16) + 256);
     copy += html.left(front);
-    copy += note(input.token, QStringLiteral("view %1 %2").arg(input.scroll.x()).arg(input.scroll.y()));
+    copy += scrollNote(input.token, input.scroll);
     if (!input.base.isEmpty())
         copy += QStringLiteral("<BASE HREF=\"") + input.base.toString(QUrl::FullyEncoded) + QStringLiteral("\">");
     qsizetype done = front;

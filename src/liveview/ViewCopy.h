@@ -22,11 +22,18 @@ struct ViewCopyInput {
     QString token;
 };
 QString viewCopy(const ViewCopyInput &input);
+// The note in front of the copy that says where to scroll to.
+QString scrollNote(const QString &token, QPoint scroll);
 
 // The stretches of `html` inside which nothing may be put without changing what the page says:
 // comments, tags, and the text of elements whose content is not markup (script, style, title,
 // text areas and the like). Sorted, not overlapping; a position p lies inside [first, second)
 // when first < p < second.
 QList<QPair<int, int>> closedStretches(const QString &html);
+
+// Where the body's content begins: behind the first BODY start tag that is a tag (not text of
+// a comment or a script); -1 when the page has none. What stands before it (the head and the
+// BODY tag with its colours and background) decides how the content is drawn.
+qsizetype bodyContentStart(const QString &html);
 
 } // namespace qv

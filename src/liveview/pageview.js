@@ -7,26 +7,32 @@
     const starts = new Map();
     const ends = new Map();
     let scroll = null;
-    const walker = document.createTreeWalker(document, NodeFilter.SHOW_COMMENT);
-    for (let node = walker.nextNode(); node; node = walker.nextNode()) {
-        const parts = node.data.split(' ');
-        if (parts[0] !== token)
-            continue;
-        if (parts[1] === 's')
-            starts.set(Number(parts[2]), node);
-        else if (parts[1] === 'e')
-            ends.set(Number(parts[2]), node);
-        else if (parts[1] === 'view')
-            scroll = {x: Number(parts[2]), y: Number(parts[3])};
-    }
-
     // Each element as the stretch between its two notes, where the parser left them in order.
     const elements = new Map();
-    for (const [index, start] of starts) {
-        const end = ends.get(index);
-        if (end && (start.compareDocumentPosition(end) & Node.DOCUMENT_POSITION_FOLLOWING))
-            elements.set(index, {start, end});
+
+    function readNotes() {
+        starts.clear();
+        ends.clear();
+        elements.clear();
+        const walker = document.createTreeWalker(document, NodeFilter.SHOW_COMMENT);
+        for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+            const parts = node.data.split(' ');
+            if (parts[0] !== token)
+                continue;
+            if (parts[1] === 's')
+                starts.set(Number(parts[2]), node);
+            else if (parts[1] === 'e')
+                ends.set(Number(parts[2]), node);
+            else if (parts[1] === 'view' && scroll === null)
+                scroll = {x: Number(parts[2]), y: Number(parts[3])};
+        }
+        for (const [index, start] of starts) {
+            const end = ends.get(index);
+            if (end && (start.compareDocumentPosition(end) & Node.DOCUMENT_POSITION_FOLLOWING))
+                elements.set(index, {start, end});
+        }
     }
+    readNotes();
 
     function holds(element, node) {
         const afterStart = element.start.compareDocumentPosition(node);
@@ -119,6 +125,19 @@
         set('padding', '0');
         document.documentElement.appendChild(mark);
     }
+
+    // A change that leaves the head and the BODY tag as they were: the body's content is put in
+    // place of the old, where the user was scrolled to. The layout is done before it returns,
+    // so that the change is drawn when the view hears back.
+    window.qvReplaceBody = function (html) {
+        const x = window.scrollX;
+        const y = window.scrollY;
+        window.qvUnmark();
+        document.body.innerHTML = html;
+        readNotes();
+        window.scrollTo(x, y);
+        return document.body.offsetHeight >= 0;
+    };
 
     // Scrolls the element into sight when it is not wholly there, and marks it for a moment.
     window.qvPointAt = function (index) {

@@ -10,7 +10,6 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QStatusBar>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
@@ -18,6 +17,7 @@
 #include <memory>
 
 #ifdef QUORVIN_HAVE_PAGEVIEW
+#include <QTcpServer> // the network comes with the engine
 #include <QWebEnginePage>
 #include <QWebEngineScript>
 #include <QWebEngineView>
@@ -68,6 +68,8 @@ private Q_SLOTS:
     void linkClickStaysOnPage_data();
     void linkClickStaysOnPage();
     void keepsScrollAcrossRedraws();
+    void redrawsInPlaceWhileHeadStays_data();
+    void redrawsInPlaceWhileHeadStays();
     void leavesFocusWhereItIs();
     void remembersSizeAndPlace();
 
@@ -427,6 +429,47 @@ void TestPageView::keepsScrollAcrossRedraws()
     show(page);
     QCOMPARE(js(QStringLiteral("window.scrollY")).toInt(), 900);
     QCOMPARE(js(QStringLiteral("document.querySelectorAll('a').length")).toInt(), 1);
+#endif
+}
+
+void TestPageView::redrawsInPlaceWhileHeadStays_data()
+{
+    QTest::addColumn<QString>("head"); // the head and body tag of the changed page
+    QTest::addColumn<bool>("inPlace");
+
+    QTest::newRow("body changed") << pages::head() << true;
+    QTest::newRow("title changed") << pages::head(QStringLiteral("Other")) << false;
+    QTest::newRow("background changed")
+        << QString(pages::head()).replace(QStringLiteral("BGCOLOR=#FFFFFF"), QStringLiteral("BGCOLOR=#FFFF00"))
+        << false;
+}
+
+// A change inside the body is put into the document drawn; a change of the head or the BODY tag
+// draws the page afresh. Either way the document is the page as it now stands, and its elements
+// can be pointed at.
+void TestPageView::redrawsInPlaceWhileHeadStays()
+{
+#ifdef QUORVIN_HAVE_PAGEVIEW
+    QFETCH(QString, head);
+    QFETCH(bool, inPlace);
+    Page page;
+    page.add(Text);
+    show(page);
+    // A mark of the document drawn, which only a new document is without.
+    js(QStringLiteral("window.qvDrawnBefore = true"));
+
+    Page changed;
+    changed.html = head;
+    changed.add(Text);
+    const int picture = changed.add(Picture);
+    show(changed);
+    QCOMPARE(js(QStringLiteral("window.qvDrawnBefore === true")).toBool(), inPlace);
+    QCOMPARE(js(QStringLiteral("document.querySelector('img').naturalWidth")).toInt(), 40);
+    QCOMPARE(js(QStringLiteral("document.title")).toString(),
+             head.contains(QStringLiteral("Other")) ? "Other" : "My Page");
+    QCOMPARE(js(QStringLiteral("document.body.bgColor")).toString(),
+             head.contains(QStringLiteral("FFFF00")) ? "#FFFF00" : "#FFFFFF");
+    QCOMPARE(js(QStringLiteral("qvPointAt(%1)").arg(picture)).toBool(), true);
 #endif
 }
 

@@ -55,6 +55,8 @@ private Q_SLOTS:
     void scrollAndBase();
     void documentTypeStaysFirst();
     void quotedGreaterThanInTag();
+    void bodyContentStart_data();
+    void bodyContentStart();
 };
 
 // Each element is framed by its own two notes, and the page reads as before between them.
@@ -164,5 +166,33 @@ void TestViewCopy::quotedGreaterThanInTag()
     QVERIFY(!copyOf(html, {Extent{img + 12, 6}}).contains(s(0)));
 }
 
+void TestViewCopy::bodyContentStart_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("content"); // what follows the body tag; "-" for no body tag
+
+    QTest::newRow("page") << Head + "<HR>\r\n"
+                          << "\r\n<HR>\r\n";
+    QTest::newRow("lower case, attributes quoted") << "<head></head><body bgcolor=\"#FF0000\" title='a>b'>Hi"
+                                                   << "Hi";
+    QTest::newRow("in a comment and a script first")
+        << "<!-- <BODY> --><SCRIPT>x = '<BODY>'</SCRIPT><BODY TEXT=#000000>Hi"
+        << "Hi";
+    QTest::newRow("a tag that only begins so") << "<BODYGUARD><BODY>Hi"
+                                               << "Hi";
+    QTest::newRow("no body tag") << "<HEAD></HEAD><P>Hi"
+                                 << "-";
+}
+
+// The body's content is found behind the first BODY tag that is a tag.
+void TestViewCopy::bodyContentStart()
+{
+    QFETCH(QString, html);
+    QFETCH(QString, content);
+    const qsizetype start = qv::bodyContentStart(html);
+    QCOMPARE(start < 0 ? QStringLiteral("-") : html.mid(start), content);
+}
+
 QTEST_APPLESS_MAIN(TestViewCopy)
+
 #include "tst_viewcopy.moc"

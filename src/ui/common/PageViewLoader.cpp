@@ -14,6 +14,10 @@
 
 namespace qv {
 
+PageViewLoader::PageViewLoader() : m_folders(searchFolders()) {}
+
+PageViewLoader::PageViewLoader(const QStringList &folders) : m_folders(folders) {}
+
 PageViewLoader::~PageViewLoader()
 {
     // The engine's objects must go while the application object still stands, so the view
@@ -53,7 +57,7 @@ PageViewInterface *PageViewLoader::view()
     if (m_view)
         return m_view;
     m_error = PageViewNotInstalled;
-    for (const QString &folder : searchFolders()) {
+    for (const QString &folder : std::as_const(m_folders)) {
         const QString path = QDir(folder).filePath(pluginFileName());
         if (!QFileInfo(path).isFile())
             continue;

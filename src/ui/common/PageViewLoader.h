@@ -18,7 +18,9 @@ inline const QString PageViewNotInstalled = QStringLiteral("The page view is not
 // its window go with the loader, which must go before the application object does.
 class PageViewLoader {
 public:
-    PageViewLoader() = default;
+    // Looks in searchFolders(), or only in `folders` where they are given.
+    PageViewLoader();
+    explicit PageViewLoader(const QStringList &folders);
     ~PageViewLoader();
     PageViewLoader(const PageViewLoader &) = delete;
     PageViewLoader &operator=(const PageViewLoader &) = delete;
@@ -36,6 +38,7 @@ public:
 private:
     QPointer<QObject> m_instance;
     PageViewInterface *m_view = nullptr;
+    QStringList m_folders;
     QString m_error;
 };
 

@@ -30,6 +30,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QShortcut>
 
 namespace qv {
 
@@ -112,6 +113,7 @@ MainWindow::MainWindow(WindowRegistry &registry) : QWidget(nullptr), m_registry(
 
     setCaptionUntitled();
     applyLayout(Layout::ListAndGuide);
+    announcePageChanges();
 }
 
 MainWindow::~MainWindow() = default;
@@ -151,6 +153,14 @@ void MainWindow::buildControls()
     connect(m_elementList, &QListWidget::itemDoubleClicked, this, &MainWindow::onEdit);
     connect(m_elementList, &QListWidget::itemClicked, this, &MainWindow::onListClicked);
     connect(m_elementList, &QListWidget::itemSelectionChanged, this, &MainWindow::onListClicked);
+    // The entry the user picks, by mouse or keys, is shown in the page view; the program's own
+    // selections (a save goes through every entry) are not.
+    connect(m_elementList, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem *item) { emit entrySelected(m_elementList->row(item)); });
+    connect(m_elementList, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0 && m_elementList->hasFocus())
+            emit entrySelected(row);
+    });
 
     // A hidden work buffer; like every new text box it starts with its own name as its text.
     m_scratchBox = textBox(this, Names::ScratchBox);
@@ -194,6 +204,12 @@ void MainWindow::buildControls()
         connect(o, &QRadioButton::clicked, this, &MainWindow::onViewOption);
     m_moreButton =
         commandButton(Names::MoreButton, QStringLiteral("More..."), 10950, 1590, 855, 285, &MainWindow::onMore);
+    // The page as a browser draws it, in a window of its own beside this one.
+    m_pageButton = commandButton(Names::PageButton, QStringLiteral("Pa&ge"), 10950, 975, 855, 285, &MainWindow::onPage);
+    const QKeySequence pageKey(Qt::CTRL | Qt::SHIFT | Qt::Key_P);
+    m_pageButton->setToolTip(QStringLiteral("See the page as a browser draws it (") +
+                             pageKey.toString(QKeySequence::NativeText) + QLatin1Char(')'));
+    connect(new QShortcut(pageKey, this), &QShortcut::activated, this, &MainWindow::onPage);
 
     separator(this, 9630, 1890, 2200, 30);
     m_editHeading = heading(this, Names::EditHeading, QStringLiteral("Edit"), 10140, 1845 + 60, 1400);
@@ -266,6 +282,8 @@ QString MainWindow::fileLabel() const
 void MainWindow::setFileLabel(const QString &text)
 {
     m_fileLabel->setText(text);
+    // The page's pictures are found in its file's folder.
+    emit pageChanged(false);
 }
 
 // "[*]" shows where the caption marks a page changed since it was started, opened or saved.
@@ -483,6 +501,24 @@ void MainWindow::onMore()
     m_registry.showModal(m_registry.get<LayoutsDialog>());
 }
 
+void MainWindow::onPage()
+{
+    emit pageViewRequested();
+}
+
+// Every change of the page reaches its HTML view or its list, whoever makes it: a dialog, the
+// program, undo, or the user typing in the HTML view.
+void MainWindow::announcePageChanges()
+{
+    connect(m_htmlView, &QPlainTextEdit::textChanged, this, [this] { emit pageChanged(m_htmlView->hasFocus()); });
+    const QAbstractItemModel *entries = m_elementList->model();
+    const auto listChanged = [this] { emit pageChanged(false); };
+    connect(entries, &QAbstractItemModel::rowsInserted, this, listChanged);
+    connect(entries, &QAbstractItemModel::rowsRemoved, this, listChanged);
+    connect(entries, &QAbstractItemModel::dataChanged, this, listChanged);
+    connect(entries, &QAbstractItemModel::modelReset, this, listChanged);
+}
+
 // Title and background editor.
 
 void MainWindow::onTitleBackground()
@@ -695,6 +731,22 @@ void MainWindow::onListClicked()
     const ElementKind kind = entryKind(m_page->list().entry(index));
     m_removeButton->setEnabled(kind != ElementKind::MailForm && kind != ElementKind::HorizontalLine &&
                                kind != ElementKind::LineBreak);
+}
+
+void MainWindow::selectEntry(int index)
+{
+    if (index < 0 || index >= m_page->list().count())
+        return;
+    // The list's selection signal does the rest, as for a click.
+    m_page->list().setCurrentIndex(index);
+}
+
+void MainWindow::editEntry(int index)
+{
+    if (index < 0 || index >= m_page->list().count())
+        return;
+    selectEntry(index);
+    editSelectedElement(m_registry, *m_page, EditTrigger::DoubleClick);
 }
 
 // Help and about.

@@ -55,6 +55,7 @@ public:
         static constexpr char ListAndGuideOption[] = "Option2"; // "    List and Guide"
         static constexpr char ListOption[] = "Option4";         // "    List"
         static constexpr char MoreButton[] = "Command19";       // "More..."
+        static constexpr char PageButton[] = "PageView1";       // "Pa&ge", Ctrl+Shift+P
         // Edit
         static constexpr char EditHeading[] = "Label10";
         static constexpr char TitleBackgroundButton[] = "Command14"; // "Title/Background"
@@ -123,6 +124,10 @@ public:
     void restorePage(const RecoveryContent &content);
     // Whether the page changed since it was started, opened or saved.
     bool isPageModified() const;
+    // Selects the list entry of this index, as a click on it does.
+    void selectEntry(int index);
+    // Opens the Edit dialog of the list entry of this index, as a double click on it does.
+    void editEntry(int index);
 
 Q_SIGNALS:
     // The page changed: by the user's hand (a step follows when the run of typing ends),
@@ -130,12 +135,20 @@ Q_SIGNALS:
     void pageEdited(bool byHand);
     // Quit or New goes on after its prompt: the page was saved or the user gave it up.
     void pageLeft();
+    // The Page button or its shortcut: the page view is wanted.
+    void pageViewRequested();
+    // The page changed: its HTML, its list or the file it belongs to. `typing`: by hand, in the
+    // HTML view, where more keys are likely to follow.
+    void pageChanged(bool typing);
+    // The user picked a list entry, by mouse or keys.
+    void entrySelected(int index);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
     void buildControls();
+    void announcePageChanges();
     // A button of the panel, placed in twips, whose click runs the handler.
     QPushButton *commandButton(const char *name, const QString &caption, int left, int top, int width, int height,
                                void (MainWindow::*onClick)());
@@ -151,6 +164,7 @@ private:
     // View
     void onViewOption();
     void onMore();
+    void onPage();
     // Edit
     void onTitleBackground();
     // File
@@ -212,6 +226,7 @@ private:
     QRadioButton *m_listAndGuideOption = nullptr;
     QRadioButton *m_listOption = nullptr;
     QPushButton *m_moreButton = nullptr; // onMore
+    QPushButton *m_pageButton = nullptr; // onPage
     // Edit
     QLabel *m_editHeading = nullptr;
     QPushButton *m_titleBackgroundButton = nullptr; // onTitleBackground

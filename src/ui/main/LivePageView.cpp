@@ -1,0 +1,140 @@
+#include "LivePageView.h"
+
+#include "ElementExtents.h"
+#include "MainWindow.h"
+#include "WindowRegistry.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QWidget>
+
+namespace qv {
+
+LivePageView::LivePageView(WindowRegistry &registry, const QStringList &folders)
+    : m_registry(registry), m_loader(folders)
+{
+    m_redrawTimer.setSingleShot(true);
+    connect(&m_redrawTimer, &QTimer::timeout, this, &LivePageView::redraw);
+}
+
+LivePageView::~LivePageView() = default;
+
+void LivePageView::attach(MainWindow *main)
+{
+    m_main = main;
+    connect(main, &MainWindow::pageViewRequested, this, &LivePageView::open);
+    connect(main, &MainWindow::pageChanged, this, &LivePageView::pageChanged);
+    connect(main, &MainWindow::entrySelected, this, &LivePageView::entrySelected);
+    connect(main, &QObject::destroyed, this, &LivePageView::mainWindowGone);
+    // A new page (New) starts empty in a new window.
+    pageChanged(false);
+}
+
+void LivePageView::mainWindowGone()
+{
+    // New replaces the main window and the view follows the new one; Quit ends the view too.
+    if (m_registry.isShuttingDown() && m_loader.isLoaded())
+        m_loader.view()->window()->close();
+}
+
+PageViewInterface *LivePageView::openView()
+{
+    if (!m_loader.isLoaded())
+        return nullptr;
+    PageViewInterface *view = m_loader.view();
+    return view->isOpen() ? view : nullptr;
+}
+
+void LivePageView::open()
+{
+    PageViewInterface *view = m_loader.view();
+    if (!view) {
+        // Why, where the loader knows more than that it found nothing.
+        const QString reason = m_loader.errorString().mid(PageViewNotInstalled.size()).trimmed();
+        m_registry.services().message(PageViewNotInstalled + (reason.isEmpty() ? QString() : u'\n' + reason),
+                                      MsgIcon::Information, MsgButtons::Ok);
+        return;
+    }
+    if (!view->isOpen()) {
+        PageViewHandlers handlers;
+        handlers.clicked = [this](int index) { viewClicked(index); };
+        handlers.doubleClicked = [this](int index) { viewDoubleClicked(index); };
+        view->setHandlers(handlers);
+        m_redrawTimer.stop();
+        if (m_main)
+            view->setPage(content());
+    }
+    view->open();
+}
+
+void LivePageView::pageChanged(bool typing)
+{
+    // Nothing is worked out for a view that is not there to see it; opening draws the page then.
+    if (!openView())
+        return;
+    // Keys come one after another: the view waits for a pause. A change the program makes is
+    // drawn once the change is whole (an insertion writes the HTML, then the list).
+    if (typing)
+        m_redrawTimer.start(TypingPause);
+    else
+        m_redrawTimer.start(0);
+}
+
+PageViewContent LivePageView::content() const
+{
+    PageDocument &page = m_main->page();
+    PageViewContent c;
+    c.html = page.htmlText();
+    c.elements = elementExtents(page.list().entries(), c.html);
+    // An untitled page's pictures are found in the start folder, where it is going to be saved.
+    const QString file = m_main->fileLabel();
+    if (QFileInfo(file).isAbsolute())
+        c.folder = QFileInfo(file).absolutePath();
+    else
+        c.folder = m_main->initDir().isEmpty() ? QDir::currentPath() : m_main->initDir();
+    return c;
+}
+
+void LivePageView::redraw()
+{
+    PageViewInterface *view = openView();
+    if (!view || !m_main)
+        return;
+    view->setPage(content());
+    if (m_waitingPoint >= 0) {
+        view->pointAt(m_waitingPoint);
+        m_waitingPoint = -1;
+    }
+}
+
+void LivePageView::entrySelected(int index)
+{
+    PageViewInterface *view = openView();
+    // A click in the view selected the entry: the view shows it already.
+    if (!view || m_selectingFromView)
+        return;
+    if (m_redrawTimer.isActive())
+        m_waitingPoint = index;
+    else
+        view->pointAt(index);
+}
+
+void LivePageView::viewClicked(int index)
+{
+    if (!m_main)
+        return;
+    m_selectingFromView = true;
+    m_main->selectEntry(index);
+    m_selectingFromView = false;
+}
+
+void LivePageView::viewDoubleClicked(int index)
+{
+    // The dialog waits for the user: it opens once the view has finished telling of the click.
+    QTimer::singleShot(0, this, [this, index] {
+        if (m_main)
+            m_main->editEntry(index);
+    });
+}
+
+} // namespace qv

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "PageViewInterface.h"
+#include "PageViewLoader.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QTimer>
+
+namespace qv {
+
+class MainWindow;
+class WindowRegistry;
+
+// The main window's side of the live page view: the Page button opens it (or says it is not
+// installed), every change of the page redraws it, and the list and the view point at each
+// other. It outlives the main window that New replaces and follows the new one; the view
+// itself is loaded on first use, so that until then the program runs without the engine.
+class LivePageView : public QObject {
+    Q_OBJECT
+public:
+    // How long hand typing in the HTML view must pause before the view follows.
+    static constexpr int TypingPause = 300; // ms
+
+    // The view's plugin is looked for in `folders` (PageViewLoader::searchFolders() by default).
+    explicit LivePageView(WindowRegistry &registry, const QStringList &folders = PageViewLoader::searchFolders());
+    ~LivePageView() override;
+
+    // The main window whose page the view shows from now on.
+    void attach(MainWindow *main);
+    // Opens the view (or raises it) with the page as it is now; says so when it is not installed.
+    void open();
+
+private:
+    void pageChanged(bool typing);
+    void redraw();
+    void entrySelected(int index);
+    void viewClicked(int index);
+    void viewDoubleClicked(int index);
+    void mainWindowGone();
+    // The view when it is loaded and its window open, else null.
+    PageViewInterface *openView();
+    PageViewContent content() const;
+
+    WindowRegistry &m_registry;
+    PageViewLoader m_loader;
+    QPointer<MainWindow> m_main;
+    QTimer m_redrawTimer;
+    int m_waitingPoint = -1; // asked for while a redraw waits
+    bool m_selectingFromView = false;
+};
+
+} // namespace qv
