@@ -75,13 +75,9 @@ void wireWindows(WindowRegistry &registry, const QString &recoveryFolder)
 
     // The host lives as long as the factories that hold it.
     auto host = std::make_shared<MainWindowHost>(registry);
-    // The page is kept for recovery from the first main window on, also across New.
+    // The page is kept for recovery from the first page on, also across New: each main window is
+    // watched from the moment the wizard is loaded for it, or a left page is restored into it.
     auto recovery = std::make_shared<PageRecovery>(registry.services(), recoveryFolder);
-    registry.setFactory<MainWindow>([recovery](WindowRegistry &r) {
-        auto *main = new MainWindow(r);
-        recovery->watch(main);
-        return main;
-    });
 
     // The splash may outlive the registry's end (it goes later), so it does not keep the recovery.
     registry.setFactory<SplashWindow>([weak = std::weak_ptr(recovery)](WindowRegistry &r) {
@@ -107,9 +103,10 @@ void wireWindows(WindowRegistry &registry, const QString &recoveryFolder)
     });
 
     // Loading the wizard readies the main window for a new page.
-    registry.setFactory<StartUpWizard>([host](WindowRegistry &r) {
+    registry.setFactory<StartUpWizard>([host, recovery](WindowRegistry &r) {
         auto *wizard = new StartUpWizard(r, *host);
         MainWindow *main = r.get<MainWindow>();
+        recovery->watch(main);
         main->setCaptionUntitled();
         main->setInitDir(main->folderAtCreation());
         if (QWidget *splash = r.existing<SplashWindow>())

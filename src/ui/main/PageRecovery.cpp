@@ -17,6 +17,8 @@ PageRecovery::PageRecovery(DesktopServices &services, const QString &folder)
 
 void PageRecovery::watch(MainWindow *window)
 {
+    if (window == m_window)
+        return;
     m_window = window;
     connect(window, &MainWindow::pageEdited, this, [this, window](bool byHand) {
         if (window != m_window)
@@ -77,15 +79,15 @@ bool PageRecovery::offerLeftPages(MainWindow *window)
             discardRecoveryFile(left.path);
             continue;
         }
-        // Taken over as this program's own file, so that no other program restores it too.
+        // The window is kept first (its page, unchanged, needs no file), then the left file is taken
+        // over as this program's own, so that no other program restores it too.
+        watch(window);
         const std::optional<RecoveryContent> content = m_file.adopt(left.path);
         if (!content) {
             m_services.message(QStringLiteral("The page could not be restored:\n") + left.fileLabel,
                                MsgIcon::Exclamation, MsgButtons::Ok);
             continue;
         }
-        if (window != m_window)
-            watch(window);
         window->restorePage(*content);
         return true;
     }

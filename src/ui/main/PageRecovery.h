@@ -23,7 +23,8 @@ public:
 
     explicit PageRecovery(DesktopServices &services, const QString &folder = defaultRecoveryFolder());
 
-    // Keeps this window's page from now on (a window made by New takes over from the one before).
+    // Keeps this window's page from now on (a window made by New takes over from the one before);
+    // nothing when it is already the one kept.
     void watch(MainWindow *window);
     // Offers each page left behind, newest first: restored into the window (true), discarded, or
     // kept for the next start (Cancel, which also ends the offers).
