@@ -51,7 +51,17 @@ QString toQtFilter(const QString &filter, int index, QString *selected)
     for (int i = 0; i + 1 < parts.size(); i += 2) {
         QString patterns = parts[i + 1];
         patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
-        filters << parts[i] + QStringLiteral(" (") + patterns + QLatin1Char(')');
+        const QString shown = QStringLiteral(" (") + patterns + QLatin1Char(')');
+        // The dialog shows the patterns after the description itself: a description that
+        // already ends with them ("HTML Files, (*.html)") would show them twice.
+        QString description = parts[i].trimmed();
+        if (description.endsWith(shown.trimmed(), Qt::CaseInsensitive)) {
+            description.chop(shown.size() - 1);
+            description = description.trimmed();
+            if (description.endsWith(QLatin1Char(',')))
+                description.chop(1);
+        }
+        filters << description + shown;
     }
     if (selected && index >= 1 && index <= filters.size())
         *selected = filters[index - 1];
@@ -104,6 +114,14 @@ void RealServices::showHelp(const QString &book, const QString &keyword)
 {
     if (!m_help)
         m_help = new HelpWindow;
+    // Help asked for from a modal dialog belongs to that dialog: it stands in front of it and takes
+    // clicks while the dialog stays open, and closing it returns there. Otherwise it stands alone.
+    QWidget *owner = QApplication::activeModalWidget();
+    if (m_help->parentWidget() != owner) {
+        const QRect place = m_help->geometry();
+        m_help->setParent(owner, m_help->windowFlags());
+        m_help->setGeometry(place);
+    }
     m_help->showTopic(book, keyword);
 }
 

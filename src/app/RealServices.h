@@ -28,7 +28,8 @@ private:
     int m_busy = 0;
 };
 
-// Turns "Web Page (*.html)|*.html|All|*.*" into the file dialog's "Web Page (*.html) (*.html);;All (*.*)".
+// Turns "Web Page|*.html|All|*.*" into the file dialog's "Web Page (*.html);;All (*.*)". A description
+// that already ends with its patterns, "HTML Files, (*.html)", shows them once: "HTML Files (*.html)".
 QString toQtFilter(const QString &filter, int index, QString *selected);
 
 } // namespace qv

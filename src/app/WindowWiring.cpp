@@ -26,6 +26,7 @@
 #include "TextBoxFieldDialog.h"
 #include "TextDialog.h"
 #include "TitleBackgroundDialog.h"
+#include "WindowHabits.h"
 #include "WindowRegistry.h"
 
 #include <QDir>
@@ -73,6 +74,9 @@ void wireWindows(WindowRegistry &registry, const QString &recoveryFolder)
                               ScrollingTextFieldDialog, TextBoxFieldDialog, TitleBackgroundDialog>();
     wirePageView(registry);
 
+    // F1, the frame and the first focus, alike in every window.
+    registry.onWindowMade = [&registry](QWidget *window) { setUpWindowHabits(window, registry.services()); };
+
     // The host lives as long as the factories that hold it.
     auto host = std::make_shared<MainWindowHost>(registry);
     // The page is kept for recovery from the first page on, also across New: each main window is
@@ -94,7 +98,7 @@ void wireWindows(WindowRegistry &registry, const QString &recoveryFolder)
             MainWindow *main = r.get<MainWindow>();
             if (const auto recovery = weak.lock(); recovery && recovery->offerLeftPages(main)) {
                 main->setInitDir(main->folderAtCreation());
-                main->showMaximized();
+                main->showAsRemembered();
                 return;
             }
             r.get<StartUpWizard>()->show();
@@ -117,7 +121,7 @@ void wireWindows(WindowRegistry &registry, const QString &recoveryFolder)
                              MainWindow *page = r.get<MainWindow>();
                              page->setCaptionTitle(title);
                              page->onPageStarted();
-                             page->showMaximized();
+                             page->showAsRemembered();
                          });
         return wizard;
     });

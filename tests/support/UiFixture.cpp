@@ -8,6 +8,8 @@
 
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <QSettings>
+#include <QTemporaryDir>
 
 namespace qv {
 
@@ -57,6 +59,10 @@ void setUpTestApplication()
     static bool done = false;
     if (!done) {
         setUpApplicationLook();
+        // What the program remembers between runs stays in a folder of this test run alone.
+        static QTemporaryDir settings;
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
         done = true;
     }
 }

@@ -18,6 +18,7 @@ using namespace qv;
 namespace {
 
 const QByteArray Missing = "(missing)";
+const QByteArray Folder = "(a folder)"; // a folder stands where the file would be
 
 // A start directory with the book's files as a test wants them.
 struct BookFixture {
@@ -27,10 +28,15 @@ struct BookFixture {
     explicit BookFixture(const QByteArray &count = Missing, const QByteArray &entries = Missing)
     {
         w->setInitDir(dir.path());
-        if (count != Missing)
-            write("addnum.qvn", count);
-        if (entries != Missing)
-            write("address.qvn", entries);
+        place("addnum.qvn", count);
+        place("address.qvn", entries);
+    }
+    void place(const char *name, const QByteArray &bytes)
+    {
+        if (bytes == Folder)
+            QVERIFY(QDir(dir.path()).mkdir(name));
+        else if (bytes != Missing)
+            write(name, bytes);
     }
     void write(const char *name, const QByteArray &bytes)
     {
@@ -100,8 +106,8 @@ void TestAddress::design()
     QCOMPARE(control<QLabel>(book, "Label1")->text(), QString("Number of Links:"));
     QCOMPARE(control<QPushButton>(book, "Command1")->text(), QString("&Ok"));
     QCOMPARE(control<QPushButton>(book, "Command2")->text(), QString("&Cancel"));
-    QCOMPARE(control<QPushButton>(book, "Command4")->text(), QString("Add...."));
-    QCOMPARE(control<QPushButton>(book, "Command3")->text(), QString("Save...."));
+    QCOMPARE(control<QPushButton>(book, "Command4")->text(), QString("&Add...."));
+    QCOMPARE(control<QPushButton>(book, "Command3")->text(), QString("&Save...."));
     QCOMPARE(control<QPushButton>(book, "Command5")->text(), QString("C&lear"));
     QVERIFY(control<QPlainTextEdit>(book, "Text1")->isHidden());
     click(book, "Command4");
@@ -118,18 +124,26 @@ void TestAddress::load_data()
     QTest::addColumn<QStringList>("expected");
     QTest::addColumn<QString>("label");
     QTest::addColumn<bool>("fails");
+    // Why the book could not be read, in the system's words; empty when its content is wrong.
+    QTest::addColumn<QString>("reason");
     QTest::newRow("saved book") << QByteArray("2\r\n") << QByteArray("page1.html\r\npage2.html\r\n\r\n")
-                                << QStringList{"page1.html", "page2.html"} << "2" << false;
+                                << QStringList{"page1.html", "page2.html"} << "2" << false << "";
     QTest::newRow("more lines than the count")
-        << QByteArray("2\r\n") << QByteArray("a\r\nb\r\nc\r\n") << QStringList{"a", "b"} << "2" << false;
+        << QByteArray("2\r\n") << QByteArray("a\r\nb\r\nc\r\n") << QStringList{"a", "b"} << "2" << false << "";
     QTest::newRow("old comma entry splits")
-        << QByteArray("2\r\n") << QByteArray("a,b\r\nc\r\n\r\n") << QStringList{"a", "b"} << "2" << false;
-    QTest::newRow("count 0") << QByteArray("0\r\n") << QByteArray("a\r\n") << QStringList{} << "" << true;
-    QTest::newRow("count not a number") << QByteArray("x\r\n") << QByteArray("a\r\n") << QStringList{} << "" << true;
-    QTest::newRow("no files") << Missing << Missing << QStringList{} << "" << true;
-    QTest::newRow("no entries file") << QByteArray("1\r\n") << Missing << QStringList{} << "" << true;
+        << QByteArray("2\r\n") << QByteArray("a,b\r\nc\r\n\r\n") << QStringList{"a", "b"} << "2" << false << "";
+    QTest::newRow("count 0") << QByteArray("0\r\n") << QByteArray("a\r\n") << QStringList{} << "" << true << "";
+    QTest::newRow("count not a number") << QByteArray("x\r\n") << QByteArray("a\r\n") << QStringList{} << "" << true
+                                        << "";
+    // A first use: no book was ever saved here. It opens empty and says nothing.
+    QTest::newRow("no files") << Missing << Missing << QStringList{} << "0" << false << "";
+    QTest::newRow("no entries file") << QByteArray("1\r\n") << Missing << QStringList{} << "" << true
+                                     << "No such file or directory";
+    QTest::newRow("no count file") << Missing << QByteArray("a\r\n") << QStringList{} << "" << true
+                                   << "No such file or directory";
+    QTest::newRow("count file a folder") << Folder << Missing << QStringList{} << "" << true << "Is a directory";
     QTest::newRow("fewer entries than the count")
-        << QByteArray("3\r\n") << QByteArray("a\r\nb\r\n") << QStringList{"a", "b"} << "" << true;
+        << QByteArray("3\r\n") << QByteArray("a\r\nb\r\n") << QStringList{"a", "b"} << "" << true << "";
 }
 
 void TestAddress::load()
@@ -139,6 +153,7 @@ void TestAddress::load()
     QFETCH(QStringList, expected);
     QFETCH(QString, label);
     QFETCH(bool, fails);
+    QFETCH(QString, reason);
     BookFixture t(count, entries);
     AddressBookDialog *book = t.open();
     QVERIFY(book->isVisible());
@@ -147,13 +162,21 @@ void TestAddress::load()
     QCOMPARE(control<QLabel>(book, "Label2")->text(), label);
     if (fails) {
         QCOMPARE(t.f.services.messages.size(), 1);
-        QCOMPARE(t.f.services.lastMessage(), QString("Error can't open, read or find addnum.qvn"));
-        QCOMPARE(t.f.services.messages.last().icon, MsgIcon::Critical);
+        // The message stays; where the system said why, its reason follows under a warning.
+        if (reason.isEmpty()) {
+            QCOMPARE(t.f.services.lastMessage(), QString("Error can't open, read or find addnum.qvn"));
+            QCOMPARE(t.f.services.messages.last().icon, MsgIcon::Critical);
+        } else {
+            QCOMPARE(t.f.services.lastMessage(), "Error can't open, read or find addnum.qvn\n" + reason);
+            QCOMPARE(t.f.services.messages.last().icon, MsgIcon::Exclamation);
+        }
     } else {
         QCOMPARE(t.f.services.messages.size(), 0);
     }
     // Opening again does not read the files again.
     click(book, "Command2");
+    if (count == Folder)
+        QVERIFY(QDir(t.dir.path()).rmdir("addnum.qvn"));
     t.write("addnum.qvn", "1\r\n");
     t.write("address.qvn", "new.html\r\n");
     QCOMPARE(t.open(), book);
@@ -297,8 +320,9 @@ void TestAddress::saveFailures()
     t.f.services.messages.clear();
     click(book, "Command3");
     QCOMPARE(t.f.services.messages.size(), 1);
-    QCOMPARE(t.f.services.lastMessage(), message);
-    QCOMPARE(t.f.services.messages.last().icon, MsgIcon::Critical);
+    // The system's reason follows on a second line, under a warning.
+    QCOMPARE(t.f.services.lastMessage(), message + "\nFilename refers to a directory");
+    QCOMPARE(t.f.services.messages.last().icon, MsgIcon::Exclamation);
     if (blocked == "addnum.qvn")
         QCOMPARE(t.read("address.qvn"), Missing); // the entries are not written after a failed count
     else
@@ -367,8 +391,8 @@ void TestAddress::clearFailures()
     t.f.services.answers.enqueue(MsgAnswer::Yes);
     click(book, "Command5");
     QCOMPARE(t.f.services.messages.size(), 2);
-    QCOMPARE(t.f.services.lastMessage(), message);
-    QCOMPARE(t.f.services.messages.last().icon, MsgIcon::Critical);
+    QCOMPARE(t.f.services.lastMessage(), message + "\nFilename refers to a directory");
+    QCOMPARE(t.f.services.messages.last().icon, MsgIcon::Exclamation);
     // The dialog is unchanged; the entries file may already hold the default.
     QCOMPARE(t.entries(book), QStringList{"a.html"});
     QCOMPARE(control<QLabel>(book, "Label2")->text(), QString("1"));

@@ -86,6 +86,8 @@ private Q_SLOTS:
     void replacingAFileAsks();
     void openBringsThePageBack();
     void openWithMissingList();
+    void captionAfterOpen_data();
+    void captionAfterOpen();
     void openCancelledOrUnreadable_data();
     void openCancelledOrUnreadable();
     void newStartsAFreshPage();
@@ -387,7 +389,9 @@ void TestFileButtons::openBringsThePageBack()
     QCOMPARE(boxFore(control<QPlainTextEdit>(w, "Text2")), toQColor(0x800000));
     QCOMPARE(control<QLabel>(w, "Label7")->text(), path);
     QVERIFY(control<QPushButton>(w, "Command9")->isEnabled());
-    QCOMPARE(w->windowTitle(), QString("Quorvin - (Other)[*]"));
+    // The caption names the page opened, by its title, and marks it unchanged.
+    QCOMPARE(w->windowTitle(), QString("Quorvin - (My Page)[*]"));
+    QVERIFY(!w->isWindowModified());
     QCOMPARE(QDir::currentPath(), QDir(dir.path()).canonicalPath());
     QCOMPARE(w->page().html().selStart(), html.size());
     QCOMPARE(w->page().guide().selStart(), guide.size());
@@ -409,7 +413,9 @@ void TestFileButtons::openWithMissingList()
     f.services.openAnswers << path;
     click(w, "Command8");
     QCOMPARE(f.services.messages.size(), 2);
-    QCOMPARE(f.services.messages[1].text, QString("Error:\nCan't Open ") + path);
+    // The system's reason follows the message, under a warning.
+    QCOMPARE(f.services.messages[1].text, QString("Error:\nCan't Open ") + path + "\nNo such file or directory");
+    QCOMPARE(f.services.messages[1].icon, MsgIcon::Exclamation);
     QCOMPARE(f.services.messages[1].buttons, MsgButtons::Ok);
     QVERIFY(w->page().htmlText().contains(QString::fromUtf8("東京")));
     QCOMPARE(boxBack(control<QPlainTextEdit>(w, "Text2")), toQColor(0x00FFFF));
@@ -418,6 +424,44 @@ void TestFileButtons::openWithMissingList()
     click(w, "Command9");
     QCOMPARE(bytesOf(dir.filePath("page.list")), QByteArray());
     QVERIFY(control<QPushButton>(w, "Command9")->isEnabled());
+}
+
+void TestFileButtons::captionAfterOpen_data()
+{
+    QTest::addColumn<QString>("head");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("title") << "<HEAD>\r\n<TITLE>Holiday & Co</TITLE>\r\n</HEAD>\r\n"
+                           << "Quorvin - (Holiday & Co)";
+    QTest::newRow("empty title") << "<HEAD>\r\n<TITLE></TITLE>\r\n</HEAD>\r\n"
+                                 << "Quorvin - ()";
+    QTest::newRow("lower-case tag") << "<head><title>Small</title></head>\r\n"
+                                    << "Quorvin - (Small)";
+    QTest::newRow("no title") << "<HEAD>\r\n</HEAD>\r\n"
+                              << "Quorvin - page.html";
+}
+
+void TestFileButtons::captionAfterOpen()
+{
+    QFETCH(QString, head);
+    QFETCH(QString, caption);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("page.html");
+    {
+        UiFixture f;
+        f.main()->page().setHtmlText(head + "<BODY>\r\n<BR>\r\n");
+        QVERIFY(f.main()->writePageFiles(path));
+    }
+    UiFixture f;
+    MainWindow *w = f.main();
+    w->setCaptionTitle("Before");
+    f.services.openAnswers << path;
+    click(w, "Command8");
+    // "[*]" marks where the caption shows a page changed since it was opened.
+    QCOMPARE(w->windowTitle(), caption + "[*]");
+    // A page that could not be read leaves the caption of the page still shown.
+    f.services.openAnswers << dir.filePath("none.html");
+    click(w, "Command8");
+    QCOMPARE(w->windowTitle(), caption + "[*]");
 }
 
 void TestFileButtons::openCancelledOrUnreadable_data()
@@ -516,7 +560,8 @@ void TestFileButtons::failedSaveIsReportedAndKeepsFiles()
     }
     click(w, qPrintable(button));
 
-    QCOMPARE(f.services.lastMessage(), QString("Error can't save: ") + bad);
+    QCOMPARE(f.services.lastMessage(), QString("Error can't save: ") + bad + "\nNot a directory");
+    QCOMPARE(f.services.messages.last().icon, MsgIcon::Exclamation);
     QCOMPARE(f.services.messages.last().buttons, MsgButtons::Ok);
     QCOMPARE(bytesOf(good), before);
     QCOMPARE(filesIn(dir.path()).size(), 4);
@@ -541,7 +586,7 @@ void TestFileButtons::saveOntoAFullDisk()
     disk.fill();
     w->page().setHtmlText(QString(40000, QLatin1Char('x')) + "\r\n");
     click(w, "Command9");
-    QCOMPARE(f.services.lastMessage(), QString("Error can't save: ") + path);
+    QCOMPARE(f.services.lastMessage(), QString("Error can't save: ") + path + "\nNo space left on device");
     for (const QString &ending : QStringList{".html", ".hil", ".col", ".list"})
         QCOMPARE(bytesOf(companionPath(path, ending)), before.value(ending));
     QCOMPARE(filesIn(disk.dir.path()).size(), 5); // the four files and the filler, nothing half-written

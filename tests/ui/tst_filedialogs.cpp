@@ -164,7 +164,8 @@ void TestFileDialogs::openThroughTheRealDialog()
     user.start();
     QTest::mouseClick(control<QPushButton>(w, "Command8"), Qt::LeftButton);
     QVERIFY(user.steps.isEmpty());
-    QCOMPARE(user.messages.last(), QString("Error:\nCan't Open ") + dir.filePath("lower.html"));
+    QCOMPARE(user.messages.last(),
+             QString("Error:\nCan't Open ") + dir.filePath("lower.html") + "\nNo such file or directory");
 }
 
 QTEST_MAIN(TestFileDialogs)

@@ -77,7 +77,7 @@ void TestHr::newDialogDefaults()
         QVERIFY2(!control<QWidget>(d, name)->isEnabled(), name);
     QVERIFY(control<QLabel>(d, "Label3")->isEnabled());
     QVERIFY(control<QLineEdit>(d, "Text3")->isEnabled());
-    QCOMPARE(control<QLabel>(d, "Label4")->text(), QString("Defining Keyword:      (10 characters max.)"));
+    QCOMPARE(control<QLabel>(d, "Label4")->text().remove('&'), QString("Defining Keyword:      (10 characters max.)"));
 }
 
 void TestHr::normalLineSwitchesTheStyledControls()

@@ -138,7 +138,8 @@ void TestLinkDialog::design()
     QCOMPARE(control<QTabWidget>(d, "SSTab1")->tabText(0), QString("Link Type"));
     QCOMPARE(control<QTabWidget>(d, "SSTab1")->tabText(1), QString("Font and Style"));
     QCOMPARE(control<QTabWidget>(d, "SSTab1")->tabText(2), QString("Keyword"));
-    QCOMPARE(control<QLabel>(d, "Label9")->text(), QString("Defining Keyword       (10 characters max.)"));
+    // The captions read as designed; the "&" marks the letter that Alt reaches them by.
+    QCOMPARE(control<QLabel>(d, "Label9")->text().remove('&'), QString("Defining Keyword       (10 characters max.)"));
     QCOMPARE(control<QLineEdit>(d, "Text3")->maxLength(), 10);
     QStringList sizes;
     for (int i = 0; i < control<QComboBox>(d, "Combo2")->count(); ++i)
@@ -155,8 +156,8 @@ void TestLinkDialog::design()
     QVERIFY(control<QPushButton>(d, "Command1")->isDefault());
     QCOMPARE(control<QPushButton>(d, "Command2")->text(), QString("&Cancel"));
     QCOMPARE(control<QPushButton>(d, "Command5")->text(), QString("&Help"));
-    QCOMPARE(control<QPushButton>(d, "Command3")->text(), QString("Address Book..."));
-    QCOMPARE(control<QPushButton>(d, "Command4")->text(), QString("Browse >>"));
+    QCOMPARE(control<QPushButton>(d, "Command3")->text().remove('&'), QString("Address Book..."));
+    QCOMPARE(control<QPushButton>(d, "Command4")->text().remove('&'), QString("Browse >>"));
     // Every control of the narrow dialog lies inside it.
     for (QWidget *c : {static_cast<QWidget *>(control<QLineEdit>(d, "Text1")),
                        static_cast<QWidget *>(control<QPushButton>(d, "Command3")),

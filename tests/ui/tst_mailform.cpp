@@ -367,7 +367,9 @@ void TestMailForm::kindButtons()
     std::sort(kinds.begin(), kinds.end(), [](QWidget *a, QWidget *b) { return a->y() < b->y(); });
     const int place = QString::fromLatin1(QTest::currentDataTag()).toInt() - 1;
     QCOMPARE(kinds[place]->objectName(), QString::fromLatin1(option));
-    QTEST(kinds[place]->text(), "caption");
+    // The caption as designed, with the letter that Alt reaches it by.
+    QTEST(kinds[place]->text().remove('&'), "caption");
+    QVERIFY(kinds[place]->text().contains('&'));
 
     choose(r.builder, option.constData());
     click(r.builder, "Command2");

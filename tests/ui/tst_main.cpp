@@ -107,7 +107,7 @@ void TestMain::creationState()
     QVERIFY(!control<QListWidget>(w, "List1")->isHidden());
     QVERIFY(control<QPlainTextEdit>(w, "Text1")->isHidden());
     QCOMPARE(control<QListWidget>(w, "List1")->geometry(), QRect(tw(105), tw(345), tw(7095), tw(3375)));
-    QCOMPARE(control<QLabel>(w, "Label3")->text(), QString("List View:"));
+    QCOMPARE(control<QLabel>(w, "Label3")->text(), QString("L&ist View:"));
     QCOMPARE(control<QPushButton>(w, "Command17")->pos(), QPoint(tw(2805), tw(3730)));
     QCOMPARE(control<QPushButton>(w, "Command18")->pos(), QPoint(tw(4145), tw(3730)));
     const char *buttons[] = {"Command1",  "Command2",  "Command3",  "Command15", "Command7", "Command16",

@@ -93,19 +93,19 @@ void TestViews::layoutFromMore_data()
     QTest::addColumn<int>("buttonsTop");       // 0 when Edit and Remove are hidden
     QTest::addColumn<QString>("mainOption");   // the main window's selected option afterwards
 
-    QTest::newRow("List and Guide") << Layout::ListAndGuide << "List1" << 3375 << "List View:"
+    QTest::newRow("List and Guide") << Layout::ListAndGuide << "List1" << 3375 << "L&ist View:"
                                     << "Text2"
-                                    << "Rough Guide to how it looks:" << 3730 << "";
-    QTest::newRow("List and HTML") << Layout::ListAndHtml << "List1" << 3375 << "List View:"
+                                    << "Rough Gui&de to how it looks:" << 3730 << "";
+    QTest::newRow("List and HTML") << Layout::ListAndHtml << "List1" << 3375 << "L&ist View:"
                                    << "Text1"
-                                   << "HTML Guide:" << 3730 << "";
-    QTest::newRow("HTML and Guide") << Layout::HtmlAndGuide << "Text1" << 3375 << "HTML File:"
+                                   << "HTML Gui&de:" << 3730 << "";
+    QTest::newRow("HTML and Guide") << Layout::HtmlAndGuide << "Text1" << 3375 << "HTML F&ile:"
                                     << "Text2"
-                                    << "Rough Guide to how it looks:" << 0 << "";
-    QTest::newRow("List") << Layout::List << "List1" << 7275 << "List View:"
+                                    << "Rough Gui&de to how it looks:" << 0 << "";
+    QTest::newRow("List") << Layout::List << "List1" << 7275 << "L&ist View:"
                           << ""
                           << "" << 7630 << "Option4";
-    QTest::newRow("HTML") << Layout::Html << "Text1" << 7620 << "HTML File:"
+    QTest::newRow("HTML") << Layout::Html << "Text1" << 7620 << "HTML F&ile:"
                           << ""
                           << "" << 0 << "Option1";
     QTest::newRow("Guide") << Layout::Guide << "Text2" << 7620 << ""
@@ -150,7 +150,7 @@ void TestViews::layoutFromMore()
             QVERIFY2(!shown(control<QLabel>(w, "Label3")), where);
             QVERIFY2(shown(control<QLabel>(w, "Label2")), where);
             QCOMPARE(control<QLabel>(w, "Label2")->pos(), QPoint(tw(105), tw(75)));
-            QCOMPARE(control<QLabel>(w, "Label2")->text(), QString("Rough Guide to how it looks:"));
+            QCOMPARE(control<QLabel>(w, "Label2")->text(), QString("Rough Gui&de to how it looks:"));
         } else {
             QVERIFY2(shown(control<QLabel>(w, "Label3")), where);
             QCOMPARE(control<QLabel>(w, "Label3")->pos(), QPoint(tw(105), tw(75)));
@@ -283,7 +283,9 @@ void TestViews::moreDialogDesign()
     };
     for (const auto &c : controls) {
         auto *b = control<QAbstractButton>(box, c.name);
-        QCOMPARE(b->text(), QString(c.caption));
+        // As designed; every option has a letter of its own.
+        QCOMPARE(b->text().remove('&'), QString(c.caption).remove('&'));
+        QVERIFY(b->text().contains('&'));
         QCOMPARE(b->pos(), QPoint(tw(c.left), tw(c.top)));
         QVERIFY2(b->geometry().right() < box->width() && b->geometry().bottom() < box->height(), c.name);
     }

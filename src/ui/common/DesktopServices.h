@@ -16,7 +16,7 @@ struct FileDialogRequest {
     int filterIndex = 1; // 1-based, as the dialogs count
     QString defaultExt;  // without the dot
     QString initialDir;
-    QString fileName;    // proposed name
+    QString fileName; // proposed name
 };
 
 // The help books: the program's own, and the page on how to use help.
@@ -47,6 +47,17 @@ public:
     virtual void setBusy(bool busy) = 0;
 
     void showHelpTopic(const QString &keyword) { showHelp(HelpBook, keyword); }
+
+    // A failure, with an OK button. Where the system said why (reason, in its own words: "No such
+    // file or directory"), the reason follows on a second line under a warning icon; without one
+    // the message stands alone with its usual icon.
+    void reportFailure(const QString &text, const QString &reason, MsgIcon usualIcon = MsgIcon::None)
+    {
+        if (reason.isEmpty())
+            message(text, usualIcon, MsgButtons::Ok);
+        else
+            message(text + QLatin1Char('\n') + reason, MsgIcon::Exclamation, MsgButtons::Ok);
+    }
 };
 
 } // namespace qv

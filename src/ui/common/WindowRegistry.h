@@ -43,6 +43,8 @@ public:
         else
             qFatal("no factory for the window %s", typeid(W).name());
         m_windows.insert(std::type_index(typeid(W)), w);
+        if (onWindowMade)
+            onWindowMade(w);
         return w;
     }
     // How windows of type W are made from now on.
@@ -77,6 +79,8 @@ public:
     bool isShuttingDown() const { return m_closing || m_ended; }
     // What ending means: quitting the event loop in the program, a flag in tests.
     std::function<void()> onEnded;
+    // Called with each window as it is made, before it is first shown: what every window shares.
+    std::function<void(QWidget *)> onWindowMade;
 
 private:
     DesktopServices &m_services;

@@ -96,14 +96,21 @@ bool AddressBookDialog::load(LoadMessages messages)
     switch (book.failure) {
     case AddressBookRead::Failure::None: m_countLabel->setText(QString::number(book.count)); return true;
     case AddressBookRead::Failure::CountFile:
-        services.message(messages == LoadMessages::Load ? QStringLiteral("Error can't open, read or find addnum.qvn")
-                                                        : QStringLiteral("Error can't reset addnum.qvn"),
-                         MsgIcon::Critical, MsgButtons::Ok);
+        // A book never saved in this folder is a first use: it opens empty, with nothing to report.
+        if (book.noBookYet) {
+            m_countLabel->setText(QStringLiteral("0"));
+            return true;
+        }
+        services.reportFailure(messages == LoadMessages::Load
+                                   ? QStringLiteral("Error can't open, read or find addnum.qvn")
+                                   : QStringLiteral("Error can't reset addnum.qvn"),
+                               book.reason, MsgIcon::Critical);
         return false;
     case AddressBookRead::Failure::EntriesFile:
-        services.message(messages == LoadMessages::Load ? QStringLiteral("Error can't open, read or find addnum.qvn")
-                                                        : QStringLiteral("Error can't reset address.qvn"),
-                         MsgIcon::Critical, MsgButtons::Ok);
+        services.reportFailure(messages == LoadMessages::Load
+                                   ? QStringLiteral("Error can't open, read or find addnum.qvn")
+                                   : QStringLiteral("Error can't reset address.qvn"),
+                               book.reason, MsgIcon::Critical);
         return false;
     }
     return false;
@@ -138,13 +145,14 @@ void AddressBookDialog::onSave()
     QStringList entries;
     for (int i = 0; i < m_addressList->count(); ++i)
         entries << m_addressList->item(i)->text();
-    if (!writeAddressFile(folder(), AddressCountFile, QString::number(entries.size()) + QStringLiteral("\r\n"))) {
-        services.message(QStringLiteral("Error can't save addnum.qvn"), MsgIcon::Critical, MsgButtons::Ok);
+    QString why;
+    if (!writeAddressFile(folder(), AddressCountFile, QString::number(entries.size()) + QStringLiteral("\r\n"), &why)) {
+        services.reportFailure(QStringLiteral("Error can't save addnum.qvn"), why, MsgIcon::Critical);
         return;
     }
     m_countLabel->setText(QString::number(entries.size()));
-    if (!writeAddressFile(folder(), AddressEntriesFile, addressEntriesText(entries)))
-        services.message(QStringLiteral("Error can't save address.qvn"), MsgIcon::Critical, MsgButtons::Ok);
+    if (!writeAddressFile(folder(), AddressEntriesFile, addressEntriesText(entries), &why))
+        services.reportFailure(QStringLiteral("Error can't save address.qvn"), why, MsgIcon::Critical);
 }
 
 void AddressBookDialog::onClear()
@@ -153,12 +161,13 @@ void AddressBookDialog::onClear()
     if (services.message(QStringLiteral("Warning: All addresses will be cleared. Proceed?"), MsgIcon::Exclamation,
                          MsgButtons::YesNo) != MsgAnswer::Yes)
         return;
-    if (!writeAddressFile(folder(), AddressEntriesFile, DefaultAddress + QStringLiteral("\r\n"))) {
-        services.message(QStringLiteral("Error can't clear address.qvn"), MsgIcon::Critical, MsgButtons::Ok);
+    QString why;
+    if (!writeAddressFile(folder(), AddressEntriesFile, DefaultAddress + QStringLiteral("\r\n"), &why)) {
+        services.reportFailure(QStringLiteral("Error can't clear address.qvn"), why, MsgIcon::Critical);
         return;
     }
-    if (!writeAddressFile(folder(), AddressCountFile, QStringLiteral("1\r\n"))) {
-        services.message(QStringLiteral("Error can't clear addnum.qvn"), MsgIcon::Critical, MsgButtons::Ok);
+    if (!writeAddressFile(folder(), AddressCountFile, QStringLiteral("1\r\n"), &why)) {
+        services.reportFailure(QStringLiteral("Error can't clear addnum.qvn"), why, MsgIcon::Critical);
         return;
     }
     services.message(QStringLiteral("All addresses have been cleared."), MsgIcon::Information, MsgButtons::Ok);

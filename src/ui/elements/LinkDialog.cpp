@@ -322,6 +322,7 @@ std::optional<QString> LinkDialog::prepareEdit(const QString &entry, bool previe
         }
     }
     m_modeLabel->setText(EditMode);
+    setWindowTitle(QStringLiteral("Edit Link"));
     return unshownPicture;
 }
 
@@ -365,6 +366,7 @@ void LinkDialog::resetForNewLink()
     if (const std::optional<DisplayColour> colour = pageLinkColour(m_host.page().htmlText()))
         setBoxColours(m_captionBox, boxBack(m_captionBox), toQColor(*colour));
     m_modeLabel->setText(NormMode);
+    setWindowTitle(QStringLiteral("Insert a Link"));
 }
 
 LinkFields LinkDialog::fields() const

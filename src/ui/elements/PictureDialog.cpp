@@ -161,11 +161,13 @@ void PictureDialog::setFields(const PictureFields &f)
 void PictureDialog::prepareNew()
 {
     m_modeLabel->setText(QStringLiteral("norm"));
+    setWindowTitle(QStringLiteral("Insert a Picture"));
 }
 
 std::optional<QString> PictureDialog::prepareEdit(const QString &entry)
 {
     m_modeLabel->setText(EditMode);
+    setWindowTitle(QStringLiteral("Edit Picture"));
     const auto split = splitKeywordEntry(entry, 9);
     m_chosenFileLabel->setText(split ? split->value : QString());
     m_keywordBox->setText(split ? split->keyword : QString());

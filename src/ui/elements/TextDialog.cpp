@@ -144,6 +144,8 @@ QString TextDialog::mode() const
 void TextDialog::setMode(const QString &mode)
 {
     m_modeLabel->setText(mode);
+    // The caption says what the dialog is doing.
+    setWindowTitle(mode == QLatin1String("edit") ? QStringLiteral("Edit Text") : QStringLiteral("Insert Text"));
 }
 
 void TextDialog::setFontFamilies(const FontFamilies &families)

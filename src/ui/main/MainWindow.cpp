@@ -86,6 +86,8 @@ MainWindow::MainWindow(WindowRegistry &registry) : QWidget(nullptr), m_registry(
     setPalette(pal);
     resize(tw(11925), tw(8055));
     buildControls();
+    setUpKeys();
+    setUpSpace();
 
     m_htmlStore = std::make_unique<WatchedTextStore>(m_htmlView);
     m_guideStore = std::make_unique<WatchedTextStore>(m_guideView);
@@ -173,9 +175,9 @@ void MainWindow::buildControls()
     m_startDirList->setPath(QDir::currentPath());
     m_startDirList->hide();
 
-    m_upperCaption = makeLabel(this, Names::UpperCaption, QStringLiteral("HTML File:"), 105, 75, 3000, 255);
+    m_upperCaption = makeLabel(this, Names::UpperCaption, QStringLiteral("HTML F&ile:"), 105, 75, 3000, 255);
     m_lowerCaption =
-        makeLabel(this, Names::LowerCaption, QStringLiteral("Rough Guide to how it looks:"), 105, 3810, 2680, 255);
+        makeLabel(this, Names::LowerCaption, QStringLiteral("Rough Gui&de to how it looks:"), 105, 3810, 2680, 255);
     m_editButton =
         commandButton(Names::EditButton, QStringLiteral("&Edit..."), 2805, 3730, 1320, 420, &MainWindow::onEdit);
     m_removeButton =
@@ -183,18 +185,20 @@ void MainWindow::buildControls()
 
     separator(this, 7350, 0, 30, 6900);
     m_insertHeading = heading(this, Names::InsertHeading, QStringLiteral("Insert"), 7890, 75, 1500);
-    m_textButton = commandButton(Names::TextButton, QStringLiteral("TEXT"), 7530, 570, 1965, 375, &MainWindow::onText);
+    m_textButton = commandButton(Names::TextButton, QStringLiteral("TE&XT"), 7530, 570, 1965, 375, &MainWindow::onText);
     m_pictureButton =
-        commandButton(Names::PictureButton, QStringLiteral("PICTURE"), 7530, 975, 1965, 375, &MainWindow::onPicture);
-    m_linkButton = commandButton(Names::LinkButton, QStringLiteral("LINK"), 7530, 1380, 1965, 375, &MainWindow::onLink);
-    m_formButton = commandButton(Names::FormButton, QStringLiteral("FORM"), 7530, 1785, 1965, 375, &MainWindow::onForm);
-    m_horizontalLineButton = commandButton(Names::HorizontalLineButton, QStringLiteral("HORIZONTAL LINE"), 7545, 2220,
+        commandButton(Names::PictureButton, QStringLiteral("PICT&URE"), 7530, 975, 1965, 375, &MainWindow::onPicture);
+    m_linkButton =
+        commandButton(Names::LinkButton, QStringLiteral("LIN&K"), 7530, 1380, 1965, 375, &MainWindow::onLink);
+    m_formButton =
+        commandButton(Names::FormButton, QStringLiteral("&FORM"), 7530, 1785, 1965, 375, &MainWindow::onForm);
+    m_horizontalLineButton = commandButton(Names::HorizontalLineButton, QStringLiteral("HORI&ZONTAL LINE"), 7545, 2220,
                                            1950, 285, &MainWindow::onHorizontalLine);
     m_newLineButton =
-        commandButton(Names::NewLineButton, QStringLiteral("NEW LINE"), 7545, 2520, 1950, 285, &MainWindow::onNewLine);
+        commandButton(Names::NewLineButton, QStringLiteral("NEW &LINE"), 7545, 2520, 1950, 285, &MainWindow::onNewLine);
 
     separator(this, 9600, 0, 30, 2880);
-    m_viewHeading = heading(this, Names::ViewHeading, QStringLiteral("View"), 9960, 105, 1500);
+    m_viewHeading = heading(this, Names::ViewHeading, QStringLiteral("&View"), 9960, 105, 1500);
     m_htmlOption = option(this, Names::HtmlOption, QStringLiteral("    HTML"), 9735, 780);
     m_guideOption = option(this, Names::GuideOption, QStringLiteral("    Guide"), 9735, 1020);
     m_listAndGuideOption = option(this, Names::ListAndGuideOption, QStringLiteral("    List and Guide"), 9735, 1260);
@@ -203,7 +207,7 @@ void MainWindow::buildControls()
     for (QRadioButton *o : {m_htmlOption, m_listAndGuideOption, m_guideOption, m_listOption})
         connect(o, &QRadioButton::clicked, this, &MainWindow::onViewOption);
     m_moreButton =
-        commandButton(Names::MoreButton, QStringLiteral("More..."), 10950, 1590, 855, 285, &MainWindow::onMore);
+        commandButton(Names::MoreButton, QStringLiteral("&More..."), 10950, 1590, 855, 285, &MainWindow::onMore);
     // The page as a browser draws it, in a window of its own beside this one.
     m_pageButton = commandButton(Names::PageButton, QStringLiteral("Pa&ge"), 10950, 975, 855, 285, &MainWindow::onPage);
     const QKeySequence pageKey(Qt::CTRL | Qt::SHIFT | Qt::Key_P);
@@ -213,19 +217,19 @@ void MainWindow::buildControls()
 
     separator(this, 9630, 1890, 2200, 30);
     m_editHeading = heading(this, Names::EditHeading, QStringLiteral("Edit"), 10140, 1845 + 60, 1400);
-    m_titleBackgroundButton = commandButton(Names::TitleBackgroundButton, QStringLiteral("Title/Background"), 9690,
+    m_titleBackgroundButton = commandButton(Names::TitleBackgroundButton, QStringLiteral("&Title/Background"), 9690,
                                             2415, 2055, 345, &MainWindow::onTitleBackground);
 
     separator(this, 7380, 2880, 4500, 30);
     m_fileHeading = heading(this, Names::FileHeading, QStringLiteral("File"), 8100, 2955, 1200);
-    m_newButton = commandButton(Names::NewButton, QStringLiteral("New..."), 7560, 3465, 1935, 285, &MainWindow::onNew);
+    m_newButton = commandButton(Names::NewButton, QStringLiteral("&New..."), 7560, 3465, 1935, 285, &MainWindow::onNew);
     m_openButton =
-        commandButton(Names::OpenButton, QStringLiteral("Open..."), 7560, 3765, 1935, 285, &MainWindow::onOpen);
+        commandButton(Names::OpenButton, QStringLiteral("&Open..."), 7560, 3765, 1935, 285, &MainWindow::onOpen);
     m_saveButton =
-        commandButton(Names::SaveButton, QStringLiteral("Save..."), 7560, 4065, 1935, 285, &MainWindow::onSave);
+        commandButton(Names::SaveButton, QStringLiteral("&Save..."), 7560, 4065, 1935, 285, &MainWindow::onSave);
     m_saveAsButton =
-        commandButton(Names::SaveAsButton, QStringLiteral("Save As..."), 7560, 4365, 1935, 285, &MainWindow::onSaveAs);
-    m_previewButton = commandButton(Names::PreviewButton, QStringLiteral("Preview..."), 7560, 4665, 1935, 285,
+        commandButton(Names::SaveAsButton, QStringLiteral("Save &As..."), 7560, 4365, 1935, 285, &MainWindow::onSaveAs);
+    m_previewButton = commandButton(Names::PreviewButton, QStringLiteral("&Preview..."), 7560, 4665, 1935, 285,
                                     &MainWindow::onPreview);
     m_previewButton->setToolTip(QStringLiteral("Preview (F12)"));
     auto *previewKey = new QAction(this);
@@ -235,7 +239,7 @@ void MainWindow::buildControls()
     m_browserButton = commandButton(Names::BrowserButton, QStringLiteral("&Web Browser..."), 7560, 4965, 1935, 285,
                                     &MainWindow::onBrowser);
     m_browserButton->setToolTip(QStringLiteral("Choose the web browser that Preview uses"));
-    m_quitButton = commandButton(Names::QuitButton, QStringLiteral("Quit"), 7560, 5280, 1935, 285, &MainWindow::quit);
+    m_quitButton = commandButton(Names::QuitButton, QStringLiteral("&Quit"), 7560, 5280, 1935, 285, &MainWindow::quit);
     // Save has nothing to write to until the page has a file.
     m_saveButton->setEnabled(false);
     // Undo and Redo of the whole page, beside Quit under the help buttons; PageUndo handles them.
@@ -245,12 +249,12 @@ void MainWindow::buildControls()
     m_redoButton->setToolTip(QStringLiteral("Redo (Ctrl+Shift+Z, Ctrl+Y)"));
 
     m_helpHeading = heading(this, Names::HelpHeading, QStringLiteral("Help"), 10200, 2940, 1200);
-    m_helpOnHelpButton = commandButton(Names::HelpOnHelpButton, QStringLiteral("Help on Help"), 9690, 3465, 2055, 285,
+    m_helpOnHelpButton = commandButton(Names::HelpOnHelpButton, QStringLiteral("&Help on Help"), 9690, 3465, 2055, 285,
                                        &MainWindow::onHelpOnHelp);
-    m_contentsButton = commandButton(Names::ContentsButton, QStringLiteral("Contents"), 9690, 3765, 2055, 285,
+    m_contentsButton = commandButton(Names::ContentsButton, QStringLiteral("&Contents"), 9690, 3765, 2055, 285,
                                      &MainWindow::onContents);
     m_aboutButton =
-        commandButton(Names::AboutButton, QStringLiteral("About"), 9690, 4065, 2055, 285, &MainWindow::onAbout);
+        commandButton(Names::AboutButton, QStringLiteral("A&bout"), 9690, 4065, 2055, 285, &MainWindow::onAbout);
 
     m_programIcon = makeProgramIconBox(this, Names::ProgramIcon, 9720, 4770);
     m_programIcon->setAccessibleName(QStringLiteral("Quorvin"));
@@ -337,6 +341,15 @@ void MainWindow::restorePage(const RecoveryContent &content)
     m_undo->startRestored();
 }
 
+void MainWindow::setCaptionFromPage(const QString &fileName)
+{
+    const HeadReadBack head = readPageHead(m_page->htmlText());
+    if (head.hasTitle)
+        setCaptionTitle(head.title);
+    else
+        setWindowTitle(QStringLiteral("Quorvin - ") + fileName + QStringLiteral("[*]"));
+}
+
 void MainWindow::paintColours(const PageColours &c)
 {
     setBoxColours(m_guideView, toQColor(c.guideBack), toQColor(c.guideFore));
@@ -380,15 +393,19 @@ void MainWindow::applyLayout(Layout layout)
         m_upperCaption->hide();
         m_lowerCaption->show();
         moveTw(m_lowerCaption, 105, 75);
-        m_lowerCaption->setText(QStringLiteral("Rough Guide to how it looks:"));
+        m_lowerCaption->setText(QStringLiteral("Rough Gui&de to how it looks:"));
     } else {
         m_upperCaption->show();
-        m_upperCaption->setText(upper == m_elementList ? QStringLiteral("List View:") : QStringLiteral("HTML File:"));
+        m_upperCaption->setText(upper == m_elementList ? QStringLiteral("L&ist View:") : QStringLiteral("HTML F&ile:"));
         m_lowerCaption->setVisible(lower != nullptr);
         moveTw(m_lowerCaption, 105, 3810);
-        m_lowerCaption->setText(lower == m_htmlView ? QStringLiteral("HTML Guide:")
-                                                    : QStringLiteral("Rough Guide to how it looks:"));
+        m_lowerCaption->setText(lower == m_htmlView ? QStringLiteral("HTML Gui&de:")
+                                                    : QStringLiteral("Rough Gui&de to how it looks:"));
     }
+
+    // The captions' letters reach the views they stand over.
+    m_upperCaption->setBuddy(upper);
+    m_lowerCaption->setBuddy(layout == Layout::Guide ? upper : lower);
 
     m_editButton->setVisible(listShown);
     m_removeButton->setVisible(listShown);
@@ -398,6 +415,7 @@ void MainWindow::applyLayout(Layout layout)
         moveTw(m_editButton, editLeft, top);
         moveTw(m_removeButton, editLeft + 1320 + 20, top);
     }
+    stretchViews();
 }
 
 void MainWindow::quit()
@@ -572,7 +590,7 @@ bool MainWindow::writePageFiles(const QString &path)
         m_undo->markSaved();
         return true;
     }
-    m_registry.services().message(QStringLiteral("Error can't save: ") + path, MsgIcon::None, MsgButtons::Ok);
+    m_registry.services().reportFailure(QStringLiteral("Error can't save: ") + path, files.failureReason());
     return false;
 }
 
@@ -658,14 +676,20 @@ void MainWindow::onOpen()
     m_undo->commit();
     const PageUndo::FileState before = fileState();
     PageFiles files = pageFiles();
+    // The caption names the page read, once its HTML is in the window.
+    bool pageRead = false;
+    files.setFileLabel = [this, &pageRead](const QString &label) {
+        setFileLabel(label);
+        pageRead = true;
+    };
     const PageFiles::OpenResult result = files.openPage(path);
-    const bool pageRead = result == PageFiles::OpenResult::Opened || files.failedPath() != path;
-    if (result != PageFiles::OpenResult::NotOpened && pageRead) {
+    if (pageRead) {
+        setCaptionFromPage(QFileInfo(path).fileName());
         m_undo->commitFileChange(before);
         m_undo->markSaved();
     }
     if (result == PageFiles::OpenResult::Failed)
-        m_registry.services().message(QStringLiteral("Error:\nCan't Open ") + path, MsgIcon::None, MsgButtons::Ok);
+        m_registry.services().reportFailure(QStringLiteral("Error:\nCan't Open ") + path, files.failureReason());
 }
 
 void MainWindow::onSave()

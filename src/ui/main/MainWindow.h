@@ -23,6 +23,7 @@ namespace qv {
 class WindowRegistry;
 class DirListBox;
 class PictureBox;
+class WindowSpace;
 
 // The main window: it owns the page being built and shows it as HTML, rough guide and list.
 class MainWindow : public QWidget {
@@ -102,12 +103,18 @@ public:
     void setFileLabel(const QString &text);
     void setCaptionUntitled();
     void setCaptionTitle(const QString &title);
+    // The caption of a page read from a file: its title tag's text as the wizard's title gives
+    // it, or the file's name when the page has no title.
+    void setCaptionFromPage(const QString &fileName);
 
     void applyLayout(Layout layout);
     // Applies a layout chosen in "More..." and shows it on the view option buttons:
     // the button of the same layout is selected, or none when no button has it.
     void chooseLayout(Layout layout);
     Layout layout() const { return m_layout; }
+
+    // Shows the window where it stood when it was last closed; maximised the first time.
+    void showAsRemembered();
 
     // Quit: offers to save, then ends the program through the shutdown order.
     void quit();
@@ -145,10 +152,16 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void buildControls();
     void announcePageChanges();
+    // The keys of the window's commands, Tab through the views (MainWindowKeys.cpp).
+    void setUpKeys();
+    // The views grow with the window, the panel keeps right, a small window scrolls (MainWindowSpace.cpp).
+    void setUpSpace();
+    void stretchViews();
     // A button of the panel, placed in twips, whose click runs the handler.
     QPushButton *commandButton(const char *name, const QString &caption, int left, int top, int width, int height,
                                void (MainWindow::*onClick)());
@@ -253,6 +266,7 @@ private:
     QLabel *m_fileLabel = nullptr;
     QPlainTextEdit *m_scratchBox = nullptr;
     DirListBox *m_startDirList = nullptr;
+    WindowSpace *m_space = nullptr;
 };
 
 } // namespace qv

@@ -68,7 +68,7 @@ TitleBackgroundDialog::TitleBackgroundDialog(WindowRegistry &registry, PageHost 
     pal.setColor(QPalette::Window, DialogGrey);
     setPalette(pal);
 
-    m_form = new PageHeadForm(registry.services(), EditorForm, {}, this);
+    m_form = new PageHeadForm(registry.services(), EditorForm, PageHeadForm::KeyboardChooser, this);
     // The sound options show once the chooser is opened for sounds.
     m_form->showChooserOptions(true);
     connect(m_form, &PageHeadForm::chooserOpened, this, [this] { setWidthTw(WideWidth); });
@@ -109,6 +109,8 @@ void TitleBackgroundDialog::setWidthTw(int twips)
 {
     setFixedSize(tw(twips), tw(DesignHeight));
     m_form->resize(size());
+    // Controls out of sight take no focus: Tab stays among the questions while the chooser is closed.
+    m_form->setChooserInReach(twips > NarrowWidth);
 }
 
 void TitleBackgroundDialog::readBack()

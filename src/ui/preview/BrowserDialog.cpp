@@ -227,8 +227,9 @@ void BrowserDialog::reject()
 
 void BrowserDialog::onSetDefault()
 {
-    if (!writeDefaultBrowser(startDir(), m_browserLabel->text()))
-        m_registry.services().message(QStringLiteral("Error can't save: ") + defaultBrowserPath(startDir()));
+    QString why;
+    if (!writeDefaultBrowser(startDir(), m_browserLabel->text(), &why))
+        m_registry.services().reportFailure(QStringLiteral("Error can't save: ") + defaultBrowserPath(startDir()), why);
 }
 
 } // namespace qv

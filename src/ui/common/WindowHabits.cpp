@@ -1,0 +1,65 @@
+#include "WindowHabits.h"
+
+#include "ButtonKeys.h"
+#include "Mnemonics.h"
+
+#include <QDialog>
+#include <QEvent>
+#include <QPushButton>
+
+namespace qv {
+
+namespace {
+
+// Puts the focus on a dialog's first field each time the dialog is shown.
+class FirstFieldFocus : public QObject {
+public:
+    explicit FirstFieldFocus(QWidget *dialog) : QObject(dialog) { dialog->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched == parent()) {
+            if (QWidget *field = firstField(static_cast<QWidget *>(watched)))
+                field->setFocus(Qt::TabFocusReason);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+bool takesFocus(const QWidget *w, const QWidget *window)
+{
+    return (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(window) && !w->focusProxy();
+}
+
+} // namespace
+
+QWidget *firstField(QWidget *window)
+{
+    for (QWidget *w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
+        if (w->window() != window || !takesFocus(w, window))
+            continue;
+        if (!qobject_cast<QPushButton *>(w))
+            return w;
+    }
+    return nullptr;
+}
+
+void setUpWindowHabits(QWidget *window, DesktopServices &services)
+{
+    giveMnemonics(window);
+    addHelpKey(window, services);
+    if (window->minimumSize() == window->maximumSize()) {
+        Qt::WindowFlags flags = window->windowFlags();
+        // Qt's own buttons for a plain dialog: a title and a close box, and no more.
+        if (!(flags & Qt::CustomizeWindowHint))
+            flags |=
+                Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        flags &= ~Qt::WindowMaximizeButtonHint;
+        window->setWindowFlags(flags);
+    }
+    if (qobject_cast<QDialog *>(window))
+        new FirstFieldFocus(window);
+}
+
+} // namespace qv
