@@ -485,8 +485,10 @@ void TestUndo::buttonsOverlapNothing()
     for (const char *name : {"UndoButton", "RedoButton"}) {
         QWidget *button = control<QWidget>(p.w(), name);
         QVERIFY(button->isVisible());
-        QVERIFY(p.w()->rect().contains(button->geometry()));
-        for (QWidget *other : p.w()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        // Beside the other controls, wherever the window keeps them.
+        QWidget *panel = button->parentWidget();
+        QVERIFY(panel->rect().contains(button->geometry()));
+        for (QWidget *other : panel->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
             if (other != button && other->isVisible())
                 QVERIFY2(!other->geometry().intersects(button->geometry()),
                          qPrintable(QString(name) + " overlaps " + other->objectName()));

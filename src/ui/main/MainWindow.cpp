@@ -243,9 +243,13 @@ void MainWindow::buildControls()
     // Save has nothing to write to until the page has a file.
     m_saveButton->setEnabled(false);
     // Undo and Redo of the whole page, beside Quit under the help buttons; PageUndo handles them.
-    m_undoButton = makeButton(this, Names::UndoButton, QStringLiteral("&Undo"), 9690, 5280, 1005, 285);
+    // Every letter of their names is another control's mnemonic, so they show the desktop's arrows
+    // and are reached by their keys, which their tooltips give.
+    m_undoButton = makeButton(this, Names::UndoButton, QString(QChar(0x21B6)), 9690, 5280, 1005, 285);
+    m_undoButton->setAccessibleName(QStringLiteral("Undo"));
     m_undoButton->setToolTip(QStringLiteral("Undo (Ctrl+Z)"));
-    m_redoButton = makeButton(this, Names::RedoButton, QStringLiteral("Re&do"), 10740, 5280, 1005, 285);
+    m_redoButton = makeButton(this, Names::RedoButton, QString(QChar(0x21B7)), 10740, 5280, 1005, 285);
+    m_redoButton->setAccessibleName(QStringLiteral("Redo"));
     m_redoButton->setToolTip(QStringLiteral("Redo (Ctrl+Shift+Z, Ctrl+Y)"));
 
     m_helpHeading = heading(this, Names::HelpHeading, QStringLiteral("Help"), 10200, 2940, 1200);

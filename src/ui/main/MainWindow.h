@@ -82,8 +82,8 @@ public:
         static constexpr char ScratchBox[] = "Text3";
         static constexpr char StartDirList[] = "hdir";
         // Undo and Redo of the whole page.
-        static constexpr char UndoButton[] = "UndoButton"; // "&Undo"
-        static constexpr char RedoButton[] = "RedoButton"; // "Re&do"
+        static constexpr char UndoButton[] = "UndoButton"; // an arrow back, "Undo (Ctrl+Z)"
+        static constexpr char RedoButton[] = "RedoButton"; // an arrow forward, "Redo (Ctrl+Shift+Z, Ctrl+Y)"
     };
 
     explicit MainWindow(WindowRegistry &registry);

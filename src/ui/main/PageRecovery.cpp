@@ -31,6 +31,8 @@ void PageRecovery::watch(MainWindow *window)
     // Quit or New after their prompt: the user saved the page or gave it up.
     connect(window, &MainWindow::pageLeft, this, [this, window] {
         if (window == m_window) {
+            // Whatever the closing window still does to its page is not kept.
+            m_window = nullptr;
             m_typingPause.stop();
             m_file.remove();
         }
