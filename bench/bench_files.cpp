@@ -54,7 +54,7 @@ private Q_SLOTS:
         PageFiles files(back.doc);
         QBENCHMARK
         {
-            files.openPageFiles(dir.filePath("page.html"));
+            files.openPage(dir.filePath("page.html"));
         }
     }
     // The same through the main window's text boxes and list.

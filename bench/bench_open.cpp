@@ -73,7 +73,7 @@ int runCase(const QString &shape, int megabytes)
     const rusage before = usageNow();
     QElapsedTimer timer;
     timer.start();
-    const PageFiles::OpenResult result = files.openPageFiles(path);
+    const PageFiles::OpenResult result = files.openPage(path);
     const qint64 ms = timer.elapsed();
     const rusage after = usageNow();
     const char *outcome = result == PageFiles::OpenResult::Opened ? "opened" : "refused";

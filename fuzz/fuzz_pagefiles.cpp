@@ -57,7 +57,7 @@ void checkRoundTrip(const QStringList &fields)
     require(PageFiles(page.doc).writePageFiles(path), "a page is written");
 
     StringPage back;
-    require(PageFiles(back.doc).openPageFiles(path) == PageFiles::OpenResult::Opened, "a written page opens");
+    require(PageFiles(back.doc).openPage(path) == PageFiles::OpenResult::Opened, "a written page opens");
     if (linesEndInCrLf(html) && html.count(CrLf) < PageLineLimit)
         require(back.doc.htmlText() == asRead(html), "the HTML comes back", html);
     if (linesEndInCrLf(guide) && guide.count(CrLf) < GuideLineLimit)

@@ -15,6 +15,7 @@
 #include "MailFormDialog.h"
 #include "MainWindow.h"
 #include "PageHost.h"
+#include "PageRecovery.h"
 #include "PictureDialog.h"
 #include "PushButtonFieldDialog.h"
 #include "RadioButtonFieldDialog.h"
@@ -62,7 +63,7 @@ void showPageColours(WindowRegistry &registry, const PageColourChoice &colours)
 
 } // namespace
 
-void wireWindows(WindowRegistry &registry)
+void wireWindows(WindowRegistry &registry, const QString &recoveryFolder)
 {
     // Quit, the splash's Exit and the wizard's Quit close the windows in this order. It names every
     // window of the program, which only this start-up knows, so it is set here and not in the registry.
@@ -78,10 +79,14 @@ void wireWindows(WindowRegistry &registry)
 
     // The host lives as long as the factories that hold it.
     auto host = std::make_shared<MainWindowHost>(registry);
+    // The page is kept for recovery from the first page on, also across New: each main window is
+    // watched from the moment the wizard is loaded for it, or a left page is restored into it.
+    auto recovery = std::make_shared<PageRecovery>(registry.services(), recoveryFolder);
 
-    registry.setFactory<SplashWindow>([](WindowRegistry &r) {
+    // The splash may outlive the registry's end (it goes later), so it does not keep the recovery.
+    registry.setFactory<SplashWindow>([weak = std::weak_ptr(recovery)](WindowRegistry &r) {
         auto *splash = new SplashWindow(r);
-        QObject::connect(splash, &SplashWindow::fontsLoaded, splash, [&r](const QStringList &fonts) {
+        QObject::connect(splash, &SplashWindow::fontsLoaded, splash, [&r, weak](const QStringList &fonts) {
             // The families as a user knows them, the common ones first.
             const FontFamilies families = fontFamilies(fonts);
             r.get<TextDialog>()->setFontFamilies(families);
@@ -89,15 +94,23 @@ void wireWindows(WindowRegistry &registry)
             const QString times = QStringLiteral("Times New Roman");
             r.get<TextDialog>()->setFontFace(times);
             r.get<LinkDialog>()->setFontFace(times);
+            // A page that a crash or a killed session left unsaved may be taken up again instead of a new one.
+            MainWindow *main = r.get<MainWindow>();
+            if (const auto recovery = weak.lock(); recovery && recovery->offerLeftPages(main)) {
+                main->setInitDir(main->folderAtCreation());
+                main->showAsRemembered();
+                return;
+            }
             r.get<StartUpWizard>()->show();
         });
         return splash;
     });
 
     // Loading the wizard readies the main window for a new page.
-    registry.setFactory<StartUpWizard>([host](WindowRegistry &r) {
+    registry.setFactory<StartUpWizard>([host, recovery](WindowRegistry &r) {
         auto *wizard = new StartUpWizard(r, *host);
         MainWindow *main = r.get<MainWindow>();
+        recovery->watch(main);
         main->setCaptionUntitled();
         main->setInitDir(main->folderAtCreation());
         if (QWidget *splash = r.existing<SplashWindow>())
@@ -107,6 +120,7 @@ void wireWindows(WindowRegistry &registry)
                              showPageColours(r, colours);
                              MainWindow *page = r.get<MainWindow>();
                              page->setCaptionTitle(title);
+                             page->onPageStarted();
                              page->showAsRemembered();
                          });
         return wizard;

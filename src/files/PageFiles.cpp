@@ -257,16 +257,6 @@ bool PageFiles::writePageFiles(const QString &path)
 
 PageFiles::OpenResult PageFiles::openPage(const QString &path)
 {
-    return open(path, CompanionFailure::StartEmpty);
-}
-
-PageFiles::OpenResult PageFiles::openPageFiles(const QString &path)
-{
-    return open(path, CompanionFailure::Stop);
-}
-
-PageFiles::OpenResult PageFiles::open(const QString &path, CompanionFailure onFailure)
-{
     m_failedPath.clear();
     m_failureReason.clear();
     ReadFailure failure;
@@ -281,20 +271,18 @@ PageFiles::OpenResult PageFiles::open(const QString &path, CompanionFailure onFa
         setFileLabel(path);
     m_page.setHtmlText(*html);
 
-    // A companion that can't be read either stops the open there or leaves its part
-    // of the page empty, so that no view keeps the previous page's content. The first
-    // such file is the one reported.
-    const auto stopsAt = [&](const QString &companion) {
+    // A companion that can't be read leaves its part of the page empty, so that no view
+    // keeps the previous page's content. The first such file is the one reported.
+    const auto failedAt = [&](const QString &companion) {
         if (m_failedPath.isEmpty()) {
             m_failedPath = companion;
             m_failureReason = failure.reason;
         }
-        return onFailure == CompanionFailure::Stop;
     };
 
     const std::optional<QString> guide = readBoxText(guidePath(path), GuideLineLimit, failure);
-    if (!guide && stopsAt(guidePath(path)))
-        return OpenResult::Failed;
+    if (!guide)
+        failedAt(guidePath(path));
     m_page.setGuideText(guide ? *guide : QString());
     m_page.caretsToEnd();
 
@@ -302,8 +290,8 @@ PageFiles::OpenResult PageFiles::open(const QString &path, CompanionFailure onFa
     if (colourBytes)
         failure = {}; // a colour file that holds no colours has no reason the system gives
     const auto colours = colourBytes ? ParseColourFile(decodeFileText(*colourBytes)) : std::nullopt;
-    if (!colours && stopsAt(colourPath(path)))
-        return OpenResult::Failed;
+    if (!colours)
+        failedAt(colourPath(path));
     const PageColours defaults;
     m_page.setGuideColours(colours ? colours->first : defaults.guideBack,
                            colours ? colours->second : defaults.guideFore);
@@ -312,8 +300,8 @@ PageFiles::OpenResult PageFiles::open(const QString &path, CompanionFailure onFa
         enableSave();
 
     const std::optional<QByteArray> listBytes = readFileBytes(listPath(path), &failure, PageFileByteLimit);
-    if (!listBytes && stopsAt(listPath(path)))
-        return OpenResult::Failed;
+    if (!listBytes)
+        failedAt(listPath(path));
     m_page.setEntries(listBytes ? entriesFromFile(decodeFileText(*listBytes)) : QStringList());
     return m_failedPath.isEmpty() ? OpenResult::Opened : OpenResult::Failed;
 }

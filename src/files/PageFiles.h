@@ -81,10 +81,6 @@ public:
     // list that can't be read starts empty, colours that can't be read are the
     // defaults, and the result says Failed with the first such file in failedPath().
     OpenResult openPage(const QString &path);
-    // The same, except that it stops at the first companion that can't be read and
-    // leaves the rest of the document as it was. Kept until the main window opens
-    // with openPage().
-    OpenResult openPageFiles(const QString &path);
 
     // The file that stopped the last write or open, and why a write failed (the
     // system's words, "No space left on device").
@@ -95,8 +91,6 @@ public:
     QString failureReason() const { return m_failureReason; }
 
 private:
-    enum class CompanionFailure { Stop, StartEmpty };
-    OpenResult open(const QString &path, CompanionFailure onFailure);
     bool write(const QString &path, const QString &text, bool byteOrderMark = false);
 
     PageDocument &m_page;

@@ -45,7 +45,7 @@ struct OldPage {
             QFile::copy(QDir(from).filePath(QLatin1String(name)), dir.filePath(QLatin1String(name)));
         path = dir.filePath(QStringLiteral("page.html"));
     }
-    bool open() { return PageFiles(page.doc).openPageFiles(path) == PageFiles::OpenResult::Opened; }
+    bool open() { return PageFiles(page.doc).openPage(path) == PageFiles::OpenResult::Opened; }
 };
 
 // The element's text with one stretch replaced: what the page must become, byte for byte.

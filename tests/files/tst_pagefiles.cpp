@@ -229,7 +229,7 @@ void TestPageFiles::listEntryLines()
 
     StringPage back;
     PageFiles reader(back.doc);
-    QCOMPARE(reader.openPageFiles(path), PageFiles::OpenResult::Opened);
+    QCOMPARE(reader.openPage(path), PageFiles::OpenResult::Opened);
     QCOMPARE(back.list.entries(), QStringList{readBack});
 }
 
@@ -431,7 +431,7 @@ void TestPageFiles::workedExampleByteForByte()
     QCOMPARE(bytesOf(dir.filePath("empty.list")), QByteArray());
     QCOMPARE(bytesOf(dir.filePath("empty.html")), Bom + QByteArray("\r\n"));
     page.list.append("left over");
-    QCOMPARE(files.openPageFiles(dir.filePath("empty.html")), PageFiles::OpenResult::Opened);
+    QCOMPARE(files.openPage(dir.filePath("empty.html")), PageFiles::OpenResult::Opened);
     QCOMPARE(page.list.count(), 0);
     QCOMPARE(page.doc.htmlText(), QString());
 }
@@ -479,7 +479,7 @@ void TestPageFiles::roundTripKeepsThePage()
         PageFiles files(back.doc);
         Recorder seen;
         seen.attach(files);
-        QCOMPARE(files.openPageFiles(path), PageFiles::OpenResult::Opened);
+        QCOMPARE(files.openPage(path), PageFiles::OpenResult::Opened);
         QCOMPARE(back.doc.htmlText(), html);
         QCOMPARE(back.doc.guideText(), guide);
         QCOMPARE(back.list.entries(), entries);
@@ -519,7 +519,7 @@ void TestPageFiles::lineLimits()
     QVERIFY(PageFiles(page.doc).writePageFiles(path));
 
     StringPage back;
-    QCOMPARE(PageFiles(back.doc).openPageFiles(path), PageFiles::OpenResult::Opened);
+    QCOMPARE(PageFiles(back.doc).openPage(path), PageFiles::OpenResult::Opened);
     QCOMPARE(back.doc.htmlText(), lines(htmlRead, "<P>"));
     QCOMPARE(back.doc.guideText(), lines(guideRead, "g"));
 }
@@ -540,7 +540,7 @@ void TestPageFiles::linesBeyondTheLimitAreNeverRead()
     put(dir.filePath("long.col"), " 0\r\n 0\r\n");
     put(dir.filePath("long.list"), "");
     StringPage back;
-    QCOMPARE(PageFiles(back.doc).openPageFiles(path), PageFiles::OpenResult::Opened);
+    QCOMPARE(PageFiles(back.doc).openPage(path), PageFiles::OpenResult::Opened);
     QCOMPARE(back.doc.htmlText(), QString::fromUtf8(page));
     QCOMPARE(back.doc.guideText(), QString::fromUtf8(guide));
 }
@@ -580,12 +580,15 @@ void TestPageFiles::fileLargerThanTheBoundIsRefused()
     PageFiles files(page.doc);
     Recorder seen;
     seen.attach(files);
-    QCOMPARE(files.openPageFiles(path), PageFiles::OpenResult::Failed);
+    QCOMPARE(files.openPage(path), PageFiles::OpenResult::Failed);
     QCOMPARE(files.failedPath(), companionPath(path, large));
     QCOMPARE(page.doc.htmlText(), QString(pageRead ? "new\r\n" : "old\r\n"));
     QCOMPARE(seen.labels.size(), pageRead ? 1 : 0);
-    QCOMPARE(page.doc.guideText(), QString(guideRead ? "new\r\n" : "old\r\n"));
-    QCOMPARE(page.list.entries(), QStringList{"old"});
+    // Once the page is read nothing of the previous page stays: what can't be read starts empty.
+    QCOMPARE(page.doc.guideText(), QString(!pageRead ? "old\r\n" : guideRead ? "new\r\n" : ""));
+    QCOMPARE(page.list.entries(), !pageRead          ? QStringList{"old"}
+                                  : large == ".list" ? QStringList()
+                                                     : QStringList{"new"});
 }
 
 void TestPageFiles::companionsStayInThePagesFolder()
@@ -600,7 +603,7 @@ void TestPageFiles::companionsStayInThePagesFolder()
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"docs"});
     QCOMPARE(QDir(dir.filePath("docs")).entryList(QDir::Files), (QStringList{"a.b", "a.b.col", "a.b.hil", "a.b.list"}));
     StringPage back;
-    QCOMPARE(PageFiles(back.doc).openPageFiles(path), PageFiles::OpenResult::Opened);
+    QCOMPARE(PageFiles(back.doc).openPage(path), PageFiles::OpenResult::Opened);
     QCOMPARE(back.list.entries(), QStringList{"-- Line Break --"});
 }
 
@@ -616,7 +619,7 @@ void TestPageFiles::windows1252Page()
     put(dir.filePath("old.list"), "Text: Stra\xDF"
                                   "e\xA5 Caf\xE9\r\n");
     StringPage page;
-    QCOMPARE(PageFiles(page.doc).openPageFiles(path), PageFiles::OpenResult::Opened);
+    QCOMPARE(PageFiles(page.doc).openPage(path), PageFiles::OpenResult::Opened);
     QCOMPARE(page.doc.htmlText(), QString::fromUtf8("<TITLE>Café € 5</TITLE>\r\n"));
     QCOMPARE(page.doc.guideText(), QString::fromUtf8("Straße\r\n"));
     QCOMPARE(page.doc.colours().guideBack, DisplayColour(255));
@@ -629,10 +632,10 @@ void TestPageFiles::missingCompanion_data()
     QTest::addColumn<QString>("missing");
     QTest::addColumn<bool>("guideRead");
     QTest::addColumn<bool>("coloursRead");
-    QTest::addColumn<bool>("saveEnabled");
-    QTest::newRow(".hil") << ".hil" << false << false << false;
-    QTest::newRow(".col") << ".col" << true << false << false;
-    QTest::newRow(".list") << ".list" << true << true << true;
+    QTest::addColumn<bool>("listRead");
+    QTest::newRow(".hil") << ".hil" << false << true << true;
+    QTest::newRow(".col") << ".col" << true << false << true;
+    QTest::newRow(".list") << ".list" << true << true << false;
 }
 
 void TestPageFiles::missingCompanion()
@@ -640,25 +643,26 @@ void TestPageFiles::missingCompanion()
     QFETCH(QString, missing);
     QFETCH(bool, guideRead);
     QFETCH(bool, coloursRead);
-    QFETCH(bool, saveEnabled);
+    QFETCH(bool, listRead);
     QTemporaryDir dir;
     const QString path = saveNewPage(dir);
     QVERIFY(QFile::remove(companionPath(path, missing)));
 
-    // The window holds another page, which the failed steps leave in place.
+    // The window holds another page, of which nothing stays: the missing part starts empty, and the
+    // parts after it are still read.
     StringPage page;
     holdPreviousPage(page);
     PageFiles files(page.doc);
     Recorder seen;
     seen.attach(files);
-    QCOMPARE(files.openPageFiles(path), PageFiles::OpenResult::Failed);
+    QCOMPARE(files.openPage(path), PageFiles::OpenResult::Failed);
     QCOMPARE(files.failedPath(), companionPath(path, missing));
     QCOMPARE(page.doc.htmlText(), QString("<BODY>\r\n<BR>\r\n"));
     QCOMPARE(seen.labels, QStringList{path});
-    QCOMPARE(page.doc.guideText(), QString(guideRead ? "new guide\r\n" : "old guide\r\n"));
-    QCOMPARE(page.doc.colours().guideBack, DisplayColour(coloursRead ? 0x0000FF : 0x808080));
-    QCOMPARE(seen.saveEnabled, saveEnabled ? 1 : 0);
-    QCOMPARE(page.list.entries(), QStringList{"old entry"});
+    QCOMPARE(page.doc.guideText(), QString(guideRead ? "new guide\r\n" : ""));
+    QCOMPARE(page.doc.colours().guideBack, coloursRead ? DisplayColour(0x0000FF) : PageColours().guideBack);
+    QCOMPARE(seen.saveEnabled, 1);
+    QCOMPARE(page.list.entries(), listRead ? QStringList{"-- Line Break --"} : QStringList());
 }
 
 void TestPageFiles::openKeepsNothingOfThePreviousPage_data()
@@ -721,8 +725,8 @@ void TestPageFiles::pageThatCantBeOpenedChangesNothing()
     PageFiles files(page.doc);
     Recorder seen;
     seen.attach(files);
-    QCOMPARE(files.openPageFiles(dir.filePath("nothing.html")), PageFiles::OpenResult::NotOpened);
-    QCOMPARE(files.openPageFiles(dir.path()), PageFiles::OpenResult::NotOpened); // a folder is no page
+    QCOMPARE(files.openPage(dir.filePath("nothing.html")), PageFiles::OpenResult::NotOpened);
+    QCOMPARE(files.openPage(dir.path()), PageFiles::OpenResult::NotOpened); // a folder is no page
     QCOMPARE(files.openPage(dir.filePath("nothing.html")), PageFiles::OpenResult::NotOpened);
     QCOMPARE(files.openPage(dir.path()), PageFiles::OpenResult::NotOpened);
     QCOMPARE(page.doc.htmlText(), QString("kept\r\n"));
@@ -835,7 +839,7 @@ void TestPageFiles::nonAsciiPageInABrowser()
     QVERIFY(PageFiles(page.doc).writePageFiles(path));
     // Opened and saved again: still the same page.
     StringPage back;
-    QCOMPARE(PageFiles(back.doc).openPageFiles(path), PageFiles::OpenResult::Opened);
+    QCOMPARE(PageFiles(back.doc).openPage(path), PageFiles::OpenResult::Opened);
     QVERIFY(PageFiles(back.doc).writePageFiles(path));
 
     QProcess browser;

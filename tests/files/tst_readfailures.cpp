@@ -132,13 +132,13 @@ void TestReadFailures::pageOpenSaysWhy()
 
     StringPage page;
     PageFiles files(page.doc);
-    QCOMPARE(files.openPageFiles(path), result);
+    QCOMPARE(files.openPage(path), result);
     QCOMPARE(files.failedPath(), failed);
     QCOMPARE(files.failureReason(), reason);
 
     // A later open that succeeds leaves no reason behind.
     QVERIFY(PageFiles(saved.doc).writePageFiles(dir.filePath("good.html")));
-    QCOMPARE(files.openPageFiles(dir.filePath("good.html")), PageFiles::OpenResult::Opened);
+    QCOMPARE(files.openPage(dir.filePath("good.html")), PageFiles::OpenResult::Opened);
     QCOMPARE(files.failedPath(), QString());
     QCOMPARE(files.failureReason(), QString());
 }

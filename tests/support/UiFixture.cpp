@@ -13,11 +13,11 @@
 
 namespace qv {
 
-UiFixture::UiFixture()
+UiFixture::UiFixture(const QString &recoveryFolder)
 {
     setUpTestApplication();
     registry.setModalWaits(false);
-    wireWindows(registry);
+    wireWindows(registry, recoveryFolder.isEmpty() ? recoveryDir.path() : recoveryFolder);
 }
 
 UiFixture::~UiFixture() = default;
@@ -46,6 +46,12 @@ void click(QWidget *window, const char *name)
     if (!b->isEnabled())
         qFatal("button %s of %s is disabled", name, qPrintable(window->objectName()));
     b->click();
+}
+
+void settle()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
 }
 
 void setUpTestApplication()

@@ -4,6 +4,7 @@
 #include "WindowRegistry.h"
 
 #include <QAbstractButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 #include <memory>
@@ -15,9 +16,12 @@ class MainWindow;
 // A program with scripted services whose modal dialogs do not wait: a test opens a
 // dialog, fills its controls by name and presses its buttons.
 struct UiFixture {
-    UiFixture();
+    // Recovery files go to recoveryFolder, or to a folder of the fixture's own, so that no
+    // test meets another's.
+    explicit UiFixture(const QString &recoveryFolder = {});
     ~UiFixture();
 
+    QTemporaryDir recoveryDir;
     ScriptedServices services;
     WindowRegistry registry{services};
 
@@ -40,6 +44,10 @@ template <class T> T *control(QWidget *window, const char *name)
 
 // Clicks a button by name.
 void click(QWidget *window, const char *name);
+
+// Lets the events of the last action finish, as the program's event loop would: the
+// page's undo step is made once the event that changed the page is over.
+void settle();
 
 // Sets up the application look once, as the program does.
 void setUpTestApplication();

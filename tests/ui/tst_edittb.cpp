@@ -103,7 +103,7 @@ void TestEdittb::okWithoutChangesRewritesInPlace()
                      "<BR>\r\n"));
     QCOMPARE(e.main->page().guideText(),
              QString("Background Image - back.gif \r\nBackground Sound - tune.wav \r\n\r\n"));
-    QCOMPARE(e.main->windowTitle(), QString("Quorvin - (My Page)"));
+    QCOMPARE(e.main->windowTitle(), QString("Quorvin - (My Page)[*]"));
     // Ok destroys the dialog: the next opening reads the page again.
     QCOMPARE(e.f.registry.existing<TitleBackgroundDialog>(), nullptr);
 }

@@ -82,6 +82,8 @@ private Q_SLOTS:
     void promptAnswers_data();
     void promptAnswers();
     void saveWritesToTheLabelledPath();
+    void replacingAFileAsks_data();
+    void replacingAFileAsks();
     void openBringsThePageBack();
     void openWithMissingList();
     void captionAfterOpen_data();
@@ -196,8 +198,8 @@ void TestFileButtons::promptAnswers_data()
         QTest::newRow(name + " cancel") << b << true << cancel << false << false << 0;
         QTest::newRow(name + " no") << b << true << no << true << false << 0;
         QTest::newRow(name + " yes, named") << b << true << yes << true << true << 0;
-        // The save dialog is cancelled: that counts as No.
-        QTest::newRow(name + " yes, untitled, dialog cancelled") << b << false << yes << true << false << 1;
+        // The user asked to keep the page: cancelling the save dialog cancels what asked.
+        QTest::newRow(name + " yes, untitled, dialog cancelled") << b << false << yes << false << false << 1;
     }
 }
 
@@ -262,6 +264,94 @@ void TestFileButtons::saveWritesToTheLabelledPath()
     QCOMPARE(filesIn(dir.path()).size(), 4);
 }
 
+void TestFileButtons::replacingAFileAsks_data()
+{
+    QTest::addColumn<QString>("button");      // Save As, or Quit's prompt of an untitled page
+    QTest::addColumn<QString>("existing");    // a file already in the folder
+    QTest::addColumn<QStringList>("typed");   // the names given to the save dialogs; then it is cancelled
+    QTest::addColumn<QStringList>("replace"); // the answers to "replace?", in turn
+    QTest::addColumn<QString>("askedAbout");  // the file named in the first question; empty: none asked
+    QTest::addColumn<QString>("written");     // the page file that holds the page; empty: none
+    QTest::addColumn<bool>("ended");          // for Quit
+    const QString saveAs = "Command10", quit = "Command6";
+    QTest::newRow("save as, no file there") << saveAs << "other.html" << QStringList{"page.html"} << QStringList{} << ""
+                                            << "page.html" << false;
+    QTest::newRow("save as, yes") << saveAs << "page.html" << QStringList{"page.html"} << QStringList{"yes"}
+                                  << "page.html"
+                                  << "page.html" << false;
+    QTest::newRow("save as, no, then cancelled")
+        << saveAs << "page.html" << QStringList{"page.html"} << QStringList{"no"} << "page.html"
+        << "" << false;
+    QTest::newRow("save as, no, then another name")
+        << saveAs << "page.html" << QStringList{"page.html", "other.html"} << QStringList{"no"} << "page.html"
+        << "other.html" << false;
+    QTest::newRow("save as, htm names an existing page")
+        << saveAs << "page.html" << QStringList{"page.htm"} << QStringList{"no"} << "page.html"
+        << "" << false;
+    QTest::newRow("save as, only a companion there")
+        << saveAs << "pag.list" << QStringList{"page.HTM"} << QStringList{"no"} << "pag.list"
+        << "" << false;
+    QTest::newRow("prompt, yes") << quit << "page.HTML" << QStringList{"page"} << QStringList{"yes"} << "page.HTML"
+                                 << "page.HTML" << true;
+    // No, then Cancel in the dialog: the page is kept and Quit stops.
+    QTest::newRow("prompt, no, then cancelled")
+        << quit << "page.HTML" << QStringList{"page"} << QStringList{"no"} << "page.HTML"
+        << "" << false;
+}
+
+void TestFileButtons::replacingAFileAsks()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, existing);
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, replace);
+    QFETCH(QString, askedAbout);
+    QFETCH(QString, written);
+    QFETCH(bool, ended);
+    QTemporaryDir dir;
+    QFile old(dir.filePath(existing));
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("another page\r\n");
+    old.close();
+    UiFixture f;
+    MainWindow *w = f.main();
+    w->show();
+    fillPage(w);
+    bool quitted = false;
+    f.registry.onEnded = [&] { quitted = true; };
+    if (button == "Command6")
+        f.services.answers << MsgAnswer::Yes;
+    for (const QString &name : typed)
+        f.services.saveAnswers << dir.filePath(name);
+    for (const QString &answer : replace)
+        f.services.answers << (answer == "yes" ? MsgAnswer::Yes : MsgAnswer::No);
+    click(w, qPrintable(button));
+
+    QStringList questions;
+    for (const ScriptedServices::Message &m : f.services.messages)
+        if (m.text.contains("already exists"))
+            questions << m.text;
+    if (askedAbout.isEmpty()) {
+        QVERIFY(questions.isEmpty());
+    } else {
+        QVERIFY(!questions.isEmpty());
+        QCOMPARE(questions[0], askedAbout + " already exists.\nDo you want to replace it?");
+        QCOMPARE(f.services.messages.last().buttons, MsgButtons::YesNo);
+    }
+    // No goes back to the dialog, as the desktop's own question does.
+    QCOMPARE(f.services.saveRequests.size(), replace.contains("no") ? 2 : 1);
+    const bool replacedExisting = written == existing;
+    QCOMPARE(bytesOf(dir.filePath(existing)) == "another page\r\n", !replacedExisting);
+    if (written.isEmpty()) {
+        QCOMPARE(filesIn(dir.path()), QStringList{existing});
+        QCOMPARE(control<QLabel>(w, "Label7")->text(), QString("untitled.html"));
+    } else {
+        QVERIFY(bytesOf(dir.filePath(written)).contains("My Page"));
+        QCOMPARE(control<QLabel>(w, "Label7")->text(), dir.filePath(written));
+    }
+    QCOMPARE(quitted, ended);
+}
+
 void TestFileButtons::openBringsThePageBack()
 {
     QTemporaryDir dir;
@@ -299,8 +389,9 @@ void TestFileButtons::openBringsThePageBack()
     QCOMPARE(boxFore(control<QPlainTextEdit>(w, "Text2")), toQColor(0x800000));
     QCOMPARE(control<QLabel>(w, "Label7")->text(), path);
     QVERIFY(control<QPushButton>(w, "Command9")->isEnabled());
-    // The caption names the page opened, by its title.
-    QCOMPARE(w->windowTitle(), QString("Quorvin - (My Page)"));
+    // The caption names the page opened, by its title, and marks it unchanged.
+    QCOMPARE(w->windowTitle(), QString("Quorvin - (My Page)[*]"));
+    QVERIFY(!w->isWindowModified());
     QCOMPARE(QDir::currentPath(), QDir(dir.path()).canonicalPath());
     QCOMPARE(w->page().html().selStart(), html.size());
     QCOMPARE(w->page().guide().selStart(), guide.size());
@@ -328,7 +419,10 @@ void TestFileButtons::openWithMissingList()
     QCOMPARE(f.services.messages[1].buttons, MsgButtons::Ok);
     QVERIFY(w->page().htmlText().contains(QString::fromUtf8("東京")));
     QCOMPARE(boxBack(control<QPlainTextEdit>(w, "Text2")), toQColor(0x00FFFF));
-    QCOMPARE(w->page().list().entries(), QStringList{"previous entry"});
+    // Nothing of the previous page stays: a later Save writes a list that belongs to this page.
+    QCOMPARE(w->page().list().entries(), QStringList());
+    click(w, "Command9");
+    QCOMPARE(bytesOf(dir.filePath("page.list")), QByteArray());
     QVERIFY(control<QPushButton>(w, "Command9")->isEnabled());
 }
 
@@ -362,11 +456,12 @@ void TestFileButtons::captionAfterOpen()
     w->setCaptionTitle("Before");
     f.services.openAnswers << path;
     click(w, "Command8");
-    QCOMPARE(w->windowTitle(), caption);
+    // "[*]" marks where the caption shows a page changed since it was opened.
+    QCOMPARE(w->windowTitle(), caption + "[*]");
     // A page that could not be read leaves the caption of the page still shown.
     f.services.openAnswers << dir.filePath("none.html");
     click(w, "Command8");
-    QCOMPARE(w->windowTitle(), caption);
+    QCOMPARE(w->windowTitle(), caption + "[*]");
 }
 
 void TestFileButtons::openCancelledOrUnreadable_data()
@@ -421,7 +516,7 @@ void TestFileButtons::newStartsAFreshPage()
     QCOMPARE(fresh->page().list().count(), 0);
     QCOMPARE(control<QLabel>(fresh, "Label7")->text(), QString("untitled.html"));
     QVERIFY(!control<QPushButton>(fresh, "Command9")->isEnabled());
-    QCOMPARE(fresh->windowTitle(), QString("Quorvin - untitled.html"));
+    QCOMPARE(fresh->windowTitle(), QString("Quorvin - untitled.html[*]"));
     QCOMPARE(fresh->initDir(), QDir(dir.path()).canonicalPath());
     StartUpWizard *wizard = f.registry.existing<StartUpWizard>();
     QVERIFY(wizard && wizard->isVisible());
@@ -502,6 +597,7 @@ void TestFileButtons::closeBoxAsks()
     UiFixture f;
     MainWindow *w = f.main();
     w->show();
+    w->page().insertLineBreak(); // something to lose
     bool ended = false;
     f.registry.onEnded = [&] { ended = true; };
     f.services.answers << MsgAnswer::Cancel;

@@ -148,6 +148,7 @@ void TestFileDialogs::openThroughTheRealDialog()
     WindowRegistry registry(services);
     MainWindow *w = registry.get<MainWindow>();
     w->setInitDir(dir.path());
+    w->page().insertLineBreak(); // something to lose, so that Open asks
     DesktopUser user;
     // "Do you wish to save": No; then the open dialog; then the page has no companions.
     user.steps = {{QMessageBox::No, {}}, {QMessageBox::NoButton, "Saved.html"}};

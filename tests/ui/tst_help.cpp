@@ -14,10 +14,20 @@ using namespace qv;
 namespace {
 
 // Every Help button's topic, and the main window's Contents.
-const QStringList topics = {"Contents",           "Start Up",  "Text",         "Pictures",
-                            "Horizontal Line",    "Links",     "Mail Forms",   "One Line Text Box",
-                            "Scrolling Text Box", "Check Box", "Radio Button", "Drop Down Menu",
-                            "Push Button"};
+const QStringList topics = {"Contents",
+                            "Start Up",
+                            "Text",
+                            "Pictures",
+                            "Horizontal Line",
+                            "Links",
+                            "Mail Forms",
+                            "One Line Text Box",
+                            "Scrolling Text Box",
+                            "Check Box",
+                            "Radio Button",
+                            "Drop Down Menu",
+                            "Push Button",
+                            "Saving, Undo and Recovery"};
 
 QString readPage(const QString &resource)
 {

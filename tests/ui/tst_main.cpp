@@ -92,7 +92,7 @@ void TestMain::creationState()
     UiFixture f;
     MainWindow *w = f.main();
     QCOMPARE(w->objectName(), QString("Form1"));
-    QCOMPARE(w->windowTitle(), QString("Quorvin - untitled.html"));
+    QCOMPARE(w->windowTitle(), QString("Quorvin - untitled.html[*]"));
     QCOMPARE(control<QLabel>(w, "Label7")->text(), QString("untitled.html"));
     QVERIFY(!control<QPushButton>(w, "Command9")->isEnabled());
     QVERIFY(w->page().htmlText().isEmpty());

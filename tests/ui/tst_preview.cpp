@@ -505,7 +505,7 @@ void TestPreview::realBrowserGetsAPathWithBlanks()
     RealServices services;
     WindowRegistry registry(services);
     registry.setModalWaits(false);
-    wireWindows(registry);
+    wireWindows(registry, dir.filePath("recovery"));
     registry.get<MainWindow>()->show();
     MainWindow *w = registry.existing<MainWindow>();
     QTest::mouseClick(control<QPushButton>(w, "BrowserButton"), Qt::LeftButton);

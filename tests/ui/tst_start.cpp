@@ -199,7 +199,7 @@ void TestStart::loadHidesSplashAndSetsStartDirectory()
     main->setInitDir("/nowhere");
     openWizard(f);
     QVERIFY(!splash->isVisible());
-    QCOMPARE(main->windowTitle(), QString("Quorvin - untitled.html"));
+    QCOMPARE(main->windowTitle(), QString("Quorvin - untitled.html[*]"));
     QCOMPARE(main->initDir(), main->folderAtCreation());
 }
 
@@ -278,7 +278,7 @@ void TestStart::okWritesThePage()
     QVERIFY(f.services.messages.isEmpty());
     QCOMPARE(main->page().htmlText(), html);
     QCOMPARE(main->page().guideText(), guide);
-    QCOMPARE(main->windowTitle(), caption);
+    QCOMPARE(main->windowTitle(), caption + "[*]");
     QCOMPARE(main->page().html().selStart(), int(html.size()));
     QCOMPARE(main->page().html().selLength(), 0);
     QCOMPARE(main->page().guide().selStart(), int(guide.size()));
@@ -357,7 +357,7 @@ void TestStart::refusals()
     QVERIFY(!main->isVisible());
     QCOMPARE(main->page().htmlText(), QString("untouched\r\n"));
     QCOMPARE(main->page().guideText(), QString("guide\r\n"));
-    QCOMPARE(main->windowTitle(), QString("Quorvin - untitled.html"));
+    QCOMPARE(main->windowTitle(), QString("Quorvin - untitled.html[*]"));
     QCOMPARE(control<QLineEdit>(w, "Text1")->text(), QString("Kept"));
     QCOMPARE(control<QCheckBox>(w, "Check1")->isChecked(), picture);
     QCOMPARE(control<QLineEdit>(w, "Text2")->text(), pictureFile);

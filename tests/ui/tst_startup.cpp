@@ -249,7 +249,7 @@ void TestStartup::okOpensWizardAndMainStaysHidden()
     MainWindow *main = f.registry.existing<MainWindow>();
     QVERIFY(main);
     QVERIFY(!main->isVisible());
-    QCOMPARE(main->windowTitle(), QString("Quorvin - untitled.html"));
+    QCOMPARE(main->windowTitle(), QString("Quorvin - untitled.html[*]"));
     QCOMPARE(visibleWindows(), QStringList{"start"});
     QVERIFY(f.services.messages.isEmpty());
 }
@@ -350,7 +350,7 @@ void TestStartup::startPageHelper()
     f.startPage("Helper");
     MainWindow *main = f.main();
     QVERIFY(main->isVisible());
-    QCOMPARE(main->windowTitle(), QString("Quorvin - (Helper)"));
+    QCOMPARE(main->windowTitle(), QString("Quorvin - (Helper)[*]"));
     QVERIFY(main->page().htmlText().startsWith("<HEAD>\r\n<TITLE>Helper</TITLE>\r\n"));
     QVERIFY(!f.registry.get<StartUpWizard>()->isVisible());
     QVERIFY(control<QComboBox>(f.registry.get<TextDialog>(), "Combo1")->count() > 0);

@@ -87,15 +87,29 @@ MainWindow::MainWindow(WindowRegistry &registry) : QWidget(nullptr), m_registry(
     setUpKeys();
     setUpSpace();
 
-    m_htmlStore = std::make_unique<TextBoxStore>(m_htmlView);
-    m_guideStore = std::make_unique<TextBoxStore>(m_guideView);
-    m_listStore = std::make_unique<ListWidgetStore>(m_elementList);
+    m_htmlStore = std::make_unique<WatchedTextStore>(m_htmlView);
+    m_guideStore = std::make_unique<WatchedTextStore>(m_guideView);
+    m_listStore = std::make_unique<WatchedListStore>(m_elementList);
     m_page = std::make_unique<PageDocument>(*m_htmlStore, *m_guideStore, *m_listStore);
     // The guide and the list start in their design colours; the page's colours follow them.
-    m_page->coloursChanged = [this](const PageColours &c) { paintColours(c); };
+    m_page->coloursChanged = [this](const PageColours &c) {
+        paintColours(c);
+        if (m_undo)
+            m_undo->noteProgramChange();
+    };
     m_page->setGuideColours(0xFFFFFF, 0x000000);
     m_page->setListColours(toDisplay(m_elementList->palette().color(QPalette::Base)),
                            toDisplay(m_elementList->palette().color(QPalette::Text)));
+
+    // The page's history starts here, with the page as it now stands.
+    m_undo = new PageUndo(*m_page, *m_htmlStore, *m_guideStore, *m_listStore, this);
+    m_undo->fileState = [this] { return fileState(); };
+    m_undo->setFileState = [this](const PageUndo::FileState &state) { setFileState(state); };
+    m_undo->setButtons(m_undoButton, m_redoButton);
+    connect(m_undo, &PageUndo::edited, this, [this](bool byHand) {
+        setWindowModified(m_undo->isModified());
+        Q_EMIT pageEdited(byHand);
+    });
 
     setCaptionUntitled();
     applyLayout(Layout::ListAndGuide);
@@ -217,6 +231,15 @@ void MainWindow::buildControls()
     m_quitButton = commandButton(Names::QuitButton, QStringLiteral("&Quit"), 7560, 5280, 1935, 285, &MainWindow::quit);
     // Save has nothing to write to until the page has a file.
     m_saveButton->setEnabled(false);
+    // Undo and Redo of the whole page, beside Quit under the help buttons; PageUndo handles them.
+    // Every letter of their names is another control's mnemonic, so they show the desktop's arrows
+    // and are reached by their keys, which their tooltips give.
+    m_undoButton = makeButton(this, Names::UndoButton, QString(QChar(0x21B6)), 9690, 5280, 1005, 285);
+    m_undoButton->setAccessibleName(QStringLiteral("Undo"));
+    m_undoButton->setToolTip(QStringLiteral("Undo (Ctrl+Z)"));
+    m_redoButton = makeButton(this, Names::RedoButton, QString(QChar(0x21B7)), 10740, 5280, 1005, 285);
+    m_redoButton->setAccessibleName(QStringLiteral("Redo"));
+    m_redoButton->setToolTip(QStringLiteral("Redo (Ctrl+Shift+Z, Ctrl+Y)"));
 
     m_helpHeading = heading(this, Names::HelpHeading, QStringLiteral("Help"), 10200, 2940, 1200);
     m_helpOnHelpButton = commandButton(Names::HelpOnHelpButton, QStringLiteral("&Help on Help"), 9690, 3465, 2055, 285,
@@ -260,14 +283,55 @@ void MainWindow::setFileLabel(const QString &text)
     emit pageChanged(false);
 }
 
+// "[*]" shows where the caption marks a page changed since it was started, opened or saved.
 void MainWindow::setCaptionUntitled()
 {
-    setWindowTitle(QStringLiteral("Quorvin - untitled.html"));
+    setWindowTitle(QStringLiteral("Quorvin - untitled.html[*]"));
 }
 
 void MainWindow::setCaptionTitle(const QString &title)
 {
-    setWindowTitle(QStringLiteral("Quorvin - (") + title + QStringLiteral(")"));
+    setWindowTitle(QStringLiteral("Quorvin - (") + title + QStringLiteral(")[*]"));
+}
+
+bool MainWindow::isPageModified() const
+{
+    return m_undo->isModified();
+}
+
+PageUndo::FileState MainWindow::fileState() const
+{
+    return {fileLabel(), m_saveButton->isEnabled(), windowTitle()};
+}
+
+void MainWindow::setFileState(const PageUndo::FileState &state)
+{
+    setFileLabel(state.label);
+    m_saveButton->setEnabled(state.saveEnabled);
+    setWindowTitle(state.caption);
+}
+
+void MainWindow::onPageStarted()
+{
+    if (m_replacedPage) {
+        m_undo->startAfter(m_replacedPage->first, m_replacedPage->second);
+        m_replacedPage.reset();
+    } else {
+        m_undo->startAfresh();
+    }
+}
+
+void MainWindow::restorePage(const RecoveryContent &content)
+{
+    content.restoreInto(*m_page);
+    setFileLabel(content.fileLabel);
+    m_saveButton->setEnabled(content.fileLabel != QLatin1String("untitled.html"));
+    const HeadReadBack head = readPageHead(content.html);
+    if (head.hasTitle)
+        setCaptionTitle(head.title);
+    else
+        setCaptionUntitled();
+    m_undo->startRestored();
 }
 
 void MainWindow::setCaptionFromPage(const QString &fileName)
@@ -276,7 +340,7 @@ void MainWindow::setCaptionFromPage(const QString &fileName)
     if (head.hasTitle)
         setCaptionTitle(head.title);
     else
-        setWindowTitle(QStringLiteral("Quorvin - ") + fileName);
+        setWindowTitle(QStringLiteral("Quorvin - ") + fileName + QStringLiteral("[*]"));
 }
 
 void MainWindow::paintColours(const PageColours &c)
@@ -352,6 +416,7 @@ void MainWindow::quit()
     if (m_quitting || !savePrompt())
         return;
     m_quitting = true;
+    Q_EMIT pageLeft();
     m_registry.shutdown();
 }
 
@@ -369,6 +434,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
 void MainWindow::onNewLine()
 {
     m_page->insertLineBreak();
+    m_undo->commit();
 }
 
 // The element buttons below are wired by their own dialogs.
@@ -513,14 +579,19 @@ QString MainWindow::chooseFile(bool save, const QString &title, const QString &f
 bool MainWindow::writePageFiles(const QString &path)
 {
     PageFiles files = pageFiles();
-    if (files.writePageFiles(path))
+    if (files.writePageFiles(path)) {
+        m_undo->markSaved();
         return true;
+    }
     m_registry.services().reportFailure(QStringLiteral("Error can't save: ") + path, files.failureReason());
     return false;
 }
 
 bool MainWindow::savePrompt()
 {
+    // Nothing to lose: nothing to ask.
+    if (!m_undo->isModified())
+        return true;
     const MsgAnswer answer = m_registry.services().message(QStringLiteral("Do you wish to save ") + fileLabel(),
                                                            MsgIcon::Question, MsgButtons::YesNoCancel);
     if (answer == MsgAnswer::Cancel)
@@ -530,11 +601,38 @@ bool MainWindow::savePrompt()
     if (fileLabel() != Untitled)
         return writePageFiles(fileLabel());
     const QString path =
-        chooseFile(true, SaveAsTitle, QStringLiteral("HTML Files, (*.HTML)|*.HTML|"), QStringLiteral("HTML"));
-    // Cancelling the dialog counts as No. A failed write stops, so that nothing unsaved is thrown away.
+        choosePageToSave(QStringLiteral("HTML Files, (*.HTML)|*.HTML|"), QStringLiteral("HTML"), false);
+    // The user asked to keep the page: cancelling the dialog, like a failed write, stops what asked,
+    // so that nothing unsaved is thrown away.
     if (path.isEmpty())
-        return true;
+        return false;
     return writePageFiles(path);
+}
+
+QString MainWindow::choosePageToSave(const QString &filter, const QString &defaultExt, bool htmBecomesHtml)
+{
+    for (;;) {
+        QString path = chooseFile(true, SaveAsTitle, filter, defaultExt);
+        if (path.isEmpty())
+            return path;
+        if (htmBecomesHtml && path.endsWith(QLatin1String(".htm")))
+            path += QLatin1Char('l');
+        // No to replacing goes back to the dialog, as the desktop's own question does.
+        if (mayReplace(path))
+            return path;
+    }
+}
+
+bool MainWindow::mayReplace(const QString &pagePath)
+{
+    // The page and its companions go together: any of them already there is asked about.
+    for (const QString &path : {pagePath, guidePath(pagePath), colourPath(pagePath), listPath(pagePath)}) {
+        if (QFileInfo::exists(path))
+            return m_registry.services().message(QFileInfo(path).fileName() +
+                                                     QStringLiteral(" already exists.\nDo you want to replace it?"),
+                                                 MsgIcon::Exclamation, MsgButtons::YesNo) == MsgAnswer::Yes;
+    }
+    return true;
 }
 
 void MainWindow::onNew()
@@ -542,6 +640,10 @@ void MainWindow::onNew()
     if (!savePrompt())
         return;
     WindowRegistry &registry = m_registry;
+    Q_EMIT pageLeft();
+    // The page goes with this window; the new window's Undo brings it back.
+    m_undo->commit();
+    auto replaced = std::make_pair(RecoveryContent::of(*m_page, fileLabel()), fileState());
     // A new page starts these windows afresh from their defaults; the others keep their values.
     registry.destroy<StartUpWizard, TitleBackgroundDialog, PictureDialog, AdvancedTextDialog, AddressBookDialog,
                      AddAddressDialog, RuleDialog, AboutBox>();
@@ -550,7 +652,9 @@ void MainWindow::onNew()
     // The wizard opens without waiting, as at start-up.
     StartUpWizard *wizard = registry.get<StartUpWizard>();
     wizard->show();
-    registry.get<MainWindow>()->m_saveButton->setEnabled(false);
+    MainWindow *fresh = registry.get<MainWindow>();
+    fresh->m_saveButton->setEnabled(false);
+    fresh->m_replacedPage = std::move(replaced);
 }
 
 void MainWindow::onOpen()
@@ -561,6 +665,9 @@ void MainWindow::onOpen()
         chooseFile(false, QStringLiteral("Open HTML File"), QStringLiteral("HTML Files, (*.HTML)|*.HTML|"), QString());
     if (path.isEmpty())
         return;
+    // Opening is one step: Undo brings back the page it replaced, and the name that page had.
+    m_undo->commit();
+    const PageUndo::FileState before = fileState();
     PageFiles files = pageFiles();
     // The caption names the page read, once its HTML is in the window.
     bool pageRead = false;
@@ -568,9 +675,12 @@ void MainWindow::onOpen()
         setFileLabel(label);
         pageRead = true;
     };
-    const PageFiles::OpenResult result = files.openPageFiles(path);
-    if (pageRead)
+    const PageFiles::OpenResult result = files.openPage(path);
+    if (pageRead) {
         setCaptionFromPage(QFileInfo(path).fileName());
+        m_undo->commitFileChange(before);
+        m_undo->markSaved();
+    }
     if (result == PageFiles::OpenResult::Failed)
         m_registry.services().reportFailure(QStringLiteral("Error:\nCan't Open ") + path, files.failureReason());
 }
@@ -582,12 +692,9 @@ void MainWindow::onSave()
 
 void MainWindow::onSaveAs()
 {
-    QString path =
-        chooseFile(true, SaveAsTitle, QStringLiteral("HTML Files, (*.html)|*.html|"), QStringLiteral("html"));
+    const QString path = choosePageToSave(QStringLiteral("HTML Files, (*.html)|*.html|"), QStringLiteral("html"), true);
     if (path.isEmpty())
         return;
-    if (path.endsWith(QLatin1String(".htm")))
-        path += QLatin1Char('l');
     writePageFiles(path);
 }
 
@@ -623,11 +730,13 @@ void MainWindow::onRemove()
                      MsgButtons::YesNo) != MsgAnswer::Yes)
         return;
     // A removed entry leaves none selected, so a second Remove asks for a selection again.
-    if (removeElement(*m_page, index) == RemoveResult::NotFound)
+    const RemoveResult removed = removeElement(*m_page, index);
+    m_page->caretsToEnd();
+    m_undo->commit();
+    if (removed == RemoveResult::NotFound)
         desk.message(QStringLiteral("The selected procedure could not be found in the HTML, so nothing was "
                                     "deleted.\n\nIt may have been changed by hand in the HTML view."),
                      MsgIcon::Information, MsgButtons::Ok);
-    m_page->caretsToEnd();
 }
 
 void MainWindow::onListClicked()

@@ -4,6 +4,8 @@
 #include "ListWidgetStore.h"
 #include "PageDocument.h"
 #include "PageFiles.h"
+#include "PageUndo.h"
+#include "RecoveryFile.h"
 #include "TextBoxStore.h"
 
 #include <QFrame>
@@ -14,6 +16,7 @@
 #include <QRadioButton>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 namespace qv {
 
@@ -78,6 +81,9 @@ public:
         static constexpr char FileLabel[] = "Label7"; // "untitled.html"
         static constexpr char ScratchBox[] = "Text3";
         static constexpr char StartDirList[] = "hdir";
+        // Undo and Redo of the whole page.
+        static constexpr char UndoButton[] = "UndoButton"; // an arrow back, "Undo (Ctrl+Z)"
+        static constexpr char RedoButton[] = "RedoButton"; // an arrow forward, "Redo (Ctrl+Shift+Z, Ctrl+Y)"
     };
 
     explicit MainWindow(WindowRegistry &registry);
@@ -118,12 +124,24 @@ public:
     // Writes the page's four files at path; a failure is shown and gives false.
     bool writePageFiles(const QString &path);
 
+    // The Start Up wizard's Ok began this window's page: it counts as unchanged, and after New
+    // Undo brings back the page that New replaced.
+    void onPageStarted();
+    // Puts back a page kept for recovery: its name as it was, marked changed.
+    void restorePage(const RecoveryContent &content);
+    // Whether the page changed since it was started, opened or saved.
+    bool isPageModified() const;
     // Selects the list entry of this index, as a click on it does.
     void selectEntry(int index);
     // Opens the Edit dialog of the list entry of this index, as a double click on it does.
     void editEntry(int index);
 
 Q_SIGNALS:
+    // The page changed: by the user's hand (a step follows when the run of typing ends),
+    // or by a step, an undo, a redo, a save.
+    void pageEdited(bool byHand);
+    // Quit or New goes on after its prompt: the page was saved or the user gave it up.
+    void pageLeft();
     // The Page button or its shortcut: the page view is wanted.
     void pageViewRequested();
     // The page changed: its HTML, its list or the file it belongs to. `typing`: by hand, in the
@@ -170,6 +188,11 @@ private:
     void onPreview();
     void onBrowser();
     QString chooseFile(bool save, const QString &title, const QString &filter, const QString &defaultExt);
+    // The save dialog until a name is chosen whose files may be replaced; empty when cancelled.
+    QString choosePageToSave(const QString &filter, const QString &defaultExt, bool htmBecomesHtml);
+    bool mayReplace(const QString &pagePath);
+    PageUndo::FileState fileState() const;
+    void setFileState(const PageUndo::FileState &state);
     PageFiles pageFiles();
     // The list's element: Edit, Remove, and the Remove button following the selection.
     void onEdit();
@@ -182,10 +205,13 @@ private:
     void onIconDoubleClicked();
 
     WindowRegistry &m_registry;
-    std::unique_ptr<TextBoxStore> m_htmlStore;
-    std::unique_ptr<TextBoxStore> m_guideStore;
-    std::unique_ptr<ListWidgetStore> m_listStore;
+    std::unique_ptr<WatchedTextStore> m_htmlStore;
+    std::unique_ptr<WatchedTextStore> m_guideStore;
+    std::unique_ptr<WatchedListStore> m_listStore;
     std::unique_ptr<PageDocument> m_page;
+    PageUndo *m_undo = nullptr;
+    // After New: the page it replaced, until the wizard's Ok makes replacing it a step.
+    std::optional<std::pair<RecoveryContent, PageUndo::FileState>> m_replacedPage;
     QString m_initDir;
     Layout m_layout = Layout::ListAndGuide;
     bool m_quitting = false;
@@ -226,6 +252,9 @@ private:
     QPushButton *m_previewButton = nullptr; // onPreview, and F12
     QPushButton *m_browserButton = nullptr; // onBrowser
     QPushButton *m_quitButton = nullptr;    // quit
+    // Undo and Redo of the whole page
+    QPushButton *m_undoButton = nullptr; // PageUndo::undo
+    QPushButton *m_redoButton = nullptr; // PageUndo::redo
     // Help
     QLabel *m_helpHeading = nullptr;
     QPushButton *m_helpOnHelpButton = nullptr; // onHelpOnHelp
