@@ -117,7 +117,15 @@ MainWindow::MainWindow(WindowRegistry &registry) : QWidget(nullptr), m_registry(
     announcePageChanges();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // The views outlive this part of the window: as they go, what they announce must no longer
+    // reach it.
+    m_htmlView->disconnect(this);
+    m_guideView->disconnect(this);
+    m_elementList->disconnect(this);
+    m_elementList->model()->disconnect(this);
+}
 
 QPushButton *MainWindow::commandButton(const char *name, const QString &caption, int left, int top, int width,
                                        int height, void (MainWindow::*onClick)())
