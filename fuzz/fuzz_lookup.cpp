@@ -7,9 +7,12 @@
 //   (letter case aside, as the searches ignore it), and a link's stretch holds no other marker;
 // - Remove changes nothing outside the element's extents and takes out its entry alone, or
 //   changes nothing at all;
-// - Edit with the values read back leaves the page as it was.
+// - Edit with the values read back leaves the page as it was;
+// - the extents kept from one page (the guide taken as a page) for the next give what finding
+//   every element afresh gives.
 
 #include "ElementEdit.h"
+#include "ElementExtents.h"
 #include "ElementLookup.h"
 #include "FuzzInput.h"
 #include "LinkElement.h"
@@ -17,6 +20,9 @@
 #include "TextElement.h"
 
 #include "ColourTable.h"
+#include "HtmlValue.h"
+
+#include <algorithm>
 
 using namespace qv;
 using namespace qv::fuzz;
@@ -77,19 +83,38 @@ void checkRemove(const QString &html, const QString &guide, const QStringList &e
 }
 
 // The element found is the one its builders write for the values read back, and Edit with those
-// values leaves the page as it was.
+// values leaves the page as it was. An element in another form the lookup reads (`others`) is
+// read the same, and Edit puts today's form in its place and changes nothing else.
 template <typename Edit>
 void checkBuilt(const QString &html, const QString &guide, const QStringList &entries, int index, const Extent &htmlAt,
-                const Extent &guideAt, const QString &fragment, const QString &guideLine, Edit edit)
+                const Extent &guideAt, const QString &fragment, const QString &guideLine, Edit edit,
+                const QStringList &others = {})
 {
     const QString &entry = entries[index];
-    require(sameText(html.mid(htmlAt.start, htmlAt.length), fragment), "the HTML extent is the element", entry);
+    const QString found = html.mid(htmlAt.start, htmlAt.length);
+    const bool older = !sameText(found, fragment) && std::any_of(others.cbegin(), others.cend(),
+                                                                 [&](const QString &f) { return sameText(found, f); });
+    require(older || sameText(found, fragment), "the HTML extent is the element", entry);
     if (guideAt.found())
         require(sameText(guide.mid(guideAt.start, guideAt.length), guideLine), "the guide extent is its line", entry);
     Page page(html, guide, entries, index);
     require(edit(page.p.doc), "a found element can be edited", entry);
-    require(sameText(page.p.doc.htmlText(), html) && sameText(page.p.doc.guideText(), guide),
-            "editing an element with its own values changes nothing", entry);
+    const QString expected = older ? html.left(htmlAt.start) + fragment + html.mid(htmlAt.start + htmlAt.length) : html;
+    require(sameText(page.p.doc.htmlText(), expected) && sameText(page.p.doc.guideText(), guide),
+            "editing an element with its own values changes nothing but its older form", entry);
+}
+
+// A text with its face written the other ways the lookup reads: as it is (as pages written before
+// faces with blanks were quoted hold it) and in double quotes (as a hand may have put it).
+QStringList otherTextFragments(const TextFields &f)
+{
+    const QString fragment = textFragment(f);
+    const QString face = QStringLiteral("FACE=") + bareOrQuoted(f.face);
+    const qsizetype at = fragment.indexOf(face);
+    QStringList others;
+    for (const QString &written : {f.face, u'"' + f.face + u'"'})
+        others << QString(fragment).replace(at, face.size(), QStringLiteral("FACE=") + written);
+    return others;
 }
 
 void checkText(const QString &html, const QString &guide, const QStringList &entries, int index)
@@ -101,8 +126,9 @@ void checkText(const QString &html, const QString &guide, const QStringList &ent
                            e->underline, e->centered, e->flashing,   e->hasComment, e->comment};
         // With a colour of the table the whole fragment and line are known.
         if (!e->colourName.isEmpty() && sameText(colourHtml(e->colourName), e->colourHtml))
-            checkBuilt(html, guide, entries, index, e->html, e->guide, textFragment(f), textGuideLine(f),
-                       [&f](PageDocument &doc) { return replaceTextElement(doc, f); });
+            checkBuilt(
+                html, guide, entries, index, e->html, e->guide, textFragment(f), textGuideLine(f),
+                [&f](PageDocument &doc) { return replaceTextElement(doc, f); }, otherTextFragments(f));
     }
     checkRemove(html, guide, entries, index, e ? e->html : Extent{}, e ? e->guide : Extent{}, bool(e));
 }
@@ -142,6 +168,15 @@ void checkLink(const QString &html, const QString &guide, const QStringList &ent
     checkRemove(html, guide, entries, index, e ? e->html : Extent{}, e ? e->guide : Extent{}, bool(e));
 }
 
+// Each page as it follows the other: the guide as the page before, and back.
+void checkKeptExtents(const QString &html, const QString &guide, const QStringList &entries)
+{
+    ElementExtentsCache kept;
+    kept.extents(entries, guide);
+    require(kept.extents(entries, html) == elementExtents(entries, html), "kept extents agree after a change");
+    require(kept.extents(entries, guide) == elementExtents(entries, guide), "kept extents agree after going back");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -150,6 +185,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString html = field(fields, 0);
     const QString guide = field(fields, 1);
     const QStringList entries = fields.mid(2, 8);
+    checkKeptExtents(html, guide, entries);
     for (int i = 0; i < entries.size(); ++i) {
         switch (entryKind(entries[i])) {
         case ElementKind::Text: checkText(html, guide, entries, i); break;

@@ -84,10 +84,9 @@ LinkFields link(const QString &address, const QString &keyword)
     return f;
 }
 
-// A page of every element the dialogs make, each in a few forms.
-BuiltPage everyElement()
+// Every element the dialogs make, each in a few forms, added to the page.
+void addEveryElement(BuiltPage &b)
 {
-    BuiltPage b;
     PageDocument &doc = b.page.doc;
     insertTextElement(doc, text(QStringLiteral("Hello")));
     TextFields styled = text(QStringLiteral("Welcome, friends"));
@@ -122,7 +121,6 @@ BuiltPage everyElement()
     rule.keyword = QStringLiteral("rule1");
     insertRule(doc, rule);
     doc.insertLineBreak();
-    return b;
 }
 
 PageHeadFields fullHead()
@@ -149,7 +147,8 @@ QString choices(int ticks, int text, int back, int link, int visited)
 QList<Input> seeds()
 {
     QList<Input> inputs;
-    const BuiltPage all = everyElement();
+    BuiltPage all;
+    addEveryElement(all);
     inputs.append({"lookup", "every-element", all.lookupInput()});
     for (int i = 0; i < all.page.list.count(); ++i) {
         const QString entry = all.page.list.entry(i);
@@ -204,6 +203,28 @@ QList<Input> regressions()
         const QString guide = QStringLiteral("Hello (4) (").repeated(32000) + CrLf + textGuideLine(typed) + CrLf;
         inputs.append({"lookup", "near-misses",
                        QStringList{head + textFragment(typed) + CrLf, guide, textListEntry(typed.text)}});
+    }
+    // Faces in the forms the lookup reads besides today's: with blanks and no quotes (as pages
+    // were written before), with an opening quote alone, and quoted without a blank; each is
+    // edited into today's form.
+    {
+        TextFields styled = text(QStringLiteral("Welcome, friends"));
+        styled.face = QStringLiteral("Times New Roman");
+        styled.colourName = QStringLiteral("Dark Blue");
+        QString older = textFragment(styled);
+        older.replace(QStringLiteral("\"Times New Roman\""), QStringLiteral("Times New Roman"));
+        QString halfQuoted = textFragment(styled);
+        halfQuoted.replace(QStringLiteral("Roman\""), QStringLiteral("Roman"));
+        inputs.append(
+            {"lookup", "face-without-quotes", QStringList{head + older + CrLf, QString(), textListEntry(styled.text)}});
+        inputs.append({"lookup", "face-with-one-quote",
+                       QStringList{head + halfQuoted + CrLf, QString(), textListEntry(styled.text)}});
+        TextFields arial = text(QStringLiteral("Hello"));
+        arial.face = QStringLiteral("Arial");
+        QString quoted = textFragment(arial);
+        quoted.replace(QStringLiteral("FACE=Arial"), QStringLiteral("FACE=\"Arial\""));
+        inputs.append({"lookup", "face-quoted-without-blank",
+                       QStringList{head + quoted + CrLf, QString(), textListEntry(QStringLiteral("Hello"))}});
     }
 
     // Texts and entries the files did not give back byte for byte.

@@ -11,9 +11,30 @@ bool isHtmlBlank(QChar c)
 
 QString bareOrQuoted(const QString &value)
 {
-    if (!value.isEmpty() && std::none_of(value.cbegin(), value.cend(), isHtmlBlank))
+    if (!value.isEmpty() && std::none_of(value.cbegin(), value.cend(), isHtmlBlank) && !value.contains(u'"') &&
+        !value.startsWith(u'\''))
         return value;
-    return QLatin1Char('"') + value + QLatin1Char('"');
+    QString inside = value;
+    inside.replace(u'&', QStringLiteral("&amp;")).replace(u'"', QStringLiteral("&quot;"));
+    return QLatin1Char('"') + inside + QLatin1Char('"');
+}
+
+QString unquoted(QStringView inside)
+{
+    QString value;
+    value.reserve(inside.size());
+    for (qsizetype i = 0; i < inside.size(); ++i) {
+        if (inside[i] == u'&' && inside.mid(i).startsWith(u"&quot;")) {
+            value += u'"';
+            i += 5;
+        } else if (inside[i] == u'&' && inside.mid(i).startsWith(u"&amp;")) {
+            value += u'&';
+            i += 4;
+        } else {
+            value += inside[i];
+        }
+    }
+    return value;
 }
 
 QString addressValue(const QString &address)
@@ -29,7 +50,7 @@ QString addressValue(const QString &address)
 QString withoutQuotes(QStringView value)
 {
     if (value.size() >= 2 && value.startsWith(u'"') && value.endsWith(u'"'))
-        return value.mid(1, value.size() - 2).toString();
+        return unquoted(value.mid(1, value.size() - 2));
     return value.toString();
 }
 

@@ -236,7 +236,9 @@ HeadReadBack readPageHead(const QString &html)
     if (l.audio) {
         // The name keeps the blank behind it, as the background-sound tag's name does.
         r.hasSound = true;
-        r.sound = html.mid(l.srcStart, l.srcEnd - l.srcStart);
+        const QStringView name = QStringView(html).mid(l.srcStart, l.srcEnd - l.srcStart);
+        const bool quoted = l.srcStart > l.soundStart + 11;
+        r.sound = quoted ? unquoted(name) : name.toString();
         if (l.afterSrc < l.tagEnd && isHtmlBlank(html.at(l.afterSrc)))
             r.sound += QLatin1Char(' ');
         r.loopsForever = hasLoopAttribute(QStringView(html).mid(l.afterSrc, l.tagEnd - l.afterSrc));

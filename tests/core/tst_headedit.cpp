@@ -50,6 +50,8 @@ private Q_SLOTS:
     void readBackOfOddPages();
     void readBackOfTheSound_data();
     void readBackOfTheSound();
+    void soundNamesReadBackAsTyped_data();
+    void soundNamesReadBackAsTyped();
     void unchangedOkAddsOneBlankPerName_data();
     void unchangedOkAddsOneBlankPerName();
     void clearingTheSoundLeavesAnEmptyLine_data();
@@ -365,19 +367,20 @@ void TestHeadEdit::newSoundTagNeverSplitsATag_data()
     QTest::addColumn<QString>("htmlAfter");
     const QString body = "<BODY TEXT=#000000 BGCOLOR=#FFFFFF LINK=#008000 VLINK=#FF0000>";
     const QString newBody = "<BODY TEXT=#FF0000 BGCOLOR=#000000 LINK=#008000 VLINK=#FF0000>";
-    QTest::newRow("head on one line") << "<HEAD><TITLE>T</TITLE></HEAD>\r\n\r\n" + body + "\r\n"
-                                      << false
-                                      << "<HEAD><TITLE>T</TITLE></HEAD>\r\n<AUDIO SRC=s.wav CONTROLS AUTOPLAY></AUDIO>\r\n\r\n" +
-                                             newBody + "\r\n";
+    QTest::newRow("head on one line")
+        << "<HEAD><TITLE>T</TITLE></HEAD>\r\n\r\n" + body + "\r\n"
+        << false
+        << "<HEAD><TITLE>T</TITLE></HEAD>\r\n<AUDIO SRC=s.wav CONTROLS AUTOPLAY></AUDIO>\r\n\r\n" + newBody + "\r\n";
     QTest::newRow("body tag on the title line") << "<TITLE>T</TITLE>" + body + "\r\n" << true << QString();
     QTest::newRow("body tag after the head on the title line") << "<HEAD><TITLE>T</TITLE></HEAD>" + body + "\r\n"
                                                                << true << QString();
     QTest::newRow("title line without line end") << "<HEAD>\r\n<TITLE>T</TITLE>" << true << QString();
     QTest::newRow("tag left open on the title line") << "<HEAD><TITLE>T</TITLE><META NAME=x\r\n</HEAD>\r\n"
                                                      << true << QString();
-    QTest::newRow("wizard page") << PlainHead << false
-                                 << "<HEAD>\r\n<TITLE>T</TITLE>\r\n<AUDIO SRC=s.wav CONTROLS AUTOPLAY></AUDIO>\r\n</HEAD>\r\n\r\n" +
-                                        newBody + "\r\n";
+    QTest::newRow("wizard page")
+        << PlainHead << false
+        << "<HEAD>\r\n<TITLE>T</TITLE>\r\n<AUDIO SRC=s.wav CONTROLS AUTOPLAY></AUDIO>\r\n</HEAD>\r\n\r\n" + newBody +
+               "\r\n";
 }
 
 void TestHeadEdit::newSoundTagNeverSplitsATag()
@@ -433,6 +436,40 @@ void TestHeadEdit::titleHoldingTheTitleEnd()
     rewritePageHead(p.doc, v);
     QCOMPARE(readPageHead(p.doc.htmlText()).title, QString("New"));
     QVERIFY(p.doc.htmlText().startsWith("<HEAD>\r\n<TITLE>New</TITLE>\r\n</HEAD>\r\n"));
+}
+
+void TestHeadEdit::soundNamesReadBackAsTyped_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("written"); // the SRC value as the page holds it
+    QTest::newRow("plain") << "tune.wav"
+                           << "tune.wav";
+    QTest::newRow("with a blank") << "my song.wav"
+                                  << "\"my song.wav\"";
+    QTest::newRow("double quote first") << "\"ong.wav"
+                                        << "\"&quot;ong.wav\"";
+    QTest::newRow("double quotes inside") << "say \"hi\".wav"
+                                          << "\"say &quot;hi&quot;.wav\"";
+    QTest::newRow("single quote first") << "'tune.wav"
+                                        << "\"'tune.wav\"";
+    QTest::newRow("ampersand with a blank") << "rock & roll.wav"
+                                            << "\"rock &amp; roll.wav\"";
+    QTest::newRow("an entity's letters") << "a b&quot;.wav"
+                                         << "\"a b&amp;quot;.wav\"";
+}
+
+// A sound name is written so that a browser and the read-back both take it as it was typed.
+void TestHeadEdit::soundNamesReadBackAsTyped()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, written);
+    const QString element = soundElement(name, false);
+    QVERIFY2(element.startsWith("<AUDIO SRC=" + written + " "), qPrintable(element));
+    const QString html =
+        "<HEAD>\r\n<TITLE>t</TITLE>\r\n" + element + "\r\n" + PlainHead.mid(PlainHead.indexOf("</HEAD>"));
+    const HeadReadBack r = readPageHead(html);
+    QVERIFY(r.hasSound);
+    QCOMPARE(r.sound, name + ' ');
 }
 
 QTEST_APPLESS_MAIN(TestHeadEdit)
