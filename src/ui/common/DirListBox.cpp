@@ -1,5 +1,7 @@
 #include "DirListBox.h"
 
+#include "Controls.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -7,6 +9,7 @@ namespace qv {
 
 DirListBox::DirListBox(QWidget *parent) : QListWidget(parent)
 {
+    enterActsAsDoubleClick(this);
     connect(this, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem *item) { setPath(item->data(Qt::UserRole).toString()); });
 }
