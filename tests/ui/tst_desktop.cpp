@@ -35,6 +35,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -162,6 +163,14 @@ private Q_SLOTS:
     void helpKey();
     void dialogsByKeyboard_data();
     void dialogsByKeyboard();
+    void pageHeadByKeyboard_data();
+    void pageHeadByKeyboard();
+    void layoutByKeyboard();
+    void browserByKeyboard();
+    void escapeCancels_data();
+    void escapeCancels();
+    void enterPressesTheDefault_data();
+    void enterPressesTheDefault();
     void editDialogsSayWhatTheyDo_data();
     void editDialogsSayWhatTheyDo();
     void fixedDialogsCannotMaximise();
@@ -243,6 +252,12 @@ bool aButtonIsDown()
             return true;
     }
     return false;
+}
+
+// The name of the window in front.
+QString frontName()
+{
+    return QApplication::activeWindow() ? QApplication::activeWindow()->objectName() : QString("(none)");
 }
 
 QList<QWidget *> shownWindows()
@@ -564,6 +579,202 @@ void TestDesktop::dialogsByKeyboard()
     const QList<QWidget *> shown = shownWindows();
     QCOMPARE(shown, QList<QWidget *>{w});
     QTRY_COMPARE(QApplication::activeWindow(), w);
+}
+
+void TestDesktop::pageHeadByKeyboard_data()
+{
+    QTest::addColumn<QString>("keys");     // from the main window, its HTML view in front
+    QTest::addColumn<QStringList>("html"); // pieces the page's HTML then holds
+    QTest::addColumn<QString>("caption");  // of the main window
+    // New, then the wizard's questions; a background picture from its chooser by Browse >>, the
+    // file's first letter and Enter, and << Back.
+    QTest::newRow("start up wizard")
+        << "<Ctrl+N>Keyed page<@Combo2>Dark Blue<@Check1><@Command3>s<Return><@Command5><@Command1>"
+        << QStringList{"<TITLE>Keyed page</TITLE>", "BGCOLOR=#000080 BACKGROUND=sun.gif LINK="}
+        << "Quorvin - (Keyed page)";
+    // The title read back is replaced as typed; a background sound from the chooser.
+    QTest::newRow("title and background")
+        << "<@Command14>New title<@Check2><@Command7>t<Return><@Command5><@Command1>"
+        << QStringList{"<TITLE>New title</TITLE>", "<AUDIO SRC=tune.wav "} << "Quorvin - (New title)";
+}
+
+void TestDesktop::pageHeadByKeyboard()
+{
+    QFETCH(QString, keys);
+    QFETCH(QStringList, html);
+    QFETCH(QString, caption);
+    KeyboardFolder folder;
+    folder.write("tune.wav", "RIFF");
+    UiFixture f;
+    mainInFront(f);
+    pressKeys(keys);
+    if (QTest::currentTestFailed())
+        return;
+    MainWindow *w = f.main(); // New makes a new one
+    for (const QString &piece : std::as_const(html))
+        QVERIFY2(w->page().htmlText().contains(piece), qPrintable(piece + " is not in\n" + w->page().htmlText()));
+    QCOMPARE(w->windowTitle().remove("[*]"), caption);
+    QVERIFY2(f.services.messages.isEmpty(), qPrintable(f.services.lastMessage()));
+    QCOMPARE(shownWindows(), QList<QWidget *>{w});
+    QTRY_COMPARE(QApplication::activeWindow(), w);
+}
+
+void TestDesktop::layoutByKeyboard()
+{
+    KeyboardFolder folder;
+    UiFixture f;
+    MainWindow *w = mainInFront(f);
+    // The chosen layout takes the focus, and the arrows move among the layouts.
+    pressKeys("<@Command19><Down><@Command1>");
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(control<QListWidget>(w, "List1")->isVisible());
+    QVERIFY(control<QPlainTextEdit>(w, "Text1")->isVisible());
+    QVERIFY(!control<QPlainTextEdit>(w, "Text2")->isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), w);
+}
+
+void TestDesktop::browserByKeyboard()
+{
+    KeyboardFolder folder;
+    folder.write("browser", "#!/bin/sh\n");
+    QVERIFY(QFile::setPermissions(folder.path("browser"), QFile::permissions(folder.path("browser")) |
+                                                              QFileDevice::ExeOwner | QFileDevice::ExeUser));
+    // The browser's folder from the top of the tree, a folder's name and Enter at a time.
+    QString toFolder = "<Home><Return>";
+    for (const QString &name : QDir(folder.dir.path()).canonicalPath().split('/', Qt::SkipEmptyParts))
+        toFolder += name + "<Return>";
+    UiFixture f;
+    mainInFront(f);
+    // The browser program by its first letter and Enter; the page in the folder below.
+    pressKeys("<@BrowserButton>" + toFolder + "<Tab>b<Return><Tab><Tab>site<Return><Tab>i<Return><@Command1>");
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(f.services.messages.isEmpty(), qPrintable(f.services.lastMessage()));
+    QCOMPARE(f.services.programs.size(), 1);
+    QCOMPARE(QFileInfo(f.services.programs[0].program).canonicalFilePath(),
+             QFileInfo(folder.path("browser")).canonicalFilePath());
+    QCOMPARE(f.services.programs[0].arguments.size(), 1);
+    QCOMPARE(QFileInfo(f.services.programs[0].arguments[0]).canonicalFilePath(),
+             QFileInfo(folder.path("site/index.html")).canonicalFilePath());
+}
+
+void TestDesktop::escapeCancels_data()
+{
+    QTest::addColumn<QString>("keys");  // open the dialog and fill some of it
+    QTest::addColumn<QString>("front"); // the window in front after Escape
+    QTest::newRow("text") << "<Ctrl+Shift+T>Hello"
+                          << "Form1";
+    QTest::newRow("advanced text options") << "<Ctrl+Shift+T>Hi<@Command3> <Tab>note"
+                                           << "EnterText";
+    QTest::newRow("picture") << "<Ctrl+Shift+I>s<Return><@Text5>sun1"
+                             << "Form1";
+    QTest::newRow("link") << "<Ctrl+K>http://www.example.org/"
+                          << "Form1";
+    QTest::newRow("address book") << "<Ctrl+K><@Command3><Down>"
+                                  << "Linkit";
+    QTest::newRow("address to add") << "<Ctrl+K><@Command3><@Command4>me@example.org"
+                                    << "Address";
+    QTest::newRow("mail form") << "<Ctrl+Shift+F>orders"
+                               << "Form1";
+    QTest::newRow("field") << "<Ctrl+Shift+F><@Option5><@Command2>yourname"
+                           << "mailto";
+    QTest::newRow("menu choice") << "<Ctrl+Shift+F><@Option3><@Command2><@Command3>Red"
+                                 << "pro_drop";
+    QTest::newRow("horizontal line") << "<Ctrl+Shift+H><@Text3>rule1"
+                                     << "Form1";
+    QTest::newRow("title and background") << "<@Command14>New title"
+                                          << "Form1";
+    QTest::newRow("layouts") << "<@Command19><Down>"
+                             << "Form1";
+    QTest::newRow("browser chooser") << "<@BrowserButton><Tab>"
+                                     << "Form1";
+    // The wizard ends only through Ok or Quit.
+    QTest::newRow("start up wizard") << "<Ctrl+N>Keyed"
+                                     << "start";
+}
+
+void TestDesktop::escapeCancels()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, front);
+    KeyboardFolder folder;
+    UiFixture f;
+    const QPointer<MainWindow> w = mainInFront(f);
+    const QString html = w->page().htmlText();
+    const QString title = w->windowTitle();
+    pressKeys(keys);
+    if (QTest::currentTestFailed())
+        return;
+    // New lets the page go with its window; the wizard's page is written by its Ok alone.
+    const QString kept = w ? html : QString();
+    const QPointer<QWidget> escaped = QApplication::activeWindow();
+    const QString escapedName = escaped->objectName();
+    pressKeys("<Escape>");
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_COMPARE(frontName(), front);
+    // A dialog that its Cancel ends is gone.
+    if (front != escapedName)
+        QVERIFY(!escaped || !escaped->isVisible());
+    // Nothing reached the page.
+    QCOMPARE(f.main()->page().htmlText(), kept);
+    QCOMPARE(f.main()->page().list().count(), 0);
+    if (w)
+        QCOMPARE(w->windowTitle(), title);
+    QVERIFY(f.services.programs.isEmpty());
+    QVERIFY2(f.services.messages.isEmpty(), qPrintable(f.services.lastMessage()));
+}
+
+void TestDesktop::enterPressesTheDefault_data()
+{
+    QTest::addColumn<QString>("keys");  // from the main window, its HTML view in front; Enter last
+    QTest::addColumn<QString>("front"); // the window in front after Enter
+    QTest::addColumn<int>("entries");   // in the page's list then
+    // Enter in a one-line box is Ok.
+    QTest::newRow("picture's keyword") << "<Ctrl+Shift+I>s<Return><@Text1>40<@Text2>60<@Text4>0<@Text5>sun1<Return>"
+                                       << "Form1" << 1;
+    QTest::newRow("line's keyword") << "<Ctrl+Shift+H><@Text3>rule1<Return>"
+                                    << "Form1" << 1;
+    QTest::newRow("mail form's keyword") << "<Ctrl+Shift+F>orders<Tab>order<Return>"
+                                         << "Form1" << 1;
+    QTest::newRow("layout's option") << "<@Command19><Down><Return>"
+                                     << "Form1" << 0;
+    // Enter in a box of several lines starts a line; in a list it does what a double click does.
+    QTest::newRow("text") << "<Ctrl+Shift+T>Two<Return>lines"
+                          << "EnterText" << 0;
+    QTest::newRow("scrolling text's value") << "<Ctrl+Shift+F><@Option6><@Command2>notes<Tab>Hi<Return>"
+                                            << "pro_scroll" << 0;
+    QTest::newRow("mail form's fields") << "<Ctrl+Shift+F><Tab><Tab><Tab><Tab>x<Return>"
+                                        << "mailto" << 0;
+    QTest::newRow("picture files") << "<Ctrl+Shift+I>s<Return>"
+                                   << "enterpicture" << 0;
+    QTest::newRow("picture files, none chosen") << "<Ctrl+Shift+I><Return>"
+                                                << "enterpicture" << 0;
+    QTest::newRow("menu choices") << "<Ctrl+Shift+F><@Option3><@Command2><@Command3>Red<Return><Tab><Tab><Return>"
+                                  << "pro_drop" << 0;
+    QTest::newRow("browser folders") << "<@BrowserButton><Return>"
+                                     << "preview" << 0;
+    QTest::newRow("browser programs") << "<@BrowserButton><Tab><Return>"
+                                      << "preview" << 0;
+}
+
+void TestDesktop::enterPressesTheDefault()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, front);
+    QFETCH(int, entries);
+    KeyboardFolder folder;
+    UiFixture f;
+    MainWindow *w = mainInFront(f);
+    pressKeys(keys);
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_COMPARE(frontName(), front);
+    QCOMPARE(w->page().list().count(), entries);
+    // No Ok was refused, and no browser started.
+    QVERIFY2(f.services.messages.isEmpty(), qPrintable(f.services.lastMessage()));
+    QVERIFY(f.services.programs.isEmpty());
 }
 
 void TestDesktop::editDialogsSayWhatTheyDo_data()

@@ -248,7 +248,7 @@ void PageHeadForm::buildChooser(const Layout &layout)
             [this](QListWidgetItem *item) { onFileClicked(m_fileList->row(item)); });
     connect(m_fileList, &QListWidget::itemDoubleClicked, this, &PageHeadForm::takeFile);
     connect(m_selectButton, &QPushButton::clicked, this, &PageHeadForm::takeFile);
-    connect(m_backButton, &QPushButton::clicked, this, &PageHeadForm::chooserClosed);
+    connect(m_backButton, &QPushButton::clicked, this, &PageHeadForm::closeChooser);
     connect(m_foreverCheck, &QCheckBox::toggled, this, &PageHeadForm::setForever);
 }
 
@@ -320,6 +320,16 @@ void PageHeadForm::browse(bool pictures)
     showChooserOptions(pictures);
     m_shownRow = -1;
     emit chooserOpened();
+    // The keys go on where the choosing is.
+    m_fileList->setFocus(Qt::OtherFocusReason);
+}
+
+void PageHeadForm::closeChooser()
+{
+    emit chooserClosed();
+    // Back to the Browse >> that opened the chooser.
+    (m_patternCaption->text() == SoundPattern ? m_soundBrowseButton : m_pictureBrowseButton)
+        ->setFocus(Qt::OtherFocusReason);
 }
 
 void PageHeadForm::showChooserOptions(bool pictures)

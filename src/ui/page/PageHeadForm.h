@@ -163,6 +163,8 @@ private:
     void onNote();
     void setForever(bool loopsForever);
     void browse(bool pictures);
+    // "<< Back".
+    void closeChooser();
     void onSelectionChanged();
     void onFileClicked(int row);
     void previewSelected();
