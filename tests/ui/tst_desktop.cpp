@@ -319,10 +319,13 @@ void pressKeys(const QString &script)
         QTRY_VERIFY(!aButtonIsDown());
         QTest::qWait(10);
         // A dialog that the key opened is in front, on its first field.
-        QWidget *opened = QApplication::activeWindow();
-        if (opened && !before.contains(opened) && qobject_cast<QDialog *>(opened)) {
+        const QList<QWidget *> shown = shownWindows();
+        for (QWidget *opened : shown) {
+            if (before.contains(opened) || !qobject_cast<QDialog *>(opened))
+                continue;
+            QVERIFY2(opened == QApplication::activeWindow(), qPrintable(opened->objectName() + " is not in front"));
             QWidget *field = firstField(opened);
-            QVERIFY2(opened->focusWidget() == field,
+            QVERIFY2(field && opened->focusWidget() == field,
                      qPrintable(opened->objectName() + " opened on " +
                                 (opened->focusWidget() ? opened->focusWidget()->objectName() : QString("nothing")) +
                                 ", not on " + (field ? field->objectName() : QString("a field"))));
