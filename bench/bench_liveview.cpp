@@ -79,7 +79,7 @@ private Q_SLOTS:
     void redraw();
 
 private:
-    PageViewContent content(const BigPage &page, qint64 *extentsTime = nullptr) const;
+    PageViewContent content(const BigPage &page, qint64 *extentsTime = nullptr);
     bool waitRedraw(int before) const
     {
         return QTest::qWaitFor([&] { return m_redraws > before; }, Wait);
@@ -88,14 +88,15 @@ private:
     std::unique_ptr<PageViewLoader> m_loader;
     PageViewInterface *m_view = nullptr;
     QTemporaryDir m_folder;
+    ElementExtentsCache m_extents; // as the program keeps it
     int m_redraws = 0;
 };
 
-PageViewContent BenchLiveView::content(const BigPage &page, qint64 *extentsTime) const
+PageViewContent BenchLiveView::content(const BigPage &page, qint64 *extentsTime)
 {
     QElapsedTimer timer;
     timer.start();
-    PageViewContent c{page.html, m_folder.path(), elementExtents(page.entries, page.html)};
+    PageViewContent c{page.html, m_folder.path(), m_extents.extents(page.entries, page.html)};
     if (extentsTime)
         *extentsTime = timer.nsecsElapsed();
     return c;

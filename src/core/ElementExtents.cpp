@@ -9,13 +9,38 @@ constexpr Qt::CaseSensitivity Anycase = Qt::CaseInsensitive;
 const QString RuleEntryPrefix = QStringLiteral("Horizontal Line, Keyword ");
 const int FormEntryPrefixLength = 16; // "Form Mailed to: "
 
-// From "<!--" + keyword + "--><HR" through the ">" that ends the line's tag.
-Extent ruleExtent(const QString &entry, const QString &html)
+QString ruleMarker(const QString &entry)
 {
     if (!entry.startsWith(RuleEntryPrefix))
         return {};
-    const QString marker = QStringLiteral("<!--") + entry.mid(RuleEntryPrefix.size()) + QStringLiteral("--><HR");
-    const qsizetype start = html.indexOf(marker, 0, Anycase);
+    return QStringLiteral("<!--") + entry.mid(RuleEntryPrefix.size()) + QStringLiteral("--><HR");
+}
+
+QString formMarker(const QString &entry)
+{
+    const auto split = splitKeywordEntry(entry, FormEntryPrefixLength);
+    if (!split)
+        return {};
+    return QStringLiteral("</FORM><!--") + split->keyword + QStringLiteral("-->");
+}
+
+// What the element of an entry is found by first, or nothing for an entry that has none.
+QString markerOf(const QString &entry)
+{
+    switch (entryKind(entry)) {
+    case ElementKind::HorizontalLine: return ruleMarker(entry);
+    case ElementKind::MailForm: return formMarker(entry);
+    default: return lookupMarker(entry);
+    }
+}
+
+// From "<!--" + keyword + "--><HR" through the ">" that ends the line's tag.
+Extent ruleExtent(const QString &entry, const QString &html)
+{
+    const QString marker = ruleMarker(entry);
+    if (marker.isEmpty())
+        return {};
+    const qsizetype start = indexIgnoringCase(html, marker, 0);
     if (start < 0)
         return {};
     const qsizetype close = html.indexOf(u'>', start + marker.size());
@@ -27,11 +52,10 @@ Extent ruleExtent(const QString &entry, const QString &html)
 // From the "<FORM" that opens the form through the keyword comment behind its "</FORM>".
 Extent formExtent(const QString &entry, const QString &html)
 {
-    const auto split = splitKeywordEntry(entry, FormEntryPrefixLength);
-    if (!split)
+    const QString marker = formMarker(entry);
+    if (marker.isEmpty())
         return {};
-    const QString marker = QStringLiteral("</FORM><!--") + split->keyword + QStringLiteral("-->");
-    const qsizetype end = html.indexOf(marker, 0, Anycase);
+    const qsizetype end = indexIgnoringCase(html, marker, 0);
     if (end < 0)
         return {};
     const qsizetype start = end > 0 ? html.lastIndexOf(QStringLiteral("<FORM"), end - 1, Anycase) : -1;
@@ -45,25 +69,93 @@ template <typename Found> Extent htmlExtent(const Found &found)
     return found ? found->html : Extent{};
 }
 
+Extent extentOf(const QString &entry, const QString &html)
+{
+    // The guide is not needed: an empty one keeps the lookups to the HTML.
+    const QString noGuide;
+    switch (entryKind(entry)) {
+    case ElementKind::Text: return htmlExtent(locateText(entry, html, noGuide));
+    case ElementKind::Picture: return htmlExtent(locatePicture(entry, html, noGuide));
+    case ElementKind::Link: return htmlExtent(locateLink(entry, html, noGuide));
+    case ElementKind::HorizontalLine: return ruleExtent(entry, html);
+    case ElementKind::MailForm: return formExtent(entry, html);
+    case ElementKind::LineBreak:
+    case ElementKind::None: break;
+    }
+    return {};
+}
+
+// A lookup reads no further than this on either side of the element it finds.
+const qsizetype ReadAround = 32;
+
 } // namespace
 
 QList<Extent> elementExtents(const QStringList &entries, const QString &html)
 {
-    // The guide is not needed: an empty one keeps the lookups to the HTML.
-    const QString noGuide;
+    QList<Extent> extents;
+    extents.reserve(entries.size());
+    for (const QString &entry : entries)
+        extents << extentOf(entry, html);
+    return extents;
+}
+
+QList<Extent> ElementExtentsCache::extents(const QStringList &entries, const QString &html)
+{
+    // The stretch that changed: what comes before it and what comes behind it are the same in
+    // both pages.
+    const qsizetype oldSize = m_html.size();
+    const qsizetype newSize = html.size();
+    const qsizetype shorter = std::min(oldSize, newSize);
+    const QChar *before = m_html.constData();
+    const QChar *now = html.constData();
+    qsizetype same = 0;
+    while (same < shorter && before[same] == now[same])
+        ++same;
+    qsizetype sameBehind = 0;
+    while (sameBehind < shorter - same && before[oldSize - 1 - sameBehind] == now[newSize - 1 - sameBehind])
+        ++sameBehind;
+    const qsizetype changedEnd = oldSize - sameBehind;    // in the old page
+    const qsizetype newChangedEnd = newSize - sameBehind; // in the new one
+
+    // An element found in the old page before the change, with all its lookup read, is found
+    // there again: an earlier place would have been in the old page too. One behind the change is
+    // found where it moved to, unless its marker now stands in or across the changed stretch.
+    const auto carried = [&](const QString &entry) -> std::optional<Extent> {
+        const auto old = m_found.constFind(entry);
+        if (old == m_found.cend())
+            return std::nullopt;
+        const Extent e = *old;
+        if (e.start + e.length + ReadAround <= same)
+            return e;
+        if (e.start - ReadAround < changedEnd)
+            return std::nullopt;
+        const QString marker = markerOf(entry);
+        if (marker.isEmpty())
+            return std::nullopt;
+        const qsizetype from = std::max<qsizetype>(0, same - marker.size() + 1);
+        const qsizetype to = std::min(newSize, newChangedEnd + marker.size() - 1);
+        if (to > from && indexIgnoringCase(QStringView(html).mid(from, to - from), marker, 0) >= 0)
+            return std::nullopt;
+        return Extent{int(e.start + newSize - oldSize), e.length};
+    };
+
+    QHash<QString, Extent> found;
     QList<Extent> extents;
     extents.reserve(entries.size());
     for (const QString &entry : entries) {
-        switch (entryKind(entry)) {
-        case ElementKind::Text: extents << htmlExtent(locateText(entry, html, noGuide)); break;
-        case ElementKind::Picture: extents << htmlExtent(locatePicture(entry, html, noGuide)); break;
-        case ElementKind::Link: extents << htmlExtent(locateLink(entry, html, noGuide)); break;
-        case ElementKind::HorizontalLine: extents << ruleExtent(entry, html); break;
-        case ElementKind::MailForm: extents << formExtent(entry, html); break;
-        case ElementKind::LineBreak:
-        case ElementKind::None: extents << Extent{}; break;
+        const auto known = found.constFind(entry);
+        if (known != found.cend()) {
+            extents << *known; // the same entry twice: the first occurrence for both
+            continue;
         }
+        const std::optional<Extent> kept = carried(entry);
+        const Extent e = kept ? *kept : extentOf(entry, html);
+        found.insert(entry, e);
+        extents << e;
     }
+    found.removeIf([](const auto &item) { return !item.value().found(); });
+    m_found = std::move(found);
+    m_html = html;
     return extents;
 }
 

@@ -2,6 +2,7 @@
 
 #include "ElementLookup.h"
 
+#include <QHash>
 #include <QList>
 #include <QStringList>
 
@@ -13,5 +14,17 @@ namespace qv {
 // form from the "<FORM" before its closing keyword comment through that comment. A line break
 // carries nothing to find it by, so it gets no extent, as does an element that is not found.
 QList<Extent> elementExtents(const QStringList &entries, const QString &html);
+
+// The same extents for a page that changes a little at a time, as the page being edited does:
+// each call gives what elementExtents gives, but an element that stands before the stretch that
+// changed since the last call, or behind it, is not looked up again.
+class ElementExtentsCache {
+public:
+    QList<Extent> extents(const QStringList &entries, const QString &html);
+
+private:
+    QString m_html;                 // the page of the last call
+    QHash<QString, Extent> m_found; // where each entry's element stood in it
+};
 
 } // namespace qv

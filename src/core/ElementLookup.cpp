@@ -142,6 +142,22 @@ qsizetype indexIn(QStringView text, QStringView what, qsizetype from)
     return -1;
 }
 
+// What each lookup searches the page for first; the element is read from where that stands.
+QString textMarker(const QString &text)
+{
+    return u'>' + text + u'<';
+}
+
+QString pictureMarker(const KeywordSplit &split)
+{
+    return QStringLiteral("<!--") + split.keyword + QStringLiteral("--><IMG SRC = ") + split.value;
+}
+
+QString linkAnchor(const KeywordSplit &split)
+{
+    return QStringLiteral("<!--") + split.keyword + QStringLiteral("--><A HREF=") + split.value + QStringLiteral(">");
+}
+
 // The lookups count positions from 1, and a failed search gives 0. A start outside the
 // text finds nothing.
 qsizetype find(const QString &text, const QString &what, qsizetype from)
@@ -280,6 +296,28 @@ std::optional<KeywordSplit> splitKeywordEntry(const QString &entry, int prefixLe
     return KeywordSplit{*value, *keyword};
 }
 
+qsizetype indexIgnoringCase(QStringView text, QStringView what, qsizetype from)
+{
+    return indexIn(text, what, from);
+}
+
+QString lookupMarker(const QString &entry)
+{
+    switch (entryKind(entry)) {
+    case ElementKind::Text: return textMarker(entry.mid(6));
+    case ElementKind::Picture:
+        if (const auto split = splitKeywordEntry(entry, 9))
+            return pictureMarker(*split);
+        break;
+    case ElementKind::Link:
+        if (const auto split = splitKeywordEntry(entry, 6))
+            return linkAnchor(*split);
+        break;
+    default: break;
+    }
+    return {};
+}
+
 std::optional<TextElement> locateText(const QString &entry, const QString &html, const QString &guide)
 {
     static const QString fontOpen = QStringLiteral("<PRE><FONT FACE=");
@@ -290,7 +328,7 @@ std::optional<TextElement> locateText(const QString &entry, const QString &html,
 
     // The text stands between the ">" that closes its font tag and the "<" that follows it;
     // the first such place in the page is the element's.
-    const qsizetype p = indexIn(html, QString(u'>' + e.text + u'<'), 0);
+    const qsizetype p = indexIn(html, textMarker(e.text), 0);
     if (p < 0)
         return std::nullopt;
 
@@ -376,7 +414,7 @@ std::optional<PictureElement> locatePicture(const QString &entry, const QString 
     e.keyword = split->keyword;
     const qsizetype kw = e.keyword.size();
 
-    const qsizetype m = find(html, QStringLiteral("<!--") + e.keyword + QStringLiteral("--><IMG SRC = ") + e.file, 1);
+    const qsizetype m = find(html, pictureMarker(*split), 1);
     if (m == 0)
         return std::nullopt;
 
@@ -429,8 +467,7 @@ std::optional<LinkElement> locateLink(const QString &entry, const QString &html,
     e.email = e.href.startsWith(QStringLiteral("mailto:"), Qt::CaseSensitive);
     e.address = e.email ? e.href.mid(7) : e.href;
 
-    const QString anchor =
-        QStringLiteral("<!--") + e.keyword + QStringLiteral("--><A HREF=") + e.href + QStringLiteral(">");
+    const QString anchor = linkAnchor(*split);
     const qsizetype m = find(html, anchor, 1);
     if (m == 0)
         return std::nullopt;

@@ -95,4 +95,13 @@ std::optional<PictureElement> locatePicture(const QString &entry, const QString 
 std::optional<LinkElement> locateLink(const QString &entry, const QString &html, const QString &guide);
 LinkCaption parseLinkCaption(const QString &captionHtml);
 
+// What the lookup of a text, picture or link entry searches the page for first: the element is
+// read from the first place that holds it, or not found when it cannot be read there. Empty for
+// other entries.
+QString lookupMarker(const QString &entry);
+
+// The first place of `what` in `text` at or after the 0-based `from`, ignoring letter case as the
+// lookups do, or -1.
+qsizetype indexIgnoringCase(QStringView text, QStringView what, qsizetype from);
+
 } // namespace qv

@@ -126,14 +126,51 @@
         document.documentElement.appendChild(mark);
     }
 
-    // A change that leaves the head and the BODY tag as they were: the body's content is put in
-    // place of the old, where the user was scrolled to. The layout is done before it returns,
-    // so that the change is drawn when the view hears back.
+    // Two nodes that stand for the same thing: equal, or the view's notes of the same kind (an
+    // element added or removed before them numbers them anew).
+    function alike(a, b) {
+        if (a.nodeType === Node.COMMENT_NODE && b.nodeType === Node.COMMENT_NODE) {
+            const first = a.data.split(' ');
+            const second = b.data.split(' ');
+            if (first[0] === token && second[0] === token)
+                return first[1] === second[1];
+        }
+        return a.isEqualNode(b);
+    }
+
+    // A change that leaves the head and the BODY tag as they were: the body's new content is read
+    // as the body reads it, and only the nodes that differ from those drawn are put in their
+    // place, so that the layout of the rest is kept, and so is where the user was scrolled to.
+    // The layout is done before it returns, so that the change is drawn when the view hears back.
     window.qvReplaceBody = function (html) {
         const x = window.scrollX;
         const y = window.scrollY;
         window.qvUnmark();
-        document.body.innerHTML = html;
+        const fresh = document.createElement('body');
+        fresh.innerHTML = html;
+        const olds = Array.from(document.body.childNodes);
+        const news = Array.from(fresh.childNodes);
+        const shortest = Math.min(olds.length, news.length);
+        let head = 0;
+        while (head < shortest && alike(olds[head], news[head]))
+            ++head;
+        let tail = 0;
+        while (tail < shortest - head && alike(olds[olds.length - 1 - tail], news[news.length - 1 - tail]))
+            ++tail;
+        const keep = (old, now) => {
+            if (old.nodeType === Node.COMMENT_NODE)
+                old.data = now.data;
+        };
+        for (let i = 0; i < head; ++i)
+            keep(olds[i], news[i]);
+        for (let i = 1; i <= tail; ++i)
+            keep(olds[olds.length - i], news[news.length - i]);
+        for (let i = head; i < olds.length - tail; ++i)
+            olds[i].remove();
+        const middle = document.createDocumentFragment();
+        for (let i = head; i < news.length - tail; ++i)
+            middle.appendChild(news[i]);
+        document.body.insertBefore(middle, tail > 0 ? olds[olds.length - tail] : null);
         readNotes();
         window.scrollTo(x, y);
         return document.body.offsetHeight >= 0;

@@ -79,6 +79,7 @@ private Q_SLOTS:
     void followsEachChange_data();
     void followsEachChange();
     void followsTypingAfterPause();
+    void followsUndoAndRedo();
     void listPointsAtView();
     void viewClickSelectsEntry_data();
     void viewClickSelectsEntry();
@@ -430,6 +431,26 @@ void TestLivePage::followsTypingAfterPause()
     QTest::keyClicks(html, QStringLiteral("<P ID=more>More</P>"));
     QTRY_VERIFY_WITH_TIMEOUT(js(QStringLiteral("!!document.querySelector('#more')")).toBool(), Wait);
     QVERIFY(html->toPlainText().endsWith(QStringLiteral("<P ID=typed>Typed by hand</P><P ID=more>More</P>")));
+#endif
+}
+
+// Undo and Redo bring the page back in the view as well.
+void TestLivePage::followsUndoAndRedo()
+{
+    SKIP_WITHOUT_VIEW();
+#ifdef QUORVIN_HAVE_PAGEVIEW
+    MainWindow *w = main();
+    w->page().setHtmlText(basePage());
+    w->page().setGuideText(QStringLiteral("Base\r\nGoner\r\n"));
+    w->page().setEntries({QStringLiteral("Text: Base %1").arg(m_bases), QStringLiteral("Text: Goner")});
+    const QString there = QStringLiteral("document.body.textContent.includes('Goner')");
+    QTRY_VERIFY_WITH_TIMEOUT(js(there).toBool(), Wait);
+    makeChange(Change::Remove);
+    QTRY_VERIFY_WITH_TIMEOUT(!js(there).toBool(), Wait);
+    click(w, MainWindow::Names::UndoButton);
+    QTRY_VERIFY_WITH_TIMEOUT(js(there).toBool(), Wait);
+    click(w, MainWindow::Names::RedoButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!js(there).toBool(), Wait);
 #endif
 }
 

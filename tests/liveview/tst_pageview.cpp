@@ -70,6 +70,8 @@ private Q_SLOTS:
     void keepsScrollAcrossRedraws();
     void redrawsInPlaceWhileHeadStays_data();
     void redrawsInPlaceWhileHeadStays();
+    void inPlaceDrawsWhatAFreshDrawDoes_data();
+    void inPlaceDrawsWhatAFreshDrawDoes();
     void leavesFocusWhereItIs();
     void remembersSizeAndPlace();
 
@@ -470,6 +472,73 @@ void TestPageView::redrawsInPlaceWhileHeadStays()
     QCOMPARE(js(QStringLiteral("document.body.bgColor")).toString(),
              head.contains(QStringLiteral("FFFF00")) ? "#FFFF00" : "#FFFFFF");
     QCOMPARE(js(QStringLiteral("qvPointAt(%1)").arg(picture)).toBool(), true);
+#endif
+}
+
+namespace {
+
+QString line(int n)
+{
+    return QStringLiteral("<PRE><FONT FACE=Arial COLOR=#000000 SIZE=3>Line %1</FONT></PRE>").arg(n);
+}
+
+Page pageOf(const QStringList &fragments, const QString &head = pages::head())
+{
+    Page page;
+    page.html = head;
+    for (const QString &fragment : fragments)
+        page.add(fragment);
+    return page;
+}
+
+} // namespace
+
+void TestPageView::inPlaceDrawsWhatAFreshDrawDoes_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QStringList>("after");
+
+    const QStringList lines = {line(0), line(1), line(2), line(3), line(4)};
+    const QString centred = "<CENTER>" + Picture + "<!--n--><A HREF=n.html>Next</A></CENTER>";
+    QTest::newRow("added at the top") << lines << QStringList{Text} + lines;
+    QTest::newRow("added in the middle") << lines << QStringList{line(0), line(1), Link, line(2), line(3), line(4)};
+    QTest::newRow("added at the end") << lines << lines + QStringList{Picture};
+    QTest::newRow("removed from the middle") << lines << QStringList{line(0), line(1), line(3), line(4)};
+    QTest::newRow("changed in the middle") << lines << QStringList{line(0), line(1), line(22), line(3), line(4)};
+    QTest::newRow("all removed") << lines << QStringList{};
+    QTest::newRow("first on an empty page") << QStringList{} << QStringList{Text};
+    // Typed by hand: an open tag takes in all that follows, a stray end tag closes nothing.
+    QTest::newRow("open tag at the top") << lines << QStringList{"<CENTER><I>"} + lines;
+    QTest::newRow("stray end tag") << lines << QStringList{line(0), "</PRE></B>", line(1), line(2)};
+    // Elements inside another tag are numbered anew when one is added before it.
+    QTest::newRow("numbered anew inside a tag")
+        << QStringList{line(0), centred, line(1)} << QStringList{Text, line(0), centred, line(1)};
+}
+
+// Putting the changed nodes in place leaves the body as drawing the page afresh makes it, with
+// every element found again by the view.
+void TestPageView::inPlaceDrawsWhatAFreshDrawDoes()
+{
+#ifdef QUORVIN_HAVE_PAGEVIEW
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, after);
+    show(pageOf(before));
+    js(QStringLiteral("window.qvDrawnBefore = true"));
+    const Page changed = pageOf(after);
+    show(changed);
+    QVERIFY(js(QStringLiteral("window.qvDrawnBefore === true")).toBool());
+    const QString inPlace = js(QStringLiteral("document.body.innerHTML")).toString();
+    QList<bool> pointed;
+    for (int i = 0; i < changed.elements.size(); ++i)
+        pointed << js(QStringLiteral("qvPointAt(%1)").arg(i)).toBool();
+
+    // Another title draws the same body afresh.
+    show(pageOf(after, pages::head(QStringLiteral("Afresh"))));
+    QVERIFY(!js(QStringLiteral("window.qvDrawnBefore === true")).toBool());
+    QCOMPARE(inPlace, js(QStringLiteral("document.body.innerHTML")).toString());
+    for (int i = 0; i < changed.elements.size(); ++i)
+        QCOMPARE(pointed[i], js(QStringLiteral("qvPointAt(%1)").arg(i)).toBool());
+    QVERIFY(pointed.isEmpty() || pointed.contains(true));
 #endif
 }
 

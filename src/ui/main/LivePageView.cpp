@@ -80,12 +80,12 @@ void LivePageView::pageChanged(bool typing)
         m_redrawTimer.start(0);
 }
 
-PageViewContent LivePageView::content() const
+PageViewContent LivePageView::content()
 {
     PageDocument &page = m_main->page();
     PageViewContent c;
     c.html = page.htmlText();
-    c.elements = elementExtents(page.list().entries(), c.html);
+    c.elements = m_extents.extents(page.list().entries(), c.html);
     // An untitled page's pictures are found in the start folder, where it is going to be saved.
     const QString file = m_main->fileLabel();
     if (QFileInfo(file).isAbsolute())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ElementExtents.h"
 #include "PageViewInterface.h"
 #include "PageViewLoader.h"
 
@@ -41,13 +42,14 @@ private:
     void mainWindowGone();
     // The view when it is loaded and its window open, else null.
     PageViewInterface *openView();
-    PageViewContent content() const;
+    PageViewContent content();
 
     WindowRegistry &m_registry;
     PageViewLoader m_loader;
     QPointer<MainWindow> m_main;
     QTimer m_redrawTimer;
-    int m_waitingPoint = -1; // asked for while a redraw waits
+    ElementExtentsCache m_extents; // the page changes a little at a time
+    int m_waitingPoint = -1;       // asked for while a redraw waits
     bool m_selectingFromView = false;
 };
 

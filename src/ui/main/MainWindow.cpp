@@ -29,6 +29,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QFont>
 
 namespace qv {
 
@@ -116,7 +117,15 @@ MainWindow::MainWindow(WindowRegistry &registry) : QWidget(nullptr), m_registry(
     announcePageChanges();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // The views outlive this part of the window: as they go, what they announce must no longer
+    // reach it.
+    m_htmlView->disconnect(this);
+    m_guideView->disconnect(this);
+    m_elementList->disconnect(this);
+    m_elementList->model()->disconnect(this);
+}
 
 QPushButton *MainWindow::commandButton(const char *name, const QString &caption, int left, int top, int width,
                                        int height, void (MainWindow::*onClick)())
@@ -240,6 +249,12 @@ void MainWindow::buildControls()
     m_redoButton = makeButton(this, Names::RedoButton, QString(QChar(0x21B7)), 10740, 5280, 1005, 285);
     m_redoButton->setAccessibleName(QStringLiteral("Redo"));
     m_redoButton->setToolTip(QStringLiteral("Redo (Ctrl+Shift+Z, Ctrl+Y)"));
+    // The arrows alone say what the buttons do: drawn large enough to be read at a glance.
+    QFont arrows = m_undoButton->font();
+    arrows.setPointSizeF(arrows.pointSizeF() * 1.5);
+    arrows.setBold(true);
+    m_undoButton->setFont(arrows);
+    m_redoButton->setFont(arrows);
 
     m_helpHeading = heading(this, Names::HelpHeading, QStringLiteral("Help"), 10200, 2940, 1200);
     m_helpOnHelpButton = commandButton(Names::HelpOnHelpButton, QStringLiteral("&Help on Help"), 9690, 3465, 2055, 285,
