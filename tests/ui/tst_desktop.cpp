@@ -33,6 +33,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -43,8 +46,10 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QWindow>
 
 using namespace qv;
 
@@ -158,6 +163,14 @@ private Q_SLOTS:
     void helpKey();
     void dialogsByKeyboard_data();
     void dialogsByKeyboard();
+    void pageHeadByKeyboard_data();
+    void pageHeadByKeyboard();
+    void layoutByKeyboard();
+    void browserByKeyboard();
+    void escapeCancels_data();
+    void escapeCancels();
+    void enterPressesTheDefault_data();
+    void enterPressesTheDefault();
     void editDialogsSayWhatTheyDo_data();
     void editDialogsSayWhatTheyDo();
     void fixedDialogsCannotMaximise();
@@ -195,6 +208,129 @@ QWidget *inFront(QWidget *window)
     if (!QTest::qWaitForWindowActive(window))
         qFatal("%s did not come to the front", qPrintable(window->objectName()));
     return window;
+}
+
+// A folder of the user's own, current while a test runs (the program's file lists and its start
+// directory are the current folder): two pictures, an address book of two entries, and a page with
+// one more in a folder below.
+struct KeyboardFolder {
+    QTemporaryDir dir;
+    QString previous = QDir::currentPath();
+    KeyboardFolder()
+    {
+        // A picture of one pixel.
+        const QByteArray gif = QByteArray::fromHex("47494638396101000100800000ffffff00000021f90401000000002c00000000"
+                                                   "010001000002024401003b");
+        write("sun.gif", gif);
+        write("logo.gif", gif);
+        write("addnum.qvn", "2\r\n");
+        write("address.qvn", "page1.html\r\npage2.html\r\n\r\n");
+        write("home.html", "<P>Home</P>\r\n");
+        QDir(dir.path()).mkdir("site");
+        write("site/index.html", "<P>Index</P>\r\n");
+        QDir::setCurrent(dir.path());
+    }
+    ~KeyboardFolder() { QDir::setCurrent(previous); }
+    void write(const QString &name, const QByteArray &bytes)
+    {
+        QFile f(dir.filePath(name));
+        if (!f.open(QIODevice::WriteOnly))
+            qFatal("cannot write %s", qPrintable(name));
+        f.write(bytes);
+    }
+    QString path(const QString &name) const { return QDir(dir.path()).absoluteFilePath(name); }
+};
+
+// Whether a button of any window is still down: a letter presses its button the way a click
+// does, and lets it go a moment later.
+bool aButtonIsDown()
+{
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget *w : windows) {
+        const auto buttons = w->findChildren<QAbstractButton *>();
+        if (std::any_of(buttons.cbegin(), buttons.cend(), [](QAbstractButton *b) { return b->isDown(); }))
+            return true;
+    }
+    return false;
+}
+
+// The name of the window in front.
+QString frontName()
+{
+    return QApplication::activeWindow() ? QApplication::activeWindow()->objectName() : QString("(none)");
+}
+
+QList<QWidget *> shownWindows()
+{
+    QList<QWidget *> shown;
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget *w : windows)
+        if (w->isVisible())
+            shown << w;
+    return shown;
+}
+
+// The letter that Alt takes to a control of a window: a button's own, or the letter of the
+// label that leads to a field.
+QChar letterOf(QWidget *window, const QString &name)
+{
+    auto *target = window->findChild<QWidget *>(name);
+    if (!target)
+        return {};
+    if (auto *button = qobject_cast<QAbstractButton *>(target))
+        return mnemonicOf(button->text());
+    const auto labels = window->findChildren<QLabel *>();
+    for (QLabel *label : labels)
+        if (label->buddy() == target)
+            return mnemonicOf(label->text());
+    return {};
+}
+
+// Presses keys as a user does: on the window in front, wherever its focus is. In the script,
+// text is typed; "<Tab>", "<Alt+O>" and the like are keys; "<@Command1>" is Alt with the
+// letter of the control of that name in the window in front (a button's own letter, or that of
+// the label leading to a field). Each dialog that the keys open must open on its first field,
+// and a window must stay in front after every key.
+void pressKeys(const QString &script)
+{
+    for (qsizetype i = 0; i < script.size(); ++i) {
+        QWindow *front = QGuiApplication::focusWindow();
+        QWidget *frontWidget = QApplication::activeWindow();
+        QVERIFY2(front && frontWidget,
+                 qPrintable("no window is in front for the keys from " + script.mid(i) + " of " + script));
+        const QList<QWidget *> before = shownWindows();
+        if (script[i] != '<') {
+            QTest::keyClick(front, script[i].toLatin1());
+            continue;
+        }
+        const qsizetype end = script.indexOf('>', i);
+        QVERIFY(end > i);
+        const QString key = script.mid(i + 1, end - i - 1);
+        i = end;
+        if (key.startsWith('@')) {
+            const QChar letter = letterOf(frontWidget, key.mid(1));
+            QVERIFY2(!letter.isNull(), qPrintable(frontWidget->objectName() + " has no letter for " + key.mid(1)));
+            QTest::keyClick(front, letter.toLower().toLatin1(), Qt::AltModifier);
+        } else {
+            const QKeySequence keys(key);
+            QVERIFY2(keys.count() == 1, qPrintable(key));
+            QTest::keyClick(front, keys[0].key(), keys[0].keyboardModifiers());
+        }
+        QTRY_VERIFY(!aButtonIsDown());
+        QTest::qWait(10);
+        // A dialog that the key opened is in front, on its first field.
+        const QList<QWidget *> shown = shownWindows();
+        for (QWidget *opened : shown) {
+            if (before.contains(opened) || !qobject_cast<QDialog *>(opened))
+                continue;
+            QVERIFY2(opened == QApplication::activeWindow(), qPrintable(opened->objectName() + " is not in front"));
+            QWidget *field = firstField(opened);
+            QVERIFY2(field && opened->focusWidget() == field,
+                     qPrintable(opened->objectName() + " opened on " +
+                                (opened->focusWidget() ? opened->focusWidget()->objectName() : QString("nothing")) +
+                                ", not on " + (field ? field->objectName() : QString("a field"))));
+        }
+    }
 }
 
 } // namespace
@@ -353,49 +489,295 @@ void TestDesktop::helpKey()
 
 void TestDesktop::dialogsByKeyboard_data()
 {
-    QTest::addColumn<QKeySequence>("opener");
-    QTest::addColumn<QString>("window");
-    QTest::addColumn<QString>("typed"); // from the field that has the focus when the dialog opens
-    QTest::addColumn<QString>("entry"); // the list entry the dialog's Ok adds
-    QTest::newRow("text") << QKeySequence("Ctrl+Shift+T") << "EnterText"
-                          << "Hello"
-                          << "Text: Hello";
-    QTest::newRow("horizontal line") << QKeySequence("Ctrl+Shift+H") << "hr"
-                                     << "\trule1"
-                                     << "";
+    QTest::addColumn<QString>("keys");      // from the main window, its HTML view in front
+    QTest::addColumn<QString>("entry");     // the list entry the dialog's Ok adds
+    QTest::addColumn<QStringList>("html");  // pieces the page's HTML then holds
+    QTest::addColumn<QStringList>("guide"); // and its guide
+    QTest::newRow("text") << "<Ctrl+Shift+T>Hello<@Command1>"
+                          << "Text: Hello" << QStringList{"Hello"} << QStringList{};
+    // The advanced options, then the text dialog again.
+    QTest::newRow("text with a comment") << "<Ctrl+Shift+T>Hi<@Check1><@Command3> <Tab>note<@Command1><@Command1>"
+                                         << "Text: Hi" << QStringList{"<B><PRE>", "Hi<!--note-->"} << QStringList{};
+    // A file by its first letter and Enter, then the boxes by their captions' letters.
+    QTest::newRow("picture") << "<Ctrl+Shift+I>s<Return><@Text1>40<@Text2>60<@Text4>0<@Text3>Sun<@Text5>sun1<@Command1>"
+                             << "Picture: sun.gif Keyword: sun1"
+                             << QStringList{"<!--sun1--><IMG SRC = sun.gif WIDTH = 60 HEIGHT = 40 ALT = \"Sun\" "
+                                            "BORDER = 0>"}
+                             << QStringList{};
+    // The keyword's tab through the tab bar and its arrows.
+    QTest::newRow("link") << "<Ctrl+K>http://www.example.org/<@Text2>Home<Tab><Tab><Right><Right><Tab>home<@Command1>"
+                          << "Link: http://www.example.org/ Keyword: home"
+                          << QStringList{"<!--home--><A HREF=http://www.example.org/>", ">Home</FONT>"}
+                          << QStringList{};
+    QTest::newRow("link to a page of the address book")
+        << "<Ctrl+K><@Command3><Down><Down><Return><@Option2><@Text2>Two<Tab><Tab><Right><Right><Tab>two<@Command1>"
+        << "Link: page2.html Keyword: two" << QStringList{"<!--two--><A HREF=page2.html>"} << QStringList{};
+    QTest::newRow("link to an address added to the book")
+        << "<Ctrl+K><@Command3><@Command4>me@example.org<Return><End><@Command1><@Option3><@Text2>Mail "
+           "me<Tab><Tab><Right><Right><Tab>mail<@Command1>"
+        << "Link: mailto:me@example.org Keyword: mail" << QStringList{"<!--mail--><A HREF=mailto:me@example.org>"}
+        << QStringList{};
+    // Chosen by Browse >>, a picture's first letter and Enter, and its boxes; back by << Back.
+    QTest::newRow("link on a picture")
+        << "<Ctrl+K>home.html<@Check1><@Command4>l<Return><@Text4>20<@Text5>30<@Text6>0<@Text7>Logo<@Command7>"
+           "<Tab><Right><Tab>logo<@Command1>"
+        << "Link: home.html Keyword: logo"
+        << QStringList{"<!--logo--><A HREF=home.html><IMG SRC = logo.gif WIDTH = 30 HEIGHT = 20 ALT = \"Logo\" BORDER "
+                       "= 0>"}
+        << QStringList{};
+    // A field of every kind and a caption, each through its own dialog, then Done.
+    QTest::newRow("mail form")
+        << "<Ctrl+Shift+F>orders<Tab>order"
+           "<@Option5><@Command2>yourname<Tab><Tab>20<Tab><Tab>Your name<@Command1>"
+           "<@Option6><@Command2>notes<Tab>Hi<Return>there<Tab>30<Tab>4<Tab>Notes<@Command1>"
+           "<@Option2><@Command2>agree<Tab>yes<Tab><Down><Tab>I agree<@Command1>"
+           "<@Option1><@Command2>size<Tab>big<@Text1>Big<@Option1><@Command1>"
+           "<@Option3><@Command2>colour<Tab>1<@Command3>Red<Return><@Command3>Blue<Return><Tab><End><Return>"
+           "<@Text2>Colour<@Command1>"
+           "<@Option4><@Command2>send<@Command1>"
+           "<@Option7><@Command2>Please fill in<@Command1>"
+           "<@Command3>"
+        << "Form Mailed to: orders Keyword: order"
+        << QStringList{"<form action=\"mailto:orders\" method=POST>",
+                       "NAME=yourname",
+                       "Hi\r\nthere",
+                       "<INPUT TYPE=CHECKBOX NAME=agree",
+                       "NAME=size",
+                       "<OPTION selected>Blue</OPTION>",
+                       "VALUE=Submit>",
+                       "Please fill in",
+                       "</FORM><!--order-->"}
+        << QStringList{"Text Box, Caption: Your name",
+                       "Scrolling Text Box, Caption: Notes",
+                       "Check Box, Caption: I agree",
+                       "Radio Button, Caption: Big",
+                       "Drop Down Menu, Caption: Colour",
+                       "Submit & Reset Buttons",
+                       "Please fill in"};
+    QTest::newRow("horizontal line") << "<Ctrl+Shift+H><@Text3>rule1<@Command1>"
+                                     << "" << QStringList{"<!--rule1--><HR>"} << QStringList{};
 }
 
 void TestDesktop::dialogsByKeyboard()
 {
-    QFETCH(QKeySequence, opener);
-    QFETCH(QString, window);
-    QFETCH(QString, typed);
+    QFETCH(QString, keys);
     QFETCH(QString, entry);
+    QFETCH(QStringList, html);
+    QFETCH(QStringList, guide);
+    KeyboardFolder folder;
     UiFixture f;
     MainWindow *w = mainInFront(f);
-    QTest::keySequence(control<QPlainTextEdit>(w, "Text1"), opener);
-    QWidget *dialog = shownWindow(f, window);
-    QVERIFY(dialog);
-    inFront(dialog);
-    // The dialog opens on its first field, not on a button.
-    QWidget *field = dialog->focusWidget();
-    QVERIFY(field);
-    QVERIFY2(!qobject_cast<QPushButton *>(field), qPrintable(field->objectName()));
-    QCOMPARE(field, firstField(dialog));
-    // Typed where the focus is, Tab moving it on.
-    for (const QChar c : typed)
-        QTest::keyClick(dialog->focusWidget(), c.toLatin1());
-    // Ok by its letter.
-    QAbstractButton *ok = control<QAbstractButton>(dialog, "Command1");
-    const QChar letter = mnemonicOf(ok->text());
-    QVERIFY2(!letter.isNull(), qPrintable(ok->text()));
-    QTest::keyClick(dialog->focusWidget(), letter.toLower().toLatin1(), Qt::AltModifier);
-    // A letter presses its button the way a click does, a moment later.
-    const QPointer<QWidget> open = dialog; // a dialog that its Ok ends is gone
-    QTRY_VERIFY2(w->page().list().count() == 1, qPrintable(f.services.lastMessage()));
+    pressKeys(keys);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(w->page().list().count(), 1);
     if (!entry.isEmpty())
         QCOMPARE(w->page().list().entry(0), entry);
-    QVERIFY(!open || !open->isVisible());
+    for (const QString &piece : std::as_const(html))
+        QVERIFY2(w->page().htmlText().contains(piece), qPrintable(piece + " is not in\n" + w->page().htmlText()));
+    for (const QString &piece : std::as_const(guide))
+        QVERIFY2(w->page().guideText().contains(piece), qPrintable(piece + " is not in\n" + w->page().guideText()));
+    QVERIFY2(f.services.messages.isEmpty(), qPrintable(f.services.lastMessage()));
+    // Every dialog is closed, and the main window is in front again.
+    const QList<QWidget *> shown = shownWindows();
+    QCOMPARE(shown, QList<QWidget *>{w});
+    QTRY_COMPARE(QApplication::activeWindow(), w);
+}
+
+void TestDesktop::pageHeadByKeyboard_data()
+{
+    QTest::addColumn<QString>("keys");     // from the main window, its HTML view in front
+    QTest::addColumn<QStringList>("html"); // pieces the page's HTML then holds
+    QTest::addColumn<QString>("caption");  // of the main window
+    // New, then the wizard's questions; a background picture from its chooser by Browse >>, the
+    // file's first letter and Enter, and << Back.
+    QTest::newRow("start up wizard")
+        << "<Ctrl+N>Keyed page<@Combo2>Dark Blue<@Check1><@Command3>s<Return><@Command5><@Command1>"
+        << QStringList{"<TITLE>Keyed page</TITLE>", "BGCOLOR=#000080 BACKGROUND=sun.gif LINK="}
+        << "Quorvin - (Keyed page)";
+    // The title read back is replaced as typed; a background sound from the chooser.
+    QTest::newRow("title and background")
+        << "<@Command14>New title<@Check2><@Command7>t<Return><@Command5><@Command1>"
+        << QStringList{"<TITLE>New title</TITLE>", "<AUDIO SRC=tune.wav "} << "Quorvin - (New title)";
+}
+
+void TestDesktop::pageHeadByKeyboard()
+{
+    QFETCH(QString, keys);
+    QFETCH(QStringList, html);
+    QFETCH(QString, caption);
+    KeyboardFolder folder;
+    folder.write("tune.wav", "RIFF");
+    UiFixture f;
+    mainInFront(f);
+    pressKeys(keys);
+    if (QTest::currentTestFailed())
+        return;
+    MainWindow *w = f.main(); // New makes a new one
+    for (const QString &piece : std::as_const(html))
+        QVERIFY2(w->page().htmlText().contains(piece), qPrintable(piece + " is not in\n" + w->page().htmlText()));
+    QCOMPARE(w->windowTitle().remove("[*]"), caption);
+    QVERIFY2(f.services.messages.isEmpty(), qPrintable(f.services.lastMessage()));
+    QCOMPARE(shownWindows(), QList<QWidget *>{w});
+    QTRY_COMPARE(QApplication::activeWindow(), w);
+}
+
+void TestDesktop::layoutByKeyboard()
+{
+    KeyboardFolder folder;
+    UiFixture f;
+    MainWindow *w = mainInFront(f);
+    // The chosen layout takes the focus, and the arrows move among the layouts.
+    pressKeys("<@Command19><Down><@Command1>");
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(control<QListWidget>(w, "List1")->isVisible());
+    QVERIFY(control<QPlainTextEdit>(w, "Text1")->isVisible());
+    QVERIFY(!control<QPlainTextEdit>(w, "Text2")->isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), w);
+}
+
+void TestDesktop::browserByKeyboard()
+{
+    KeyboardFolder folder;
+    folder.write("browser", "#!/bin/sh\n");
+    QVERIFY(QFile::setPermissions(folder.path("browser"), QFile::permissions(folder.path("browser")) |
+                                                              QFileDevice::ExeOwner | QFileDevice::ExeUser));
+    // The browser's folder from the top of the tree, a folder's name and Enter at a time.
+    QString toFolder = "<Home><Return>";
+    for (const QString &name : QDir(folder.dir.path()).canonicalPath().split('/', Qt::SkipEmptyParts))
+        toFolder += name + "<Return>";
+    UiFixture f;
+    mainInFront(f);
+    // The browser program by its first letter and Enter; the page in the folder below.
+    pressKeys("<@BrowserButton>" + toFolder + "<Tab>b<Return><Tab><Tab>site<Return><Tab>i<Return><@Command1>");
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(f.services.messages.isEmpty(), qPrintable(f.services.lastMessage()));
+    QCOMPARE(f.services.programs.size(), 1);
+    QCOMPARE(QFileInfo(f.services.programs[0].program).canonicalFilePath(),
+             QFileInfo(folder.path("browser")).canonicalFilePath());
+    QCOMPARE(f.services.programs[0].arguments.size(), 1);
+    QCOMPARE(QFileInfo(f.services.programs[0].arguments[0]).canonicalFilePath(),
+             QFileInfo(folder.path("site/index.html")).canonicalFilePath());
+}
+
+void TestDesktop::escapeCancels_data()
+{
+    QTest::addColumn<QString>("keys");  // open the dialog and fill some of it
+    QTest::addColumn<QString>("front"); // the window in front after Escape
+    QTest::newRow("text") << "<Ctrl+Shift+T>Hello"
+                          << "Form1";
+    QTest::newRow("advanced text options") << "<Ctrl+Shift+T>Hi<@Command3> <Tab>note"
+                                           << "EnterText";
+    QTest::newRow("picture") << "<Ctrl+Shift+I>s<Return><@Text5>sun1"
+                             << "Form1";
+    QTest::newRow("link") << "<Ctrl+K>http://www.example.org/"
+                          << "Form1";
+    QTest::newRow("address book") << "<Ctrl+K><@Command3><Down>"
+                                  << "Linkit";
+    QTest::newRow("address to add") << "<Ctrl+K><@Command3><@Command4>me@example.org"
+                                    << "Address";
+    QTest::newRow("mail form") << "<Ctrl+Shift+F>orders"
+                               << "Form1";
+    QTest::newRow("field") << "<Ctrl+Shift+F><@Option5><@Command2>yourname"
+                           << "mailto";
+    QTest::newRow("menu choice") << "<Ctrl+Shift+F><@Option3><@Command2><@Command3>Red"
+                                 << "pro_drop";
+    QTest::newRow("horizontal line") << "<Ctrl+Shift+H><@Text3>rule1"
+                                     << "Form1";
+    QTest::newRow("title and background") << "<@Command14>New title"
+                                          << "Form1";
+    QTest::newRow("layouts") << "<@Command19><Down>"
+                             << "Form1";
+    QTest::newRow("browser chooser") << "<@BrowserButton><Tab>"
+                                     << "Form1";
+    // The wizard ends only through Ok or Quit.
+    QTest::newRow("start up wizard") << "<Ctrl+N>Keyed"
+                                     << "start";
+}
+
+void TestDesktop::escapeCancels()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, front);
+    KeyboardFolder folder;
+    UiFixture f;
+    const QPointer<MainWindow> w = mainInFront(f);
+    const QString html = w->page().htmlText();
+    const QString title = w->windowTitle();
+    pressKeys(keys);
+    if (QTest::currentTestFailed())
+        return;
+    // New lets the page go with its window; the wizard's page is written by its Ok alone.
+    const QString kept = w ? html : QString();
+    const QPointer<QWidget> escaped = QApplication::activeWindow();
+    const QString escapedName = escaped->objectName();
+    pressKeys("<Escape>");
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_COMPARE(frontName(), front);
+    // A dialog that its Cancel ends is gone.
+    if (front != escapedName)
+        QVERIFY(!escaped || !escaped->isVisible());
+    // Nothing reached the page.
+    QCOMPARE(f.main()->page().htmlText(), kept);
+    QCOMPARE(f.main()->page().list().count(), 0);
+    if (w)
+        QCOMPARE(w->windowTitle(), title);
+    QVERIFY(f.services.programs.isEmpty());
+    QVERIFY2(f.services.messages.isEmpty(), qPrintable(f.services.lastMessage()));
+}
+
+void TestDesktop::enterPressesTheDefault_data()
+{
+    QTest::addColumn<QString>("keys");  // from the main window, its HTML view in front; Enter last
+    QTest::addColumn<QString>("front"); // the window in front after Enter
+    QTest::addColumn<int>("entries");   // in the page's list then
+    // Enter in a one-line box is Ok.
+    QTest::newRow("picture's keyword") << "<Ctrl+Shift+I>s<Return><@Text1>40<@Text2>60<@Text4>0<@Text5>sun1<Return>"
+                                       << "Form1" << 1;
+    QTest::newRow("line's keyword") << "<Ctrl+Shift+H><@Text3>rule1<Return>"
+                                    << "Form1" << 1;
+    QTest::newRow("mail form's keyword") << "<Ctrl+Shift+F>orders<Tab>order<Return>"
+                                         << "Form1" << 1;
+    QTest::newRow("layout's option") << "<@Command19><Down><Return>"
+                                     << "Form1" << 0;
+    // Enter in a box of several lines starts a line; in a list it does what a double click does.
+    QTest::newRow("text") << "<Ctrl+Shift+T>Two<Return>lines"
+                          << "EnterText" << 0;
+    QTest::newRow("scrolling text's value") << "<Ctrl+Shift+F><@Option6><@Command2>notes<Tab>Hi<Return>"
+                                            << "pro_scroll" << 0;
+    QTest::newRow("mail form's fields") << "<Ctrl+Shift+F><Tab><Tab><Tab><Tab>x<Return>"
+                                        << "mailto" << 0;
+    QTest::newRow("picture files") << "<Ctrl+Shift+I>s<Return>"
+                                   << "enterpicture" << 0;
+    QTest::newRow("picture files, none chosen") << "<Ctrl+Shift+I><Return>"
+                                                << "enterpicture" << 0;
+    QTest::newRow("menu choices") << "<Ctrl+Shift+F><@Option3><@Command2><@Command3>Red<Return><Tab><Tab><Return>"
+                                  << "pro_drop" << 0;
+    QTest::newRow("browser folders") << "<@BrowserButton><Return>"
+                                     << "preview" << 0;
+    QTest::newRow("browser programs") << "<@BrowserButton><Tab><Return>"
+                                      << "preview" << 0;
+}
+
+void TestDesktop::enterPressesTheDefault()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, front);
+    QFETCH(int, entries);
+    KeyboardFolder folder;
+    UiFixture f;
+    MainWindow *w = mainInFront(f);
+    pressKeys(keys);
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_COMPARE(frontName(), front);
+    QCOMPARE(w->page().list().count(), entries);
+    // No Ok was refused, and no browser started.
+    QVERIFY2(f.services.messages.isEmpty(), qPrintable(f.services.lastMessage()));
+    QVERIFY(f.services.programs.isEmpty());
 }
 
 void TestDesktop::editDialogsSayWhatTheyDo_data()

@@ -2,9 +2,40 @@
 
 #include "Twips.h"
 
+#include <QKeyEvent>
+#include <QListWidget>
 #include <QRegularExpressionValidator>
 
 namespace qv {
+
+namespace {
+
+class EnterAsDoubleClick : public QObject {
+public:
+    explicit EnterAsDoubleClick(QListWidget *list) : QObject(list), m_list(list) { list->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != m_list || event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) || (key->modifiers() & ~Qt::KeypadModifier))
+            return QObject::eventFilter(watched, event);
+        if (QListWidgetItem *item = m_list->currentItem()) {
+            // A double click selects the row it is on first.
+            if (!item->isSelected())
+                m_list->setCurrentItem(item);
+            Q_EMIT m_list->itemDoubleClicked(item);
+        }
+        return true;
+    }
+
+private:
+    QListWidget *m_list;
+};
+
+} // namespace
 
 QLabel *makeLabel(QWidget *parent, const char *name, const QString &caption, int left, int top, int width, int height)
 {
@@ -46,6 +77,11 @@ void acceptDigitsOnly(QLineEdit *box, bool orPercent)
     static const QRegularExpression digitsOrPercent(QStringLiteral("[0-9]*%?"));
     box->setValidator(new QRegularExpressionValidator(orPercent ? digitsOrPercent : digits, box));
     box->setInputMethodHints(box->inputMethodHints() | Qt::ImhDigitsOnly);
+}
+
+void enterActsAsDoubleClick(QListWidget *list)
+{
+    new EnterAsDoubleClick(list);
 }
 
 } // namespace qv

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QString>
 
+class QListWidget;
+
 namespace qv {
 
 // Every control carries its name, which tests and tools find it by, and a name for
@@ -29,6 +31,10 @@ QCheckBox *makeCheck(QWidget *parent, const char *name, const QString &caption, 
 // pasted (with orPercent, one "%" may follow them: a share of the page's width). What the
 // program puts in, such as a value read back from a page, shows as it is.
 void acceptDigitsOnly(QLineEdit *box, bool orPercent = false);
+
+// Enter on a list does what a double click on its current row does (takes a file, opens a folder, makes
+// a choice the default) and goes no further: a list never presses its dialog's default button.
+void enterActsAsDoubleClick(QListWidget *list);
 
 QLineEdit *makeLineEdit(QWidget *parent, const char *name, const QString &accessible, int left, int top, int width,
                         int height = 315);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QListWidget>
 
 namespace qv {
@@ -14,12 +15,16 @@ public:
     QString path() const { return m_path; }
     // The folder the highlighted line stands for.
     QString highlightedPath() const;
+    // Typed letters go to the folder whose name they begin, after the indent that shows its depth.
+    void keyboardSearch(const QString &search) override;
 
 Q_SIGNALS:
     void pathChanged(const QString &path);
 
 private:
     QString m_path;
+    QString m_typed;        // the letters typed so far, one soon after another
+    QElapsedTimer m_typing; // since the last of them
 };
 
 } // namespace qv

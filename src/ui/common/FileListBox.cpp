@@ -1,12 +1,17 @@
 #include "FileListBox.h"
 
+#include "Controls.h"
+
 #include <QDir>
 #include <QRegularExpression>
 #include <algorithm>
 
 namespace qv {
 
-FileListBox::FileListBox(QWidget *parent) : QListWidget(parent) {}
+FileListBox::FileListBox(QWidget *parent) : QListWidget(parent)
+{
+    enterActsAsDoubleClick(this);
+}
 
 void FileListBox::setPath(const QString &path)
 {

@@ -3,9 +3,11 @@
 #include "ButtonKeys.h"
 #include "Mnemonics.h"
 
+#include <QButtonGroup>
 #include <QDialog>
 #include <QEvent>
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace qv {
 
@@ -32,6 +34,20 @@ bool takesFocus(const QWidget *w, const QWidget *window)
     return (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(window) && !w->focusProxy();
 }
 
+// The option of a group that the keys reach the group by: the chosen one, where one is chosen.
+QWidget *chosenOption(QRadioButton *option)
+{
+    if (QButtonGroup *group = option->group())
+        return group->checkedButton() ? group->checkedButton() : option;
+    if (option->autoExclusive() && option->parentWidget()) {
+        const auto options = option->parentWidget()->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly);
+        for (QRadioButton *other : options)
+            if (other->autoExclusive() && other->isChecked())
+                return other;
+    }
+    return option;
+}
+
 } // namespace
 
 QWidget *firstField(QWidget *window)
@@ -39,6 +55,8 @@ QWidget *firstField(QWidget *window)
     for (QWidget *w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
         if (w->window() != window || !takesFocus(w, window))
             continue;
+        if (auto *option = qobject_cast<QRadioButton *>(w))
+            return chosenOption(option);
         if (!qobject_cast<QPushButton *>(w))
             return w;
     }

@@ -13,7 +13,7 @@ class DesktopServices;
 void setUpWindowHabits(QWidget *window, DesktopServices &services);
 
 // The first field of a window in the order Tab follows: the first control that takes the focus
-// and is not a push button. Null when it has none.
+// and is not a push button; for a group of options, its chosen one. Null when it has none.
 QWidget *firstField(QWidget *window);
 
 } // namespace qv

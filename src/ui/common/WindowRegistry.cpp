@@ -1,6 +1,40 @@
 #include "WindowRegistry.h"
 
+#include <QApplication>
+#include <QEvent>
+
 namespace qv {
+
+namespace {
+
+// Brings a dialog's opener back in front once the dialog is hidden, and then goes. The dialogs have no
+// parent, so the window system need not give the keyboard back to the window they were opened from:
+// without this, the keys typed after a dialog's Ok or Escape would reach no window.
+class ReturnToOpener : public QObject {
+public:
+    ReturnToOpener(QDialog *dialog, QWidget *opener, const WindowRegistry &registry)
+        : QObject(dialog), m_opener(opener), m_registry(registry)
+    {
+        dialog->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Hide && watched == parent()) {
+            if (m_opener && m_opener->isVisible() && !m_registry.isShuttingDown())
+                m_opener->activateWindow();
+            deleteLater();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPointer<QWidget> m_opener;
+    const WindowRegistry &m_registry;
+};
+
+} // namespace
 
 WindowRegistry::~WindowRegistry()
 {
@@ -34,6 +68,8 @@ void WindowRegistry::destroyWindow(QWidget *window)
 void WindowRegistry::showModal(QDialog *dialog)
 {
     dialog->setModal(true);
+    if (QWidget *opener = QApplication::activeWindow(); opener && opener != dialog)
+        new ReturnToOpener(dialog, opener, *this);
     if (m_modalWaits)
         dialog->exec();
     else

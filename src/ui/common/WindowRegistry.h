@@ -66,6 +66,7 @@ public:
 
     // Shows a modal dialog. The program waits in exec(); tests switch waiting off
     // and drive the open dialog themselves, so a dialog's own buttons do its work.
+    // The window in front when the dialog opens comes back in front when it is hidden.
     void showModal(QDialog *dialog);
     void setModalWaits(bool waits) { m_modalWaits = waits; }
 

@@ -405,6 +405,19 @@ void LinkDialog::onOk()
             showAt(WideWidth);
         else if (check == LinkCheck::NoKeyword)
             m_settingsTabs->setCurrentIndex(2);
+        // The keys go on in the box the message asks for.
+        switch (check) {
+        case LinkCheck::NoAddress: m_addressBox->setFocus(); break;
+        case LinkCheck::NoCaption: m_captionBox->setFocus(); break;
+        case LinkCheck::NoPicture:
+            (picturePanelShown() ? static_cast<QWidget *>(m_fileList) : m_browseButton)->setFocus();
+            break;
+        case LinkCheck::NoHeight: m_heightBox->setFocus(); break;
+        case LinkCheck::NoWidth: m_widthBox->setFocus(); break;
+        case LinkCheck::NoBorder: m_borderBox->setFocus(); break;
+        case LinkCheck::NoKeyword: m_keywordBox->setFocus(); break;
+        case LinkCheck::Passed: break;
+        }
         return;
     }
     m_linkBodyLabel->setText(linkBody(link));
@@ -446,11 +459,14 @@ void LinkDialog::choosePicture(const QString &fileName)
 void LinkDialog::onBrowse()
 {
     showAt(WideWidth);
+    // The keys go on where the choosing is.
+    m_fileList->setFocus(Qt::OtherFocusReason);
 }
 
 void LinkDialog::onBack()
 {
     showAt(NarrowWidth);
+    m_browseButton->setFocus(Qt::OtherFocusReason);
 }
 
 void LinkDialog::onHelp()

@@ -62,7 +62,9 @@ DropDownFieldDialog::DropDownFieldDialog(WindowRegistry &registry)
     connect(m_addButton, &QPushButton::clicked, this, &DropDownFieldDialog::onAdd);
     connect(m_removeButton, &QPushButton::clicked, this, &DropDownFieldDialog::onRemove);
     connect(m_defaultButton, &QPushButton::clicked, this, &DropDownFieldDialog::onDefault);
+    // A double click or Enter on a choice makes it the default.
     connect(m_choiceList, &QListWidget::itemDoubleClicked, this, &DropDownFieldDialog::onDefault);
+    enterActsAsDoubleClick(m_choiceList);
 }
 
 void DropDownFieldDialog::addChoice(const QString &choice)

@@ -44,13 +44,14 @@ QGroupBox *frame(QWidget *parent, const char *name, const QString &title)
     return f;
 }
 
-// Every control that takes the keyboard, in the order the user reads them.
+// Every control that takes the keyboard, in the order the user reads them: also the options that Tab passes
+// over while another of their group is chosen, since choosing one of them brings Tab to it instead.
 void chainFocus(const QList<QWidget *> &containers, const QList<QWidget *> &tail)
 {
     QList<QWidget *> chain;
     for (QWidget *container : containers)
         for (QWidget *w : container->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-            if (w->focusPolicy() & Qt::TabFocus)
+            if (w->focusPolicy() != Qt::NoFocus)
                 chain << w;
     chain << tail;
     for (int i = 1; i < chain.size(); ++i)
@@ -60,7 +61,7 @@ void chainFocus(const QList<QWidget *> &containers, const QList<QWidget *> &tail
 } // namespace
 
 FieldDialog::FieldDialog(WindowRegistry &registry, WindowNames names, const QString &heading, const QString &helpTopic)
-    : QDialog(nullptr), m_registry(registry)
+    : QDialog(nullptr), m_registry(registry), m_names(names), m_helpTopic(helpTopic)
 {
     setObjectName(QLatin1String(names.window));
     setWindowTitle(QStringLiteral("Properties"));
@@ -78,20 +79,23 @@ FieldDialog::FieldDialog(WindowRegistry &registry, WindowNames names, const QStr
     m_fieldFrame = frame(this, Names::FieldFrame, QStringLiteral("Field"));
     m_screenFrame = frame(this, Names::ScreenFrame, QStringLiteral("Screen"));
     m_alignFrame = frame(this, Names::AlignFrame, QStringLiteral("Alignment"));
+}
+
+void FieldDialog::addAlignmentAndButtons()
+{
     m_alignLeft = optionAt(m_alignFrame, Names::AlignLeft, QStringLiteral("Left"), 120, rowTop(0), 1400);
     m_alignCenter = optionAt(m_alignFrame, Names::AlignCenter, QStringLiteral("Center"), 1680, rowTop(0), 1400);
     m_alignRight = optionAt(m_alignFrame, Names::AlignRight, QStringLiteral("Right"), 3240, rowTop(0), 1400);
     m_alignLeft->setChecked(true);
 
-    m_okButton = dialogButton(this, names.ok, QStringLiteral("Ok"), FirstFrameTop + 90);
-    m_cancelButton = dialogButton(this, names.cancel, QStringLiteral("Cancel"), FirstFrameTop + 570);
-    m_helpButton = dialogButton(this, names.help, QStringLiteral("&Help"), FirstFrameTop + 1050);
+    m_okButton = dialogButton(this, m_names.ok, QStringLiteral("Ok"), FirstFrameTop + 90);
+    m_cancelButton = dialogButton(this, m_names.cancel, QStringLiteral("Cancel"), FirstFrameTop + 570);
+    m_helpButton = dialogButton(this, m_names.help, QStringLiteral("&Help"), FirstFrameTop + 1050);
     m_okButton->setDefault(true);
     connect(m_okButton, &QPushButton::clicked, this, &FieldDialog::onOk);
     // Cancel only hides: every box keeps its value for the next field of this kind.
     connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_helpButton, &QPushButton::clicked, this,
-            [this, helpTopic] { m_registry.services().showHelpTopic(helpTopic); });
+    connect(m_helpButton, &QPushButton::clicked, this, [this] { m_registry.services().showHelpTopic(m_helpTopic); });
 }
 
 FieldAlign FieldDialog::alignment() const
@@ -156,6 +160,10 @@ QString FieldDialog::caption() const
 
 void FieldDialog::layOutFrames(int fieldHeight, int screenHeight)
 {
+    // Made after the kind's own boxes: the dialog opens on the first control of the focus chain after the window
+    // itself, which must be the first box of "Field". Qt's setTabOrder leaves alone an order that is already
+    // right once it wraps round the window, so it cannot move these in front of the boxes made later.
+    addAlignmentAndButtons();
     int top = FirstFrameTop;
     placeTw(m_fieldFrame, FrameLeft, top, FrameWidth, fieldHeight);
     top += fieldHeight + FrameGap;

@@ -83,19 +83,24 @@ protected:
     QGroupBox *m_screenFrame;
 
 private:
+    // The "Alignment" options and the Ok, Cancel and Help buttons, made when the frames are laid out.
+    void addAlignmentAndButtons();
     void onOk();
+
+    WindowNames m_names;
+    QString m_helpTopic;
 
     QLabel *m_heading;
     QGroupBox *m_alignFrame;
-    QRadioButton *m_alignLeft;
-    QRadioButton *m_alignCenter;
-    QRadioButton *m_alignRight;
+    QRadioButton *m_alignLeft = nullptr;
+    QRadioButton *m_alignCenter = nullptr;
+    QRadioButton *m_alignRight = nullptr;
     QLineEdit *m_captionBox = nullptr;
     QRadioButton *m_leftOfCaption = nullptr;
     QRadioButton *m_rightOfCaption = nullptr;
-    QPushButton *m_okButton;
-    QPushButton *m_cancelButton;
-    QPushButton *m_helpButton;
+    QPushButton *m_okButton = nullptr;
+    QPushButton *m_cancelButton = nullptr;
+    QPushButton *m_helpButton = nullptr;
     TextStore *m_html = nullptr;
     TextStore *m_guide = nullptr;
 };

@@ -242,16 +242,13 @@ void PageHeadForm::buildChooser(const Layout &layout)
     m_foreverCheck = checkAt(this, Names::ForeverCheck, QStringLiteral("Forever"), layout.foreverCheck);
 
     // A new selection (mouse, keys or program) may preview at once; a click on the selected row previews again.
-    if (m_options & KeyboardChooser) {
+    if (m_options & KeyboardChooser)
         connect(m_fileList, &QListWidget::itemSelectionChanged, this, &PageHeadForm::onSelectionChanged);
-        // Enter in the file list takes the file, as a double click does; it does not press the dialog's Ok.
-        m_fileList->installEventFilter(this);
-    }
     connect(m_fileList, &QListWidget::itemClicked, this,
             [this](QListWidgetItem *item) { onFileClicked(m_fileList->row(item)); });
     connect(m_fileList, &QListWidget::itemDoubleClicked, this, &PageHeadForm::takeFile);
     connect(m_selectButton, &QPushButton::clicked, this, &PageHeadForm::takeFile);
-    connect(m_backButton, &QPushButton::clicked, this, &PageHeadForm::chooserClosed);
+    connect(m_backButton, &QPushButton::clicked, this, &PageHeadForm::closeChooser);
     connect(m_foreverCheck, &QCheckBox::toggled, this, &PageHeadForm::setForever);
 }
 
@@ -323,6 +320,16 @@ void PageHeadForm::browse(bool pictures)
     showChooserOptions(pictures);
     m_shownRow = -1;
     emit chooserOpened();
+    // The keys go on where the choosing is.
+    m_fileList->setFocus(Qt::OtherFocusReason);
+}
+
+void PageHeadForm::closeChooser()
+{
+    emit chooserClosed();
+    // Back to the Browse >> that opened the chooser.
+    (m_patternCaption->text() == SoundPattern ? m_soundBrowseButton : m_pictureBrowseButton)
+        ->setFocus(Qt::OtherFocusReason);
 }
 
 void PageHeadForm::showChooserOptions(bool pictures)
@@ -439,10 +446,6 @@ bool PageHeadForm::eventFilter(QObject *watched, QEvent *event)
         auto *key = static_cast<QKeyEvent *>(event);
         if ((watched == m_textColourCombo || watched == m_textColourCombo->lineEdit()) && !key->text().isEmpty())
             paintSample(PageColour::Text, toQColor(colourDisplay(m_textColourCombo->currentText())));
-        if (watched == m_fileList && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
-            takeFile();
-            return true;
-        }
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -111,8 +111,8 @@ public:
         ColourNamesAsTyped = 0x1,
         // The chooser's heading says what it lists: "Select a Picture File" or "Select a Sound File".
         HeadingFollowsMode = 0x2,
-        // The chooser works from the keyboard: a new selection in the file list previews at once, and Enter in
-        // the list takes the file as a double click does.
+        // The chooser works from the keyboard: a new selection in the file list previews at once. (Enter in the
+        // list takes the file, as a double click does, in every file list.)
         KeyboardChooser = 0x4,
     };
     Q_DECLARE_FLAGS(Options, Option)
@@ -163,6 +163,8 @@ private:
     void onNote();
     void setForever(bool loopsForever);
     void browse(bool pictures);
+    // "<< Back".
+    void closeChooser();
     void onSelectionChanged();
     void onFileClicked(int row);
     void previewSelected();
