@@ -10,6 +10,7 @@
 
 #include "ColourTable.h"
 #include "FuzzInput.h"
+#include "HtmlValue.h"
 #include "PageHeadEdit.h"
 
 using namespace qv;
@@ -131,8 +132,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             html.count(QStringLiteral("<AUDIO SRC="), Qt::CaseInsensitive) <=
         1) {
         require(r.hasSound == v.sound, "the sound reads back", after);
+        // An address goes without the blanks around it, which a browser drops anyway.
+        qsizetype from = 0, to = v.soundName.size();
+        while (from < to && isHtmlBlank(v.soundName[from]))
+            ++from;
+        while (to > from && isHtmlBlank(v.soundName[to - 1]))
+            --to;
         if (v.sound)
-            require(r.sound == v.soundName + QLatin1Char(' '), "the sound's name reads back", after);
+            require(r.sound == v.soundName.mid(from, to - from) + QLatin1Char(' '), "the sound's name reads back",
+                    after);
     }
     if (html.contains(QStringLiteral("<BODY TEXT"), Qt::CaseInsensitive) && before.hasVlink) {
         require(r.linkHtml == v.linkColour && r.vlinkHtml == v.vlinkColour, "the link colours read back", after);
