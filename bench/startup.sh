@@ -28,17 +28,25 @@ wait_window() {
     done
 }
 
-Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>/tmp/startup-display.$$ >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp -noreset 3>/tmp/startup-display.$$ >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null; rm -f /tmp/startup-display.$$' EXIT
 for _ in $(seq 600); do [ -s /tmp/startup-display.$$ ] && break; sleep 0.05; done
 [ -s /tmp/startup-display.$$ ] || { echo "the virtual X server did not start" >&2; exit 1; }
 export DISPLAY=":$(cat /tmp/startup-display.$$)"
+for _ in $(seq 600); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.05; done
+xdotool getdisplaygeometry >/dev/null 2>&1 || { echo "the virtual X server takes no clients" >&2; exit 1; }
 unset QT_QPA_PLATFORM
+# Each run starts as a first start: settings and data of their own, so that no remembered place and no
+# page kept for recovery (each run ends by being killed) changes what comes up.
+home=$(mktemp -d)
+trap 'kill $xvfb 2>/dev/null; rm -f /tmp/startup-display.$$; rm -rf "$home"' EXIT
+export XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data
 
 declare -A first rss_first rss_main
 for ((run = 1; run <= runs; run++)); do
     for p in "${programs[@]}"; do
+        rm -rf "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"
         start=$(now_ms)
         "$p" >/dev/null 2>&1 &
         pid=$!
