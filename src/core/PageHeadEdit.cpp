@@ -118,15 +118,23 @@ int soundTagPlace(const QString &html, const HeadLayout &l)
     const int lineEnd = int(html.indexOf(CrLf, l.titleEnd + 8));
     if (lineEnd < 0 || lineEnd + 2 > l.headEnd)
         return -1;
-    // A tag left open on the title line would run on into the new one.
+    // A tag left open on the title line, or a quoted value in a tag there that never closes, would
+    // run on into the new one.
     bool open = false;
+    bool quoted = false;
     for (const QChar c : QStringView(html).mid(l.titleEnd + 8, lineEnd - l.titleEnd - 8)) {
+        if (quoted) {
+            quoted = c != QLatin1Char('"');
+            continue;
+        }
         if (c == QLatin1Char('<') && open)
             return -1;
-        if (c == QLatin1Char('<') || c == QLatin1Char('>'))
+        if (c == QLatin1Char('"') && open)
+            quoted = true;
+        else if (c == QLatin1Char('<') || c == QLatin1Char('>'))
             open = c == QLatin1Char('<');
     }
-    return open ? -1 : lineEnd + 2;
+    return open || quoted ? -1 : lineEnd + 2;
 }
 
 // Does an audio tag's attributes, after its file name, hold LOOP?
@@ -259,9 +267,10 @@ QString checkHeadRewritable(const QString &html, bool addsSound)
         return QStringLiteral("The page has no title tag (<TITLE> ... </TITLE>) in its head, so its title and "
                               "background can't be changed here.\nThe page was left as it was.");
     if (addsSound && l.soundStart < 0 && soundTagPlace(html, l) < 0)
-        return QStringLiteral("A background sound is added on the line below the page's title, and this page's "
-                              "head has no such line (the title line runs into the body tag, has no line end or "
-                              "leaves a tag open), so the sound can't be added here.\nThe page was left as it was.");
+        return QStringLiteral(
+            "A background sound is added on the line below the page's title, and this page's "
+            "head has no such line (the title line runs into the body tag, has no line end or "
+            "leaves a tag or a quoted value open), so the sound can't be added here.\nThe page was left as it was.");
     if (l.bodyStart >= 0) {
         int vlinkAt = -1;
         const QString vlink = attributeValue(html, QStringLiteral("VLINK="), l.bodyStart, l.bodyEnd, &vlinkAt);

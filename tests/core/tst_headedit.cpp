@@ -377,6 +377,15 @@ void TestHeadEdit::newSoundTagNeverSplitsATag_data()
     QTest::newRow("title line without line end") << "<HEAD>\r\n<TITLE>T</TITLE>" << true << QString();
     QTest::newRow("tag left open on the title line") << "<HEAD><TITLE>T</TITLE><META NAME=x\r\n</HEAD>\r\n"
                                                      << true << QString();
+    QTest::newRow("quoted value left open on the title line")
+        << "<HEAD>\r\n<TITLE>T</TITLE><AUDIO SRC=\">x >\r\n</HEAD>\r\n\r\n" + body + "\r\n"
+        << true << QString();
+    QTest::newRow("quoted value closed on the title line")
+        << "<HEAD>\r\n<TITLE>T</TITLE><META NAME=\"a>b\">\r\n</HEAD>\r\n\r\n" + body + "\r\n"
+        << false
+        << "<HEAD>\r\n<TITLE>T</TITLE><META NAME=\"a>b\">\r\n<AUDIO SRC=s.wav CONTROLS AUTOPLAY></AUDIO>\r\n</HEAD>"
+           "\r\n\r\n" +
+               newBody + "\r\n";
     QTest::newRow("wizard page")
         << PlainHead << false
         << "<HEAD>\r\n<TITLE>T</TITLE>\r\n<AUDIO SRC=s.wav CONTROLS AUTOPLAY></AUDIO>\r\n</HEAD>\r\n\r\n" + newBody +
