@@ -1,6 +1,5 @@
 #include "LivePageView.h"
 
-#include "ElementExtents.h"
 #include "MainWindow.h"
 #include "WindowRegistry.h"
 

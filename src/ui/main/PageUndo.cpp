@@ -217,33 +217,31 @@ void PageUndo::commitStep(std::optional<std::pair<FileState, FileState>> fileCha
 
 void PageUndo::undo()
 {
-    commit();
-    PageHistory &history = m_page.history();
-    if (!history.canUndo())
-        return;
-    const std::size_t step = std::size_t(history.index() - 1);
-    {
-        const QScopedValueRollback<bool> applying(m_applying, true);
-        history.undo();
-    }
-    if (step < m_fileChanges.size() && m_fileChanges[step] && setFileState)
-        setFileState(m_fileChanges[step]->first);
-    Q_EMIT edited(false);
+    step(true);
 }
 
 void PageUndo::redo()
 {
+    step(false);
+}
+
+// One step back or forward, the file name the step changed with it.
+void PageUndo::step(bool back)
+{
     commit();
     PageHistory &history = m_page.history();
-    if (!history.canRedo())
+    if (back ? !history.canUndo() : !history.canRedo())
         return;
-    const std::size_t step = std::size_t(history.index());
+    const std::size_t taken = std::size_t(back ? history.index() - 1 : history.index());
     {
         const QScopedValueRollback<bool> applying(m_applying, true);
-        history.redo();
+        if (back)
+            history.undo();
+        else
+            history.redo();
     }
-    if (step < m_fileChanges.size() && m_fileChanges[step] && setFileState)
-        setFileState(m_fileChanges[step]->second);
+    if (taken < m_fileChanges.size() && m_fileChanges[taken] && setFileState)
+        setFileState(back ? m_fileChanges[taken]->first : m_fileChanges[taken]->second);
     Q_EMIT edited(false);
 }
 

@@ -115,6 +115,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void step(bool back);
     enum class Command { None, Undo, Redo };
     static Command commandOf(const QKeyEvent *event);
     void watchView(QPlainTextEdit *view);
