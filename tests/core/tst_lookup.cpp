@@ -1,5 +1,8 @@
-#include "ElementLookup.h"
 #include "ElementPages.h"
+#include "LinkElement.h"
+#include "ListEntry.h"
+#include "PictureElement.h"
+#include "TextElement.h"
 
 #include <QRandomGenerator>
 #include <QTest>
