@@ -1,9 +1,9 @@
 #include "ElementPages.h"
 #include "PageDocument.h"
 #include "PictureElement.h"
+#include "Rng.h"
 
 #include <QHash>
-#include <QRandomGenerator>
 #include <QTest>
 #include <functional>
 
@@ -296,21 +296,6 @@ void TestPicture::replaceWithoutSelectionChangesNothing()
 }
 
 namespace {
-
-struct Rng {
-    QRandomGenerator g;
-    explicit Rng(quint32 seed) : g(seed) {}
-    int below(int n) { return int(g.bounded(n)); }
-    bool chance(int percent) { return below(100) < percent; }
-    QString pick(const QStringList &list) { return list.at(below(int(list.size()))); }
-    QString from(const QString &alphabet, int maxLength)
-    {
-        QString s;
-        for (int i = below(maxLength + 1); i > 0; --i)
-            s += alphabet.at(below(int(alphabet.size())));
-        return s;
-    }
-};
 
 // Plain values never hold an attribute name and stay inside the lookup's windows.
 const QString PlainChars = QStringLiteral("0123456789xyzqjw._ ");

@@ -2,9 +2,9 @@
 #include "LinkElement.h"
 #include "ListEntry.h"
 #include "PictureElement.h"
+#include "Rng.h"
 #include "TextElement.h"
 
-#include <QRandomGenerator>
 #include <QTest>
 #include <algorithm>
 
@@ -30,22 +30,6 @@ bool inside(const Extent &e, const QString &text)
 // exactly one element as it was built.
 
 namespace {
-
-struct Rng {
-    QRandomGenerator g;
-    explicit Rng(quint32 seed) : g(seed) {}
-    int below(int n) { return int(g.bounded(n)); }
-    bool chance(int percent) { return below(100) < percent; }
-    template <typename T> const T &pick(const QList<T> &list) { return list.at(below(int(list.size()))); }
-    QString from(const QString &alphabet, int maxLength)
-    {
-        QString s;
-        const int n = below(maxLength + 1);
-        for (int i = 0; i < n; ++i)
-            s += alphabet.at(below(int(alphabet.size())));
-        return s;
-    }
-};
 
 const QString safeChars = QStringLiteral("0123456789xyzqjw._ ");
 const QString wildChars = QStringLiteral("aAbBhHlLtTeEiIrR<>/!-=\"# \r\nxyz.:");
