@@ -1,8 +1,10 @@
 // The lookups on a page of 2,000 lines whose element stands near the end, so that every search
 // runs through nearly the whole HTML and guide.
 
-#include "ElementLookup.h"
 #include "ElementPages.h"
+#include "LinkElement.h"
+#include "PictureElement.h"
+#include "TextElement.h"
 
 #include <QTest>
 

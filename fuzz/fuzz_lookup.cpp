@@ -13,9 +13,9 @@
 
 #include "ElementEdit.h"
 #include "ElementExtents.h"
-#include "ElementLookup.h"
 #include "FuzzInput.h"
 #include "LinkElement.h"
+#include "ListEntry.h"
 #include "PictureElement.h"
 #include "TextElement.h"
 

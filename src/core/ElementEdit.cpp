@@ -1,6 +1,9 @@
 #include "ElementEdit.h"
 
-#include "ElementLookup.h"
+#include "LinkElement.h"
+#include "ListEntry.h"
+#include "PictureElement.h"
+#include "TextElement.h"
 
 namespace qv {
 

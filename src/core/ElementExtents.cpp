@@ -1,28 +1,15 @@
 #include "ElementExtents.h"
 
+#include "FormElement.h"
+#include "LinkElement.h"
+#include "ListEntry.h"
+#include "PictureElement.h"
+#include "RuleElement.h"
+#include "TextElement.h"
+
 namespace qv {
 
 namespace {
-
-constexpr Qt::CaseSensitivity Anycase = Qt::CaseInsensitive;
-
-const QString RuleEntryPrefix = QStringLiteral("Horizontal Line, Keyword ");
-const int FormEntryPrefixLength = 16; // "Form Mailed to: "
-
-QString ruleMarker(const QString &entry)
-{
-    if (!entry.startsWith(RuleEntryPrefix))
-        return {};
-    return QStringLiteral("<!--") + entry.mid(RuleEntryPrefix.size()) + QStringLiteral("--><HR");
-}
-
-QString formMarker(const QString &entry)
-{
-    const auto split = splitKeywordEntry(entry, FormEntryPrefixLength);
-    if (!split)
-        return {};
-    return QStringLiteral("</FORM><!--") + split->keyword + QStringLiteral("-->");
-}
 
 // What the element of an entry is found by first, or nothing for an entry that has none.
 QString markerOf(const QString &entry)
@@ -32,36 +19,6 @@ QString markerOf(const QString &entry)
     case ElementKind::MailForm: return formMarker(entry);
     default: return lookupMarker(entry);
     }
-}
-
-// From "<!--" + keyword + "--><HR" through the ">" that ends the line's tag.
-Extent ruleExtent(const QString &entry, const QString &html)
-{
-    const QString marker = ruleMarker(entry);
-    if (marker.isEmpty())
-        return {};
-    const qsizetype start = indexIgnoringCase(html, marker, 0);
-    if (start < 0)
-        return {};
-    const qsizetype close = html.indexOf(u'>', start + marker.size());
-    if (close < 0)
-        return {};
-    return {int(start), int(close + 1 - start)};
-}
-
-// From the "<FORM" that opens the form through the keyword comment behind its "</FORM>".
-Extent formExtent(const QString &entry, const QString &html)
-{
-    const QString marker = formMarker(entry);
-    if (marker.isEmpty())
-        return {};
-    const qsizetype end = indexIgnoringCase(html, marker, 0);
-    if (end < 0)
-        return {};
-    const qsizetype start = end > 0 ? html.lastIndexOf(QStringLiteral("<FORM"), end - 1, Anycase) : -1;
-    if (start < 0)
-        return {};
-    return {int(start), int(end + marker.size() - start)};
 }
 
 template <typename Found> Extent htmlExtent(const Found &found)
@@ -89,6 +46,17 @@ Extent extentOf(const QString &entry, const QString &html)
 const qsizetype ReadAround = 32;
 
 } // namespace
+
+QString lookupMarker(const QString &entry)
+{
+    switch (entryKind(entry)) {
+    case ElementKind::Text: return textMarker(entry);
+    case ElementKind::Picture: return pictureMarker(entry);
+    case ElementKind::Link: return linkMarker(entry);
+    default: break;
+    }
+    return {};
+}
 
 QList<Extent> elementExtents(const QStringList &entries, const QString &html)
 {

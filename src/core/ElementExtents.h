@@ -1,12 +1,17 @@
 #pragma once
 
-#include "ElementLookup.h"
+#include "ElementSearch.h"
 
 #include <QHash>
 #include <QList>
 #include <QStringList>
 
 namespace qv {
+
+// What the lookup of a text, picture or link entry searches the page for first: the element is
+// read from the first place that holds it, or not found when it cannot be read there. Empty for
+// other entries.
+QString lookupMarker(const QString &entry);
 
 // Where the HTML of each list entry's element stands in the page, one extent per entry and in
 // list order, each found as its own lookup finds it (the first occurrence wins): texts, pictures

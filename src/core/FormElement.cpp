@@ -1,5 +1,6 @@
 #include "FormElement.h"
 
+#include "ListEntry.h"
 #include "TextStore.h"
 
 namespace qv {
@@ -7,6 +8,8 @@ namespace qv {
 namespace {
 
 const QChar Quote = QLatin1Char('"');
+
+const QString FormEntryPrefix = QStringLiteral("Form Mailed to: ");
 
 FieldOutput refuse(const QString &message)
 {
@@ -197,8 +200,30 @@ MailFormOutput buildMailForm(const MailForm &form)
                    form.keyword + QStringLiteral("-->") + CrLf;
     out.guideBlock = QStringLiteral("Form Mailed to: ") + form.address + CrLf + form.fieldsGuide + CrLf +
                      QStringLiteral("End Form, Keyword ") + form.keyword + CrLf;
-    out.entry = QStringLiteral("Form Mailed to: ") + form.address + QStringLiteral(" Keyword: ") + form.keyword;
+    out.entry = FormEntryPrefix + form.address + QStringLiteral(" Keyword: ") + form.keyword;
     return out;
+}
+
+QString formMarker(const QString &entry)
+{
+    const auto split = splitKeywordEntry(entry, int(FormEntryPrefix.size()));
+    if (!split)
+        return {};
+    return QStringLiteral("</FORM><!--") + split->keyword + QStringLiteral("-->");
+}
+
+Extent formExtent(const QString &entry, const QString &html)
+{
+    const QString marker = formMarker(entry);
+    if (marker.isEmpty())
+        return {};
+    const qsizetype end = indexIgnoringCase(html, marker, 0);
+    if (end < 0)
+        return {};
+    const qsizetype start = end > 0 ? html.lastIndexOf(QStringLiteral("<FORM"), end - 1, Anycase) : -1;
+    if (start < 0)
+        return {};
+    return {int(start), int(end + marker.size() - start)};
 }
 
 } // namespace qv

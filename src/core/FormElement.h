@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ElementSearch.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -102,6 +104,13 @@ struct MailFormOutput {
     bool ok() const { return refusal.isEmpty(); }
 };
 MailFormOutput buildMailForm(const MailForm &form);
+
+// What a mail form's entry is searched for: "</FORM><!--" + keyword + "-->", which ends the form.
+// Empty when the entry holds no "Keyword".
+QString formMarker(const QString &entry);
+// Where the first form of the entry stands in the HTML: from the "<FORM" before its marker through
+// the marker. Not found when either is not there.
+Extent formExtent(const QString &entry, const QString &html);
 
 // The builder's "!" note.
 inline const QString MailFormNote = QStringLiteral("This method is only supported by Netscape");

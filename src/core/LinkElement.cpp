@@ -1,14 +1,23 @@
 #include "LinkElement.h"
 
 #include "ColourTable.h"
-#include "ElementLookup.h"
 #include "HtmlValue.h"
+#include "ListEntry.h"
+
+#include <QStringView>
 
 namespace qv {
 
 namespace {
 
 const QString Quote = QStringLiteral("\"");
+
+const int LinkEntryPrefixLength = 6; // "Link: "
+
+QString anchorOf(const KeywordSplit &split)
+{
+    return QStringLiteral("<!--") + split.keyword + QStringLiteral("--><A HREF=") + split.value + QStringLiteral(">");
+}
 
 bool isEmail(const LinkFields &link)
 {
@@ -122,6 +131,107 @@ QString linkGuideLine(const LinkFields &link)
 QString linkEntry(const LinkFields &link)
 {
     return QStringLiteral("Link: ") + linkHref(link) + QStringLiteral(" Keyword: ") + link.keyword;
+}
+
+QString linkMarker(const QString &entry)
+{
+    const auto split = splitKeywordEntry(entry, LinkEntryPrefixLength);
+    return split ? anchorOf(*split) : QString();
+}
+
+std::optional<LinkElement> locateLink(const QString &entry, const QString &html, const QString &guide)
+{
+    const auto split = splitKeywordEntry(entry, LinkEntryPrefixLength);
+    if (!split)
+        return std::nullopt;
+    LinkElement e;
+    e.href = split->value;
+    e.keyword = split->keyword;
+    e.email = e.href.startsWith(QStringLiteral("mailto:"), Qt::CaseSensitive);
+    e.address = e.email ? e.href.mid(7) : e.href;
+
+    const QString anchor = anchorOf(*split);
+    const qsizetype m = positionOf(html, anchor, 1);
+    if (m == 0)
+        return std::nullopt;
+    const qsizetype z = positionOf(html, QStringLiteral("</A>"), m);
+    const auto caption = z == 0 ? std::nullopt : charactersAt(html, m + anchor.size(), z - m - anchor.size());
+    // The stretch up to "</A>" holds no marker: one there means that the link's own "</A>" is gone
+    // and the end found belongs to another element, which must not go with it.
+    if (!caption || caption->contains(u"<!--"))
+        return std::nullopt;
+    e.captionHtml = *caption;
+    e.html = extentAt(m - 1, z + 4 - m);
+
+    const QString line = e.email ? QStringLiteral("Email to ") + e.address : QStringLiteral("Link to ") + e.href;
+    e.guide = findGuideLine(guide, line + QStringLiteral(", Keyword ") + e.keyword);
+    return e;
+}
+
+LinkCaption parseLinkCaption(const QString &captionHtml)
+{
+    const QString &c = captionHtml;
+    LinkCaption neither;
+    neither.text = c;
+
+    static const QStringView textStarts[] = {u"<CENTER><PRE>", u"<PRE>", u"<CENTER><B>", u"<CENTER><I>",
+                                             u"<CENTER><U>",   u"<B>",   u"<I>",         u"<U>"};
+    bool textCaption = false;
+    for (QStringView s : textStarts)
+        textCaption = textCaption || c.startsWith(s, Qt::CaseSensitive);
+
+    if (textCaption) {
+        LinkCaption r;
+        r.kind = LinkCaption::Kind::Text;
+        r.centered = c.startsWith(u"<CENTER>", Qt::CaseSensitive);
+        const qsizetype face = positionOf(c, QStringLiteral("FACE="), 1);
+        const qsizetype size = positionOf(c, QStringLiteral("SIZE="), 1);
+        const qsizetype tagEnd = size == 0 ? 0 : positionOf(c, QStringLiteral(">"), size);
+        const qsizetype fontEnd = tagEnd == 0 ? 0 : positionOf(c, QStringLiteral("</FONT>"), tagEnd);
+        if (face == 0 || fontEnd == 0)
+            return neither;
+        const auto faceValue = charactersAt(c, face + 5, size - face - 6);
+        const auto sizeValue = charactersAt(c, size + 5, tagEnd - size - 5);
+        const auto text = charactersAt(c, tagEnd + 1, fontEnd - tagEnd - 1);
+        if (!faceValue || !sizeValue || !text)
+            return neither;
+        r.face = withoutQuotes(*faceValue);
+        r.size = *sizeValue;
+        r.text = *text;
+        r.bold = c.contains(u"<B>", Anycase);
+        r.italics = c.contains(u"<I>", Anycase);
+        r.underline = c.contains(u"<U>", Anycase);
+        return r;
+    }
+
+    if (c.startsWith(u"<CENTER><IMG ", Qt::CaseSensitive) || c.startsWith(u"<IMG ", Qt::CaseSensitive)) {
+        LinkCaption r;
+        r.kind = LinkCaption::Kind::Picture;
+        r.centered = c.startsWith(u"<CENTER>", Qt::CaseSensitive);
+        const qsizetype o = r.centered ? 19 : 11;
+        const qsizetype wd = positionOf(c, QStringLiteral("WIDTH"), 1);
+        const qsizetype ht = positionOf(c, QStringLiteral("HEIGHT"), 1);
+        const qsizetype al = positionOf(c, QStringLiteral("ALT"), 1);
+        const qsizetype bd = positionOf(c, QStringLiteral("BORDER"), 1);
+        const qsizetype gt = bd == 0 ? 0 : positionOf(c, QStringLiteral(">"), bd);
+        if (wd == 0 || ht == 0 || al == 0 || gt == 0)
+            return neither;
+        const auto file = charactersAt(c, o + 1, wd - o - 2);
+        const auto width = charactersAt(c, wd + 8, ht - wd - 9);
+        const auto height = charactersAt(c, ht + 9, al - ht - 10);
+        const auto alt = charactersAt(c, al + 7, bd - al - 9);
+        const auto border = charactersAt(c, bd + 9, gt - bd - 9);
+        if (!file || !width || !height || !alt || !border)
+            return neither;
+        r.file = *file;
+        r.width = *width;
+        r.height = *height;
+        r.alt = *alt;
+        r.border = *border;
+        return r;
+    }
+
+    return neither;
 }
 
 void insertLink(PageDocument &page, const LinkFields &link)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ElementSearch.h"
 #include "PageDocument.h"
 
 #include <QString>
@@ -48,6 +49,47 @@ QString linkHref(const LinkFields &link);
 QString linkFragment(const LinkFields &link);
 QString linkGuideLine(const LinkFields &link);
 QString linkEntry(const LinkFields &link);
+
+// A link as its lookup reads it back from the page. Web, page and file links are not told
+// apart there, and the caption is kept as HTML for parseLinkCaption.
+struct LinkElement {
+    QString href;    // as in the page: the address, or "mailto:" + address
+    QString address; // without "mailto:"
+    bool email = false;
+    QString keyword;
+    QString captionHtml; // between the anchor's ">" and "</A>"
+    Extent html;         // through "</A>", without the CR LF
+    Extent guide;
+};
+
+// The caption of a link read back: a styled text, a picture, or neither (then text holds it all).
+struct LinkCaption {
+    enum class Kind { Text, Picture, Neither } kind = Kind::Neither;
+    bool centered = false;
+    // Text caption.
+    QString face;
+    QString size;
+    QString text;
+    bool bold = false;
+    bool italics = false;
+    bool underline = false;
+    // Picture caption.
+    QString file;
+    QString width;
+    QString height;
+    QString alt;
+    QString border;
+};
+
+// What a link entry's element is searched for first: "<!--" + keyword + "--><A HREF=" + href + ">".
+// Empty when the entry holds no "Keyword".
+QString linkMarker(const QString &entry);
+
+// The first link in the page's HTML that the entry stands for, with its guide line, or nothing.
+// The lookup never reads outside the texts: an anchor whose end cannot be read counts as not found.
+std::optional<LinkElement> locateLink(const QString &entry, const QString &html, const QString &guide);
+// A found link's caption HTML read as the link dialog wrote it.
+LinkCaption parseLinkCaption(const QString &captionHtml);
 
 // Adds a link at the end of the page, wherever the carets were.
 void insertLink(PageDocument &page, const LinkFields &link);

@@ -1,10 +1,21 @@
 #include "PictureElement.h"
 
-#include "ElementLookup.h"
+#include "ListEntry.h"
 
 #include <QFileInfo>
 
 namespace qv {
+
+namespace {
+
+const int PictureEntryPrefixLength = 9; // "Picture: "
+
+QString markerOf(const KeywordSplit &split)
+{
+    return QStringLiteral("<!--") + split.keyword + QStringLiteral("--><IMG SRC = ") + split.value;
+}
+
+} // namespace
 
 std::optional<PictureRefusal> checkPicture(const PictureFields &fields)
 {
@@ -47,6 +58,63 @@ QString pictureGuideLine(const PictureFields &fields)
 QString pictureEntry(const PictureFields &fields)
 {
     return QStringLiteral("Picture: ") + fields.file + QStringLiteral(" Keyword: ") + fields.keyword;
+}
+
+QString pictureMarker(const QString &entry)
+{
+    const auto split = splitKeywordEntry(entry, PictureEntryPrefixLength);
+    return split ? markerOf(*split) : QString();
+}
+
+std::optional<PictureElement> locatePicture(const QString &entry, const QString &html, const QString &guide)
+{
+    const auto split = splitKeywordEntry(entry, PictureEntryPrefixLength);
+    if (!split)
+        return std::nullopt;
+    PictureElement e;
+    e.file = split->value;
+    e.keyword = split->keyword;
+    const qsizetype kw = e.keyword.size();
+
+    const qsizetype m = positionOf(html, markerOf(*split), 1);
+    if (m == 0)
+        return std::nullopt;
+
+    // The attribute names must stand close behind the marker.
+    const qsizetype alt = positionOf(html, QStringLiteral("ALT"), m + 1);
+    const qsizetype height = positionOf(html, QStringLiteral("HEIGHT"), m + 1);
+    const qsizetype border = positionOf(html, QStringLiteral("BORDER"), m + 1);
+    const qsizetype tagEnd = positionOf(html, QStringLiteral(">"), m + kw + 7);
+    if (height == 0 || height >= m + 75 || alt >= m + 85 || border >= m + 95 || tagEnd >= m + 105)
+        return std::nullopt;
+    if (alt == 0 || border == 0)
+        return std::nullopt; // nothing to read the caption and the border from
+
+    const qsizetype widthStart = m + kw + e.file.size() + 27;
+    const auto width = charactersAt(html, widthStart, height - 1 - widthStart);
+    const auto heightValue = charactersAt(html, height + 9, alt - height - 10);
+    const auto altValue = charactersAt(html, alt + 7, border - alt - 9);
+    const qsizetype close = positionOf(html, QStringLiteral(">"), alt);
+    const auto borderValue = close == 0 ? std::nullopt : charactersAt(html, border + 9, close - border - 9);
+    if (!width || !heightValue || !altValue || !borderValue)
+        return std::nullopt;
+    e.width = *width;
+    e.height = *heightValue;
+    e.alt = *altValue;
+    e.border = *borderValue;
+    // Only the exact closing tag right behind the image marks a centred picture.
+    e.centered = QStringView(html).mid(close, 9) == u"</CENTER>";
+
+    // The values were read by position: they count only if the stretch they give is exactly
+    // the picture's fragment and its line end, so that replacing it touches nothing else.
+    const QString fragment = pictureFragment(e) + QStringLiteral("\r\n");
+    const qsizetype start = e.centered ? m - 8 : m;
+    if (start < 1 || !standsAt(html, start - 1, fragment))
+        return std::nullopt;
+    e.html = extentAt(start - 1, fragment.size());
+
+    e.guide = findGuideLine(guide, pictureGuideLine(e));
+    return e;
 }
 
 void insertPicture(PageDocument &page, const PictureFields &fields)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ElementSearch.h"
 #include "PageDocument.h"
 
 #include <QString>
@@ -16,6 +17,12 @@ struct PictureFields {
     QString alt; // may be empty
     QString keyword;
     bool centered = false;
+};
+
+// A picture as its lookup reads it back from the page: its fields and where it stands.
+struct PictureElement : PictureFields {
+    Extent html; // the fragment with the CR LF behind it
+    Extent guide;
 };
 
 // The fields a picture needs, in the order they are checked.
@@ -39,6 +46,15 @@ QString pictureEntry(const PictureFields &fields);
 
 // A new picture at the HTML and guide carets, its entry at the end of the list.
 void insertPicture(PageDocument &page, const PictureFields &fields);
+
+// What a picture entry's element is searched for first: "<!--" + keyword + "--><IMG SRC = " + file.
+// Empty when the entry holds no "Keyword".
+QString pictureMarker(const QString &entry);
+
+// The first picture in the page's HTML that the entry stands for, with its guide line, or
+// nothing. The lookup never reads outside the texts: a marker whose values cannot be read
+// counts as not found.
+std::optional<PictureElement> locatePicture(const QString &entry, const QString &html, const QString &guide);
 
 // Replaces the picture that the selected list entry stands for: its fragment and line end,
 // its guide line (when the guide still holds it) and its entry, which keeps its place.

@@ -4,6 +4,12 @@
 
 namespace qv {
 
+namespace {
+
+const QString RuleEntryPrefix = QStringLiteral("Horizontal Line, Keyword ");
+
+} // namespace
+
 std::optional<RuleRefusal> checkRule(const RuleFields &fields)
 {
     if (fields.keyword.isEmpty())
@@ -40,7 +46,28 @@ QString ruleGuideLine(const RuleFields &fields)
 
 QString ruleEntry(const RuleFields &fields)
 {
-    return QStringLiteral("Horizontal Line, Keyword ") + fields.keyword;
+    return RuleEntryPrefix + fields.keyword;
+}
+
+QString ruleMarker(const QString &entry)
+{
+    if (!entry.startsWith(RuleEntryPrefix))
+        return {};
+    return QStringLiteral("<!--") + entry.mid(RuleEntryPrefix.size()) + QStringLiteral("--><HR");
+}
+
+Extent ruleExtent(const QString &entry, const QString &html)
+{
+    const QString marker = ruleMarker(entry);
+    if (marker.isEmpty())
+        return {};
+    const qsizetype start = indexIgnoringCase(html, marker, 0);
+    if (start < 0)
+        return {};
+    const qsizetype close = html.indexOf(u'>', start + marker.size());
+    if (close < 0)
+        return {};
+    return {int(start), int(close + 1 - start)};
 }
 
 void insertRule(PageDocument &page, const RuleFields &fields)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ElementSearch.h"
 #include "PageDocument.h"
 
 #include <QString>
@@ -36,6 +37,13 @@ std::optional<RuleRefusal> checkRule(const RuleFields &fields);
 QString ruleFragment(const RuleFields &fields);
 QString ruleGuideLine(const RuleFields &fields);
 QString ruleEntry(const RuleFields &fields);
+
+// What a horizontal line's entry is searched for: "<!--" + keyword + "--><HR". Empty for any
+// other entry.
+QString ruleMarker(const QString &entry);
+// Where the first line of the entry stands in the HTML: from its marker through the ">" that ends
+// its tag, without the line end. Not found when the marker or that ">" is not there.
+Extent ruleExtent(const QString &entry, const QString &html);
 
 // Writes the line at the HTML and guide carets, its entry at the end of the list, and moves both carets to the end.
 void insertRule(PageDocument &page, const RuleFields &fields);

@@ -1,8 +1,10 @@
 #include "TextElement.h"
 
 #include "ColourTable.h"
-#include "ElementLookup.h"
 #include "HtmlValue.h"
+#include "ListEntry.h"
+
+#include <QStringView>
 
 namespace qv {
 
@@ -16,6 +18,73 @@ QString wrap(const QString &inner, bool on, const char *tag)
         return inner;
     const QString name = QString::fromLatin1(tag);
     return QLatin1Char('<') + name + QLatin1Char('>') + inner + QStringLiteral("</") + name + QLatin1Char('>');
+}
+
+// The styles a guide line names behind the text.
+QString textStyles(const TextFields &f)
+{
+    QString s;
+    if (f.centered)
+        s += QStringLiteral(" (Centered)");
+    if (f.bold)
+        s += QStringLiteral(" (Bold)");
+    if (f.italics)
+        s += QStringLiteral(" (Italics)");
+    if (f.underline)
+        s += QStringLiteral(" (Underline)");
+    return s;
+}
+
+bool hasLineBreak(QStringView s)
+{
+    return s.contains(u'\r') || s.contains(u'\n');
+}
+
+// The tags a text element may be wrapped in, innermost first: the order in which the text
+// dialog wraps them.
+struct Wrap {
+    QStringView open;
+    QStringView close;
+    bool TextFields::*flag;
+};
+const Wrap textWraps[] = {
+    {u"<B>", u"</B>", &TextFields::bold},
+    {u"<I>", u"</I>", &TextFields::italics},
+    {u"<U>", u"</U>", &TextFields::underline},
+    {u"<CENTER>", u"</CENTER>", &TextFields::centered},
+    {u"<BLINK>", u"</BLINK>", &TextFields::flashing},
+};
+
+// The guide line of a text element. When its colour value names a table colour the whole
+// line is known; otherwise the name the user typed stands only in the guide, so the line is
+// recognised by everything around that name, up to the end of its line.
+void locateTextGuide(TextElement &e, const QString &guide)
+{
+    const QString head = e.text + textStyles(e) + QStringLiteral(" (") + e.size + QStringLiteral(") (");
+    const QString tail = QStringLiteral(") (") + e.face + QStringLiteral(")");
+    if (!e.colourName.isEmpty()) {
+        e.guide = findGuideLine(guide, head + e.colourName + tail);
+        if (e.guide.found())
+            e.guideColourName = e.colourName;
+        return;
+    }
+    // Starts on one line share its end, which is sought once: a line of many near-misses is
+    // read through once, not once for each of them.
+    qsizetype lineEnd = -1;
+    for (qsizetype at = indexIgnoringCase(guide, head, 0); at >= 0; at = indexIgnoringCase(guide, head, at + 1)) {
+        const qsizetype nameStart = at + head.size();
+        if (lineEnd < nameStart) {
+            lineEnd = indexIgnoringCase(guide, u"\r\n", nameStart);
+            if (lineEnd < 0)
+                lineEnd = guide.size();
+        }
+        const qsizetype nameLength = lineEnd - nameStart - tail.size();
+        if (nameLength >= 0 && standsAt(guide, lineEnd - tail.size(), tail)) {
+            e.guideColourName = guide.mid(nameStart, nameLength);
+            e.guide = extentAt(at, lineEnd - at);
+            return;
+        }
+    }
 }
 
 } // namespace
@@ -38,15 +107,7 @@ QString textFragment(const TextFields &f)
 
 QString textGuideLine(const TextFields &f)
 {
-    QString line = f.text;
-    if (f.centered)
-        line += QStringLiteral(" (Centered)");
-    if (f.bold)
-        line += QStringLiteral(" (Bold)");
-    if (f.italics)
-        line += QStringLiteral(" (Italics)");
-    if (f.underline)
-        line += QStringLiteral(" (Underline)");
+    QString line = f.text + textStyles(f);
     // Flashing and the comment do not show on the page, so the guide leaves them out.
     line += QStringLiteral(" (") + f.size + QLatin1Char(')');
     line += QStringLiteral(" (") + f.colourName + QLatin1Char(')');
@@ -62,7 +123,10 @@ std::optional<double> samplePointSize(const QString &size)
     return std::nullopt;
 }
 
-QString textListEntry(const QString &text) { return TextEntryPrefix + text; }
+QString textListEntry(const QString &text)
+{
+    return TextEntryPrefix + text;
+}
 
 void insertTextElement(PageDocument &page, const TextFields &fields)
 {
@@ -76,6 +140,97 @@ void writeMailCaption(TextStore &html, TextStore &guide, const TextFields &field
 {
     guide.replaceSelection(textGuideLine(fields) + CrLf);
     html.replaceSelection(textFragment(fields) + CrLf);
+}
+
+QString textMarker(const QString &entry)
+{
+    return u'>' + entry.mid(TextEntryPrefix.size()) + u'<';
+}
+
+std::optional<TextElement> locateText(const QString &entry, const QString &html, const QString &guide)
+{
+    static const QString fontOpen = QStringLiteral("<PRE><FONT FACE=");
+    static const QString fontClose = QStringLiteral("</FONT></PRE>");
+
+    TextElement e;
+    e.text = entry.mid(TextEntryPrefix.size());
+
+    // The text stands between the ">" that closes its font tag and the "<" that follows it;
+    // the first such place in the page is the element's.
+    const qsizetype p = indexIgnoringCase(html, textMarker(entry), 0);
+    if (p < 0)
+        return std::nullopt;
+
+    // The element is measured by its own tags, so any face, colour or size that was typed is
+    // read back whole. The font tag is the last one opened before the text.
+    qsizetype tagStart = p - fontOpen.size();
+    while (tagStart >= 0 && html.at(tagStart) != u'\n' &&
+           !(html.at(tagStart) == u'<' && standsAt(html, tagStart, fontOpen)))
+        --tagStart;
+    if (tagStart < 0 || !standsAt(html, tagStart, fontOpen))
+        return std::nullopt;
+    const qsizetype bodyStart = tagStart + fontOpen.size();
+    const QStringView body = QStringView(html).mid(bodyStart, p - bodyStart);
+    // The marker's ">" must be the one that ends that tag; otherwise the marker stands further
+    // on, in the element's text or comment, or the tag belongs to another line.
+    if (hasLineBreak(body) || body.contains(u'>'))
+        return std::nullopt;
+
+    // The usual form ends in " COLOR=" + seven characters + " SIZE=" + one character, which is
+    // read by those lengths whatever the face holds; any other form by its attribute names. A face
+    // with a blank stands in double quotes, one written before that without them: both read the same.
+    const qsizetype n = body.size();
+    if (n >= 21 && body.mid(n - 21, 7).compare(u" COLOR=", Anycase) == 0 &&
+        body.mid(n - 7, 6).compare(u" SIZE=", Anycase) == 0) {
+        e.face = withoutQuotes(body.first(n - 21));
+        e.colourHtml = body.mid(n - 14, 7).toString();
+        e.size = body.last(1).toString();
+    } else {
+        const qsizetype colour = body.indexOf(u" COLOR=", 0, Anycase);
+        if (colour < 0)
+            return std::nullopt;
+        const qsizetype size = body.indexOf(u" SIZE=", colour + 7, Anycase);
+        if (size < 0)
+            return std::nullopt;
+        e.face = withoutQuotes(body.first(colour));
+        e.colourHtml = body.mid(colour + 7, size - colour - 7).toString();
+        e.size = body.mid(size + 6).toString();
+    }
+    e.colourName = colourNameOfHtml(e.colourHtml);
+
+    // After the text: the closing tags, or a comment and then the closing tags.
+    const qsizetype afterText = p + 1 + e.text.size();
+    qsizetype end = 0;
+    if (standsAt(html, afterText, fontClose)) {
+        end = afterText + fontClose.size();
+    } else if (standsAt(html, afterText, u"<!--")) {
+        const qsizetype commentStart = afterText + 4;
+        const qsizetype commentEnd = indexIgnoringCase(html, QString(QStringLiteral("-->") + fontClose), commentStart);
+        if (commentEnd < 0)
+            return std::nullopt;
+        const QStringView comment = QStringView(html).mid(commentStart, commentEnd - commentStart);
+        if (hasLineBreak(comment))
+            return std::nullopt;
+        e.hasComment = true;
+        e.comment = comment.toString();
+        end = commentEnd + 3 + fontClose.size();
+    } else {
+        return std::nullopt;
+    }
+
+    // The style tags stand in pairs around the font block, innermost first.
+    qsizetype start = tagStart;
+    for (const Wrap &w : textWraps) {
+        if (standsAt(html, start - w.open.size(), w.open) && standsAt(html, end, w.close)) {
+            e.*(w.flag) = true;
+            start -= w.open.size();
+            end += w.close.size();
+        }
+    }
+    e.html = extentAt(start, end - start);
+
+    locateTextGuide(e, guide);
+    return e;
 }
 
 bool replaceTextElement(PageDocument &page, const TextFields &fields)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ElementSearch.h"
 #include "PageDocument.h"
 
 #include <QString>
@@ -22,6 +23,18 @@ struct TextFields {
     QString comment;
 };
 
+// A text element as its lookup reads it back from the page: the fields it was written with (the
+// colour name is the table's name of the colour value in the page, empty when the value is not in
+// the table), the colour as the page and the guide hold it, and where it stands.
+struct TextElement : TextFields {
+    QString colourHtml; // as it stands in the page
+    // The colour as its guide line names it: the table name, or the name the user typed when the
+    // value is not in the table. Empty when the guide line is not found.
+    QString guideColourName;
+    Extent html;  // the fragment, without the CR LF behind it
+    Extent guide; // the guide line without its CR LF; not found leaves start at -1
+};
+
 // The HTML of a text element, without a line end.
 QString textFragment(const TextFields &fields);
 // The rough guide's line for it, without a line end.
@@ -39,6 +52,14 @@ void insertTextElement(PageDocument &page, const TextFields &fields);
 // A caption of a mail form under construction: the guide line over the guide
 // box's selection, then the fragment over the HTML box's selection, each with a line end.
 void writeMailCaption(TextStore &html, TextStore &guide, const TextFields &fields);
+
+// What a text entry's element is searched for first: ">" + its text + "<".
+QString textMarker(const QString &entry);
+
+// The first text element in the page's HTML that the entry stands for, with its guide line, or
+// nothing. The lookup never reads outside the texts: a marker whose values cannot be read counts
+// as not found.
+std::optional<TextElement> locateText(const QString &entry, const QString &html, const QString &guide);
 
 // Replaces the text element of the selected list entry with a new one: its HTML
 // in place (the line end behind it stays), its guide line in place when the guide

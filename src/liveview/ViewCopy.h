@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ElementLookup.h"
+#include "ElementSearch.h"
 
 #include <QList>
 #include <QPoint>

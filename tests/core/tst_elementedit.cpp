@@ -1,5 +1,5 @@
 #include "ElementEdit.h"
-#include "ElementLookup.h"
+#include "TextElement.h"
 
 #include <QHash>
 #include <QTest>

@@ -1,3 +1,4 @@
+#include "ElementPages.h"
 #include "LinkElement.h"
 
 #include <QTest>
@@ -6,6 +7,7 @@ using namespace qv;
 
 Q_DECLARE_METATYPE(qv::LinkFields)
 Q_DECLARE_METATYPE(qv::LinkCheck)
+Q_DECLARE_METATYPE(qv::LinkCaption::Kind)
 
 namespace {
 
@@ -69,6 +71,14 @@ private Q_SLOTS:
     void pageLinkColour();
     void previewSize_data();
     void previewSize();
+
+    void linkElement_data();
+    void linkElement();
+    void linkFoundWhereverItStands();
+    void linkNotFound_data();
+    void linkNotFound();
+    void linkCaption_data();
+    void linkCaption();
 };
 
 void TestLink::outputs_data()
@@ -426,6 +436,251 @@ void TestLink::previewSize()
     QCOMPARE(found.has_value(), points > 0);
     if (found)
         QCOMPARE(*found, points);
+}
+
+// Finding a link again from its entry, and reading its caption back.
+
+void TestLink::linkElement_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("guide");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("href");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("email");
+    QTest::addColumn<QString>("keyword");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<Extent>("htmlAt");
+    QTest::addColumn<Extent>("guideAt");
+
+    const auto ext = [](pages::Span s) { return Extent{s.start, s.length}; };
+    const auto row = [&](const char *name, const pages::Link &link) {
+        pages::Page p;
+        p.add(pages::Picture{});
+        pages::Span h, g;
+        p.add(link, &h, &g);
+        pages::Text after;
+        after.text = "After";
+        p.add(after);
+        QTest::newRow(name) << p.html << p.guide << link.entry() << link.href() << link.address << link.email
+                            << link.keyword << link.caption << ext(h) << ext(g);
+    };
+    pages::Link link;
+    link.caption = pages::textCaption("Times New Roman", "4", "Next page", true, false, false, true);
+    row("page link", link);
+    link = {"sales", true, "mail", pages::textCaption("Arial", "3", "Write to us")};
+    row("e-mail link", link);
+    link = {"files.zip", false, "dl", pages::pictureCaption("logo.gif", "120", "40", "Download", "0")};
+    row("file link with a picture", link);
+    link = {"mailto:sales", true, "mail", "Write"};
+    row("e-mail address typed with mailto", link);
+    link = {"http://example.com/a>b", false, "k", "x"};
+    row("address holding a tag end", link);
+    link = {"page2.html", false, "next", ""};
+    row("empty caption", link);
+
+    {
+        pages::Page p;
+        pages::Span h, g;
+        p.add(pages::Link{}, &h, &g);
+        p.add(pages::Link{"page2.html", false, "next", "Second"});
+        const pages::Link first;
+        QTest::newRow("two alike: the first wins")
+            << p.html << p.guide << first.entry() << "page2.html"
+            << "page2.html" << false << "next" << first.caption << ext(h) << ext(g);
+    }
+    {
+        pages::Page p;
+        const pages::Span h = p.addHtml("<!--next--><a href=page2.html>Next</a>");
+        const pages::Span g = p.addGuide("link to PAGE2.HTML, keyword NEXT");
+        QTest::newRow("tags in lower case") << p.html << p.guide << "Link: page2.html Keyword: next"
+                                            << "page2.html"
+                                            << "page2.html" << false << "next"
+                                            << "Next" << ext(h) << ext(g);
+    }
+    {
+        // The guide line of an e-mail link names the bare address.
+        pages::Page p;
+        const pages::Link mail{"sales", true, "mail", "Write"};
+        const pages::Span h = p.addHtml(mail.fragment());
+        p.addGuide("Link to mailto:sales, Keyword mail");
+        QTest::newRow("guide line of the other kind") << p.html << p.guide << mail.entry() << "mailto:sales"
+                                                      << "sales" << true << "mail"
+                                                      << "Write" << ext(h) << Extent{};
+    }
+}
+
+void TestLink::linkElement()
+{
+    QFETCH(QString, html);
+    QFETCH(QString, guide);
+    QFETCH(QString, entry);
+    const auto found = locateLink(entry, html, guide);
+    QVERIFY(found);
+    QTEST(found->href, "href");
+    QTEST(found->address, "address");
+    QTEST(found->email, "email");
+    QTEST(found->keyword, "keyword");
+    QTEST(found->captionHtml, "caption");
+    QTEST(found->html, "htmlAt");
+    QTEST(found->guide, "guideAt");
+}
+
+void TestLink::linkFoundWhereverItStands()
+{
+    // At every place of the page, right up to its last character, behind near misses that begin
+    // and end like the anchor, written in another letter case.
+    const pages::Link link{"Page2.html", false, "Next", "x"};
+    const QString fragment = link.fragment().toLower();
+    const QString nearMiss = "<!--next--><A HREF=Page3.html>";
+    for (int padding = 0; padding < 40; ++padding) {
+        const QString html = QString(padding % 9, '.') + nearMiss + QString(padding, '<') + fragment;
+        const auto found = locateLink(link.entry(), html, QString());
+        QVERIFY2(found, QByteArray::number(padding));
+        QCOMPARE(found->html, (Extent{int(html.size() - fragment.size()), int(fragment.size())}));
+        QVERIFY(!locateLink(link.entry(), html.chopped(1), QString()));
+    }
+}
+
+void TestLink::linkNotFound_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("entry");
+    const pages::Link link;
+    const QString page = pages::head() + link.fragment() + pages::CrLf;
+    QTest::newRow("empty page") << "" << link.entry();
+    QTest::newRow("no end of anchor") << pages::head() + link.fragment().chopped(4) + pages::CrLf << link.entry();
+    QTest::newRow("other keyword") << page << "Link: page2.html Keyword: nex";
+    QTest::newRow("other address") << page << "Link: page3.html Keyword: next";
+    QTest::newRow("e-mail entry for a web link") << page << "Link: mailto:page2.html Keyword: next";
+    QTest::newRow("entry without keyword") << page << "Link: page2.html";
+    QTest::newRow("address holding keyword") << pages::head() + pages::Link{"keywords.html"}.fragment() + "\r\n"
+                                             << "Link: keywords.html Keyword: next";
+    // Its own "</A>" deleted by hand: the next "</A>" is another link's, which stays out of reach.
+    QTest::newRow("own end deleted, another link behind")
+        << pages::head() + link.fragment().chopped(4) + pages::CrLf +
+               pages::Link{"page3.html", false, "other"}.fragment() + pages::CrLf
+        << link.entry();
+    QTest::newRow("anchor end inside the address") << pages::head() + pages::Link{"x</A>y"}.fragment() + "\r\n"
+                                                   << "Link: x</A>y Keyword: next";
+}
+
+void TestLink::linkNotFound()
+{
+    QFETCH(QString, html);
+    QFETCH(QString, entry);
+    QVERIFY(!locateLink(entry, html, html));
+}
+
+void TestLink::linkCaption_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<LinkCaption::Kind>("kind");
+    QTest::addColumn<bool>("centered");
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("styles"); // b, i, u
+    QTest::addColumn<QStringList>("picture");
+
+    using K = LinkCaption::Kind;
+    const QStringList none;
+    QTest::newRow("centred bold text") << pages::textCaption("Times New Roman", "4", "Next page", true, false, false,
+                                                             true)
+                                       << K::Text << true << "Times New Roman"
+                                       << "4"
+                                       << "Next page"
+                                       << "b" << none;
+    QTest::newRow("plain text") << pages::textCaption("Arial", "3", "Write to us") << K::Text << false << "Arial"
+                                << "3"
+                                << "Write to us"
+                                << "" << none;
+    QTest::newRow("every style") << pages::textCaption("Arial", "7", "x", true, true, true, true) << K::Text << true
+                                 << "Arial"
+                                 << "7"
+                                 << "x"
+                                 << "biu" << none;
+    QTest::newRow("italics and underline")
+        << pages::textCaption("Arial", "2", "y", false, true, true) << K::Text << false << "Arial"
+        << "2"
+        << "y"
+        << "iu" << none;
+    QTest::newRow("centred italics") << pages::textCaption("Arial", "2", "y", false, true, false, true) << K::Text
+                                     << true << "Arial"
+                                     << "2"
+                                     << "y"
+                                     << "i" << none;
+    QTest::newRow("typed size and empty text") << pages::textCaption("Arial", "+2", "") << K::Text << false << "Arial"
+                                               << "+2"
+                                               << ""
+                                               << "" << none;
+    QTest::newRow("two-line text") << pages::textCaption("Courier", "1", "a\r\nb") << K::Text << false << "Courier"
+                                   << "1"
+                                   << "a\r\nb"
+                                   << "" << none;
+    // Captions of pages written now: a face with a blank, or none, stands in quotes.
+    QTest::newRow("face in quotes") << "<PRE><FONT FACE=\"Times New Roman\" SIZE=4>Next page</FONT></PRE>" << K::Text
+                                    << false << "Times New Roman"
+                                    << "4"
+                                    << "Next page"
+                                    << "" << none;
+    QTest::newRow("empty face in quotes")
+        << "<CENTER><B><PRE><FONT FACE=\"\" SIZE=3>x</FONT></PRE></B></CENTER>" << K::Text << true << ""
+        << "3"
+        << "x"
+        << "b" << none;
+    QTest::newRow("picture") << pages::pictureCaption("logo.gif", "120", "40", "Download", "0") << K::Picture << false
+                             << ""
+                             << ""
+                             << ""
+                             << "" << QStringList{"logo.gif", "120", "40", "Download", "0"};
+    QTest::newRow("centred picture") << pages::pictureCaption("logo.gif", "120", "40", "", "2", true) << K::Picture
+                                     << true << ""
+                                     << ""
+                                     << ""
+                                     << "" << QStringList{"logo.gif", "120", "40", "", "2"};
+    QTest::newRow("picture with free text values")
+        << pages::pictureCaption("my logo.jpg", "50%", "4O", "a b", "none") << K::Picture << false << ""
+        << ""
+        << ""
+        << "" << QStringList{"my logo.jpg", "50%", "4O", "a b", "none"};
+
+    // Neither: the whole caption is the text.
+    const auto neither = [&](const char *name, const QString &caption) {
+        QTest::newRow(name) << caption << K::Neither << false << ""
+                            << "" << caption << "" << none;
+    };
+    neither("plain words", "Click here");
+    neither("empty", "");
+    neither("font tag without PRE", "<FONT FACE=Arial SIZE=3>x</FONT>");
+    neither("tags in lower case", "<pre><font face=Arial size=3>x</font></pre>");
+    neither("text caption without font end", "<PRE><FONT FACE=Arial SIZE=3>x</PRE>");
+    neither("text caption without size", "<PRE><FONT FACE=Arial>x</FONT></PRE>");
+    neither("bold tag alone", "<B>");
+    neither("image without attributes", "<IMG SRC = logo.gif>");
+    neither("picture file holding width", pages::pictureCaption("width.gif", "1", "2", "a", "0"));
+    neither("picture file holding alt", pages::pictureCaption("salt.gif", "1", "2", "a", "0"));
+    neither("picture file holding height", pages::pictureCaption("heights.gif", "1", "2", "a", "0"));
+    neither("picture file holding border", pages::pictureCaption("border.gif", "1", "2", "a", "0"));
+}
+
+void TestLink::linkCaption()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, styles);
+    QFETCH(QStringList, picture);
+    const LinkCaption c = parseLinkCaption(caption);
+    QTEST(c.kind, "kind");
+    QTEST(c.centered, "centered");
+    QTEST(c.face, "face");
+    QTEST(c.size, "size");
+    QTEST(c.text, "text");
+    QCOMPARE(c.bold, styles.contains('b'));
+    QCOMPARE(c.italics, styles.contains('i'));
+    QCOMPARE(c.underline, styles.contains('u'));
+    if (picture.isEmpty())
+        picture = QStringList(5, QString());
+    QCOMPARE((QStringList{c.file, c.width, c.height, c.alt, c.border}), picture);
 }
 
 QTEST_APPLESS_MAIN(TestLink)

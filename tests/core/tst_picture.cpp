@@ -1,14 +1,16 @@
+#include "ElementPages.h"
 #include "PageDocument.h"
 #include "PictureElement.h"
+#include "Rng.h"
 
 #include <QHash>
-#include <QRandomGenerator>
 #include <QTest>
 #include <functional>
 
 using namespace qv;
 
 Q_DECLARE_METATYPE(qv::PictureFields)
+Q_DECLARE_METATYPE(qv::pages::Picture)
 
 namespace {
 
@@ -61,6 +63,12 @@ private Q_SLOTS:
     void randomPagesChangeOnlyThePicture();
     void notAPictureNamesTheFile_data();
     void notAPictureNamesTheFile();
+
+    void pictureElement_data();
+    void pictureElement();
+    void pictureWorkedExample();
+    void pictureNotFound_data();
+    void pictureNotFound();
 };
 
 void TestPicture::builders_data()
@@ -289,21 +297,6 @@ void TestPicture::replaceWithoutSelectionChangesNothing()
 
 namespace {
 
-struct Rng {
-    QRandomGenerator g;
-    explicit Rng(quint32 seed) : g(seed) {}
-    int below(int n) { return int(g.bounded(n)); }
-    bool chance(int percent) { return below(100) < percent; }
-    QString pick(const QStringList &list) { return list.at(below(int(list.size()))); }
-    QString from(const QString &alphabet, int maxLength)
-    {
-        QString s;
-        for (int i = below(maxLength + 1); i > 0; --i)
-            s += alphabet.at(below(int(alphabet.size())));
-        return s;
-    }
-};
-
 // Plain values never hold an attribute name and stay inside the lookup's windows.
 const QString PlainChars = QStringLiteral("0123456789xyzqjw._ ");
 const QString WildChars = QStringLiteral("aAbBhHlLtTeEiIrRgGdDoO<>/!-=\"# \r\nxyz.:");
@@ -433,6 +426,165 @@ void TestPicture::notAPictureNamesTheFile()
     QFETCH(QString, file);
     QFETCH(QString, message);
     QCOMPARE(notAPictureMessage(file), message);
+}
+
+// Finding a picture again from its entry, by its marker and the attribute names close behind it.
+
+void TestPicture::pictureElement_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("guide");
+    QTest::addColumn<pages::Picture>("element");
+    QTest::addColumn<Extent>("htmlAt");
+    QTest::addColumn<Extent>("guideAt");
+
+    const auto ext = [](pages::Span s, int extra = 0) { return Extent{s.start, s.length + extra}; };
+    const auto row = [&](const char *name, const pages::Picture &pic) {
+        pages::Page p;
+        pages::Text before;
+        before.text = "Before";
+        p.add(before);
+        pages::Span h, g;
+        p.add(pic, &h, &g);
+        p.add(pages::Picture{"moon.gif", "m1"});
+        QTest::newRow(name) << p.html << p.guide << pic << ext(h, 2) << ext(g);
+    };
+    pages::Picture pic;
+    row("sun", pic);
+    pic.centered = true;
+    row("centered", pic);
+    pic = {};
+    pic.alt = "";
+    row("empty caption", pic);
+    pic = {"my sun picture.jpg", "sun 1", "50%", "4O", "a \"big\" = sun", "none"};
+    row("free text values", pic);
+    pic = {"p2345678901234567890123456.gif", "k123456789", "100", "200", "", "1"};
+    row("longest values the windows allow", pic);
+    pic.centered = true;
+    row("longest values, centered", pic);
+
+    {
+        pages::Page p;
+        pages::Span h, g;
+        p.add(pages::Picture{}, &h, &g);
+        p.add(pages::Picture{"sun.gif", "s1", "1", "2", "other", "3"});
+        QTest::newRow("two alike: the first wins") << p.html << p.guide << pages::Picture{} << ext(h, 2) << ext(g);
+    }
+    {
+        pages::Page p;
+        const pages::Span h = p.addHtml("<!--s1--><img src = sun.gif width = 40 height = 30 alt = \"Sun\" border = 0>");
+        const pages::Span g = p.addGuide("PICTURE - SUN.GIF (HEIGHT 30, WIDTH 40, KEYWORD S1)");
+        QTest::newRow("tags in lower case") << p.html << p.guide << pages::Picture{} << ext(h, 2) << ext(g);
+    }
+    {
+        // "<CENTER>" in front alone does not make it centred: the closing tag must follow the image.
+        pages::Page p;
+        p.html += "<CENTER>";
+        const pages::Span h = p.addHtml(pages::Picture{}.fragment());
+        p.html += "</CENTER>\r\n";
+        const pages::Span g = p.addGuide(pages::Picture{}.guideLine());
+        QTest::newRow("closing centre tag on the next line")
+            << p.html << p.guide << pages::Picture{} << ext(h, 2) << ext(g);
+    }
+    {
+        pages::Page p;
+        pages::Picture centred;
+        centred.centered = true;
+        pages::Span h;
+        p.add(centred, &h);
+        p.guide = pages::Picture{}.guideLine() + pages::CrLf; // the line of an uncentred picture
+        QTest::newRow("guide line not there") << p.html << p.guide << centred << ext(h, 2) << Extent{};
+    }
+}
+
+void TestPicture::pictureElement()
+{
+    QFETCH(QString, html);
+    QFETCH(QString, guide);
+    QFETCH(pages::Picture, element);
+    const auto found = locatePicture(element.entry(), html, guide);
+    QVERIFY(found);
+    QCOMPARE(found->file, element.file);
+    QCOMPARE(found->keyword, element.keyword);
+    QCOMPARE(found->width, element.width);
+    QCOMPARE(found->height, element.height);
+    QCOMPARE(found->alt, element.alt);
+    QCOMPARE(found->border, element.border);
+    QCOMPARE(found->centered, element.centered);
+    QTEST(found->html, "htmlAt");
+    QTEST(found->guide, "guideAt");
+}
+
+void TestPicture::pictureWorkedExample()
+{
+    pages::Page page;
+    page.add(pages::Picture{});
+    const QString entry = "Picture: sun.gif Keyword: s1";
+    const auto found = locatePicture(entry, page.html, page.guide);
+    QVERIFY(found);
+    QCOMPARE(found->width, QString("40"));
+    QCOMPARE(found->height, QString("30"));
+    QCOMPARE(found->alt, QString("Sun"));
+    QCOMPARE(found->border, QString("0"));
+    QVERIFY(!found->centered);
+    QCOMPARE(found->html, (Extent{107, 76}));
+    QCOMPARE(found->guide, (Extent{0, 51}));
+
+    // Removing it takes its line end along, and leaves the line end of its guide line.
+    QString html = page.html, guide = page.guide;
+    html.remove(found->html.start, found->html.length);
+    guide.remove(found->guide.start, found->guide.length);
+    QCOMPARE(html, pages::head());
+    QCOMPARE(guide, pages::CrLf);
+}
+
+void TestPicture::pictureNotFound_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("entry");
+
+    const auto row = [](const char *name, const pages::Picture &pic) {
+        pages::Page p;
+        p.add(pic);
+        QTest::newRow(name) << p.html << pic.entry();
+    };
+    row("file name one character too long for the windows",
+        {"p23456789012345678901234567.gif", "k123456789", "100", "200", "", "1"});
+    row("caption too long for the windows", {"sun.gif", "s1", "40", "30", QString(40, 'a'), "0"});
+    row("file name holding alt", {"salt.gif", "s1"});
+    row("file name holding height", {"heights.gif", "s1"});
+    row("file name holding border", {"border.gif", "s1"});
+    row("keyword holding alt", {"sun.gif", "ALT"});
+    row("keyword holding height", {"sun.gif", "Height"});
+    row("keyword holding border", {"sun.gif", "noborder"});
+    row("caption holding border", {"sun.gif", "s1", "40", "30", "no border", "0"});
+    row("caption holding the tag end", {"sun.gif", "s1", "40", "30", "a>b", "0"});
+    row("file name holding keyword", {"mykeyword.gif", "s1"});
+
+    const pages::Picture sun;
+    const QString fragment = sun.fragment();
+    QTest::newRow("empty page") << "" << sun.entry();
+    QTest::newRow("no line end behind it") << pages::head() + fragment << sun.entry();
+    QTest::newRow("fragment at the very start, centred") << fragment.chopped(1) + "></CENTER>\r\n" << sun.entry();
+    QTest::newRow("closing centre tag without the opening one") << pages::head() + fragment + "</CENTER>\r\n"
+                                                                << sun.entry();
+    QTest::newRow("no height") << "<!--s1--><IMG SRC = sun.gif WIDTH = 40 ALT = \"Sun\" BORDER = 0>\r\n" << sun.entry();
+    QTest::newRow("no caption") << "<!--s1--><IMG SRC = sun.gif WIDTH = 40 HEIGHT = 30 BORDER = 0>\r\n" << sun.entry();
+    QTest::newRow("no border") << "<!--s1--><IMG SRC = sun.gif WIDTH = 40 HEIGHT = 30 ALT = \"Sun\">\r\n"
+                               << sun.entry();
+    QTest::newRow("no tag end") << "<!--s1--><IMG SRC = sun.gif WIDTH = 40 HEIGHT = 30 ALT = \"Sun\" BORDER = 0"
+                                << sun.entry();
+    QTest::newRow("other keyword") << pages::head() + fragment + "\r\n"
+                                   << "Picture: sun.gif Keyword: s2";
+    QTest::newRow("entry without keyword") << pages::head() + fragment + "\r\n"
+                                           << "Picture: sun.gif";
+}
+
+void TestPicture::pictureNotFound()
+{
+    QFETCH(QString, html);
+    QFETCH(QString, entry);
+    QVERIFY(!locatePicture(entry, html, html));
 }
 
 QTEST_APPLESS_MAIN(TestPicture)

@@ -1,3 +1,4 @@
+#include "ElementPages.h"
 #include "PageDocument.h"
 #include "TextElement.h"
 
@@ -44,6 +45,7 @@ struct Page {
 } // namespace
 
 Q_DECLARE_METATYPE(TextFields)
+Q_DECLARE_METATYPE(qv::pages::Text)
 
 class TestText : public QObject {
     Q_OBJECT
@@ -60,6 +62,15 @@ private Q_SLOTS:
     void replaceKeepsTheGuideWhenItsLineIsGone();
     void replaceRefusesWhatItCannotFind_data();
     void replaceRefusesWhatItCannotFind();
+
+    void textElement_data();
+    void textElement();
+    void textFixedLengths_data();
+    void textFixedLengths();
+    void textFirstOccurrence_data();
+    void textFirstOccurrence();
+    void textNotFound_data();
+    void textNotFound();
 };
 
 void TestText::pieces_data()
@@ -311,6 +322,335 @@ void TestText::replaceRefusesWhatItCannotFind()
     QCOMPARE(page.p.list.entries(), entries);
     QCOMPARE(page.p.html.selStart(), 2);
     QCOMPARE(page.p.html.selLength(), 3);
+}
+
+// Finding a text element again from its entry: ">" + text + "<" first, then its own tags around it.
+
+namespace {
+
+QString repeated(QChar c, int n)
+{
+    return QString(n, c);
+}
+
+pages::Text text(const QString &t, const QString &face = QStringLiteral("Times New Roman"),
+                 const QString &colour = QStringLiteral("Black"), const QString &size = QStringLiteral("4"))
+{
+    pages::Text e;
+    e.text = t;
+    e.face = face;
+    e.colourName = colour;
+    e.size = size;
+    return e;
+}
+
+pages::Text styled(pages::Text e, const QString &flags, const QString &comment = QString())
+{
+    e.bold = flags.contains('b');
+    e.italics = flags.contains('i');
+    e.underline = flags.contains('u');
+    e.centered = flags.contains('c');
+    e.flashing = flags.contains('f');
+    e.hasComment = flags.contains('n');
+    e.comment = comment;
+    return e;
+}
+
+void compareText(const TextElement &found, const pages::Text &e)
+{
+    QCOMPARE(found.text, e.text);
+    QCOMPARE(found.face, e.face);
+    QCOMPARE(found.colourHtml, e.colourHtml());
+    QCOMPARE(found.colourName, colourNameOfHtml(e.colourHtml()));
+    QCOMPARE(found.size, e.size);
+    QCOMPARE(found.bold, e.bold);
+    QCOMPARE(found.italics, e.italics);
+    QCOMPARE(found.underline, e.underline);
+    QCOMPARE(found.centered, e.centered);
+    QCOMPARE(found.flashing, e.flashing);
+    QCOMPARE(found.hasComment, e.hasComment);
+    QCOMPARE(found.comment, e.comment);
+}
+
+} // namespace
+
+void TestText::textElement_data()
+{
+    QTest::addColumn<pages::Text>("element");
+    const QString arial = QStringLiteral("Arial");
+    QTest::newRow("defaults") << text("Hello");
+    QTest::newRow("every style and a comment") << styled(text("Hi", arial, "Red", "5"), "biucfn", "note");
+    QTest::newRow("two lines") << text("a\r\nb", "Courier", "Turquoise", "2");
+    QTest::newRow("bold") << styled(text("Hello", arial, "Dark Blue", "5"), "b");
+    QTest::newRow("italics") << styled(text("Hello", arial, "Pink", "1"), "i");
+    QTest::newRow("underline") << styled(text("Hello", arial, "Grey", "7"), "u");
+    QTest::newRow("centered") << styled(text("Hello"), "c");
+    QTest::newRow("flashing") << styled(text("Hello"), "f");
+    QTest::newRow("centered and flashing") << styled(text("Hello"), "cf");
+    QTest::newRow("italics and underline") << styled(text("Hello"), "iu");
+    QTest::newRow("comment only") << styled(text("Hello"), "n", "hidden remark");
+    QTest::newRow("empty comment") << styled(text("Hello"), "n");
+    QTest::newRow("comment starting with an arrow") << styled(text("Hello"), "bn", "->x");
+    QTest::newRow("comment holding a comment end") << styled(text("Hello"), "n", "a-->b");
+    QTest::newRow("text holding tags") << styled(text("x <B>y</B> z > 0"), "b");
+    QTest::newRow("text holding a font tag") << text("<PRE><FONT FACE=Arial COLOR=#000000 SIZE=4>");
+    QTest::newRow("face of 41 characters") << styled(text("Hello", repeated('F', 41)), "bicf");
+    QTest::newRow("face of 42 characters") << styled(text("Hello", repeated('F', 42)), "bicf");
+    QTest::newRow("face of 90 characters") << styled(text("Hello", repeated('F', 90)), "biucfn", "c");
+    QTest::newRow("empty face") << text("Hello", "");
+    QTest::newRow("face holding attribute names") << text("Hello", "My FACE= COLOR= SIZE= Font");
+    QTest::newRow("colour not in the table") << styled(text("Hello", arial, "Mauve"), "bu");
+    QTest::newRow("colour name in lower case") << text("Hello", arial, "black");
+    QTest::newRow("no colour chosen") << text("Hello", arial, "");
+    QTest::newRow("size +2") << styled(text("Hello", arial, "Red", "+2"), "ic");
+    QTest::newRow("size of three characters") << text("Hello", arial, "Red", "100");
+    QTest::newRow("empty size") << text("Hello", arial, "Red", "");
+    QTest::newRow("every value typed by hand")
+        << styled(text("Hello", repeated('x', 50), "Light Mauve", "+3"), "biucfn", "remark");
+}
+
+void TestText::textElement()
+{
+    QFETCH(pages::Text, element);
+
+    // Elements of other kinds around it, and an empty line where it will be removed.
+    pages::Page page, removed;
+    for (pages::Page *p : {&page, &removed}) {
+        p->add(pages::Picture{});
+        p->add(text("Before", "Arial"));
+    }
+    pages::Span at, guideAt;
+    page.add(element, &at, &guideAt);
+    removed.addHtml(QString());
+    removed.addGuide(QString());
+    for (pages::Page *p : {&page, &removed}) {
+        p->add(pages::Link{});
+        p->add(styled(text("After"), "biucf"));
+    }
+
+    const auto found = locateText(element.entry(), page.html, page.guide);
+    QVERIFY(found);
+    compareText(*found, element);
+    QCOMPARE(found->html, (Extent{at.start, at.length}));
+    QCOMPARE(found->guide, (Extent{guideAt.start, guideAt.length}));
+    QCOMPARE(found->guideColourName, element.colourName);
+
+    // Taking the extents out leaves every other element as it was.
+    QString html = page.html, guide = page.guide;
+    html.remove(found->html.start, found->html.length);
+    guide.remove(found->guide.start, found->guide.length);
+    QCOMPARE(html, removed.html);
+    QCOMPARE(guide, removed.guide);
+}
+
+void TestText::textFixedLengths_data()
+{
+    // Elements of the usual form measure to the lengths of their fixed parts. The head of a new
+    // page with the default colours is 107 characters long.
+    QTest::addColumn<pages::Text>("element");
+    QTest::addColumn<int>("htmlStart");
+    QTest::addColumn<int>("htmlLength");
+    QTest::addColumn<int>("guideLength");
+    QTest::newRow("Hello with the defaults") << text("Hello") << 107 << 71 << 35;
+    QTest::newRow("Hi with everything ticked")
+        << styled(text("Hi", "Arial", "Red", "5"), "biucfn", "note") << 107 << 122 << 60;
+    QTest::newRow("bold Hello in Dark Blue")
+        << styled(text("Hello", "Arial", "Dark Blue", "5"), "b") << 107 << 68 << 36;
+}
+
+void TestText::textFixedLengths()
+{
+    QFETCH(pages::Text, element);
+    QFETCH(int, htmlStart);
+    QFETCH(int, htmlLength);
+    QFETCH(int, guideLength);
+    pages::Page page;
+    page.add(element);
+    const auto found = locateText(element.entry(), page.html, page.guide);
+    QVERIFY(found);
+    QCOMPARE(found->html, (Extent{htmlStart, htmlLength}));
+    QCOMPARE(found->guide, (Extent{0, guideLength}));
+    QCOMPARE(page.html.mid(htmlStart + htmlLength), pages::CrLf);
+}
+
+void TestText::textFirstOccurrence_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("guide");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<Extent>("htmlAt");
+    QTest::addColumn<Extent>("guideAt");
+
+    const auto ext = [](pages::Span s) { return Extent{s.start, s.length}; };
+    pages::Span h, g;
+    {
+        // The marker is first found in the title, where no element stands: nothing is found.
+        pages::Page p;
+        p.html = pages::head("Hello");
+        p.add(text("Hello"));
+        QTest::newRow("text equal to the title")
+            << p.html << p.guide << "Text: Hello" << false << "" << Extent{} << Extent{};
+    }
+    {
+        pages::Page p;
+        pages::Link link;
+        link.caption = pages::textCaption("Times New Roman", "4", "Hello");
+        p.add(link);
+        p.add(text("Hello"));
+        QTest::newRow("text equal to an earlier link caption")
+            << p.html << p.guide << "Text: Hello" << false << "" << Extent{} << Extent{};
+    }
+    {
+        pages::Page p;
+        p.add(text("Hello", "Arial"), &h, &g);
+        p.add(text("Hello", "Courier"));
+        QTest::newRow("two texts alike: the first wins")
+            << p.html << p.guide << "Text: Hello" << true << "Arial" << ext(h) << ext(g);
+    }
+    {
+        pages::Page p;
+        p.add(styled(text("Hello"), "b"), &h, &g);
+        p.add(text("hello"));
+        QTest::newRow("letter case does not tell them apart")
+            << p.html << p.guide << "Text: hello" << true << "Times New Roman" << ext(h) << ext(g);
+    }
+    {
+        // The guide line is the element's own, not the first place its text shows in the guide.
+        pages::Page p;
+        pages::Picture pic;
+        pic.file = "Hello.gif";
+        p.add(pic);
+        p.add(text("Hello world"));
+        p.add(pages::Link{"hello", false, "hello"});
+        p.add(text("Hello"), &h, &g);
+        QTest::newRow("text also inside earlier guide lines")
+            << p.html << p.guide << "Text: Hello" << true << "Times New Roman" << ext(h) << ext(g);
+    }
+    {
+        pages::Page p;
+        p.guide = "Hello (4) (Mauve) (Courier)\r\n";
+        p.add(text("Hello", "Arial", "Mauve"));
+        p.add(text("Hello", "Arial", "Lilac"));
+        QTest::newRow("typed colour name: the first line that fits")
+            << p.html << p.guide << "Text: Hello" << true << "Arial" << Extent{107, 54} << Extent{29, 25};
+    }
+    {
+        // Many starts of the line on one guide line, none of them ended by the face: the line
+        // that fits is still found behind them.
+        pages::Page p;
+        p.guide = QString("Hello (4) (").repeated(50) + "\r\n";
+        p.add(text("Hello", "Arial", "Mauve"), &h, &g);
+        QTest::newRow("typed colour name behind near-misses")
+            << p.html << p.guide << "Text: Hello" << true << "Arial" << ext(h) << ext(g);
+    }
+    {
+        pages::Page p;
+        p.add(text("Hello"), &h);
+        p.guide = "Hello (4) (Black) (Arial)\r\n";
+        QTest::newRow("guide line not there")
+            << p.html << p.guide << "Text: Hello" << true << "Times New Roman" << ext(h) << Extent{};
+    }
+    {
+        // Typed in lower case by hand: still a text element, its colour named in the guide.
+        pages::Page p;
+        const QString fragment = "<b><pre><font face=Arial color=#ff0000 size=3>Hello</font></pre></b>";
+        h = p.addHtml(fragment);
+        g = p.addGuide("Hello (Bold) (3) (Red) (Arial)");
+        QTest::newRow("tags in lower case")
+            << p.html << p.guide << "Text: Hello" << true << "Arial" << ext(h) << ext(g);
+    }
+    {
+        // Inserted at a caret standing inside another element's opening tags.
+        pages::Page p;
+        const QString first = styled(text("First"), "bc").fragment();
+        const QString second = text("Second").fragment();
+        const int caret = int(p.html.size()) + 11; // behind "<CENTER><B>"
+        p.html += first + pages::CrLf;
+        p.html.insert(caret, second + pages::CrLf);
+        p.addGuide(styled(text("First"), "bc").guideLine());
+        g = p.addGuide(text("Second").guideLine());
+        QTest::newRow("inserted inside another element's tags")
+            << p.html << p.guide << "Text: Second" << true << "Times New Roman" << Extent{caret, int(second.size())}
+            << ext(g);
+    }
+    {
+        // An empty text is looked for as "><", which every text fragment holds first in "<PRE><FONT".
+        pages::Page p;
+        p.add(text(""));
+        QTest::newRow("empty text") << p.html << p.guide << "Text: " << false << "" << Extent{} << Extent{};
+    }
+    {
+        // The first ">" + text + "<" stands inside another element's comment.
+        pages::Page p;
+        p.add(styled(text("Hi", "Arial", "Black", "+2"), "n", "x>"));
+        p.add(text("-->"));
+        QTest::newRow("text found inside a comment")
+            << p.html << p.guide << "Text: -->" << false << "" << Extent{} << Extent{};
+    }
+}
+
+void TestText::textFirstOccurrence()
+{
+    QFETCH(QString, html);
+    QFETCH(QString, guide);
+    QFETCH(QString, entry);
+    QFETCH(bool, found);
+    const auto e = locateText(entry, html, guide);
+    QCOMPARE(e.has_value(), found);
+    if (found) {
+        QTEST(e->face, "face");
+        QTEST(e->html, "htmlAt");
+        QTEST(e->guide, "guideAt");
+    }
+}
+
+void TestText::textNotFound_data()
+{
+    // A marker whose element cannot be read counts as not found; nothing is read outside the text.
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("entry");
+    const QString tag = "<PRE><FONT FACE=Arial COLOR=#000000 SIZE=4>";
+    QTest::newRow("empty page") << ""
+                                << "Text: Hello";
+    QTest::newRow("text not on the page") << tag + "Hi</FONT></PRE>\r\n"
+                                          << "Text: Hello";
+    QTest::newRow("marker at the very start") << ">Hello</FONT></PRE>"
+                                              << "Text: Hello";
+    QTest::newRow("marker alone") << ">Hello<"
+                                  << "Text: Hello";
+    QTest::newRow("page ends after the marker") << tag + "Hello<"
+                                                << "Text: Hello";
+    QTest::newRow("closing tags cut short") << tag + "Hello</FONT></PR"
+                                            << "Text: Hello";
+    QTest::newRow("no closing tags") << tag + "Hello</FONT>\r\n"
+                                     << "Text: Hello";
+    QTest::newRow("no face") << "<PRE><FONT COLOR=#000000 SIZE=4>Hello</FONT></PRE>"
+                             << "Text: Hello";
+    QTest::newRow("no colour") << "<PRE><FONT FACE=Arial SIZE=4>Hello</FONT></PRE>"
+                               << "Text: Hello";
+    QTest::newRow("no size") << "<PRE><FONT FACE=Arial COLOR=#000000>Hello</FONT></PRE>"
+                             << "Text: Hello";
+    QTest::newRow("size before colour") << "<PRE><FONT FACE=Arial SIZE=4 COLOR=#000000>Hello</FONT></PRE>"
+                                        << "Text: Hello";
+    QTest::newRow("font tag of another line") << tag + "\r\n<P>Hello</P>\r\n"
+                                              << "Text: Hello";
+    QTest::newRow("comment never closed") << tag + "Hello<!--note"
+                                          << "Text: Hello";
+    QTest::newRow("comment without the closing tags") << tag + "Hello<!--note--></FONT>"
+                                                      << "Text: Hello";
+    QTest::newRow("comment over two lines") << tag + "Hello<!--a\r\nb--></FONT></PRE>"
+                                            << "Text: Hello";
+    QTest::newRow("empty entry") << "<B><I>"
+                                 << "";
+}
+
+void TestText::textNotFound()
+{
+    QFETCH(QString, html);
+    QFETCH(QString, entry);
+    QVERIFY(!locateText(entry, html, html));
 }
 
 QTEST_APPLESS_MAIN(TestText)

@@ -1,5 +1,4 @@
 #include "ElementEdit.h"
-#include "ElementLookup.h"
 #include "LinkElement.h"
 #include "PageFiles.h"
 #include "PageHeadEdit.h"

@@ -4,9 +4,11 @@
 // every element went: fixtures for the lookups' tests and benchmarks.
 
 #include "ColourTable.h"
+#include "ElementSearch.h"
 
 #include <QString>
 #include <QStringList>
+#include <QTest>
 
 namespace qv::pages {
 
@@ -199,3 +201,13 @@ struct Page {
 };
 
 } // namespace qv::pages
+
+// Extents in test data, and in the message of a comparison that fails.
+Q_DECLARE_METATYPE(qv::Extent)
+
+namespace qv {
+inline char *toString(const Extent &e)
+{
+    return QTest::toString(QStringLiteral("(%1, %2)").arg(e.start).arg(e.length));
+}
+} // namespace qv

@@ -1,13 +1,15 @@
 #include "AdvancedTextDialog.h"
 #include "ColourTable.h"
 #include "ControlColours.h"
-#include "ElementLookup.h"
 #include "LinkDialog.h"
+#include "LinkElement.h"
+#include "ListEntry.h"
 #include "MainWindow.h"
 #include "PictureBox.h"
 #include "PictureDialog.h"
 #include "SortedCombo.h"
 #include "TextDialog.h"
+#include "TextElement.h"
 #include "UiFixture.h"
 
 #include <QCheckBox>

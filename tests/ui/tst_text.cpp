@@ -1,9 +1,9 @@
 #include "AdvancedTextDialog.h"
 #include "ColourTable.h"
 #include "ControlColours.h"
-#include "ElementLookup.h"
 #include "MainWindow.h"
 #include "TextDialog.h"
+#include "TextElement.h"
 #include "Twips.h"
 #include "UiFixture.h"
 

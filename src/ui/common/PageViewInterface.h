@@ -4,7 +4,7 @@
 // every change. It lives in a plugin (see PageViewLoader) so that the program starts and runs
 // without the engine until the view is first opened.
 
-#include "ElementLookup.h"
+#include "ElementSearch.h"
 
 #include <QList>
 #include <QString>

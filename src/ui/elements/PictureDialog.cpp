@@ -2,8 +2,8 @@
 
 #include "ControlColours.h"
 #include "Controls.h"
-#include "ElementLookup.h"
 #include "FileListBox.h"
+#include "ListEntry.h"
 #include "PageHost.h"
 #include "PictureBox.h"
 #include "Twips.h"

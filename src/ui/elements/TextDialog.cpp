@@ -4,11 +4,11 @@
 #include "ColourTable.h"
 #include "ControlColours.h"
 #include "Controls.h"
-#include "ElementLookup.h"
 #include "FontCombo.h"
 #include "PageHost.h"
 #include "SortedCombo.h"
 #include "TextBoxStore.h"
+#include "TextElement.h"
 #include "Twips.h"
 #include "WindowRegistry.h"
 

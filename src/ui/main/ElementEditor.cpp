@@ -1,7 +1,7 @@
 #include "ElementEditor.h"
 
-#include "ElementLookup.h"
 #include "LinkDialog.h"
+#include "ListEntry.h"
 #include "PictureDialog.h"
 #include "TextDialog.h"
 #include "WindowRegistry.h"
