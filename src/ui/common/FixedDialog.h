@@ -23,7 +23,7 @@ protected:
         Frame frame = Frame::TitleOnly;
         Look look = Look::Grey;
         // In twips; left empty by a dialog that sets its size as it lays itself out (setSizeTw).
-        QSize size;
+        QSize size = {};
     };
 
     explicit FixedDialog(const Window &window);

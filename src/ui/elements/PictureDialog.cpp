@@ -1,6 +1,5 @@
 #include "PictureDialog.h"
 
-#include "ControlColours.h"
 #include "Controls.h"
 #include "ElementLookup.h"
 #include "FileListBox.h"

@@ -71,14 +71,10 @@ bool isLongHtmlName(const QFileInfo &file)
 } // namespace
 
 BrowserDialog::BrowserDialog(WindowRegistry &registry, PageHost &host)
-    : QDialog(nullptr), m_registry(registry), m_host(host), m_preview(registry.services())
+    : FixedDialog({.name = Names::Window, .title = QStringLiteral("Select Web Browser"), .size = {8925, 5565}}),
+      m_registry(registry), m_host(host), m_preview(registry.services())
 {
-    setObjectName(QLatin1String(Names::Window));
-    setWindowTitle(QStringLiteral("Select Web Browser"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowIcon(programIcon());
-    setFixedSize(tw(8925), tw(5565));
-    paintDialogGrey(this);
 
     const QString here = QDir::currentPath();
 
