@@ -186,7 +186,7 @@ public:
 
 PageViewWindow::PageViewWindow() : m_access(std::make_unique<ViewAccess>())
 {
-    setObjectName(QStringLiteral("pageview"));
+    setObjectName(QLatin1String(Names::Window));
     setWindowTitle(QStringLiteral("Page"));
     setWindowFlag(Qt::Window);
     // The view comes up beside the page being edited and leaves the typing where it is.
@@ -236,14 +236,14 @@ PageViewWindow::PageViewWindow() : m_access(std::make_unique<ViewAccess>())
     m_page->setWebChannel(m_channel, QWebEngineScript::ApplicationWorld);
 
     m_view = new QWebEngineView;
-    m_view->setObjectName(QStringLiteral("Web1"));
+    m_view->setObjectName(QLatin1String(Names::View));
     m_view->setPage(m_page);
     m_view->setContextMenuPolicy(Qt::NoContextMenu); // its entries go back, reload or save
     m_view->setAcceptDrops(false);
     m_view->setAccessibleName(QStringLiteral("Page"));
 
     m_status = new QStatusBar;
-    m_status->setObjectName(QStringLiteral("Status1"));
+    m_status->setObjectName(QLatin1String(Names::Status));
     m_status->setSizeGripEnabled(true);
 
     auto *layout = new QVBoxLayout(this);

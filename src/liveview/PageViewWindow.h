@@ -28,6 +28,14 @@ class ViewPage;
 class PageViewWindow : public QWidget {
     Q_OBJECT
 public:
+    // The object names of this window and its controls: the stable names by which tests, tools and screen
+    // readers find them. Nothing else spells them.
+    struct Names {
+        static constexpr char Window[] = "pageview";
+        static constexpr char View[] = "Web1";      // the page as the engine draws it
+        static constexpr char Status[] = "Status1"; // link targets, and why a page could not be drawn
+    };
+
     PageViewWindow();
     ~PageViewWindow() override;
 

@@ -1,4 +1,5 @@
 #include "AddChoiceDialog.h"
+#include "ButtonKeys.h"
 #include "CheckBoxFieldDialog.h"
 #include "DropDownFieldDialog.h"
 #include "MailFormDialog.h"
@@ -382,6 +383,14 @@ void TestFields::helpTopics()
     QCOMPARE(rig.f.services.helps.size(), 1);
     QCOMPARE(rig.f.services.helps[0].book, QString("quorvinhelp.HLP"));
     QTEST(rig.f.services.helps[0].keyword, "topic");
+    QVERIFY(d->isVisible());
+    // F1 presses the same button, found by its name: in "pro_drop", "Command3" is Add.
+    QCOMPARE(helpButtonOf(d), control<QAbstractButton>(d, button.constData()));
+    d->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(d));
+    QTest::keyClick(d, Qt::Key_F1);
+    QCOMPARE(rig.f.services.helps.size(), 2);
+    QTEST(rig.f.services.helps[1].keyword, "topic");
     QVERIFY(d->isVisible());
 }
 

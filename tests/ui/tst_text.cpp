@@ -18,6 +18,12 @@ using namespace qv;
 
 namespace {
 
+// The hidden label that says why the dialog is open.
+QLabel *modeLabel(TextDialog *d)
+{
+    return control<QLabel>(d, "Label1");
+}
+
 const QString Head = "<HEAD>\r\n<TITLE>My Page</TITLE>\r\n</HEAD>\r\n\r\n"
                      "<BODY TEXT=#000000 BGCOLOR=#FFFFFF LINK=#008000 VLINK=#FF0000>\r\n";
 
@@ -155,13 +161,13 @@ void TestText::textButtonResetsEverything()
         t.tick(d, box);
     t.tick(t.options(), "Check1");
     t.comment("note");
-    d->setMode("mail");
+    d->setMode(DialogMode::Mail);
     click(d, "Command2");
 
     t.pressText();
     QVERIFY(d->isVisible());
     QVERIFY(d->isModal());
-    QCOMPARE(d->mode(), QString());
+    QCOMPARE(modeLabel(d)->text(), QString());
     QVERIFY(control<QPlainTextEdit>(d, "Text1")->toPlainText().isEmpty());
     QCOMPARE(control<QComboBox>(d, "Combo1")->currentText(), QString("Times New Roman"));
     QCOMPARE(control<QComboBox>(d, "Combo3")->currentText(), QString("4"));
@@ -306,7 +312,7 @@ void TestText::okWritesTheElement()
     QCOMPARE(t.page().html().selStart(), t.page().html().length());
     QCOMPARE(t.page().guide().selStart(), t.page().guide().length());
     QVERIFY(!d->isVisible());
-    QCOMPARE(d->mode(), QString());
+    QCOMPARE(modeLabel(d)->text(), QString());
     QVERIFY(t.f.services.messages.isEmpty());
 }
 
@@ -319,7 +325,7 @@ void TestText::okWritesAtTheHtmlCaret()
     t.page().html().setSelection(caret, 0);
     t.page().guide().setSelection(0, 0);
     TextDialog *d = t.pressText();
-    d->setMode("norm"); // any word but "mail" and "edit" inserts
+    modeLabel(d)->setText("norm"); // any word but "mail" and "edit" inserts
     t.type("mid");
     click(d, "Command1");
     const QString fragment = "<PRE><FONT FACE=\"Times New Roman\" COLOR=#000000 SIZE=4>mid</FONT></PRE>\r\n";
@@ -341,7 +347,7 @@ void TestText::cancelWritesNothingAndKeepsTheFields()
     QVERIFY(t.page().guideText().isEmpty());
     QCOMPARE(t.page().list().count(), 0);
     QVERIFY(!d->isVisible());
-    QCOMPARE(d->mode(), QString());
+    QCOMPARE(modeLabel(d)->text(), QString());
     // Hidden, not destroyed: the fields hold what they held.
     QCOMPARE(t.f.registry.existing<TextDialog>(), d);
     QCOMPARE(control<QPlainTextEdit>(d, "Text1")->toPlainText(), QString("kept"));
@@ -354,10 +360,10 @@ void TestText::keyboardOkAndCancel()
     TextFixture t;
     TextDialog *d = t.pressText();
     t.type("typed");
-    d->setMode("edit");
+    d->setMode(DialogMode::Edit);
     QTest::keyClick(d, Qt::Key_Escape);
     QVERIFY(!d->isVisible());
-    QCOMPARE(d->mode(), QString());
+    QCOMPARE(modeLabel(d)->text(), QString());
     QCOMPARE(t.page().htmlText(), Head);
 
     t.pressText();
@@ -513,8 +519,8 @@ void TestText::advancedOptionsSurviveItsCancel()
     QVERIFY(!a->isVisible());
     t.type("Hi");
     click(d, "Command1");
-    QVERIFY(t.page().htmlText().endsWith(
-        "<BLINK><PRE><FONT FACE=\"Times New Roman\" COLOR=#000000 SIZE=4>Hi<!--hidden note--></FONT></PRE></BLINK>\r\n"));
+    QVERIFY(t.page().htmlText().endsWith("<BLINK><PRE><FONT FACE=\"Times New Roman\" COLOR=#000000 SIZE=4>Hi<!--hidden "
+                                         "note--></FONT></PRE></BLINK>\r\n"));
     QVERIFY(t.page().guideText().endsWith("Hi (4) (Black) (Times New Roman)\r\n"));
     // The options stay for the next Ok until TEXT clears them.
     QVERIFY(control<QCheckBox>(a, "Check1")->isChecked());
@@ -545,7 +551,7 @@ void TestText::editRoundTrip()
     QVERIFY(found);
     control<QPlainTextEdit>(d, "Text1")->setPlainText(found->text);
     d->fillFromElement(*found);
-    d->setMode("edit");
+    d->setMode(DialogMode::Edit);
     t.f.registry.showModal(d);
     QCOMPARE(control<QComboBox>(d, "Combo2")->currentText(), QString("Black"));
     QCOMPARE(control<QComboBox>(d, "Combo3")->currentText(), QString("4"));
@@ -561,7 +567,7 @@ void TestText::editRoundTrip()
     QCOMPARE(t.page().list().entries(), QStringList({"Text: Hello world", "-- Line Break --", "Text: After"}));
     QCOMPARE(t.page().html().selStart(), t.page().html().length());
     QVERIFY(!d->isVisible());
-    QCOMPARE(d->mode(), QString());
+    QCOMPARE(modeLabel(d)->text(), QString());
 
     // And back: the element read again carries what the dialog wrote.
     control<QListWidget>(t.w, "List1")->setCurrentRow(0);
@@ -634,7 +640,7 @@ void TestText::editUnchangedKeepsThePage()
     QVERIFY(found);
     control<QPlainTextEdit>(d, "Text1")->setPlainText(found->text);
     d->fillFromElement(*found);
-    d->setMode("edit");
+    d->setMode(DialogMode::Edit);
     t.f.registry.showModal(d);
     QCOMPARE(control<QComboBox>(d, "Combo1")->currentText(), face);
     QCOMPARE(control<QComboBox>(d, "Combo2")->currentText(), colour);
@@ -665,7 +671,7 @@ void TestText::editThatCannotFindItsElement()
     control<QListWidget>(t.w, "List1")->setCurrentRow(0);
     d->prepareNew();
     control<QPlainTextEdit>(d, "Text1")->setPlainText("Hello");
-    d->setMode("edit");
+    d->setMode(DialogMode::Edit);
     t.f.registry.showModal(d);
     t.type("Changed");
     click(d, "Command1");
@@ -679,11 +685,11 @@ void TestText::editThatCannotFindItsElement()
     QCOMPARE(t.page().html().selStart(), 3);
     // The dialog stays open in its mode with what the user typed; Cancel leaves.
     QVERIFY(d->isVisible());
-    QCOMPARE(d->mode(), QString("edit"));
+    QCOMPARE(modeLabel(d)->text(), QString("edit"));
     QCOMPARE(control<QPlainTextEdit>(d, "Text1")->toPlainText(), QString("Changed"));
     click(d, "Command2");
     QVERIFY(!d->isVisible());
-    QCOMPARE(d->mode(), QString());
+    QCOMPARE(modeLabel(d)->text(), QString());
 }
 
 void TestText::mailModeWritesIntoTheBuilder()
@@ -698,7 +704,7 @@ void TestText::mailModeWritesIntoTheBuilder()
     TextDialog *d = t.d = t.f.registry.get<TextDialog>();
     // Cancel writes nowhere.
     d->setMailTargets(&html, &guide);
-    d->setMode("mail");
+    d->setMode(DialogMode::Mail);
     t.f.registry.showModal(d);
     t.type("Dropped");
     click(d, "Command2");
@@ -707,7 +713,7 @@ void TestText::mailModeWritesIntoTheBuilder()
     QCOMPARE(t.page().htmlText(), Head + "<BR>\r\n");
 
     d->setMailTargets(&html, &guide);
-    d->setMode("mail");
+    d->setMode(DialogMode::Mail);
     t.f.registry.showModal(d);
     t.type("Your name");
     t.choose("Combo1", "Arial");
@@ -725,7 +731,7 @@ void TestText::mailModeWritesIntoTheBuilder()
     QCOMPARE(t.page().list().entries(), QStringList({"-- Line Break --"}));
     QCOMPARE(t.page().html().selStart(), t.page().html().length());
     QVERIFY(!d->isVisible());
-    QCOMPARE(d->mode(), QString());
+    QCOMPARE(modeLabel(d)->text(), QString());
 }
 
 void TestText::mailModeKeepsTheLastValues()
@@ -740,7 +746,7 @@ void TestText::mailModeKeepsTheLastValues()
 
     // The builder opens the dialog without preparing it: the last values are there.
     d->setMailTargets(&html, &guide);
-    d->setMode("mail");
+    d->setMode(DialogMode::Mail);
     t.f.registry.showModal(d);
     QCOMPARE(control<QPlainTextEdit>(d, "Text1")->toPlainText(), QString("first"));
     QCOMPARE(control<QComboBox>(d, "Combo2")->currentText(), QString("Purple"));

@@ -4,12 +4,15 @@
 
 #include <QAbstractButton>
 #include <QShortcut>
+#include <QVariant>
 
 namespace qv {
 
 namespace {
 
 const QKeySequence HelpKey(Qt::Key_F1);
+// The window's property that holds the object name of its Help button.
+constexpr char HelpButtonProperty[] = "helpButton";
 
 // The button's caption as a tooltip shows it: no mnemonic, no trailing dots.
 QString plainCaption(const QAbstractButton *button)
@@ -40,13 +43,15 @@ QShortcut *addButtonKey(QAbstractButton *button, const QKeySequence &keys, std::
     return shortcut;
 }
 
+void setHelpButtonName(QWidget *window, const char *objectName)
+{
+    window->setProperty(HelpButtonProperty, QString::fromLatin1(objectName));
+}
+
 QAbstractButton *helpButtonOf(QWidget *window)
 {
-    const auto buttons = window->findChildren<QAbstractButton *>();
-    for (QAbstractButton *b : buttons)
-        if (QString(b->text()).remove(QLatin1Char('&')) == QLatin1String("Help"))
-            return b;
-    return nullptr;
+    const QString name = window->property(HelpButtonProperty).toString();
+    return name.isEmpty() ? nullptr : window->findChild<QAbstractButton *>(name);
 }
 
 void addHelpKey(QWidget *window, DesktopServices &services)

@@ -19,7 +19,10 @@ QShortcut *addButtonKey(QAbstractButton *button, const QKeySequence &keys, std::
 // A window that has an F1 of its own keeps it.
 void addHelpKey(QWidget *window, DesktopServices &services);
 
-// The Help button of a window: the button captioned "Help", or null.
+// Makes the button of this object name the Help button of the window, which F1 presses. The window
+// registry does this for every window whose Names table declares a HelpButton.
+void setHelpButtonName(QWidget *window, const char *objectName);
+// The Help button of a window, found by the object name given above; null when it has none.
 QAbstractButton *helpButtonOf(QWidget *window);
 
 } // namespace qv

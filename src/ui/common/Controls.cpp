@@ -69,6 +69,17 @@ QLineEdit *makeLineEdit(QWidget *parent, const char *name, const QString &access
     return t;
 }
 
+CaptionedBox makeCaptionedBox(QWidget *parent, const CaptionedBoxPlace &place)
+{
+    const QString accessible = QString::fromUtf8(place.accessible);
+    auto *caption = named(new QLabel(QString::fromUtf8(place.caption), parent), place.captionName, accessible);
+    placeTw(caption, place.captionPlace);
+    auto *box = named(new QLineEdit(parent), place.boxName, accessible);
+    placeTw(box, place.boxPlace);
+    caption->setBuddy(box);
+    return {caption, box};
+}
+
 void acceptDigitsOnly(QLineEdit *box, bool orPercent)
 {
     // Only the plain digits: a digit class or an integer validator in the desktop's language

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRect>
 #include <QString>
 
 class QListWidget;
@@ -38,5 +39,22 @@ void enterActsAsDoubleClick(QListWidget *list);
 
 QLineEdit *makeLineEdit(QWidget *parent, const char *name, const QString &accessible, int left, int top, int width,
                         int height = 315);
+
+// A text box with the caption that names it, as a row of a dialog's table: their object names, the caption,
+// the name both give a screen reader, and their places in twips.
+struct CaptionedBoxPlace {
+    const char *captionName;
+    const char *caption;
+    const char *boxName;
+    const char *accessible;
+    QRect captionPlace;
+    QRect boxPlace;
+};
+struct CaptionedBox {
+    QLabel *caption;
+    QLineEdit *box;
+};
+// Makes the caption, then its box; the caption's letter for Alt takes the focus to the box.
+CaptionedBox makeCaptionedBox(QWidget *parent, const CaptionedBoxPlace &place);
 
 } // namespace qv

@@ -19,6 +19,10 @@ inline void placeTw(QWidget *w, int left, int top, int width, int height)
 {
     w->setGeometry(tw(left), tw(top), tw(width), tw(height));
 }
+inline void placeTw(QWidget *w, const QRect &twips)
+{
+    placeTw(w, twips.x(), twips.y(), twips.width(), twips.height());
+}
 inline void moveTw(QWidget *w, int left, int top)
 {
     w->move(tw(left), tw(top));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ButtonKeys.h"
 #include "DesktopServices.h"
 
 #include <QDialog>
@@ -43,6 +44,8 @@ public:
         else
             qFatal("no factory for the window %s", typeid(W).name());
         m_windows.insert(std::type_index(typeid(W)), w);
+        if constexpr (requires { W::Names::HelpButton; })
+            setHelpButtonName(w, W::Names::HelpButton);
         if (onWindowMade)
             onWindowMade(w);
         return w;

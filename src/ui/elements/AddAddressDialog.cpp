@@ -1,6 +1,5 @@
 #include "AddAddressDialog.h"
 
-#include "ControlColours.h"
 #include "Twips.h"
 #include "WindowRegistry.h"
 
@@ -9,17 +8,10 @@
 
 namespace qv {
 
-AddAddressDialog::AddAddressDialog(WindowRegistry &registry) : QDialog(nullptr), m_registry(registry)
+AddAddressDialog::AddAddressDialog(WindowRegistry &registry)
+    : FixedDialog({.name = Names::Window, .title = QStringLiteral("Add"), .frame = Frame::Tool, .size = {4560, 1140}}),
+      m_registry(registry)
 {
-    setObjectName(QLatin1String(Names::Window));
-    setWindowTitle(QStringLiteral("Add"));
-    // A small tool window: no control box, no place in the task bar.
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, DialogGrey);
-    setPalette(pal);
-    setFixedSize(tw(4560), tw(1140));
 
     m_addressBox = new QLineEdit(this);
     m_addressBox->setObjectName(QLatin1String(Names::AddressBox));

@@ -2,7 +2,6 @@
 
 #include "AddAddressDialog.h"
 #include "AddressBook.h"
-#include "ControlColours.h"
 #include "PageHost.h"
 #include "TextBoxStore.h"
 #include "Twips.h"
@@ -31,16 +30,9 @@ QPushButton *button(QWidget *parent, const char *name, const QString &caption, i
 } // namespace
 
 AddressBookDialog::AddressBookDialog(WindowRegistry &registry, PageHost &host)
-    : QDialog(nullptr), m_registry(registry), m_host(host)
+    : FixedDialog({.name = Names::Window, .title = QStringLiteral("Address Book"), .size = {5400, 3480}}),
+      m_registry(registry), m_host(host)
 {
-    setObjectName(QLatin1String(Names::Window));
-    setWindowTitle(QStringLiteral("Address Book"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, DialogGrey);
-    setPalette(pal);
-    setFixedSize(tw(5400), tw(3480));
 
     m_addressList = new QListWidget(this);
     m_addressList->setObjectName(QLatin1String(Names::AddressList));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "FixedDialog.h"
 
 class QLabel;
 class QListWidget;
@@ -14,7 +14,7 @@ class PageHost;
 
 // "Address Book": link targets kept in two files of the start directory. Its Ok hands
 // the chosen address to the link dialog that opened it.
-class AddressBookDialog : public QDialog {
+class AddressBookDialog : public FixedDialog {
     Q_OBJECT
 public:
     // The object names of this window and its controls: the stable names by which tests, tools and

@@ -10,17 +10,13 @@
 
 namespace qv {
 
-AdvancedTextDialog::AdvancedTextDialog(WindowRegistry &registry) : QDialog(nullptr), m_registry(registry)
+AdvancedTextDialog::AdvancedTextDialog(WindowRegistry &registry)
+    : FixedDialog({.name = Names::Window,
+                   .title = QStringLiteral("Advanced Options"),
+                   .frame = Frame::Tool,
+                   .size = {7365, 1710}}),
+      m_registry(registry)
 {
-    setObjectName(QLatin1String(Names::Window));
-    setWindowTitle(QStringLiteral("Advanced Options"));
-    // A small tool window: no minimise, maximise or close box, not in the task bar.
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(tw(7365), tw(1710));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, DialogGrey);
-    setPalette(pal);
 
     m_commentCheck = new QCheckBox(QStringLiteral("Comment: (Not displayed on screen)"), this);
     m_commentCheck->setObjectName(QLatin1String(Names::CommentCheck));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "FixedDialog.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -12,7 +12,7 @@ class WindowRegistry;
 
 // "Advanced Options" of a text element: a comment the browser does not show, and flashing.
 // Ok and Cancel both only hide it; its options belong to the text dialog's next Ok.
-class AdvancedTextDialog : public QDialog {
+class AdvancedTextDialog : public FixedDialog {
     Q_OBJECT
 public:
     // The object names of this window and its controls: the stable names by which tests, tools and

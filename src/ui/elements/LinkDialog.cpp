@@ -27,8 +27,6 @@ namespace qv {
 namespace {
 
 const QString TimesNewRoman = QStringLiteral("Times New Roman");
-const QString EditMode = QStringLiteral("edit");
-const QString NormMode = QStringLiteral("norm");
 constexpr double LoadPreviewSize = 13.5;
 
 QRadioButton *option(QWidget *parent, const char *name, const QString &caption, int left, int top)
@@ -49,16 +47,10 @@ void separator(QWidget *parent, int left, int top, int height, const QColor &col
 
 } // namespace
 
-LinkDialog::LinkDialog(WindowRegistry &registry, PageHost &host) : QDialog(nullptr), m_registry(registry), m_host(host)
+// Its width is set as it shows or hides the picture panel.
+LinkDialog::LinkDialog(WindowRegistry &registry, PageHost &host)
+    : FixedDialog({.name = Names::Window, .title = QStringLiteral("Insert a Link")}), m_registry(registry), m_host(host)
 {
-    setObjectName(QLatin1String(Names::Window));
-    setWindowTitle(QStringLiteral("Insert a Link"));
-    // A fixed dialog without a control box.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, DialogGrey);
-    setPalette(pal);
     buildControls();
 
     // The caption is previewed on the page's background as it is now.
@@ -148,8 +140,8 @@ void LinkDialog::buildControls()
     m_helpButton = makeButton(this, Names::HelpButton, QStringLiteral("&Help"), 5940, 5400, 1320);
     connect(m_helpButton, &QPushButton::clicked, this, &LinkDialog::onHelp);
 
-    m_modeLabel = named(new QLabel(this), Names::ModeLabel, QStringLiteral("Mode"));
-    m_modeLabel->hide();
+    m_modeLabel = new ModeLabel(this, Names::ModeLabel, QStringLiteral("norm"));
+    m_modeLabel->setAccessibleName(QStringLiteral("Mode"));
     m_linkBodyLabel = named(new QLabel(this), Names::LinkBodyLabel, QStringLiteral("Link body"));
     m_linkBodyLabel->hide();
 
@@ -214,7 +206,7 @@ void LinkDialog::buildControls()
 
 void LinkDialog::showAt(int width)
 {
-    setFixedSize(tw(width), tw(Height));
+    setSizeTw(width, Height);
     // Controls beyond the edge take no focus.
     m_picturePanel->setVisible(width == WideWidth);
 }
@@ -321,7 +313,7 @@ std::optional<QString> LinkDialog::prepareEdit(const QString &entry, bool previe
         case LinkCaption::Kind::Neither: m_captionBox->setText(caption.text); break;
         }
     }
-    m_modeLabel->setText(EditMode);
+    m_modeLabel->setMode(DialogMode::Edit);
     setWindowTitle(QStringLiteral("Edit Link"));
     return unshownPicture;
 }
@@ -365,7 +357,7 @@ void LinkDialog::resetForNewLink()
 
     if (const std::optional<DisplayColour> colour = pageLinkColour(m_host.page().htmlText()))
         setBoxColours(m_captionBox, boxBack(m_captionBox), toQColor(*colour));
-    m_modeLabel->setText(NormMode);
+    m_modeLabel->setMode(DialogMode::New);
     setWindowTitle(QStringLiteral("Insert a Link"));
 }
 
@@ -422,7 +414,7 @@ void LinkDialog::onOk()
     }
     m_linkBodyLabel->setText(linkBody(link));
     PageDocument &page = m_host.page();
-    if (m_modeLabel->text() == EditMode) {
+    if (m_modeLabel->mode() == DialogMode::Edit) {
         if (!replaceLink(page, link)) {
             m_registry.services().message(
                 QStringLiteral("The link to be changed could not be found in the page.\nNothing has been changed."),

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "FixedDialog.h"
 #include "LinkElement.h"
+#include "ModeLabel.h"
 #include "PictureSizeBoxes.h"
 
-#include <QDialog>
 #include <optional>
 
 class QCheckBox;
@@ -27,7 +28,7 @@ class PictureBox;
 // "Insert a Link": a link to a web address, another page, an e-mail address or a file,
 // with a styled caption or a picture as its body. Adds a new link, or changes the link
 // of the selected list entry when its mode label reads "edit".
-class LinkDialog : public QDialog {
+class LinkDialog : public FixedDialog {
     Q_OBJECT
 public:
     // The object names of this window and its controls: the stable names by which tests, tools and
@@ -160,7 +161,7 @@ private:
     QPushButton *m_helpButton = nullptr;
     void onHelp();
     // Hidden: "norm" or "edit".
-    QLabel *m_modeLabel = nullptr;
+    ModeLabel *m_modeLabel = nullptr;
     // Hidden: the body of the link Ok wrote last.
     QLabel *m_linkBodyLabel = nullptr;
 

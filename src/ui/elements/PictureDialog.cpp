@@ -1,6 +1,5 @@
 #include "PictureDialog.h"
 
-#include "ControlColours.h"
 #include "Controls.h"
 #include "FileListBox.h"
 #include "ListEntry.h"
@@ -19,22 +18,28 @@ namespace qv {
 
 namespace {
 
-const QString EditMode = QStringLiteral("edit");
+using Names = PictureDialog::Names;
+
+// The picture's fields on the right, each a caption above its box: the names of caption and box, the caption,
+// the name for screen readers, and the places of caption and box in twips.
+const CaptionedBoxPlace HeightField{Names::HeightLabel, "Height: (Pixels)",     Names::HeightBox,
+                                    "Height",           {4800, 825, 2200, 255}, {4800, 1080, 2200, 315}};
+const CaptionedBoxPlace WidthField{Names::WidthLabel, "Width (Pixels)",       Names::WidthBox,
+                                   "Width",           {7220, 825, 2200, 255}, {7220, 1080, 2200, 315}};
+const CaptionedBoxPlace BorderField{Names::BorderLabel, "Border Width:",         Names::BorderBox,
+                                    "Border Width",     {4800, 1515, 2200, 255}, {4800, 1770, 2200, 315}};
+const CaptionedBoxPlace AltField{Names::AltLabel,     "Alternate Caption:",    Names::AltBox,
+                                 "Alternate Caption", {4800, 2205, 4620, 255}, {4800, 2460, 4620, 315}};
+const CaptionedBoxPlace KeywordField{Names::KeywordLabel,     "Defining Keyword: (10 characters max.)",
+                                     Names::KeywordBox,       "Defining Keyword",
+                                     {4800, 2895, 4620, 255}, {4800, 3150, 2200, 315}};
 
 } // namespace
 
 PictureDialog::PictureDialog(WindowRegistry &registry, PageHost &host)
-    : QDialog(nullptr), m_registry(registry), m_host(host)
+    : FixedDialog({.name = Names::Window, .title = QStringLiteral("Insert a Picture"), .size = {9540, 4455}}),
+      m_registry(registry), m_host(host)
 {
-    setObjectName(QLatin1String(Names::Window));
-    setWindowTitle(QStringLiteral("Insert a Picture"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(tw(9540), tw(4455));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, DialogGrey);
-    setPalette(pal);
-
     // The file list and its preview on the left.
     auto *fileListLabel =
         named(new QLabel(QStringLiteral("*.jpg; *.gif"), this), Names::FileListLabel, QStringLiteral("Pictures"));
@@ -62,25 +67,9 @@ PictureDialog::PictureDialog(WindowRegistry &registry, PageHost &host)
     m_chosenFileLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     placeTw(m_chosenFileLabel, 4800, 390, 4620, 315);
 
-    auto *heightLabel =
-        named(new QLabel(QStringLiteral("Height: (Pixels)"), this), Names::HeightLabel, QStringLiteral("Height"));
-    placeTw(heightLabel, 4800, 825, 2200, 255);
-    m_heightBox = named(new QLineEdit(this), Names::HeightBox, QStringLiteral("Height"));
-    placeTw(m_heightBox, 4800, 1080, 2200, 315);
-    heightLabel->setBuddy(m_heightBox);
-    auto *widthLabel =
-        named(new QLabel(QStringLiteral("Width (Pixels)"), this), Names::WidthLabel, QStringLiteral("Width"));
-    placeTw(widthLabel, 7220, 825, 2200, 255);
-    m_widthBox = named(new QLineEdit(this), Names::WidthBox, QStringLiteral("Width"));
-    placeTw(m_widthBox, 7220, 1080, 2200, 315);
-    widthLabel->setBuddy(m_widthBox);
-
-    auto *borderLabel =
-        named(new QLabel(QStringLiteral("Border Width:"), this), Names::BorderLabel, QStringLiteral("Border Width"));
-    placeTw(borderLabel, 4800, 1515, 2200, 255);
-    m_borderBox = named(new QLineEdit(this), Names::BorderBox, QStringLiteral("Border Width"));
-    placeTw(m_borderBox, 4800, 1770, 2200, 315);
-    borderLabel->setBuddy(m_borderBox);
+    m_heightBox = makeCaptionedBox(this, HeightField).box;
+    m_widthBox = makeCaptionedBox(this, WidthField).box;
+    m_borderBox = makeCaptionedBox(this, BorderField).box;
     for (QLineEdit *number : {m_heightBox, m_widthBox, m_borderBox})
         acceptDigitsOnly(number);
     m_sizeBoxes.emplace(m_heightBox, m_widthBox);
@@ -88,23 +77,12 @@ PictureDialog::PictureDialog(WindowRegistry &registry, PageHost &host)
         named(new QCheckBox(QStringLiteral("Centered"), this), Names::CenteredCheck, QStringLiteral("Centered"));
     placeTw(m_centeredCheck, 7220, 1785, 2200, 285);
 
-    auto *altLabel = named(new QLabel(QStringLiteral("Alternate Caption:"), this), Names::AltLabel,
-                           QStringLiteral("Alternate Caption"));
-    placeTw(altLabel, 4800, 2205, 4620, 255);
-    m_altBox = named(new QLineEdit(this), Names::AltBox, QStringLiteral("Alternate Caption"));
-    placeTw(m_altBox, 4800, 2460, 4620, 315);
-    altLabel->setBuddy(m_altBox);
-
-    auto *keywordLabel = named(new QLabel(QStringLiteral("Defining Keyword: (10 characters max.)"), this),
-                               Names::KeywordLabel, QStringLiteral("Defining Keyword"));
-    placeTw(keywordLabel, 4800, 2895, 4620, 255);
-    m_keywordBox = named(new QLineEdit(this), Names::KeywordBox, QStringLiteral("Defining Keyword"));
+    m_altBox = makeCaptionedBox(this, AltField).box;
+    m_keywordBox = makeCaptionedBox(this, KeywordField).box;
     m_keywordBox->setMaxLength(10);
-    placeTw(m_keywordBox, 4800, 3150, 2200, 315);
-    keywordLabel->setBuddy(m_keywordBox);
 
-    m_modeLabel = named(new QLabel(this), Names::ModeLabel, QStringLiteral("Mode"));
-    m_modeLabel->hide();
+    m_modeLabel = new ModeLabel(this, Names::ModeLabel, QStringLiteral("norm"));
+    m_modeLabel->setAccessibleName(QStringLiteral("Mode"));
 
     m_okButton = named(new QPushButton(QStringLiteral("&Ok"), this), Names::OkButton, QStringLiteral("Ok"));
     placeTw(m_okButton, 4800, 3900, 1400, 375);
@@ -160,13 +138,13 @@ void PictureDialog::setFields(const PictureFields &f)
 
 void PictureDialog::prepareNew()
 {
-    m_modeLabel->setText(QStringLiteral("norm"));
+    m_modeLabel->setMode(DialogMode::New);
     setWindowTitle(QStringLiteral("Insert a Picture"));
 }
 
 std::optional<QString> PictureDialog::prepareEdit(const QString &entry)
 {
-    m_modeLabel->setText(EditMode);
+    m_modeLabel->setMode(DialogMode::Edit);
     setWindowTitle(QStringLiteral("Edit Picture"));
     const auto split = splitKeywordEntry(entry, 9);
     m_chosenFileLabel->setText(split ? split->value : QString());
@@ -222,7 +200,7 @@ void PictureDialog::onOk()
         return;
     }
     PageDocument &page = m_host.page();
-    if (m_modeLabel->text() == EditMode) {
+    if (m_modeLabel->mode() == DialogMode::Edit) {
         // The old picture is found again from the selected entry; when it is gone the page is left alone.
         if (!replacePicture(page, f)) {
             m_registry.services().message(

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "FixedDialog.h"
+#include "ModeLabel.h"
 #include "PictureElement.h"
 #include "PictureSizeBoxes.h"
 
-#include <QDialog>
 #include <optional>
 
 class QCheckBox;
@@ -21,7 +22,7 @@ class PictureBox;
 // "Insert a Picture": a GIF or JPEG of the current folder with its size, border, caption and
 // keyword. Opened in mode "norm" for a new picture or "edit" to replace the picture of the
 // selected list entry. Ok and Cancel destroy the dialog.
-class PictureDialog : public QDialog {
+class PictureDialog : public FixedDialog {
     Q_OBJECT
 public:
     // The object names of this window and its controls: the stable names by which tests, tools and
@@ -90,7 +91,7 @@ private:
     QLineEdit *m_altBox = nullptr; // the alternate caption
     QLineEdit *m_keywordBox = nullptr;
     // Hidden: "norm" or "edit".
-    QLabel *m_modeLabel = nullptr;
+    ModeLabel *m_modeLabel = nullptr;
     // "&Ok": checks the fields, writes the picture as the mode says and destroys the dialog.
     QPushButton *m_okButton = nullptr;
     void onOk();

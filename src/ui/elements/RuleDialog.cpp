@@ -15,37 +15,43 @@
 
 namespace qv {
 
-RuleDialog::RuleDialog(WindowRegistry &registry, PageHost &host) : QDialog(nullptr), m_registry(registry), m_host(host)
-{
-    setObjectName(QLatin1String(Names::Window));
-    setWindowTitle(QStringLiteral("Insert a Horizontal Line"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(tw(5535), tw(3780));
+namespace {
 
+using Names = RuleDialog::Names;
+
+// The boxes with their captions: the names of caption and box, the caption, the name for screen readers,
+// and the places of caption and box in twips.
+const CaptionedBoxPlace KeywordField{Names::KeywordLabel,   "Defining Keyword:      (10 characters max.)",
+                                     Names::KeywordBox,     "Defining Keyword",
+                                     {240, 600, 5055, 255}, {240, 870, 2400, 315}};
+const CaptionedBoxPlace HeightField{
+    Names::HeightLabel, "Height:", Names::HeightBox, "Height", {240, 1440, 855, 255}, {1140, 1410, 1500, 315}};
+const CaptionedBoxPlace WidthField{Names::WidthLabel,      "Width:", Names::WidthBox, "Width", {240, 1860, 855, 255},
+                                   {1140, 1830, 1500, 315}};
+
+} // namespace
+
+// The dialog keeps the desktop's own colour, where the other dialogs are grey.
+RuleDialog::RuleDialog(WindowRegistry &registry, PageHost &host)
+    : FixedDialog({.name = Names::Window,
+                   .title = QStringLiteral("Insert a Horizontal Line"),
+                   .look = Look::Desktop,
+                   .size = {5535, 3780}}),
+      m_registry(registry), m_host(host)
+{
     m_normalLineCheck = named(new QCheckBox(QStringLiteral("Normal Line"), this), Names::NormalLineCheck,
                               QStringLiteral("Normal Line"));
     m_normalLineCheck->setChecked(true);
     placeTw(m_normalLineCheck, 240, 180, 2400, 285);
 
-    auto *keywordLabel = named(new QLabel(QStringLiteral("Defining Keyword:      (10 characters max.)"), this),
-                               Names::KeywordLabel, QStringLiteral("Defining Keyword"));
-    placeTw(keywordLabel, 240, 600, 5055, 255);
-    m_keywordBox = named(new QLineEdit(this), Names::KeywordBox, QStringLiteral("Defining Keyword"));
+    m_keywordBox = makeCaptionedBox(this, KeywordField).box;
     m_keywordBox->setMaxLength(10);
-    placeTw(m_keywordBox, 240, 870, 2400, 315);
-    keywordLabel->setBuddy(m_keywordBox);
-
-    m_heightLabel = named(new QLabel(QStringLiteral("Height:"), this), Names::HeightLabel, QStringLiteral("Height"));
-    placeTw(m_heightLabel, 240, 1440, 855, 255);
-    m_heightBox = named(new QLineEdit(this), Names::HeightBox, QStringLiteral("Height"));
-    placeTw(m_heightBox, 1140, 1410, 1500, 315);
-    m_heightLabel->setBuddy(m_heightBox);
-
-    m_widthLabel = named(new QLabel(QStringLiteral("Width:"), this), Names::WidthLabel, QStringLiteral("Width"));
-    placeTw(m_widthLabel, 240, 1860, 855, 255);
-    m_widthBox = named(new QLineEdit(this), Names::WidthBox, QStringLiteral("Width"));
-    placeTw(m_widthBox, 1140, 1830, 1500, 315);
-    m_widthLabel->setBuddy(m_widthBox);
+    const CaptionedBox height = makeCaptionedBox(this, HeightField);
+    m_heightLabel = height.caption;
+    m_heightBox = height.box;
+    const CaptionedBox width = makeCaptionedBox(this, WidthField);
+    m_widthLabel = width.caption;
+    m_widthBox = width.box;
     // A rule's width may also be a share of the page's: "80%".
     acceptDigitsOnly(m_heightBox);
     acceptDigitsOnly(m_widthBox, true);

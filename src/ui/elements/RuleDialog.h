@@ -1,8 +1,7 @@
 #pragma once
 
+#include "FixedDialog.h"
 #include "RuleElement.h"
-
-#include <QDialog>
 
 class QCheckBox;
 class QGroupBox;
@@ -18,7 +17,7 @@ class PageHost;
 class SortedCombo;
 
 // "Insert a Horizontal Line": a plain or styled rule. Ok destroys the dialog, Cancel only hides it.
-class RuleDialog : public QDialog {
+class RuleDialog : public FixedDialog {
     Q_OBJECT
 public:
     // The object names of this window and its controls: the stable names by which tests, tools and

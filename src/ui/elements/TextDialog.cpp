@@ -38,17 +38,10 @@ QLabel *makeCaption(QWidget *parent, const char *name, const QString &caption, Q
 
 } // namespace
 
-TextDialog::TextDialog(WindowRegistry &registry, PageHost &host) : QDialog(nullptr), m_registry(registry), m_host(host)
+TextDialog::TextDialog(WindowRegistry &registry, PageHost &host)
+    : FixedDialog({.name = Names::Window, .title = QStringLiteral("Insert Text"), .size = {5355, 3855}}),
+      m_registry(registry), m_host(host)
 {
-    setObjectName(QLatin1String(Names::Window));
-    setWindowTitle(QStringLiteral("Insert Text"));
-    // A fixed dialog without minimise, maximise or close box: Ok and Cancel close it.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(tw(5355), tw(3855));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, DialogGrey);
-    setPalette(pal);
     buildControls();
 
     // Creation clears the advanced options, paints the sample on the page's
@@ -104,9 +97,7 @@ void TextDialog::buildControls()
     m_underlineCheck = makeCheck(this, Names::UnderlineCheck, QStringLiteral("Underline"), 2550, 2835, 1335);
     m_centerCheck = makeCheck(this, Names::CenterCheck, QStringLiteral("Center"), 4005, 2835, 1230);
 
-    m_modeLabel = new QLabel(this);
-    m_modeLabel->setObjectName(QLatin1String(Names::ModeLabel));
-    m_modeLabel->hide();
+    m_modeLabel = new ModeLabel(this, Names::ModeLabel, QString());
 
     m_okButton = makeButton(this, Names::OkButton, QStringLiteral("&Ok"), 120, 3300, 1185, 375);
     m_okButton->setDefault(true);
@@ -137,15 +128,15 @@ void TextDialog::buildControls()
         connect(style, &QCheckBox::toggled, this, &TextDialog::updateSampleStyle);
 }
 
-QString TextDialog::mode() const
+DialogMode TextDialog::mode() const
 {
-    return m_modeLabel->text();
+    return m_modeLabel->mode();
 }
-void TextDialog::setMode(const QString &mode)
+void TextDialog::setMode(DialogMode mode)
 {
-    m_modeLabel->setText(mode);
+    m_modeLabel->setMode(mode);
     // The caption says what the dialog is doing.
-    setWindowTitle(mode == QLatin1String("edit") ? QStringLiteral("Edit Text") : QStringLiteral("Insert Text"));
+    setWindowTitle(mode == DialogMode::Edit ? QStringLiteral("Edit Text") : QStringLiteral("Insert Text"));
 }
 
 void TextDialog::setFontFamilies(const FontFamilies &families)
@@ -196,7 +187,7 @@ void TextDialog::updateSampleStyle()
 void TextDialog::prepareNew()
 {
     const PageColours &colours = m_host.page().colours();
-    setMode(QString());
+    setMode(DialogMode::New);
     m_textBox->clear();
     m_fontCombo->setEditText(DefaultFace);
     setSampleFace(DefaultFace);
@@ -234,7 +225,7 @@ void TextDialog::fillFromElement(const TextElement &e)
 void TextDialog::prepareEdit(const QString &entry)
 {
     prepareNew();
-    setMode(QStringLiteral("edit"));
+    setMode(DialogMode::Edit);
     // The entry holds the text after its "Text: " label.
     m_textBox->setPlainText(TextBoxStore::toBoxText(entry.mid(6)));
     const PageDocument &page = m_host.page();
@@ -245,7 +236,7 @@ void TextDialog::prepareEdit(const QString &entry)
 void TextDialog::prepareMailCaption(TextStore *html, TextStore *guide)
 {
     setMailTargets(html, guide);
-    setMode(QStringLiteral("mail"));
+    setMode(DialogMode::Mail);
 }
 
 void TextDialog::setMailTargets(TextStore *html, TextStore *guide)
@@ -299,12 +290,12 @@ void TextDialog::onOk()
 {
     const TextFields f = fields();
     PageDocument &page = m_host.page();
-    const QString how = mode();
-    if (how == QLatin1String("mail")) {
+    const DialogMode how = mode();
+    if (how == DialogMode::Mail) {
         if (m_mailHtml && m_mailGuide)
             writeMailCaption(*m_mailHtml, *m_mailGuide, f);
         setMailTargets(nullptr, nullptr);
-    } else if (how == QLatin1String("edit")) {
+    } else if (how == DialogMode::Edit) {
         if (!replaceTextElement(page, f)) {
             // Nothing is changed: the dialog stays open with what the user typed.
             m_registry.services().message(
@@ -317,13 +308,13 @@ void TextDialog::onOk()
         insertTextElement(page, f);
     }
     page.caretsToEnd();
-    setMode(QString());
+    setMode(DialogMode::New);
     accept();
 }
 
 void TextDialog::reject()
 {
-    setMode(QString());
+    setMode(DialogMode::New);
     setMailTargets(nullptr, nullptr);
     QDialog::reject();
 }

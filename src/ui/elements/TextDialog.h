@@ -1,10 +1,11 @@
 #pragma once
 
+#include "FixedDialog.h"
+#include "ModeLabel.h"
 #include "PageDocument.h"
 #include "TextElement.h"
 
 #include <QColor>
-#include <QDialog>
 
 class QCheckBox;
 class QComboBox;
@@ -25,7 +26,7 @@ struct TextElement;
 // "Insert Text": writes a text element into the page, replaces one in place
 // ("edit"), or writes a caption into a mail form under construction ("mail").
 // Its text box is also the sample: it shows the text as the page will.
-class TextDialog : public QDialog {
+class TextDialog : public FixedDialog {
     Q_OBJECT
 public:
     // The object names of this window and its controls: the stable names by which tests, tools and
@@ -53,9 +54,9 @@ public:
 
     TextDialog(WindowRegistry &registry, PageHost &host);
 
-    // Why the dialog is open: "" for a new element, "edit" or "mail".
-    QString mode() const;
-    void setMode(const QString &mode);
+    // Why the dialog is open; its mode label reads "" for a new element, "edit" or "mail".
+    DialogMode mode() const;
+    void setMode(DialogMode mode);
 
     // Readies the dialog for a new element: empty text, default face and size, the
     // page's text colour, no styles, and the advanced options cleared.
@@ -114,7 +115,7 @@ private:
     QCheckBox *m_underlineCheck = nullptr;
     QCheckBox *m_centerCheck = nullptr;
     // Hidden: why the dialog is open ("", "edit", "mail").
-    QLabel *m_modeLabel = nullptr;
+    ModeLabel *m_modeLabel = nullptr;
     // "&Ok": writes the element as the mode says and closes.
     QPushButton *m_okButton = nullptr;
     void onOk();

@@ -1,6 +1,5 @@
 #include "AboutBox.h"
 
-#include "ControlColours.h"
 #include "PictureBox.h"
 #include "ProductLabel.h"
 #include "ProgramIcon.h"
@@ -13,17 +12,10 @@
 
 namespace qv {
 
-AboutBox::AboutBox(WindowRegistry &registry) : QDialog(nullptr)
+AboutBox::AboutBox(WindowRegistry &registry)
+    : FixedDialog({.name = Names::Window, .title = QStringLiteral("About"), .size = {4635, 5415}})
 {
     Q_UNUSED(registry);
-    setObjectName(QLatin1String(Names::Window));
-    setWindowTitle(QStringLiteral("About"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(tw(4635), tw(5415));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, DialogGrey);
-    setPalette(pal);
 
     m_productLabel = makeProductLabel(this, Names::ProductLabel, 990, 195, 2520, 2580);
     m_programIcon = makeProgramIconBox(this, Names::ProgramIcon, 2865, 1920);

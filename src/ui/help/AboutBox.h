@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "FixedDialog.h"
 
 class QLabel;
 class QPushButton;
@@ -11,7 +11,7 @@ class WindowRegistry;
 class PictureBox;
 
 // The About box: modeless, one instance, hidden by its Ok.
-class AboutBox : public QDialog {
+class AboutBox : public FixedDialog {
     Q_OBJECT
 public:
     // The object names of this window and its controls: the stable names by which tests, tools and

@@ -1,6 +1,5 @@
 #include "SplashWindow.h"
 
-#include "ControlColours.h"
 #include "PictureBox.h"
 #include "ProductLabel.h"
 #include "ProgramIcon.h"
@@ -15,17 +14,11 @@
 
 namespace qv {
 
-SplashWindow::SplashWindow(WindowRegistry &registry) : QDialog(nullptr), m_registry(registry)
+SplashWindow::SplashWindow(WindowRegistry &registry)
+    : FixedDialog({.name = Names::Window, .title = QStringLiteral("About..."), .size = {4620, 7245}}),
+      m_registry(registry)
 {
-    setObjectName(QLatin1String(Names::Window));
-    setWindowTitle(QStringLiteral("About..."));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowIcon(programIcon());
-    setFixedSize(tw(4620), tw(7245));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, DialogGrey);
-    setPalette(pal);
 
     m_productLabel = makeProductLabel(this, Names::ProductLabel, 990, 225, 2685, 2655);
     m_programIcon = makeProgramIconBox(this, Names::ProgramIcon, 2865, 1950);

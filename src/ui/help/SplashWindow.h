@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "FixedDialog.h"
 
 class QLabel;
 class QProgressBar;
@@ -13,7 +13,7 @@ class PictureBox;
 
 // The splash window: waits for the user; Ok reads the installed fonts, and the program goes on to the
 // Start Up wizard.
-class SplashWindow : public QDialog {
+class SplashWindow : public FixedDialog {
     Q_OBJECT
 public:
     // The object names of this window and its controls: the stable names by which tests, tools and

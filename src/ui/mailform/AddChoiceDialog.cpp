@@ -1,6 +1,5 @@
 #include "AddChoiceDialog.h"
 
-#include "ControlColours.h"
 #include "FormElement.h"
 #include "Twips.h"
 #include "WindowRegistry.h"
@@ -11,13 +10,10 @@
 
 namespace qv {
 
-AddChoiceDialog::AddChoiceDialog(WindowRegistry &registry) : QDialog(nullptr), m_registry(registry)
+AddChoiceDialog::AddChoiceDialog(WindowRegistry &registry)
+    : FixedDialog({.name = Names::Window, .title = QStringLiteral("Add"), .frame = Frame::Tool, .size = {4440, 1110}}),
+      m_registry(registry)
 {
-    setObjectName(QLatin1String(Names::Window));
-    setWindowTitle(QStringLiteral("Add"));
-    // A fixed tool window without a control box, kept out of the task bar.
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    paintDialogGrey(this);
 
     auto *choiceLabel = new QLabel(QStringLiteral("Menu Choice"), this);
     choiceLabel->setObjectName(QLatin1String(Names::ChoiceLabel));
@@ -37,7 +33,6 @@ AddChoiceDialog::AddChoiceDialog(WindowRegistry &registry) : QDialog(nullptr), m
     m_cancelButton->setObjectName(QLatin1String(Names::CancelButton));
     m_cancelButton->setAccessibleName(QStringLiteral("Cancel"));
     placeTw(m_cancelButton, 2955, 600, 1215, 375);
-    setFixedSize(tw(4440), tw(1110));
 
     connect(m_okButton, &QPushButton::clicked, this, &AddChoiceDialog::onOk);
     connect(m_cancelButton, &QPushButton::clicked, this, &AddChoiceDialog::reject);

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "FixedDialog.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,7 +11,7 @@ namespace qv {
 class WindowRegistry;
 
 // "Add": one more choice for the drop-down menu being made.
-class AddChoiceDialog : public QDialog {
+class AddChoiceDialog : public FixedDialog {
     Q_OBJECT
 public:
     // The object names of this window and its controls: the stable names by which tests, tools and

@@ -1,6 +1,5 @@
 #include "FieldDialog.h"
 
-#include "ControlColours.h"
 #include "TextStore.h"
 #include "Twips.h"
 #include "WindowRegistry.h"
@@ -60,14 +59,11 @@ void chainFocus(const QList<QWidget *> &containers, const QList<QWidget *> &tail
 
 } // namespace
 
+// Its size follows from the frames, once each kind has laid out its own boxes.
 FieldDialog::FieldDialog(WindowRegistry &registry, WindowNames names, const QString &heading, const QString &helpTopic)
-    : QDialog(nullptr), m_registry(registry), m_names(names), m_helpTopic(helpTopic)
+    : FixedDialog({.name = names.window, .title = QStringLiteral("Properties")}), m_registry(registry), m_names(names),
+      m_helpTopic(helpTopic)
 {
-    setObjectName(QLatin1String(names.window));
-    setWindowTitle(QStringLiteral("Properties"));
-    // A fixed frame with neither control box nor minimise and maximise buttons.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    paintDialogGrey(this);
 
     m_heading = new QLabel(heading, this);
     m_heading->setObjectName(QLatin1String(Names::Heading));
@@ -171,7 +167,7 @@ void FieldDialog::layOutFrames(int fieldHeight, int screenHeight)
     top += screenHeight + FrameGap;
     placeTw(m_alignFrame, FrameLeft, top, FrameWidth, AlignHeight);
     top += AlignHeight + FrameGap;
-    setFixedSize(tw(ButtonLeft + ButtonWidth + 150), tw(top));
+    setSizeTw(ButtonLeft + ButtonWidth + 150, top);
     chainFocus({m_fieldFrame, m_screenFrame, m_alignFrame}, {m_okButton, m_cancelButton, m_helpButton});
 }
 

@@ -2,7 +2,7 @@
 
 #include "FormElement.h"
 
-#include <QDialog>
+#include "FixedDialog.h"
 
 class QGroupBox;
 class QLabel;
@@ -19,7 +19,7 @@ class TextStore;
 // heading, the frames "Field", "Screen" and "Alignment", the caption box with its
 // placement pair, the Ok, Cancel and Help buttons, and writing the field into the
 // mail form builder. Each kind adds its own boxes and builds its own field.
-class FieldDialog : public QDialog {
+class FieldDialog : public FixedDialog {
     Q_OBJECT
 public:
     // The object names every field dialog shares; each kind adds its own.

@@ -76,13 +76,12 @@ QPushButton *button(QWidget *parent, const char *name, const QString &caption, i
 } // namespace
 
 MailFormDialog::MailFormDialog(WindowRegistry &registry, PageHost &host, CaptionEditor editCaption)
-    : QDialog(nullptr), m_registry(registry), m_host(host), m_editCaption(std::move(editCaption))
+    : FixedDialog({.name = Names::Window,
+                   .title = QStringLiteral("Insert a Mail Form"),
+                   .frame = Frame::TitleAndClose,
+                   .size = {8580, 4800}}),
+      m_registry(registry), m_host(host), m_editCaption(std::move(editCaption))
 {
-    setObjectName(QLatin1String(Names::Window));
-    setWindowTitle(QStringLiteral("Insert a Mail Form"));
-    // A fixed frame with a close box and no maximise button.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    paintDialogGrey(this);
 
     QLabel *addressLabel = label(this, Names::AddressLabel, QStringLiteral("Email Address:"), 120, 165, 1500);
     m_addressBox = lineBox(this, Names::AddressBox, QStringLiteral("Email Address"), 1680, 135, 4200);
@@ -123,7 +122,6 @@ MailFormDialog::MailFormDialog(WindowRegistry &registry, PageHost &host, Caption
     m_helpButton = button(this, Names::HelpButton, QStringLiteral("&Help"), 6690, 4260, 1200);
     m_noteButton = button(this, Names::NoteButton, QStringLiteral("!"), 7980, 4260, 420);
     m_doneButton->setDefault(true);
-    setFixedSize(tw(8580), tw(4800));
 
     // Reading order: address, keyword, kinds, Insert, the two boxes, then the buttons.
     const QList<QWidget *> chain = {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "FixedDialog.h"
 #include "TextBoxStore.h"
 
-#include <QDialog>
 #include <functional>
 #include <memory>
 
@@ -20,7 +20,7 @@ class PageHost;
 
 // "Insert a Mail Form": collects a form's fields one by one in its own HTML and
 // guide boxes; Done puts the finished form into the page.
-class MailFormDialog : public QDialog {
+class MailFormDialog : public FixedDialog {
     Q_OBJECT
 public:
     // The object names of this window and its controls: the stable names by which tests, tools and

@@ -24,12 +24,7 @@ namespace {
 const QString PicturePattern = QStringLiteral("*.GIF;*.JPG");
 const QString SoundPattern = QStringLiteral("*.WAV");
 
-// Places and makes controls at a place given as one rectangle in twips.
-void placeAt(QWidget *w, const QRect &place)
-{
-    placeTw(w, place.x(), place.y(), place.width(), place.height());
-}
-
+// Makes controls at a place given as one rectangle in twips.
 QLabel *labelAt(QWidget *parent, const char *name, const QString &caption, const QRect &place)
 {
     return makeLabel(parent, name, caption, place.x(), place.y(), place.width(), place.height());
@@ -231,7 +226,7 @@ void PageHeadForm::buildChooser(const Layout &layout)
         m_playFrame = box;
     }
     m_playFrame->setObjectName(QLatin1String(Names::PlayFrame));
-    placeAt(m_playFrame, layout.playFrame);
+    placeTw(m_playFrame, layout.playFrame);
     m_loopBox = lineEditAt(this, Names::LoopBox, QStringLiteral("Loop"), layout.loopBox);
     m_loopBox->setText(QStringLiteral("1"));
     acceptDigitsOnly(m_loopBox);

@@ -43,16 +43,9 @@ const PageHeadForm::Layout WizardForm{
 } // namespace
 
 StartUpWizard::StartUpWizard(WindowRegistry &registry, PageHost &host)
-    : QDialog(nullptr), m_registry(registry), m_host(host)
+    : FixedDialog({.name = Names::Window, .title = QStringLiteral("Start Up")}), m_registry(registry), m_host(host)
 {
-    setObjectName(QLatin1String(Names::Window));
-    setWindowTitle(QStringLiteral("Start Up"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowIcon(programIcon());
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, DialogGrey);
-    setPalette(pal);
 
     m_form = new PageHeadForm(
         registry.services(), WizardForm,
@@ -87,7 +80,7 @@ StartUpWizard::StartUpWizard(WindowRegistry &registry, PageHost &host)
 
 void StartUpWizard::setWidthTw(int twips)
 {
-    setFixedSize(tw(twips), tw(DesignHeight));
+    setSizeTw(twips, DesignHeight);
     m_form->resize(size());
     // Controls out of sight take no focus: Tab stays among the questions while the chooser is closed.
     m_form->setChooserInReach(twips > NarrowWidth);

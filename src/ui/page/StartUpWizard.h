@@ -3,7 +3,7 @@
 #include "PageColourChoice.h"
 #include "PageHead.h"
 
-#include <QDialog>
+#include "FixedDialog.h"
 
 namespace qv {
 
@@ -13,7 +13,7 @@ class PageHeadForm;
 
 // The Start Up wizard: a new page's title, colours, background picture and sound.
 // Modeless; it runs narrow (the questions) or wide (with the file chooser).
-class StartUpWizard : public QDialog {
+class StartUpWizard : public FixedDialog {
     Q_OBJECT
 public:
     // The object names of this window and its controls: the stable names by which tests, tools and screen

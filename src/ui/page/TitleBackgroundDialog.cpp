@@ -58,15 +58,9 @@ const PageHeadForm::Layout EditorForm{
 } // namespace
 
 TitleBackgroundDialog::TitleBackgroundDialog(WindowRegistry &registry, PageHost &host)
-    : QDialog(nullptr), m_registry(registry), m_host(host)
+    : FixedDialog({.name = Names::Window, .title = QStringLiteral("Edit Title/Background")}), m_registry(registry),
+      m_host(host)
 {
-    setObjectName(QLatin1String(Names::Window));
-    setWindowTitle(QStringLiteral("Edit Title/Background"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, DialogGrey);
-    setPalette(pal);
 
     m_form = new PageHeadForm(registry.services(), EditorForm, PageHeadForm::KeyboardChooser, this);
     // The sound options show once the chooser is opened for sounds.
@@ -107,7 +101,7 @@ TitleBackgroundDialog::TitleBackgroundDialog(WindowRegistry &registry, PageHost 
 
 void TitleBackgroundDialog::setWidthTw(int twips)
 {
-    setFixedSize(tw(twips), tw(DesignHeight));
+    setSizeTw(twips, DesignHeight);
     m_form->resize(size());
     // Controls out of sight take no focus: Tab stays among the questions while the chooser is closed.
     m_form->setChooserInReach(twips > NarrowWidth);

@@ -2,7 +2,7 @@
 
 #include "PageColourChoice.h"
 
-#include <QDialog>
+#include "FixedDialog.h"
 
 class QLabel;
 
@@ -14,7 +14,7 @@ class PageHeadForm;
 
 // "Edit Title/Background": reads the page's head back when it is made and rewrites
 // the title, sound tag and body tag in place.
-class TitleBackgroundDialog : public QDialog {
+class TitleBackgroundDialog : public FixedDialog {
     Q_OBJECT
 public:
     // The object names of this window and its controls: the stable names by which tests, tools and screen

@@ -1,6 +1,7 @@
 #include "BrowserDialog.h"
 
 #include "ControlColours.h"
+#include "Controls.h"
 #include "DirListBox.h"
 #include "DriveListBox.h"
 #include "FileListBox.h"
@@ -71,50 +72,45 @@ bool isLongHtmlName(const QFileInfo &file)
 } // namespace
 
 BrowserDialog::BrowserDialog(WindowRegistry &registry, PageHost &host)
-    : QDialog(nullptr), m_registry(registry), m_host(host), m_preview(registry.services())
+    : FixedDialog({.name = Names::Window, .title = QStringLiteral("Select Web Browser"), .size = {8925, 5565}}),
+      m_registry(registry), m_host(host), m_preview(registry.services())
 {
-    setObjectName(QLatin1String(Names::Window));
-    setWindowTitle(QStringLiteral("Select Web Browser"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowIcon(programIcon());
-    setFixedSize(tw(8925), tw(5565));
-    paintDialogGrey(this);
 
     const QString here = QDir::currentPath();
 
     label(this, Names::Hint, QStringLiteral("Double Click File to Select..."), 120, 120, 4200, 255);
-    label(this, Names::BrowserFolderCaption, QStringLiteral("Select path for Web Browser"), 120, 480, 4200, 255);
-    m_browserFolderList = new DirListBox(this);
-    m_browserFolderList->setObjectName(QLatin1String(Names::BrowserFolderList));
-    m_browserFolderList->setAccessibleName(QStringLiteral("Web browser folder"));
-    placeTw(m_browserFolderList, 120, 840, 1935, 2055);
-    m_browserFileList = new FileListBox(this);
-    m_browserFileList->setObjectName(QLatin1String(Names::BrowserFileList));
-    m_browserFileList->setAccessibleName(QStringLiteral("Web browser program"));
-    placeTw(m_browserFileList, 2175, 840, 2175, 1815);
-    m_browserDriveList = new DriveListBox(this);
-    m_browserDriveList->setObjectName(QLatin1String(Names::BrowserDriveList));
-    m_browserDriveList->setAccessibleName(QStringLiteral("Web browser drive"));
-    placeTw(m_browserDriveList, 120, 3000, 4245, 315);
-
+    // The two halves alike: a caption over a folder list, the folder's files beside it and its drive below both.
+    // The page's half stands 4440 twips right of the browser's, with a line between them.
+    const struct {
+        DirListBox *&folderList;
+        FileListBox *&fileList;
+        DriveListBox *&driveList;
+        const char *captionName, *folderListName, *fileListName, *driveListName;
+        QString caption, folderAccessible, fileAccessible, driveAccessible;
+        int left;
+    } halves[] = {
+        {m_browserFolderList, m_browserFileList, m_browserDriveList, Names::BrowserFolderCaption,
+         Names::BrowserFolderList, Names::BrowserFileList, Names::BrowserDriveList,
+         QStringLiteral("Select path for Web Browser"), QStringLiteral("Web browser folder"),
+         QStringLiteral("Web browser program"), QStringLiteral("Web browser drive"), 120},
+        {m_pageFolderList, m_pageFileList, m_pageDriveList, Names::PageFolderCaption, Names::PageFolderList,
+         Names::PageFileList, Names::PageDriveList, QStringLiteral("Select path of Web Page"),
+         QStringLiteral("Web page folder"), QStringLiteral("Web page file"), QStringLiteral("Web page drive"), 4560},
+    };
+    for (const auto &half : halves) {
+        label(this, half.captionName, half.caption, half.left, 480, 4200, 255);
+        half.folderList = named(new DirListBox(this), half.folderListName, half.folderAccessible);
+        placeTw(half.folderList, half.left, 840, 1935, 2055);
+        half.fileList = named(new FileListBox(this), half.fileListName, half.fileAccessible);
+        placeTw(half.fileList, half.left + 2055, 840, 2175, 1815);
+        half.driveList = named(new DriveListBox(this), half.driveListName, half.driveAccessible);
+        placeTw(half.driveList, half.left, 3000, 4245, 315);
+    }
     auto *divider = new QFrame(this);
     divider->setFrameShape(QFrame::VLine);
     divider->setFrameShadow(QFrame::Sunken);
     placeTw(divider, 4440 - 15, 420, 30, 2940);
-
-    label(this, Names::PageFolderCaption, QStringLiteral("Select path of Web Page"), 4560, 480, 4200, 255);
-    m_pageFolderList = new DirListBox(this);
-    m_pageFolderList->setObjectName(QLatin1String(Names::PageFolderList));
-    m_pageFolderList->setAccessibleName(QStringLiteral("Web page folder"));
-    placeTw(m_pageFolderList, 4560, 840, 1935, 2055);
-    m_pageFileList = new FileListBox(this);
-    m_pageFileList->setObjectName(QLatin1String(Names::PageFileList));
-    m_pageFileList->setAccessibleName(QStringLiteral("Web page file"));
-    placeTw(m_pageFileList, 6615, 840, 2175, 1815);
-    m_pageDriveList = new DriveListBox(this);
-    m_pageDriveList->setObjectName(QLatin1String(Names::PageDriveList));
-    m_pageDriveList->setAccessibleName(QStringLiteral("Web page drive"));
-    placeTw(m_pageDriveList, 4560, 3000, 4245, 315);
 
     label(this, Names::BrowserCaption, QStringLiteral("Web Browser:"), 120, 3480, 3000, 255);
     m_browserLabel = pathLabel(this, Names::BrowserLabel, QStringLiteral("Web Browser"), 3720);

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "FixedDialog.h"
 #include "PagePreview.h"
 
 #include <QCheckBox>
-#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 
@@ -17,7 +17,7 @@ class DriveListBox;
 
 // "Select Web Browser": a browser program on the left, a saved page on the right;
 // Ok opens the page in the browser. One browser can be kept as the default.
-class BrowserDialog : public QDialog {
+class BrowserDialog : public FixedDialog {
     Q_OBJECT
 public:
     // The object names of this window and its controls: the stable names by which tests, tools and

@@ -43,7 +43,7 @@ QString family(const QJsonObject &found, const QString &text)
 
 } // namespace
 
-class TestBrowserPage : public QObject {
+class TestPageFilesInBrowser : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
@@ -51,7 +51,7 @@ private Q_SLOTS:
     void soundOfARewrittenOldPage();
 };
 
-void TestBrowserPage::initTestCase()
+void TestPageFilesInBrowser::initTestCase()
 {
     if (browser::chromium().isEmpty())
         QSKIP("no chromium here");
@@ -60,7 +60,7 @@ void TestBrowserPage::initTestCase()
 // A new page with a pink background, a sound that plays forever, texts and a link caption in
 // faces with blanks: the browser shows each face as chosen, and the body's colours still hold
 // although the sound stands in the head.
-void TestBrowserPage::pageAsTheUserMadeIt()
+void TestPageFilesInBrowser::pageAsTheUserMadeIt()
 {
     PageHeadFields head;
     head.title = QStringLiteral("Fonts");
@@ -107,7 +107,7 @@ void TestBrowserPage::pageAsTheUserMadeIt()
 
 // A page whose sound was written with the old background-sound tag, three times: its head
 // rewritten, the browser finds an audio element that plays once, with a name that holds a blank.
-void TestBrowserPage::soundOfARewrittenOldPage()
+void TestPageFilesInBrowser::soundOfARewrittenOldPage()
 {
     StringPage page;
     page.doc.setHtmlText(QStringLiteral("<HEAD>\r\n<TITLE>Old</TITLE>\r\n<BG SOUND SRC=tune.wav LOOP=3>\r\n</HEAD>\r\n"
@@ -137,5 +137,5 @@ void TestBrowserPage::soundOfARewrittenOldPage()
     QCOMPARE(found[QStringLiteral("controls")].toBool(), true);
 }
 
-QTEST_APPLESS_MAIN(TestBrowserPage)
-#include "tst_browserpage.moc"
+QTEST_APPLESS_MAIN(TestPageFilesInBrowser)
+#include "tst_pagefilesinbrowser.moc"

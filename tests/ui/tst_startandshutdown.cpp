@@ -108,7 +108,7 @@ public:
 
 } // namespace
 
-class TestStartup : public QObject {
+class TestStartAndShutdown : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void splashWaits();
@@ -124,7 +124,7 @@ private Q_SLOTS:
     void startPageHelper();
 };
 
-void TestStartup::splashWaits()
+void TestStartAndShutdown::splashWaits()
 {
     UiFixture f;
     SplashWindow *splash = f.registry.get<SplashWindow>();
@@ -152,7 +152,7 @@ void TestStartup::splashWaits()
 // What the font boxes show first: the families every visitor's computer has.
 const QStringList Common = {"Arial", "Courier New", "Georgia", "Times New Roman", "Verdana"};
 
-void TestStartup::fontLoading_data()
+void TestStartAndShutdown::fontLoading_data()
 {
     QTest::addColumn<QStringList>("fonts");
     QTest::addColumn<QStringList>("others"); // what the boxes show below the line, in order
@@ -179,7 +179,7 @@ void TestStartup::fontLoading_data()
     QTest::newRow("with Times New Roman") << QStringList{"Times New Roman", "Arial", "Tahoma"} << QStringList{"Tahoma"};
 }
 
-void TestStartup::fontLoading()
+void TestStartAndShutdown::fontLoading()
 {
     QFETCH(QStringList, fonts);
     QFETCH(QStringList, others);
@@ -216,7 +216,7 @@ void TestStartup::fontLoading()
     }
 }
 
-void TestStartup::progressFillsStepByStep()
+void TestStartAndShutdown::progressFillsStepByStep()
 {
     UiFixture f;
     for (int i = 0; i < 120; ++i)
@@ -234,7 +234,7 @@ void TestStartup::progressFillsStepByStep()
     QCOMPARE(f.services.busyCalls.count(true), f.services.busyCalls.count(false));
 }
 
-void TestStartup::okOpensWizardAndMainStaysHidden()
+void TestStartAndShutdown::okOpensWizardAndMainStaysHidden()
 {
     UiFixture f;
     f.services.fonts = {"Arial"};
@@ -254,7 +254,7 @@ void TestStartup::okOpensWizardAndMainStaysHidden()
     QVERIFY(f.services.messages.isEmpty());
 }
 
-void TestStartup::fontFailureEndsWithMessage()
+void TestStartAndShutdown::fontFailureEndsWithMessage()
 {
     UiFixture f;
     f.services.fontsThrow = true;
@@ -271,7 +271,7 @@ void TestStartup::fontFailureEndsWithMessage()
     QCOMPARE(visibleWindows(), QStringList());
 }
 
-void TestStartup::exitBeforeOk()
+void TestStartAndShutdown::exitBeforeOk()
 {
     UiFixture f;
     // Reading the fonts would fail loudly: Exit must not read them.
@@ -288,7 +288,7 @@ void TestStartup::exitBeforeOk()
     QCOMPARE(visibleWindows(), QStringList());
 }
 
-void TestStartup::wizardQuit()
+void TestStartAndShutdown::wizardQuit()
 {
     UiFixture f;
     f.services.fonts = {"Arial", "Times New Roman"};
@@ -308,7 +308,7 @@ void TestStartup::wizardQuit()
     QCOMPARE(visibleWindows(), QStringList());
 }
 
-void TestStartup::shutdownOrder_data()
+void TestStartAndShutdown::shutdownOrder_data()
 {
     const QStringList order = {"more",      "Form1",      "EnterText", "Linkit",   "start",     "enterpicture",
                                "advanced",  "Address",    "addlink",   "preview",  "hr",        "ab",
@@ -324,7 +324,7 @@ void TestStartup::shutdownOrder_data()
                                    << QStringList{"more", "Form1", "about", "edittb"};
 }
 
-void TestStartup::shutdownOrder()
+void TestStartAndShutdown::shutdownOrder()
 {
     QFETCH(QStringList, made);
     QFETCH(QStringList, closed);
@@ -344,7 +344,7 @@ void TestStartup::shutdownOrder()
         QVERIFY2(!f.registry.byName(name), qPrintable(name));
 }
 
-void TestStartup::startPageHelper()
+void TestStartAndShutdown::startPageHelper()
 {
     UiFixture f;
     f.startPage("Helper");
@@ -356,5 +356,5 @@ void TestStartup::startPageHelper()
     QVERIFY(control<QComboBox>(f.registry.get<TextDialog>(), "Combo1")->count() > 0);
 }
 
-QTEST_MAIN(TestStartup)
-#include "tst_startup.moc"
+QTEST_MAIN(TestStartAndShutdown)
+#include "tst_startandshutdown.moc"

@@ -37,7 +37,7 @@ const char *const StyledControls[] = {"Label1", "Label2",  "Text1",   "Text2",  
 
 } // namespace
 
-class TestHr : public QObject {
+class TestRule : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void newDialogDefaults();
@@ -52,7 +52,7 @@ private Q_SLOTS:
     void enterIsOkEscapeIsCancel();
 };
 
-void TestHr::newDialogDefaults()
+void TestRule::newDialogDefaults()
 {
     UiFixture f;
     RuleDialog *d = open(f);
@@ -80,7 +80,7 @@ void TestHr::newDialogDefaults()
     QCOMPARE(control<QLabel>(d, "Label4")->text().remove('&'), QString("Defining Keyword:      (10 characters max.)"));
 }
 
-void TestHr::normalLineSwitchesTheStyledControls()
+void TestRule::normalLineSwitchesTheStyledControls()
 {
     UiFixture f;
     RuleDialog *d = open(f);
@@ -102,7 +102,7 @@ void TestHr::normalLineSwitchesTheStyledControls()
     QVERIFY(control<QRadioButton>(d, "Option3")->isEnabled());
 }
 
-void TestHr::ok_data()
+void TestRule::ok_data()
 {
     QTest::addColumn<bool>("normal");
     QTest::addColumn<QString>("keyword");
@@ -156,7 +156,7 @@ void TestHr::ok_data()
                                            << "<!--abcdefghij--><HR> ";
 }
 
-void TestHr::ok()
+void TestRule::ok()
 {
     QFETCH(bool, normal);
     QFETCH(QString, keyword);
@@ -193,7 +193,7 @@ void TestHr::ok()
     QVERIFY(d.isNull());
 }
 
-void TestHr::refusals_data()
+void TestRule::refusals_data()
 {
     QTest::addColumn<bool>("normal");
     QTest::addColumn<QString>("keyword");
@@ -224,7 +224,7 @@ void TestHr::refusals_data()
                                           << "Text2";
 }
 
-void TestHr::refusals()
+void TestRule::refusals()
 {
     QFETCH(bool, normal);
     QFETCH(QString, keyword);
@@ -260,7 +260,7 @@ void TestHr::refusals()
     QCOMPARE(d->focusWidget(), control<QWidget>(d, qPrintable(focus)));
 }
 
-void TestHr::cancelKeepsValuesOkStartsAfresh()
+void TestRule::cancelKeepsValuesOkStartsAfresh()
 {
     UiFixture f;
     RuleDialog *d = open(f);
@@ -296,7 +296,7 @@ void TestHr::cancelKeepsValuesOkStartsAfresh()
     QVERIFY(!control<QLineEdit>(fresh, "Text1")->isEnabled());
 }
 
-void TestHr::ruleGoesAtTheHtmlCaret()
+void TestRule::ruleGoesAtTheHtmlCaret()
 {
     UiFixture f;
     PageDocument &page = f.main()->page();
@@ -317,7 +317,7 @@ void TestHr::ruleGoesAtTheHtmlCaret()
     QCOMPARE(control<QListWidget>(f.main(), "List1")->item(1)->text(), QString("Horizontal Line, Keyword mid"));
 }
 
-void TestHr::help()
+void TestRule::help()
 {
     UiFixture f;
     RuleDialog *d = open(f);
@@ -330,7 +330,7 @@ void TestHr::help()
     QCOMPARE(control<QLineEdit>(d, "Text3")->text(), QString("k"));
 }
 
-void TestHr::enterIsOkEscapeIsCancel()
+void TestRule::enterIsOkEscapeIsCancel()
 {
     UiFixture f;
     RuleDialog *d = open(f);
@@ -348,5 +348,5 @@ void TestHr::enterIsOkEscapeIsCancel()
     QCOMPARE(f.registry.existing<RuleDialog>(), nullptr);
 }
 
-QTEST_MAIN(TestHr)
-#include "tst_hr.moc"
+QTEST_MAIN(TestRule)
+#include "tst_rule.moc"

@@ -47,7 +47,7 @@ struct Editor {
 
 } // namespace
 
-class TestEdittb : public QObject {
+class TestTitleBackground : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void readsTheHeadBack();
@@ -62,7 +62,7 @@ private Q_SLOTS:
     void nextElementGoesToTheEnd();
 };
 
-void TestEdittb::readsTheHeadBack()
+void TestTitleBackground::readsTheHeadBack()
 {
     QTemporaryDir dir;
     QImage(4, 4, QImage::Format_RGB32).save(dir.filePath("back.gif"), "PNG"); // any readable picture
@@ -88,7 +88,7 @@ void TestEdittb::readsTheHeadBack()
     QCOMPARE(d->width(), tw(5025));
 }
 
-void TestEdittb::okWithoutChangesRewritesInPlace()
+void TestTitleBackground::okWithoutChangesRewritesInPlace()
 {
     Editor e(Head + "<BR>\r\n", "Background Image - back.gif\r\nBackground Sound - tune.wav\r\n\r\n");
     e.open();
@@ -109,7 +109,7 @@ void TestEdittb::okWithoutChangesRewritesInPlace()
 }
 
 // A background file that is there but is no picture is named as such; the read-back goes on.
-void TestEdittb::backgroundThatIsNoPicture()
+void TestTitleBackground::backgroundThatIsNoPicture()
 {
     QTemporaryDir dir;
     QFile notes(dir.filePath("back.gif"));
@@ -128,7 +128,7 @@ void TestEdittb::backgroundThatIsNoPicture()
     QCOMPARE(control<QLineEdit>(d, "Text3")->text(), QString("tune.wav "));
 }
 
-void TestEdittb::cancelKeepsValuesWithoutReadingAgain()
+void TestTitleBackground::cancelKeepsValuesWithoutReadingAgain()
 {
     Editor e(PlainHead);
     e.open();
@@ -141,7 +141,7 @@ void TestEdittb::cancelKeepsValuesWithoutReadingAgain()
     QCOMPARE(control<QLineEdit>(again, "Text1")->text(), QString("Changed"));
 }
 
-void TestEdittb::refusalsKeepTheDialogOpen_data()
+void TestTitleBackground::refusalsKeepTheDialogOpen_data()
 {
     QTest::addColumn<QString>("html");
     QTest::addColumn<bool>("picture");
@@ -160,7 +160,7 @@ void TestEdittb::refusalsKeepTheDialogOpen_data()
         << int(MsgIcon::Exclamation);
 }
 
-void TestEdittb::refusalsKeepTheDialogOpen()
+void TestTitleBackground::refusalsKeepTheDialogOpen()
 {
     QFETCH(QString, html);
     QFETCH(bool, picture);
@@ -181,7 +181,7 @@ void TestEdittb::refusalsKeepTheDialogOpen()
     QCOMPARE(e.main->page().guideText(), QString("guide\r\n"));
 }
 
-void TestEdittb::coloursReadBackFromGuideAndBodyTag()
+void TestTitleBackground::coloursReadBackFromGuideAndBodyTag()
 {
     // A link colour typed by hand is no table value; the visited colour is looked up on its own.
     Editor e("<HEAD>\r\n<TITLE>t</TITLE>\r\n</HEAD>\r\n\r\n<BODY TEXT=#FF0000 BGCOLOR=#000080 LINK=#123456 "
@@ -204,7 +204,7 @@ void TestEdittb::coloursReadBackFromGuideAndBodyTag()
     QCOMPARE(control<SortedCombo>(plain.dialog, "Combo2")->currentText(), QString("White"));
 }
 
-void TestEdittb::okPaintsThePageColours()
+void TestTitleBackground::okPaintsThePageColours()
 {
     Editor e(PlainHead);
     TitleBackgroundDialog *d = e.open();
@@ -221,7 +221,7 @@ void TestEdittb::okPaintsThePageColours()
     QVERIFY(e.main->page().htmlText().contains("<BODY TEXT=#0000FF BGCOLOR=#FFFF00 LINK=#008000 VLINK=#FF0000>"));
 }
 
-void TestEdittb::chooserAndHelp()
+void TestTitleBackground::chooserAndHelp()
 {
     Editor e(PlainHead);
     TitleBackgroundDialog *d = e.open();
@@ -246,7 +246,7 @@ void TestEdittb::chooserAndHelp()
              QString("Note: The text colour can be changed for different parts of the page.\nThis is set later on."));
 }
 
-void TestEdittb::nextElementGoesToTheEnd()
+void TestTitleBackground::nextElementGoesToTheEnd()
 {
     Editor e(PlainHead + "<BR>\r\n", "\r\n");
     e.main->page().html().setSelection(3, 0);
@@ -260,5 +260,5 @@ void TestEdittb::nextElementGoesToTheEnd()
     QVERIFY(e.main->page().htmlText().endsWith("<BR>\r\n<BR>\r\n"));
 }
 
-QTEST_MAIN(TestEdittb)
-#include "tst_edittb.moc"
+QTEST_MAIN(TestTitleBackground)
+#include "tst_titlebackground.moc"

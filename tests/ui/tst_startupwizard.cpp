@@ -110,7 +110,7 @@ void selectFile(StartUpWizard *w, const QString &name)
 
 } // namespace
 
-class TestStart : public QObject {
+class TestStartUpWizard : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void loadState();
@@ -141,7 +141,7 @@ private Q_SLOTS:
     void helpAndEscape();
 };
 
-void TestStart::loadState()
+void TestStartUpWizard::loadState()
 {
     UiFixture f;
     StartUpWizard *w = openWizard(f);
@@ -189,7 +189,7 @@ void TestStart::loadState()
     }
 }
 
-void TestStart::loadHidesSplashAndSetsStartDirectory()
+void TestStartUpWizard::loadHidesSplashAndSetsStartDirectory()
 {
     UiFixture f;
     SplashWindow *splash = f.registry.get<SplashWindow>();
@@ -203,7 +203,7 @@ void TestStart::loadHidesSplashAndSetsStartDirectory()
     QCOMPARE(main->initDir(), main->folderAtCreation());
 }
 
-void TestStart::okWritesThePage_data()
+void TestStartUpWizard::okWritesThePage_data()
 {
     QTest::addColumn<QString>("title");
     QTest::addColumn<bool>("picture");
@@ -247,7 +247,7 @@ void TestStart::okWritesThePage_data()
         << "Quorvin - (<i>A & B</i>)";
 }
 
-void TestStart::okWritesThePage()
+void TestStartUpWizard::okWritesThePage()
 {
     QFETCH(QString, title);
     QFETCH(bool, picture);
@@ -284,7 +284,7 @@ void TestStart::okWritesThePage()
     QCOMPARE(main->page().guide().selStart(), int(guide.size()));
 }
 
-void TestStart::okShowsMainAndHides()
+void TestStartUpWizard::okShowsMainAndHides()
 {
     UiFixture f;
     StartUpWizard *w = openWizard(f);
@@ -299,7 +299,7 @@ void TestStart::okShowsMainAndHides()
     QCOMPARE(f.services.busyCalls, (QList<bool>{true, false}));
 }
 
-void TestStart::newLineAfterWizard()
+void TestStartUpWizard::newLineAfterWizard()
 {
     UiFixture f;
     StartUpWizard *w = openWizard(f);
@@ -314,7 +314,7 @@ void TestStart::newLineAfterWizard()
     QCOMPARE(main->page().guide().selStart(), main->page().guide().length());
 }
 
-void TestStart::refusals_data()
+void TestStartUpWizard::refusals_data()
 {
     QTest::addColumn<bool>("picture");
     QTest::addColumn<QString>("pictureFile");
@@ -331,7 +331,7 @@ void TestStart::refusals_data()
                                                  << "Please select a sound file for the background";
 }
 
-void TestStart::refusals()
+void TestStartUpWizard::refusals()
 {
     QFETCH(bool, picture);
     QFETCH(QString, pictureFile);
@@ -363,7 +363,7 @@ void TestStart::refusals()
     QCOMPARE(control<QLineEdit>(w, "Text2")->text(), pictureFile);
 }
 
-void TestStart::sampleFollowsChosenColours()
+void TestStartUpWizard::sampleFollowsChosenColours()
 {
     UiFixture f;
     StartUpWizard *w = openWizard(f);
@@ -383,7 +383,7 @@ void TestStart::sampleFollowsChosenColours()
     QCOMPARE(labelFore(control<QLabel>(w, "Label6")), toQColor(0x808000));
 }
 
-void TestStart::typedColourReachesPageNotSample()
+void TestStartUpWizard::typedColourReachesPageNotSample()
 {
     UiFixture f;
     StartUpWizard *w = openWizard(f);
@@ -408,7 +408,7 @@ void TestStart::typedColourReachesPageNotSample()
     QCOMPARE(boxBack(control<QPlainTextEdit>(f.main(), "Text2")), sampleBack);
 }
 
-void TestStart::textColourKeyUsesTextBeforeKey()
+void TestStartUpWizard::textColourKeyUsesTextBeforeKey()
 {
     UiFixture f;
     StartUpWizard *w = openWizard(f);
@@ -434,7 +434,7 @@ void TestStart::textColourKeyUsesTextBeforeKey()
     QCOMPARE(labelFore(control<QLabel>(w, "Label7")), link);
 }
 
-void TestStart::sampleColoursReachGuideListAndTextDialog()
+void TestStartUpWizard::sampleColoursReachGuideListAndTextDialog()
 {
     UiFixture f;
     StartUpWizard *w = openWizard(f);
@@ -462,7 +462,7 @@ void TestStart::sampleColoursReachGuideListAndTextDialog()
     QCOMPARE(colour->currentText(), QString("Yellow"));
 }
 
-void TestStart::defaultsGiveWindowColours()
+void TestStartUpWizard::defaultsGiveWindowColours()
 {
     UiFixture f;
     StartUpWizard *w = openWizard(f);
@@ -475,7 +475,7 @@ void TestStart::defaultsGiveWindowColours()
     QCOMPARE(boxBack(control<QListWidget>(main, "List1")), QApplication::palette().color(QPalette::Base));
 }
 
-void TestStart::note()
+void TestStartUpWizard::note()
 {
     UiFixture f;
     StartUpWizard *w = openWizard(f);
@@ -488,7 +488,7 @@ void TestStart::note()
     QVERIFY(w->isVisible());
 }
 
-void TestStart::checkBoxesEnableTheirBoxes()
+void TestStartUpWizard::checkBoxesEnableTheirBoxes()
 {
     UiFixture f;
     StartUpWizard *w = openWizard(f);
@@ -511,7 +511,7 @@ void TestStart::checkBoxesEnableTheirBoxes()
     QVERIFY(!control<QPushButton>(w, "Command7")->isEnabled());
 }
 
-void TestStart::foreverGreysTheCount()
+void TestStartUpWizard::foreverGreysTheCount()
 {
     UiFixture f;
     StartUpWizard *w = openWizard(f);
@@ -524,7 +524,7 @@ void TestStart::foreverGreysTheCount()
     QCOMPARE(boxBack(control<QLineEdit>(w, "Text4")), QColor(Qt::white));
 }
 
-void TestStart::browseModes()
+void TestStartUpWizard::browseModes()
 {
     UiFixture f;
     StartUpWizard *w = openWizard(f);
@@ -561,7 +561,7 @@ void TestStart::browseModes()
         QVERIFY2(c->geometry().right() < w->width(), qPrintable(c->objectName()));
 }
 
-void TestStart::backKeepsMode()
+void TestStartUpWizard::backKeepsMode()
 {
     PictureFolder folder;
     UiFixture f;
@@ -579,7 +579,7 @@ void TestStart::backKeepsMode()
     QCOMPARE(control<QPushButton>(w, "Command4")->focusPolicy(), Qt::NoFocus);
 }
 
-void TestStart::fileListIgnoresLetterCase()
+void TestStartUpWizard::fileListIgnoresLetterCase()
 {
     PictureFolder folder;
     UiFixture f;
@@ -592,7 +592,7 @@ void TestStart::fileListIgnoresLetterCase()
     QCOMPARE(listed(control<FileListBox>(w, "File1")), QStringList{"tune.wav"});
 }
 
-void TestStart::fileListStaysOnLoadFolder()
+void TestStartUpWizard::fileListStaysOnLoadFolder()
 {
     PictureFolder folder;
     UiFixture f;
@@ -606,7 +606,7 @@ void TestStart::fileListStaysOnLoadFolder()
     QDir::setCurrent(folder.dir.path());
 }
 
-void TestStart::previewAndItsFailure()
+void TestStartUpWizard::previewAndItsFailure()
 {
     PictureFolder folder;
     UiFixture f;
@@ -644,7 +644,7 @@ void TestStart::previewAndItsFailure()
     QCOMPARE(f.services.messages.size(), 2);
 }
 
-void TestStart::selectTakesTheFile_data()
+void TestStartUpWizard::selectTakesTheFile_data()
 {
     QTest::addColumn<bool>("pictures");
     QTest::addColumn<QString>("file");
@@ -657,7 +657,7 @@ void TestStart::selectTakesTheFile_data()
     QTest::newRow("Select with nothing selected, sound") << false << "" << false;
 }
 
-void TestStart::selectTakesTheFile()
+void TestStartUpWizard::selectTakesTheFile()
 {
     QFETCH(bool, pictures);
     QFETCH(QString, file);
@@ -685,7 +685,7 @@ void TestStart::selectTakesTheFile()
     QCOMPARE(w->width(), tw(StartUpWizard::WideWidth));
 }
 
-void TestStart::quitEndsWithoutAsking()
+void TestStartUpWizard::quitEndsWithoutAsking()
 {
     UiFixture f;
     bool ended = false;
@@ -698,7 +698,7 @@ void TestStart::quitEndsWithoutAsking()
     QCOMPARE(f.registry.byName("Form1"), nullptr);
 }
 
-void TestStart::closingEndsLikeQuit()
+void TestStartUpWizard::closingEndsLikeQuit()
 {
     UiFixture f;
     bool ended = false;
@@ -720,7 +720,7 @@ void TestStart::closingEndsLikeQuit()
     QVERIFY(g.main()->isVisible());
 }
 
-void TestStart::helpAndEscape()
+void TestStartUpWizard::helpAndEscape()
 {
     UiFixture f;
     StartUpWizard *w = openWizard(f);
@@ -734,5 +734,5 @@ void TestStart::helpAndEscape()
     QVERIFY(!f.registry.hasEnded());
 }
 
-QTEST_MAIN(TestStart)
-#include "tst_start.moc"
+QTEST_MAIN(TestStartUpWizard)
+#include "tst_startupwizard.moc"

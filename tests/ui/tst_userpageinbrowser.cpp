@@ -47,14 +47,14 @@ const QString Probe = QStringLiteral(
 
 } // namespace
 
-class TestBrowserPage : public QObject {
+class TestUserPageInBrowser : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
     void pageMadeInTheWindows();
 };
 
-void TestBrowserPage::initTestCase()
+void TestUserPageInBrowser::initTestCase()
 {
     if (browser::chromium().isEmpty())
         QSKIP("no chromium here");
@@ -63,7 +63,7 @@ void TestBrowserPage::initTestCase()
 // A page made as a user makes it: the Start Up wizard with a sound played forever, a text in
 // Times New Roman, a link captioned in DejaVu Sans, and a picture whose size the picture dialog
 // filled in; saved, and shown in Chromium.
-void TestBrowserPage::pageMadeInTheWindows()
+void TestUserPageInBrowser::pageMadeInTheWindows()
 {
     QTemporaryDir work;
     QImage sun(37, 23, QImage::Format_RGB32);
@@ -128,5 +128,5 @@ void TestBrowserPage::pageMadeInTheWindows()
     QCOMPARE(found["picture"].toArray(), QJsonArray({37, 23, 37, 23}));
 }
 
-QTEST_MAIN(TestBrowserPage)
-#include "tst_browserpage.moc"
+QTEST_MAIN(TestUserPageInBrowser)
+#include "tst_userpageinbrowser.moc"
