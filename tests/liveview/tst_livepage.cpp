@@ -341,7 +341,7 @@ void TestLivePage::makeChange(Change change)
                            "\r\n"));
         opened.doc.setGuideText(QStringLiteral("Opened page\r\nPicture - wide.png\r\n"));
         opened.doc.setEntries({QStringLiteral("Text: Opened page"), QStringLiteral("Picture: wide.png Keyword: w")});
-        QVERIFY(PageFiles(opened.doc).writePageFiles(path));
+        QVERIFY(writePageFiles(opened.doc, path).ok());
         services.answers.enqueue(MsgAnswer::No);
         services.openAnswers.enqueue(path);
         click(w, "Command8");

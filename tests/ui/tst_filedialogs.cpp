@@ -141,7 +141,7 @@ void TestFileDialogs::openThroughTheRealDialog()
     QTemporaryDir dir;
     StringPage saved;
     saved.doc.insertLineBreak();
-    QVERIFY(PageFiles(saved.doc).writePageFiles(dir.filePath("Saved.html")));
+    QVERIFY(writePageFiles(saved.doc, dir.filePath("Saved.html")).ok());
     put(dir.filePath("lower.html"), "x");
     setUpTestApplication();
     RealServices services;

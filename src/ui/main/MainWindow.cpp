@@ -561,16 +561,6 @@ const QString SaveAsTitle = QStringLiteral("Save As...");
 
 } // namespace
 
-PageFiles MainWindow::pageFiles()
-{
-    PageFiles files(*m_page);
-    files.setFileLabel = [this](const QString &path) { setFileLabel(path); };
-    files.enableSave = [this] { m_saveButton->setEnabled(true); };
-    // Selecting an entry has the effects of a click on it.
-    files.entrySelected = [this](int) { onListClicked(); };
-    return files;
-}
-
 QString MainWindow::chooseFile(bool save, const QString &title, const QString &filter, const QString &defaultExt)
 {
     FileDialogRequest request;
@@ -593,12 +583,21 @@ QString MainWindow::chooseFile(bool save, const QString &title, const QString &f
 
 bool MainWindow::writePageFiles(const QString &path)
 {
-    PageFiles files = pageFiles();
-    if (files.writePageFiles(path)) {
+    const PageWrite written = qv::writePageFiles(*m_page, path);
+    // The page belongs to its path once its file is written; Save has a file once the colours
+    // are, and the list's last entry is left selected, as writing the list goes through them.
+    if (written.pageWritten())
+        setFileLabel(path);
+    if (written.coloursWritten()) {
+        m_saveButton->setEnabled(true);
+        if (const int count = m_page->list().count(); count > 0)
+            m_page->list().setCurrentIndex(count - 1);
+    }
+    if (written.ok()) {
         m_undo->markSaved();
         return true;
     }
-    m_registry.services().reportFailure(QStringLiteral("Error can't save: ") + path, files.failureReason());
+    m_registry.services().reportFailure(QStringLiteral("Error can't save: ") + path, written.failureReason);
     return false;
 }
 
@@ -683,21 +682,18 @@ void MainWindow::onOpen()
     // Opening is one step: Undo brings back the page it replaced, and the name that page had.
     m_undo->commit();
     const PageUndo::FileState before = fileState();
-    PageFiles files = pageFiles();
-    // The caption names the page read, once its HTML is in the window.
-    bool pageRead = false;
-    files.setFileLabel = [this, &pageRead](const QString &label) {
-        setFileLabel(label);
-        pageRead = true;
-    };
-    const PageFiles::OpenResult result = files.openPage(path);
-    if (pageRead) {
+    const PageRead read = readPageFiles(path);
+    if (read.pageRead()) {
+        setFileLabel(path);
+        read.applyTo(*m_page);
+        m_saveButton->setEnabled(true);
+        // The caption names the page read.
         setCaptionFromPage(QFileInfo(path).fileName());
         m_undo->commitFileChange(before);
         m_undo->markSaved();
     }
-    if (result == PageFiles::OpenResult::Failed)
-        m_registry.services().reportFailure(QStringLiteral("Error:\nCan't Open ") + path, files.failureReason());
+    if (read.status == PageRead::Status::Failed)
+        m_registry.services().reportFailure(QStringLiteral("Error:\nCan't Open ") + path, read.failureReason);
 }
 
 void MainWindow::onSave()

@@ -193,7 +193,6 @@ private:
     bool mayReplace(const QString &pagePath);
     PageUndo::FileState fileState() const;
     void setFileState(const PageUndo::FileState &state);
-    PageFiles pageFiles();
     // The list's element: Edit, Remove, and the Remove button following the selection.
     void onEdit();
     void onRemove();
