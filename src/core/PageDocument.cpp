@@ -1,5 +1,6 @@
 #include "PageDocument.h"
 
+#include "InsertionPoint.h"
 #include "PageHistory.h"
 
 namespace qv {
@@ -12,6 +13,32 @@ PageDocument::PageDocument(TextStore &html, TextStore &guide, ListStore &list)
 }
 
 PageDocument::~PageDocument() = default;
+
+void PageDocument::insertHtml(const QString &fragment)
+{
+    if (m_html.selLength() == 0) {
+        const int caret = m_html.selStart();
+        if (caret > 0 && caret < m_html.length()) {
+            const int at = htmlInsertionPoint(m_html.text(), m_list.entries(), caret);
+            if (at != caret)
+                m_html.setSelection(at, 0);
+        }
+    }
+    m_html.replaceSelection(fragment);
+}
+
+void PageDocument::insertGuide(const QString &text)
+{
+    if (m_guide.selLength() == 0) {
+        const int caret = m_guide.selStart();
+        if (caret > 0 && caret < m_guide.length()) {
+            const int at = guideInsertionPoint(m_guide.text(), caret);
+            if (at != caret)
+                m_guide.setSelection(at, 0);
+        }
+    }
+    m_guide.replaceSelection(text);
+}
 
 void PageDocument::caretsToEnd()
 {

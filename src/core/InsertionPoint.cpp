@@ -1,0 +1,78 @@
+#include "InsertionPoint.h"
+
+#include "ElementExtents.h"
+#include "TextStore.h"
+
+namespace qv {
+
+namespace {
+
+bool endsLine(const QString &text, int at)
+{
+    return at >= 2 && QStringView(text).mid(at - 2, 2) == CrLf;
+}
+
+bool startsLine(const QString &text, int at)
+{
+    return at == 0 || text[at - 1] == u'\n';
+}
+
+// The end of the tag the caret stands inside, on its own line; -1 when it stands in none.
+int endOfTagAround(const QString &html, int at)
+{
+    const auto lineBreak = [](QChar c) { return c == u'\r' || c == u'\n'; };
+    int open = at - 1;
+    while (open >= 0 && html[open] != u'<' && html[open] != u'>' && !lineBreak(html[open]))
+        --open;
+    if (open < 0 || html[open] != u'<')
+        return -1;
+    int close = at;
+    while (close < html.size() && html[close] != u'>' && html[close] != u'<' && !lineBreak(html[close]))
+        ++close;
+    return close < html.size() && html[close] == u'>' ? close + 1 : -1;
+}
+
+} // namespace
+
+int htmlInsertionPoint(const QString &html, const QStringList &entries, int caret)
+{
+    if (caret <= 0 || caret >= html.size())
+        return caret;
+    // Behind the element or tag the caret stands in; an element found inside another (a text that
+    // also stands in a link's caption) takes it on behind the outer one.
+    int at = caret;
+    const QList<Extent> extents = elementExtents(entries, html);
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const Extent &e : extents) {
+            if (e.found() && e.start < at && at < e.start + e.length) {
+                at = e.start + e.length;
+                moved = true;
+            }
+        }
+        if (const int tagEnd = endOfTagAround(html, at); tagEnd > at) {
+            at = tagEnd;
+            moved = true;
+        }
+    }
+    // The element's own line end goes with it, and the blanks some elements write before it.
+    if (at != caret && !endsLine(html, at)) {
+        int end = at;
+        while (end < html.size() && (html[end] == u' ' || html[end] == u'\t'))
+            ++end;
+        if (QStringView(html).mid(end, 2) == CrLf)
+            at = end + 2;
+    }
+    return at;
+}
+
+int guideInsertionPoint(const QString &guide, int caret)
+{
+    if (caret <= 0 || caret >= guide.size() || startsLine(guide, caret))
+        return caret;
+    // From the character before the caret: a caret between CR and LF stands in the line they end.
+    const qsizetype lineEnd = guide.indexOf(CrLf, caret - 1);
+    return lineEnd < 0 ? int(guide.size()) : int(lineEnd + 2);
+}
+
+} // namespace qv

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace qv {
+
+// Where a new element goes in when a text's caret stands at `caret`. A click can put the caret
+// anywhere, but a new element never goes inside another one.
+//
+// In the HTML: where the caret stands inside an element of the list (within the extent its lookup
+// finds) or inside a tag (a line break is a tag alone), the new element goes right behind that
+// element or tag, and behind the line end that follows it (after any blanks); anywhere else, at
+// the caret.
+int htmlInsertionPoint(const QString &html, const QStringList &entries, int caret);
+
+// In the guide: where the caret stands inside a line, right behind that line and its line end; at
+// the start of a line, at the caret.
+int guideInsertionPoint(const QString &guide, int caret);
+
+} // namespace qv
