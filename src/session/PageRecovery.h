@@ -8,27 +8,23 @@
 namespace qv {
 
 class DesktopServices;
-class MainWindow;
+class PageSession;
 
-// Keeps the page being built in this program's recovery file, so that a crash or a killed
-// session loses nothing: after each change (after typing, once the typing pauses) while
-// the page holds something unsaved, and gone when nothing is left to lose (saved, undone
-// back to the saved page, or given up at Quit or New). At start-up it offers the pages
-// that programs no longer running left behind.
+// Keeps a session's page in a recovery file of its own, so that a crash or a killed session loses
+// nothing: after each change (after typing, once the typing pauses) while the page holds something
+// unsaved, and gone when nothing is left to lose (saved, undone back to the saved page, or given up
+// at Quit or New). It also offers the pages that programs no longer running left behind.
 class PageRecovery : public QObject {
     Q_OBJECT
 public:
     // How long typing must pause before the page is written.
     static constexpr int TypingPauseMs = 2000;
 
-    explicit PageRecovery(DesktopServices &services, const QString &folder = defaultRecoveryFolder());
+    PageRecovery(PageSession &session, const QString &folder = defaultRecoveryFolder());
 
-    // Keeps this window's page from now on (a window made by New takes over from the one before);
-    // nothing when it is already the one kept.
-    void watch(MainWindow *window);
-    // Offers each page left behind, newest first: restored into the window (true), discarded, or
+    // Offers each page left behind, newest first: restored into the session (true), discarded, or
     // kept for the next start (Cancel, which also ends the offers).
-    bool offerLeftPages(MainWindow *window);
+    bool offerLeftPages();
 
     QString path() const { return m_file.path(); }
     // Waits until the newest page handed to the writer is on disk.
@@ -38,11 +34,13 @@ private:
     void keepPage();
     void onWriteFailed(const QString &error);
 
+    PageSession &m_session;
     DesktopServices &m_services;
     QString m_folder;
     RecoveryFile m_file;
-    MainWindow *m_window = nullptr;
     QTimer m_typingPause;
+    // Off from the moment the page is given up (Quit, New) until a new page is begun.
+    bool m_keeping = true;
     bool m_failureShown = false;
 };
 

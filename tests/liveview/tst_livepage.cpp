@@ -127,9 +127,8 @@ void TestLivePage::cleanupTestCase()
 // page view is not installed, and nothing else happens.
 void TestLivePage::pageButtonWithoutView()
 {
-    UiFixture f;
     QTemporaryDir empty;
-    wirePageView(f.registry, {empty.path()});
+    UiFixture f({}, {empty.path()});
     f.startPage(QStringLiteral("No view"));
     MainWindow *w = f.main();
     QVERIFY(QTest::qWaitForWindowActive(w));

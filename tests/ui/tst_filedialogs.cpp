@@ -2,6 +2,7 @@
 #include "PageFiles.h"
 #include "RealServices.h"
 #include "UiFixture.h"
+#include "WindowWiring.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -119,6 +120,8 @@ void TestFileDialogs::saveAsThroughTheRealDialog()
     setUpTestApplication();
     RealServices services;
     WindowRegistry registry(services);
+    QTemporaryDir recovery;
+    wireWindows(registry, recovery.path());
     MainWindow *w = registry.get<MainWindow>();
     w->setInitDir(dir.path());
     w->page().insertLineBreak();
@@ -146,6 +149,8 @@ void TestFileDialogs::openThroughTheRealDialog()
     setUpTestApplication();
     RealServices services;
     WindowRegistry registry(services);
+    QTemporaryDir recovery;
+    wireWindows(registry, recovery.path());
     MainWindow *w = registry.get<MainWindow>();
     w->setInitDir(dir.path());
     w->page().insertLineBreak(); // something to lose, so that Open asks
