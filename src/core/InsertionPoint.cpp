@@ -1,6 +1,7 @@
 #include "InsertionPoint.h"
 
 #include "ElementExtents.h"
+#include "ElementLookup.h"
 #include "TextStore.h"
 
 namespace qv {
@@ -32,16 +33,56 @@ int endOfTagAround(const QString &html, int at)
     return close < html.size() && html[close] == u'>' ? close + 1 : -1;
 }
 
+// The entries whose elements could hold the caret, as the program writes elements: a mail form,
+// or a text with line breaks, may span lines; any other element stands on one line, which its
+// marker then shares with the caret. Only these are looked up, so that a caret in a long page
+// costs no lookup of every element.
+QStringList entriesAround(const QString &html, const ListStore &list, int caret)
+{
+    const bool lineStart = startsLine(html, caret);
+    QStringView line;
+    if (!lineStart) {
+        const qsizetype begin = html.lastIndexOf(u'\n', caret - 1) + 1;
+        const qsizetype end = html.indexOf(u'\n', caret);
+        line = QStringView(html).mid(begin, (end < 0 ? html.size() : end) - begin);
+    }
+    const auto onLine = [&](QStringView marker) {
+        return !marker.isEmpty() && line.contains(marker, Qt::CaseInsensitive);
+    };
+    QStringList around;
+    for (int i = 0; i < list.count(); ++i) {
+        const QString entry = list.entry(i);
+        const ElementKind kind = entryKind(entry);
+        bool candidate = kind == ElementKind::MailForm ||
+                         (kind == ElementKind::Text && (entry.contains(u'\n') || entry.contains(u'\r')));
+        // A caret at the start of a line is inside no element that stands on one line.
+        if (!candidate && !lineStart) {
+            switch (kind) {
+            case ElementKind::Text:
+            case ElementKind::Picture:
+            case ElementKind::Link: candidate = onLine(lookupMarker(entry)); break;
+            case ElementKind::HorizontalLine: candidate = onLine(u"<HR"); break;
+            case ElementKind::LineBreak:
+            case ElementKind::MailForm:
+            case ElementKind::None: break;
+            }
+        }
+        if (candidate)
+            around << entry;
+    }
+    return around;
+}
+
 } // namespace
 
-int htmlInsertionPoint(const QString &html, const QStringList &entries, int caret)
+int htmlInsertionPoint(const QString &html, const ListStore &list, int caret)
 {
     if (caret <= 0 || caret >= html.size())
         return caret;
     // Behind the element or tag the caret stands in; an element found inside another (a text that
     // also stands in a link's caption) takes it on behind the outer one.
     int at = caret;
-    const QList<Extent> extents = elementExtents(entries, html);
+    const QList<Extent> extents = elementExtents(entriesAround(html, list, caret), html);
     for (bool moved = true; moved;) {
         moved = false;
         for (const Extent &e : extents) {

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 namespace qv {
+
+class ListStore;
 
 // Where a new element goes in when a text's caret stands at `caret`. A click can put the caret
 // anywhere, but a new element never goes inside another one.
@@ -12,7 +13,7 @@ namespace qv {
 // finds) or inside a tag (a line break is a tag alone), the new element goes right behind that
 // element or tag, and behind the line end that follows it (after any blanks); anywhere else, at
 // the caret.
-int htmlInsertionPoint(const QString &html, const QStringList &entries, int caret);
+int htmlInsertionPoint(const QString &html, const ListStore &list, int caret);
 
 // In the guide: where the caret stands inside a line, right behind that line and its line end; at
 // the start of a line, at the caret.

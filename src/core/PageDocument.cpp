@@ -19,7 +19,7 @@ void PageDocument::insertHtml(const QString &fragment)
     if (m_html.selLength() == 0) {
         const int caret = m_html.selStart();
         if (caret > 0 && caret < m_html.length()) {
-            const int at = htmlInsertionPoint(m_html.text(), m_list.entries(), caret);
+            const int at = htmlInsertionPoint(m_html.text(), m_list, caret);
             if (at != caret)
                 m_html.setSelection(at, 0);
         }

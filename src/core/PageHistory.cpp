@@ -141,7 +141,7 @@ void PageHistory::apply(const Step &step, bool forward)
     if (!step.html.isEmpty()) {
         TextStore &html = m_page.html();
         const int caret = html.selStart();
-        const int at = htmlInsertionPoint(html.text(), m_page.list().entries(), caret);
+        const int at = htmlInsertionPoint(html.text(), m_page.list(), caret);
         if (at != caret)
             html.setSelection(at, 0);
     }
