@@ -10,14 +10,14 @@ PageRecovery::PageRecovery(PageSession &session, const QString &folder)
 {
     m_typingPause.setSingleShot(true);
     m_typingPause.setInterval(TypingPauseMs);
-    connect(&m_typingPause, &QTimer::timeout, this, &PageRecovery::keepPage);
+    connect(&m_typingPause, &QTimer::timeout, this, &PageRecovery::keepChanges);
     // Sent from the writer's thread; shown in this one.
     connect(&m_file, &RecoveryFile::writeFailed, this, &PageRecovery::onWriteFailed, Qt::QueuedConnection);
     connect(&session, &PageSession::edited, this, [this](bool byHand) {
         if (byHand)
             m_typingPause.start();
         else
-            keepPage();
+            keepChanges();
     });
     // Quit or New after their prompt: the user saved the page or gave it up. Whatever is still done
     // to the page it gave up is not kept.
@@ -26,13 +26,15 @@ PageRecovery::PageRecovery(PageSession &session, const QString &folder)
         m_typingPause.stop();
         m_file.remove();
     });
-    connect(&session, &PageSession::newPageBegun, this, [this] {
-        m_keeping = true;
-        keepPage();
-    });
 }
 
 void PageRecovery::keepPage()
+{
+    m_keeping = true;
+    keepChanges();
+}
+
+void PageRecovery::keepChanges()
 {
     m_typingPause.stop();
     if (!m_keeping)
@@ -69,7 +71,9 @@ bool PageRecovery::offerLeftPages()
             discardRecoveryFile(left.path);
             continue;
         }
-        // The left file is taken over as this session's own, so that no other program restores it too.
+        // The session's page, unchanged, needs no file; the left file is taken over as this session's
+        // own, so that no other program restores it too.
+        keepPage();
         const std::optional<RecoveryContent> content = m_file.adopt(left.path);
         if (!content) {
             m_services.message(QStringLiteral("The page could not be restored:\n") + left.fileLabel,

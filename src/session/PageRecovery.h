@@ -11,9 +11,10 @@ class DesktopServices;
 class PageSession;
 
 // Keeps a session's page in a recovery file of its own, so that a crash or a killed session loses
-// nothing: after each change (after typing, once the typing pauses) while the page holds something
-// unsaved, and gone when nothing is left to lose (saved, undone back to the saved page, or given up
-// at Quit or New). It also offers the pages that programs no longer running left behind.
+// nothing: from the moment a page is begun (started or restored), after each change (after typing,
+// once the typing pauses) while the page holds something unsaved, and gone when nothing is left to
+// lose (saved, undone back to the saved page, or given up at Quit or New). It also offers the pages
+// that programs no longer running left behind.
 class PageRecovery : public QObject {
     Q_OBJECT
 public:
@@ -21,6 +22,9 @@ public:
     static constexpr int TypingPauseMs = 2000;
 
     PageRecovery(PageSession &session, const QString &folder = defaultRecoveryFolder());
+
+    // A page was begun in the session: it is kept from now on.
+    void keepPage();
 
     // Offers each page left behind, newest first: restored into the session (true), discarded, or
     // kept for the next start (Cancel, which also ends the offers).
@@ -31,7 +35,7 @@ public:
     void waitForWritten() { m_file.waitForWritten(); }
 
 private:
-    void keepPage();
+    void keepChanges();
     void onWriteFailed(const QString &error);
 
     PageSession &m_session;
@@ -39,8 +43,8 @@ private:
     QString m_folder;
     RecoveryFile m_file;
     QTimer m_typingPause;
-    // Off from the moment the page is given up (Quit, New) until a new page is begun.
-    bool m_keeping = true;
+    // On from the moment a page is begun until it is given up (Quit, New).
+    bool m_keeping = false;
     bool m_failureShown = false;
 };
 

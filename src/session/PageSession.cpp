@@ -482,6 +482,7 @@ void PageSession::pageStarted()
         clearHistory();
     }
     refreshCaption();
+    m_recovery->keepPage();
     Q_EMIT edited(false);
 }
 
