@@ -8,6 +8,8 @@ namespace qv {
 
 namespace {
 
+const QString FormEntryPrefix = QStringLiteral("Form Mailed to: ");
+
 bool endsLine(const QString &text, int at)
 {
     return at >= 2 && QStringView(text).mid(at - 2, 2) == CrLf;
@@ -107,12 +109,42 @@ int htmlInsertionPoint(const QString &html, const ListStore &list, int caret)
     return at;
 }
 
-int guideInsertionPoint(const QString &guide, int caret)
+int guideInsertionPoint(const QString &guide, const ListStore &list, int caret)
 {
-    if (caret <= 0 || caret >= guide.size() || startsLine(guide, caret))
+    if (caret <= 0 || caret >= guide.size())
         return caret;
+    // The guide lines of an element of several lines go together: a mail form's, from its first
+    // line through its "End Form" line, and a text's with line breaks.
+    int at = caret;
+    for (int i = 0; i < list.count(); ++i) {
+        const QString entry = list.entry(i);
+        qsizetype start = -1;
+        qsizetype end = -1;
+        switch (entryKind(entry)) {
+        case ElementKind::MailForm:
+            if (const auto form = splitKeywordEntry(entry, int(FormEntryPrefix.size()))) {
+                start = guide.indexOf(FormEntryPrefix + form->value + CrLf, 0, Qt::CaseInsensitive);
+                const QString last = QStringLiteral("End Form, Keyword ") + form->keyword + CrLf;
+                end = start < 0 ? -1 : guide.indexOf(last, start, Qt::CaseInsensitive);
+                end = end < 0 ? -1 : end + last.size();
+            }
+            break;
+        case ElementKind::Text:
+            if (const QString text = entry.mid(6); text.contains(u'\n') || text.contains(u'\r')) {
+                start = guide.indexOf(text, 0, Qt::CaseInsensitive);
+                end = start < 0 ? -1 : guide.indexOf(CrLf, start + text.size());
+                end = end < 0 ? -1 : end + 2;
+            }
+            break;
+        default: break;
+        }
+        if (start >= 0 && end >= 0 && start < at && at < end)
+            at = int(end);
+    }
+    if (startsLine(guide, at))
+        return at;
     // From the character before the caret: a caret between CR and LF stands in the line they end.
-    const qsizetype lineEnd = guide.indexOf(CrLf, caret - 1);
+    const qsizetype lineEnd = guide.indexOf(CrLf, at - 1);
     return lineEnd < 0 ? int(guide.size()) : int(lineEnd + 2);
 }
 

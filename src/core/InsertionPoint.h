@@ -15,8 +15,9 @@ class ListStore;
 // the caret.
 int htmlInsertionPoint(const QString &html, const ListStore &list, int caret);
 
-// In the guide: where the caret stands inside a line, right behind that line and its line end; at
-// the start of a line, at the caret.
-int guideInsertionPoint(const QString &guide, int caret);
+// In the guide: where the caret stands inside the lines of an element of several lines (a mail
+// form's, a text's with line breaks), right behind them; inside any other line, right behind that
+// line and its line end; at the start of a line, at the caret.
+int guideInsertionPoint(const QString &guide, const ListStore &list, int caret);
 
 } // namespace qv

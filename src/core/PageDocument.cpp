@@ -32,7 +32,7 @@ void PageDocument::insertGuide(const QString &text)
     if (m_guide.selLength() == 0) {
         const int caret = m_guide.selStart();
         if (caret > 0 && caret < m_guide.length()) {
-            const int at = guideInsertionPoint(m_guide.text(), caret);
+            const int at = guideInsertionPoint(m_guide.text(), m_list, caret);
             if (at != caret)
                 m_guide.setSelection(at, 0);
         }

@@ -62,6 +62,8 @@ Element element(const QString &kind)
 {
     if (kind == "text")
         return written([](PageDocument &page) { insertTextElement(page, text(QStringLiteral("Hello world"))); });
+    if (kind == "text of two lines")
+        return written([](PageDocument &page) { insertTextElement(page, text(QStringLiteral("Hello\r\nworld"))); });
     if (kind == "picture")
         return written([](PageDocument &page) {
             insertPicture(page, {QStringLiteral("sun.gif"), QStringLiteral("40"), QStringLiteral("60"),
@@ -102,8 +104,15 @@ private Q_SLOTS:
 void TestInsertion::newElementGoesBehindTheOneTheCaretIsIn_data()
 {
     QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("caret"); // in the element's HTML
     for (const char *kind : {"text", "picture", "link", "horizontal line", "line break", "mail form"})
-        QTest::newRow(kind) << QString::fromLatin1(kind);
+        QTest::newRow(kind) << QString::fromLatin1(kind) << int(element(kind).html.size() / 2);
+    // Elements of several lines hold a caret at the start of a line too.
+    for (const char *kind : {"text of two lines", "mail form"}) {
+        const QString html = element(kind).html;
+        QTest::addRow("%s, at the start of its second line", kind)
+            << QString::fromLatin1(kind) << int(html.indexOf(QStringLiteral("\r\n")) + 2);
+    }
 }
 
 // The element stands between the head and a line break; the carets stand in its middle, as a
@@ -112,21 +121,23 @@ void TestInsertion::newElementGoesBehindTheOneTheCaretIsIn_data()
 void TestInsertion::newElementGoesBehindTheOneTheCaretIsIn()
 {
     QFETCH(QString, kind);
+    QFETCH(int, caret);
     const Element e = element(kind);
     const Element x = written([](PageDocument &page) { insertTextElement(page, text(QStringLiteral("X"))); });
     StringPage p;
     p.doc.setHtmlText(Head + e.html + LineBreakHtml);
     p.doc.setGuideText(HeadGuide + e.guide + QStringLiteral("\r\n"));
     p.doc.setEntries({e.entry, QStringLiteral("-- Line Break --")});
-    p.html.setSelection(int(Head.size() + e.html.size() / 2), 0);
+    p.html.setSelection(int(Head.size()) + caret, 0);
     // In the guide, in the middle of the element's first line (a line break's is empty).
     const qsizetype firstLine = e.guide.indexOf(QStringLiteral("\r\n"));
     p.guide.setSelection(int(HeadGuide.size() + firstLine / 2), 0);
 
     insertTextElement(p.doc, text(QStringLiteral("X")));
     QCOMPARE(p.doc.htmlText(), Head + e.html + x.html + LineBreakHtml);
-    const QString guideBehind = firstLine > 0 ? e.guide.left(firstLine + 2) : QString();
-    QCOMPARE(p.doc.guideText(), HeadGuide + guideBehind + x.guide + e.guide.mid(guideBehind.size()) + "\r\n");
+    // A line break's guide line is empty: a caret at its start stands inside no line.
+    QCOMPARE(p.doc.guideText(),
+             firstLine > 0 ? HeadGuide + e.guide + x.guide + "\r\n" : HeadGuide + x.guide + e.guide + "\r\n");
     QCOMPARE(p.list.entries(), (QStringList{e.entry, QStringLiteral("-- Line Break --"), x.entry}));
 }
 
