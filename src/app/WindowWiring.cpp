@@ -168,10 +168,12 @@ void wireWindows(WindowRegistry &registry, const QString &recoveryFolder, const 
         main->setInitDir(main->folderAtCreation());
         if (QWidget *splash = r.existing<SplashWindow>())
             splash->hide();
+        // A window may outlive the factories while it waits to be deleted: what it keeps of the page
+        // does not keep the page.
         QObject::connect(wizard, &StartUpWizard::pageStarted, wizard,
-                         [&r, host](const QString &, const PageColourChoice &colours) {
+                         [&r, page = host.get()](const QString &, const PageColourChoice &colours) {
                              showPageColours(r, colours);
-                             host->session().pageStarted();
+                             page->session().pageStarted();
                              r.get<MainWindow>()->showAsRemembered();
                          });
         return wizard;
@@ -181,9 +183,9 @@ void wireWindows(WindowRegistry &registry, const QString &recoveryFolder, const 
     registry.setFactory<TitleBackgroundDialog>([host](WindowRegistry &r) {
         auto *dialog = new TitleBackgroundDialog(r, *host);
         QObject::connect(dialog, &TitleBackgroundDialog::headRewritten, dialog,
-                         [&r, host](const QString &, const PageColourChoice &colours) {
+                         [&r, page = host.get()](const QString &, const PageColourChoice &colours) {
                              showPageColours(r, colours);
-                             host->session().headRewritten();
+                             page->session().headRewritten();
                          });
         return dialog;
     });
