@@ -38,10 +38,9 @@ private Q_SLOTS:
         QTemporaryDir dir;
         StringPage page;
         fillLargestPage(page.doc);
-        PageFiles files(page.doc);
         QBENCHMARK
         {
-            files.writePageFiles(dir.filePath("page.html"));
+            writePageFiles(page.doc, dir.filePath("page.html"));
         }
     }
     void openStrings()
@@ -49,12 +48,11 @@ private Q_SLOTS:
         QTemporaryDir dir;
         StringPage page;
         fillLargestPage(page.doc);
-        PageFiles(page.doc).writePageFiles(dir.filePath("page.html"));
+        writePageFiles(page.doc, dir.filePath("page.html"));
         StringPage back;
-        PageFiles files(back.doc);
         QBENCHMARK
         {
-            files.openPage(dir.filePath("page.html"));
+            readPageFiles(dir.filePath("page.html")).applyTo(back.doc);
         }
     }
     // The same through the main window's text boxes and list.

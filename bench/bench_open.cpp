@@ -69,14 +69,14 @@ int runCase(const QString &shape, int megabytes)
         return 2;
     }
     StringPage page;
-    PageFiles files(page.doc);
     const rusage before = usageNow();
     QElapsedTimer timer;
     timer.start();
-    const PageFiles::OpenResult result = files.openPage(path);
+    const PageRead read = readPageFiles(path);
+    read.applyTo(page.doc);
     const qint64 ms = timer.elapsed();
     const rusage after = usageNow();
-    const char *outcome = result == PageFiles::OpenResult::Opened ? "opened" : "refused";
+    const char *outcome = read.status == PageRead::Status::Opened ? "opened" : "refused";
     std::printf("%-5s %3d MB: %-7s %6lld ms (%6.0f ms of processor), peak memory +%ld MB, %lld characters kept\n",
                 qPrintable(shape), megabytes, outcome, static_cast<long long>(ms),
                 processorMs(after) - processorMs(before), (after.ru_maxrss - before.ru_maxrss) / 1024,

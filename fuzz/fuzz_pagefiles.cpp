@@ -54,10 +54,12 @@ void checkRoundTrip(const QStringList &fields)
     page.doc.setEntries(entries);
     page.doc.setGuideColours(colourFrom(colourBytes, 0), colourFrom(colourBytes, 4));
     const QString path = dir.filePath(QStringLiteral("page.html"));
-    require(PageFiles(page.doc).writePageFiles(path), "a page is written");
+    require(writePageFiles(page.doc, path).ok(), "a page is written");
 
     StringPage back;
-    require(PageFiles(back.doc).openPage(path) == PageFiles::OpenResult::Opened, "a written page opens");
+    const PageRead read = readPageFiles(path);
+    require(read.status == PageRead::Status::Opened, "a written page opens");
+    read.applyTo(back.doc);
     if (linesEndInCrLf(html) && html.count(CrLf) < PageLineLimit)
         require(back.doc.htmlText() == asRead(html), "the HTML comes back", html);
     if (linesEndInCrLf(guide) && guide.count(CrLf) < GuideLineLimit)

@@ -16,6 +16,8 @@
 #include "MainWindow.h"
 #include "PageHost.h"
 #include "PageRecovery.h"
+#include "PageSession.h"
+#include "PageViews.h"
 #include "PictureDialog.h"
 #include "PushButtonFieldDialog.h"
 #include "RadioButtonFieldDialog.h"
@@ -36,23 +38,66 @@ namespace qv {
 
 namespace {
 
-// The page of the main window as it is now: a page replaced by New is the one given from then on.
-class MainWindowHost : public PageHost {
+// The program's page: its session, the views it is shown in and the live view of it, made when
+// first asked for (by the main window, or by a dialog that reads the page before it). Every
+// window that works on the page is given it as its host.
+class ProgramPage : public PageHost {
 public:
-    explicit MainWindowHost(WindowRegistry &registry) : m_registry(registry) {}
+    ProgramPage(WindowRegistry &registry, const QString &recoveryFolder, const QStringList &pageViewFolders)
+        : m_registry(registry), m_recoveryFolder(recoveryFolder), m_pageViewFolders(pageViewFolders)
+    {
+    }
 
-    PageDocument &page() override { return m_registry.get<MainWindow>()->page(); }
+    PageSession &session()
+    {
+        if (!m_session) {
+            auto views = std::make_unique<PageViews>();
+            PageViews *shown = views.get();
+            m_views = shown;
+            m_session = std::make_unique<PageSession>(m_registry.services(), std::move(views), m_recoveryFolder);
+            QObject::connect(m_session.get(), &PageSession::coloursChanged, m_session.get(),
+                             [shown](const PageColours &colours) { shown->paint(colours); });
+            m_liveView = std::make_unique<LivePageView>(m_registry, *m_session,
+                                                        m_pageViewFolders.isEmpty() ? PageViewLoader::searchFolders()
+                                                                                    : m_pageViewFolders);
+        }
+        return *m_session;
+    }
+    PageViews &views()
+    {
+        session();
+        return *m_views;
+    }
+    LivePageView &liveView()
+    {
+        session();
+        return *m_liveView;
+    }
 
+    PageDocument &page() override { return session().page(); }
     QString startDir() const override
     {
-        if (const MainWindow *main = m_registry.existing<MainWindow>(); main && !main->initDir().isEmpty())
-            return main->initDir();
+        if (m_session && !m_session->startDir().isEmpty())
+            return m_session->startDir();
         return QDir::currentPath();
     }
 
 private:
     WindowRegistry &m_registry;
+    QString m_recoveryFolder;
+    QStringList m_pageViewFolders;
+    PageViews *m_views = nullptr; // the session's
+    std::unique_ptr<PageSession> m_session;
+    // One view for the program's life; it goes before the application object, as the engine wants.
+    std::unique_ptr<LivePageView> m_liveView;
 };
+
+// The windows that New starts afresh from their defaults; the others keep their values.
+void resetWindowsForNewPage(WindowRegistry &registry)
+{
+    registry.destroy<StartUpWizard, TitleBackgroundDialog, PictureDialog, AdvancedTextDialog, AddressBookDialog,
+                     AddAddressDialog, RuleDialog, AboutBox>();
+}
 
 // The wizard and the title/background dialog choose the colours the page is shown in; the
 // text dialog's sample follows them.
@@ -63,7 +108,7 @@ void showPageColours(WindowRegistry &registry, const PageColourChoice &colours)
 
 } // namespace
 
-void wireWindows(WindowRegistry &registry, const QString &recoveryFolder)
+void wireWindows(WindowRegistry &registry, const QString &recoveryFolder, const QStringList &pageViewFolders)
 {
     // Quit, the splash's Exit and the wizard's Quit close the windows in this order. It names every
     // window of the program, which only this start-up knows, so it is set here and not in the registry.
@@ -72,19 +117,27 @@ void wireWindows(WindowRegistry &registry, const QString &recoveryFolder)
                               AboutBox, SplashWindow, AddChoiceDialog, MailFormDialog, DropDownFieldDialog,
                               CheckBoxFieldDialog, PushButtonFieldDialog, RadioButtonFieldDialog,
                               ScrollingTextFieldDialog, TextBoxFieldDialog, TitleBackgroundDialog>();
-    wirePageView(registry);
 
     // F1, the frame and the first focus, alike in every window.
     registry.onWindowMade = [&registry](QWidget *window) { setUpWindowHabits(window, registry.services()); };
 
-    // The host lives as long as the factories that hold it.
-    auto host = std::make_shared<MainWindowHost>(registry);
-    // The page is kept for recovery from the first page on, also across New: each main window is
-    // watched from the moment the wizard is loaded for it, or a left page is restored into it.
-    auto recovery = std::make_shared<PageRecovery>(registry.services(), recoveryFolder);
+    // The page lives as long as the factories that hold it.
+    auto host = std::make_shared<ProgramPage>(registry, recoveryFolder, pageViewFolders);
 
-    // The splash may outlive the registry's end (it goes later), so it does not keep the recovery.
-    registry.setFactory<SplashWindow>([weak = std::weak_ptr(recovery)](WindowRegistry &r) {
+    // The main window shows the program's page. New leaves it standing: it waits while the windows
+    // a new page starts afresh go and the wizard opens without waiting, as at start-up.
+    registry.setFactory<MainWindow>([host](WindowRegistry &r) {
+        auto *main = new MainWindow(r, host->session(), host->views());
+        host->liveView().attach(main);
+        QObject::connect(&host->session(), &PageSession::newPageBegun, main, [&r] {
+            resetWindowsForNewPage(r);
+            r.get<StartUpWizard>()->show();
+        });
+        return main;
+    });
+
+    // The splash may outlive the registry's end (it goes later), so it does not keep the page.
+    registry.setFactory<SplashWindow>([weak = std::weak_ptr(host)](WindowRegistry &r) {
         auto *splash = new SplashWindow(r);
         QObject::connect(splash, &SplashWindow::fontsLoaded, splash, [&r, weak](const QStringList &fonts) {
             // The families as a user knows them, the common ones first.
@@ -96,7 +149,7 @@ void wireWindows(WindowRegistry &registry, const QString &recoveryFolder)
             r.get<LinkDialog>()->setFontFace(times);
             // A page that a crash or a killed session left unsaved may be taken up again instead of a new one.
             MainWindow *main = r.get<MainWindow>();
-            if (const auto recovery = weak.lock(); recovery && recovery->offerLeftPages(main)) {
+            if (const auto page = weak.lock(); page && page->session().recovery().offerLeftPages()) {
                 main->setInitDir(main->folderAtCreation());
                 main->showAsRemembered();
                 return;
@@ -106,32 +159,33 @@ void wireWindows(WindowRegistry &registry, const QString &recoveryFolder)
         return splash;
     });
 
-    // Loading the wizard readies the main window for a new page.
-    registry.setFactory<StartUpWizard>([host, recovery](WindowRegistry &r) {
+    // Loading the wizard readies the main window for a new page: its caption names the blank page,
+    // and the start directory is where the program stands.
+    registry.setFactory<StartUpWizard>([host](WindowRegistry &r) {
         auto *wizard = new StartUpWizard(r, *host);
         MainWindow *main = r.get<MainWindow>();
-        recovery->watch(main);
-        main->setCaptionUntitled();
+        host->session().refreshCaption();
         main->setInitDir(main->folderAtCreation());
         if (QWidget *splash = r.existing<SplashWindow>())
             splash->hide();
+        // A window may outlive the factories while it waits to be deleted: what it keeps of the page
+        // does not keep the page.
         QObject::connect(wizard, &StartUpWizard::pageStarted, wizard,
-                         [&r](const QString &title, const PageColourChoice &colours) {
+                         [&r, page = host.get()](const QString &, const PageColourChoice &colours) {
                              showPageColours(r, colours);
-                             MainWindow *page = r.get<MainWindow>();
-                             page->setCaptionTitle(title);
-                             page->onPageStarted();
-                             page->showAsRemembered();
+                             page->session().pageStarted();
+                             r.get<MainWindow>()->showAsRemembered();
                          });
         return wizard;
     });
 
+    // The caption follows the title as the head now holds it.
     registry.setFactory<TitleBackgroundDialog>([host](WindowRegistry &r) {
         auto *dialog = new TitleBackgroundDialog(r, *host);
         QObject::connect(dialog, &TitleBackgroundDialog::headRewritten, dialog,
-                         [&r](const QString &title, const PageColourChoice &colours) {
+                         [&r, page = host.get()](const QString &, const PageColourChoice &colours) {
                              showPageColours(r, colours);
-                             r.get<MainWindow>()->setCaptionTitle(title);
+                             page->session().headRewritten();
                          });
         return dialog;
     });
@@ -178,18 +232,6 @@ void wireWindows(WindowRegistry &registry, const QString &recoveryFolder)
                 main->showMaximized();
         });
         return viewer;
-    });
-}
-
-void wirePageView(WindowRegistry &registry, const QStringList &folders)
-{
-    // One view for the program's life; each main window (New makes a new one) is shown in it. It
-    // goes with the registry's factories, before the application object, as the engine wants.
-    auto view = std::make_shared<LivePageView>(registry, folders.isEmpty() ? PageViewLoader::searchFolders() : folders);
-    registry.setFactory<MainWindow>([view](WindowRegistry &r) {
-        auto *main = new MainWindow(r);
-        view->attach(main);
-        return main;
     });
 }
 

@@ -1,5 +1,6 @@
 #include "PageDocument.h"
 
+#include "InsertionPoint.h"
 #include "PageHistory.h"
 
 namespace qv {
@@ -12,6 +13,35 @@ PageDocument::PageDocument(TextStore &html, TextStore &guide, ListStore &list)
 }
 
 PageDocument::~PageDocument() = default;
+
+namespace {
+
+// A caret that stands alone (no selection), short of either end, goes where `point` puts a new
+// element; a selection is replaced where it stands.
+template <class Point> void placeCaret(TextStore &store, Point point)
+{
+    if (store.selLength() != 0)
+        return;
+    const int caret = store.selStart();
+    if (caret <= 0 || caret >= store.length())
+        return;
+    if (const int at = point(store.text(), caret); at != caret)
+        store.setSelection(at, 0);
+}
+
+} // namespace
+
+void PageDocument::insertHtml(const QString &fragment)
+{
+    placeCaret(m_html, [this](const QString &html, int caret) { return htmlInsertionPoint(html, m_list, caret); });
+    m_html.replaceSelection(fragment);
+}
+
+void PageDocument::insertGuide(const QString &text)
+{
+    placeCaret(m_guide, [this](const QString &guide, int caret) { return guideInsertionPoint(guide, m_list, caret); });
+    m_guide.replaceSelection(text);
+}
 
 void PageDocument::caretsToEnd()
 {

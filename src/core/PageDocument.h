@@ -39,8 +39,10 @@ public:
     const TextStore &guide() const { return m_guide; }
     const ListStore &list() const { return m_list; }
 
-    void insertHtml(const QString &fragment) { m_html.replaceSelection(fragment); }
-    void insertGuide(const QString &text) { m_guide.replaceSelection(text); }
+    // A new element's HTML and guide line go in over the selection, or at the caret; a caret that
+    // stands inside another element or a guide line is taken right behind it (InsertionPoint.h).
+    void insertHtml(const QString &fragment);
+    void insertGuide(const QString &text);
     void addListEntry(const QString &entry) { m_list.append(entry); }
     void caretsToEnd();
 

@@ -1,5 +1,7 @@
 #include "PageHistory.h"
 
+#include "InsertionPoint.h"
+
 #include <QScopedValueRollback>
 #include <algorithm>
 
@@ -133,6 +135,16 @@ void PageHistory::apply(const Step &step, bool forward)
         m_page.setGuideColours(to.guideBack, to.guideFore);
     if (to.listBack != from.listBack || to.listFore != from.listFore)
         m_page.setListColours(to.listBack, to.listFore);
+
+    // A step that changed an element's middle (an edit's new text) would leave the caret inside
+    // the element, where the next element would go in; it stands behind the element instead.
+    if (!step.html.isEmpty()) {
+        TextStore &html = m_page.html();
+        const int caret = html.selStart();
+        const int at = htmlInsertionPoint(html.text(), m_page.list(), caret);
+        if (at != caret)
+            html.setSelection(at, 0);
+    }
 
     // What the stores hold now, as they hold it, is the committed page.
     m_state = current();

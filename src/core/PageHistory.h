@@ -17,8 +17,8 @@ namespace qv {
 // The program commits after each change it makes and when a run of hand typing ends.
 // Undo and Redo change only the ranges a step changed, through the stores' own range
 // operations; each text that changed is left with its caret behind the text the step
-// put back (no selection, so that the next insertion replaces nothing), and a text the
-// step did not change keeps its caret.
+// put back (no selection, so that the next insertion replaces nothing), or behind the
+// element that text stands in, and a text the step did not change keeps its caret.
 class PageHistory : public QObject {
     Q_OBJECT
 public:

@@ -167,7 +167,7 @@ QString textFromFile(const QString &fileText, int lineLimit, bool moreFollow)
     return text;
 }
 
-std::optional<std::pair<DisplayColour, DisplayColour>> ParseColourFile(const QString &fileText)
+std::optional<std::pair<DisplayColour, DisplayColour>> parseColourFile(const QString &fileText)
 {
     static const QRegularExpression separators(QStringLiteral("[\\s,]+"));
     const QStringList numbers = fileText.split(separators, Qt::SkipEmptyParts);
@@ -190,14 +190,6 @@ QStringList entriesFromFile(const QString &fileText)
     for (const QString &line : splitLines(fileText))
         entries << decodeListEntry(line);
     return entries;
-}
-
-bool PageFiles::write(const QString &path, const QString &text, bool byteOrderMark)
-{
-    if (writeTextFile(path, text, byteOrderMark, &m_failureReason))
-        return true;
-    m_failedPath = path;
-    return false;
 }
 
 namespace {
@@ -227,83 +219,82 @@ std::optional<QString> readBoxText(const QString &path, int lineLimit, ReadFailu
 
 } // namespace
 
-bool PageFiles::writePageFiles(const QString &path)
+PageWrite writePageFiles(const PageDocument &page, const QString &path)
 {
-    m_failedPath.clear();
-    m_failureReason.clear();
-    if (!write(path, pageFileText(m_page.htmlText()), true))
-        return false;
-    if (setFileLabel)
-        setFileLabel(path);
-    if (!write(guidePath(path), pageFileText(m_page.guideText())))
-        return false;
-    const PageColours &colours = m_page.colours();
-    if (!write(colourPath(path), colourFileText(colours.guideBack, colours.guideFore)))
-        return false;
-    if (enableSave)
-        enableSave();
-
-    // The list is written entry by entry, each selected in turn.
-    ListStore &store = m_page.list();
-    QString text;
-    for (int i = 0; i < store.count(); ++i) {
-        store.setCurrentIndex(i);
-        if (entrySelected)
-            entrySelected(i);
-        text += encodeListEntry(store.entry(i)) + CrLf;
-    }
-    return write(listPath(path), text);
+    PageWrite written;
+    // Each file's text is made just before it is written: a page may be tens of megabytes.
+    const auto write = [&](const QString &filePath, const QString &text, bool byteOrderMark = false) {
+        if (!writeTextFile(filePath, text, byteOrderMark, &written.failureReason)) {
+            written.failedPath = filePath;
+            return false;
+        }
+        ++written.filesWritten;
+        return true;
+    };
+    const PageColours &colours = page.colours();
+    if (write(path, pageFileText(page.htmlText()), true) && write(guidePath(path), pageFileText(page.guideText())) &&
+        write(colourPath(path), colourFileText(colours.guideBack, colours.guideFore)))
+        write(listPath(path), listFileText(page.list().entries()));
+    return written;
 }
 
-PageFiles::OpenResult PageFiles::openPage(const QString &path)
+PageRead readPageFiles(const QString &path)
 {
-    m_failedPath.clear();
-    m_failureReason.clear();
+    PageRead read;
     ReadFailure failure;
 
-    const std::optional<QString> html = readBoxText(path, PageLineLimit, failure);
-    if (!html) { // a page that opens but can't be read is reported, one that can't be opened is not
-        m_failedPath = path;
-        m_failureReason = failure.reason;
-        return failure.opened ? OpenResult::Failed : OpenResult::NotOpened;
+    read.html = readBoxText(path, PageLineLimit, failure);
+    if (!read.html) { // a page that opens but can't be read is reported, one that can't be opened is not
+        read.status = failure.opened ? PageRead::Status::Failed : PageRead::Status::NotOpened;
+        read.failedPath = path;
+        read.failureReason = failure.reason;
+        return read;
     }
-    if (setFileLabel)
-        setFileLabel(path);
-    m_page.setHtmlText(*html);
 
-    // A companion that can't be read leaves its part of the page empty, so that no view
-    // keeps the previous page's content. The first such file is the one reported.
+    // A companion that can't be read leaves its part of the page empty, so that nothing of the
+    // previous page stays. The first such file is the one reported.
     const auto failedAt = [&](const QString &companion) {
-        if (m_failedPath.isEmpty()) {
-            m_failedPath = companion;
-            m_failureReason = failure.reason;
+        if (read.failedPath.isEmpty()) {
+            read.failedPath = companion;
+            read.failureReason = failure.reason;
         }
     };
 
     const std::optional<QString> guide = readBoxText(guidePath(path), GuideLineLimit, failure);
-    if (!guide)
+    if (guide)
+        read.guide = *guide;
+    else
         failedAt(guidePath(path));
-    m_page.setGuideText(guide ? *guide : QString());
-    m_page.caretsToEnd();
 
     const std::optional<QByteArray> colourBytes = readFileBytes(colourPath(path), &failure);
     if (colourBytes)
         failure = {}; // a colour file that holds no colours has no reason the system gives
-    const auto colours = colourBytes ? ParseColourFile(decodeFileText(*colourBytes)) : std::nullopt;
-    if (!colours)
+    const auto colours = colourBytes ? parseColourFile(decodeFileText(*colourBytes)) : std::nullopt;
+    if (colours) {
+        read.guideBack = colours->first;
+        read.guideFore = colours->second;
+    } else {
         failedAt(colourPath(path));
-    const PageColours defaults;
-    m_page.setGuideColours(colours ? colours->first : defaults.guideBack,
-                           colours ? colours->second : defaults.guideFore);
-
-    if (enableSave)
-        enableSave();
+    }
 
     const std::optional<QByteArray> listBytes = readFileBytes(listPath(path), &failure, PageFileByteLimit);
-    if (!listBytes)
+    if (listBytes)
+        read.entries = entriesFromFile(decodeFileText(*listBytes));
+    else
         failedAt(listPath(path));
-    m_page.setEntries(listBytes ? entriesFromFile(decodeFileText(*listBytes)) : QStringList());
-    return m_failedPath.isEmpty() ? OpenResult::Opened : OpenResult::Failed;
+    read.status = read.failedPath.isEmpty() ? PageRead::Status::Opened : PageRead::Status::Failed;
+    return read;
+}
+
+void PageRead::applyTo(PageDocument &page) const
+{
+    if (!html)
+        return;
+    page.setHtmlText(*html);
+    page.setGuideText(guide);
+    page.caretsToEnd();
+    page.setGuideColours(guideBack, guideFore);
+    page.setEntries(entries);
 }
 
 QString defaultBrowserPath(const QString &startDir)

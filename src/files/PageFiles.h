@@ -5,7 +5,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <optional>
 
 namespace qv {
@@ -50,53 +49,53 @@ QString listFileText(const QStringList &entries);
 // more lines follow (moreFollow: in the part of the file that was not read).
 QString textFromFile(const QString &fileText, int lineLimit, bool moreFollow = false);
 // The two numbers of a colour file (background, text); nullopt when they aren't there.
-std::optional<std::pair<DisplayColour, DisplayColour>> ParseColourFile(const QString &fileText);
+std::optional<std::pair<DisplayColour, DisplayColour>> parseColourFile(const QString &fileText);
 // The entries of a list file, in file order.
 QStringList entriesFromFile(const QString &fileText);
 
-// Writes and reads a page's four files through its PageDocument. What the window
-// shows about the file (its label, the Save button, the selected entry) goes
-// through the hooks.
-class PageFiles {
-public:
-    explicit PageFiles(PageDocument &page) : m_page(page) {}
+// What a write of a page's four files did. The files are written in turn, page, guide, colours,
+// list, and the first that can't be written stops the write: what was on disk at its path stays
+// whole, and the files written before it stay.
+struct PageWrite {
+    int filesWritten = 0;
+    QString failedPath;    // the file that stopped the write
+    QString failureReason; // why, in the system's words ("No space left on device")
 
-    std::function<void(const QString &path)> setFileLabel;
-    std::function<void()> enableSave;
-    // Called as each entry is selected while the list file is written.
-    std::function<void(int index)> entrySelected;
-
-    // Writes the page, then the guide, colour and list files. Stops at the first
-    // file that can't be written and returns false; what was on disk at that path
-    // stays whole and the files written before it stay.
-    bool writePageFiles(const QString &path);
-
-    enum class OpenResult {
-        Opened,    // all four files read
-        NotOpened, // the page file can't be opened: nothing changed
-        Failed,    // the page was read but a companion wasn't (or the page's bytes failed: nothing changed)
-    };
-    // Reads a page into the document. When the page file can't be read nothing
-    // changes; when it is read, every part of the document belongs to it: a guide or
-    // list that can't be read starts empty, colours that can't be read are the
-    // defaults, and the result says Failed with the first such file in failedPath().
-    OpenResult openPage(const QString &path);
-
-    // The file that stopped the last write or open, and why a write failed (the
-    // system's words, "No space left on device").
-    QString failedPath() const { return m_failedPath; }
-    // Why that file could not be written or read, in the system's words ("No space
-    // left on device", "No such file or directory"); empty when the system gave no
-    // reason, as for a colour file that holds no colours.
-    QString failureReason() const { return m_failureReason; }
-
-private:
-    bool write(const QString &path, const QString &text, bool byteOrderMark = false);
-
-    PageDocument &m_page;
-    QString m_failedPath;
-    QString m_failureReason;
+    bool ok() const { return filesWritten == 4; }
+    // The page file itself is written: the page now belongs to its path.
+    bool pageWritten() const { return filesWritten >= 1; }
+    // The page, its guide and its colours are written: only the list was left to write.
+    bool coloursWritten() const { return filesWritten >= 3; }
 };
+PageWrite writePageFiles(const PageDocument &page, const QString &path);
+
+// What an open of a page's four files read. When the page file can't be read nothing is kept
+// (status NotOpened when it can't even be opened, Failed when its bytes failed). When it is read,
+// every part of the page belongs to it: a guide or list that can't be read is empty, colours that
+// can't be read are the defaults, and the status is Failed with the first such file in failedPath.
+struct PageRead {
+    enum class Status {
+        Opened,    // all four files read
+        NotOpened, // the page file can't be opened: nothing read
+        Failed,    // a file failed; see above
+    };
+    Status status = Status::NotOpened;
+    std::optional<QString> html; // the page's text, as its view holds it
+    QString guide;
+    DisplayColour guideBack = PageColours().guideBack;
+    DisplayColour guideFore = PageColours().guideFore;
+    QStringList entries;
+    QString failedPath;
+    // Why that file could not be read, in the system's words ("No such file or directory"); empty
+    // when the system gave no reason, as for a colour file that holds no colours.
+    QString failureReason;
+
+    bool pageRead() const { return html.has_value(); }
+    // Puts what was read into a document, whole: HTML, guide (both carets at the ends), the guide's
+    // colours and the entries. Nothing when the page file was not read.
+    void applyTo(PageDocument &page) const;
+};
+PageRead readPageFiles(const QString &path);
 
 // The default-browser file: one line, the browser's full path.
 inline const QString DefaultBrowserFileName = QStringLiteral("defbrows.dat");

@@ -1,6 +1,9 @@
 #pragma once
 
-// Small helpers of the files tests: a file's bytes as they stand, and bytes put in place.
+// Small helpers of the files tests: a file's bytes as they stand, bytes put in place, and a page
+// opened into a document.
+
+#include "PageFiles.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -22,6 +25,14 @@ inline void put(const QString &path, const QByteArray &bytes)
     QFile f(path);
     QVERIFY2(f.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
     f.write(bytes);
+}
+
+// Opens a page as the program does: its files read, then what was read put into the document.
+inline PageRead openInto(PageDocument &page, const QString &path)
+{
+    const PageRead read = readPageFiles(path);
+    read.applyTo(page);
+    return read;
 }
 
 } // namespace qv::filefixtures

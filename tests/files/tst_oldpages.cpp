@@ -1,4 +1,5 @@
 #include "ElementEdit.h"
+#include "FileFixtures.h"
 #include "LinkElement.h"
 #include "PageFiles.h"
 #include "PageHeadEdit.h"
@@ -44,7 +45,7 @@ struct OldPage {
             QFile::copy(QDir(from).filePath(QLatin1String(name)), dir.filePath(QLatin1String(name)));
         path = dir.filePath(QStringLiteral("page.html"));
     }
-    bool open() { return PageFiles(page.doc).openPage(path) == PageFiles::OpenResult::Opened; }
+    bool open() { return filefixtures::openInto(page.doc, path).status == PageRead::Status::Opened; }
 };
 
 // The element's text with one stretch replaced: what the page must become, byte for byte.
@@ -111,7 +112,7 @@ void TestOldPages::savesAsItWas()
     OldPage old;
     const QByteArray before = bytesOf(old.path);
     QVERIFY(old.open());
-    QVERIFY(PageFiles(old.page.doc).writePageFiles(old.path));
+    QVERIFY(writePageFiles(old.page.doc, old.path).ok());
     QCOMPARE(bytesOf(old.path), before);
 }
 

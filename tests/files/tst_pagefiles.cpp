@@ -31,7 +31,7 @@ QString saveNewPage(const QTemporaryDir &dir)
     saved.doc.setGuideText("new guide\r\n");
     saved.doc.setEntries({"-- Line Break --"});
     saved.doc.setGuideColours(0x0000FF, 0x00FF00);
-    return PageFiles(saved.doc).writePageFiles(path) ? path : QString();
+    return writePageFiles(saved.doc, path).ok() ? path : QString();
 }
 
 // The page the window holds when another is opened: grey on dark red.
@@ -60,18 +60,6 @@ QString lines(int count, const QString &prefix)
         text += prefix + QString::number(i) + "\r\n";
     return text;
 }
-
-struct Recorder {
-    QStringList labels;
-    int saveEnabled = 0;
-    QList<int> selected;
-    void attach(PageFiles &files)
-    {
-        files.setFileLabel = [this](const QString &p) { labels << p; };
-        files.enableSave = [this] { ++saveEnabled; };
-        files.entrySelected = [this](int i) { selected << i; };
-    }
-};
 
 } // namespace
 
@@ -222,14 +210,12 @@ void TestPageFiles::listEntryLines()
     QTemporaryDir dir;
     StringPage page;
     page.doc.addListEntry(entry);
-    PageFiles files(page.doc);
     const QString path = dir.filePath("page.html");
-    QVERIFY(files.writePageFiles(path));
+    QVERIFY(writePageFiles(page.doc, path).ok());
     QCOMPARE(bytesOf(listPath(path)), written);
 
     StringPage back;
-    PageFiles reader(back.doc);
-    QCOMPARE(reader.openPage(path), PageFiles::OpenResult::Opened);
+    QCOMPARE(openInto(back.doc, path).status, PageRead::Status::Opened);
     QCOMPARE(back.list.entries(), QStringList{readBack});
 }
 
@@ -292,12 +278,12 @@ void TestPageFiles::colourFile()
     QFETCH(quint32, fore);
     QFETCH(QByteArray, written);
     QCOMPARE(encodeFileText(colourFileText(back, fore)), written);
-    const auto read = ParseColourFile(decodeFileText(written));
+    const auto read = parseColourFile(decodeFileText(written));
     QVERIFY(read);
     QCOMPARE(read->first, back);
     QCOMPARE(read->second, fore);
     // Readers skip blanks around the numbers, and either separator serves.
-    const auto spaced = ParseColourFile(QStringLiteral("  %1 , %2  \r\n").arg(qint32(back)).arg(qint32(fore)));
+    const auto spaced = parseColourFile(QStringLiteral("  %1 , %2  \r\n").arg(qint32(back)).arg(qint32(fore)));
     QVERIFY(spaced);
     QCOMPARE(spaced->first, back);
     QCOMPARE(spaced->second, fore);
@@ -406,11 +392,9 @@ void TestPageFiles::workedExampleByteForByte()
     QTemporaryDir dir;
     StringPage page;
     fillWorkedExample(page);
-    PageFiles files(page.doc);
-    Recorder seen;
-    seen.attach(files);
     const QString path = dir.filePath("page.html");
-    QVERIFY(files.writePageFiles(path));
+    const PageWrite written = writePageFiles(page.doc, path);
+    QVERIFY(written.ok());
 
     QCOMPARE(bytesOf(path), Bom + QByteArray("<HEAD>\r\n<TITLE>My Page</TITLE>\r\n</HEAD>\r\n\r\n"
                                              "<BODY TEXT=#000000 BGCOLOR=#FFFFFF LINK=#008000 VLINK=#FF0000>\r\n"
@@ -419,19 +403,16 @@ void TestPageFiles::workedExampleByteForByte()
     QCOMPARE(bytesOf(dir.filePath("page.col")), QByteArray(" 16777215\r\n 0\r\n"));
     QCOMPARE(bytesOf(dir.filePath("page.list")), QByteArray("-- Line Break --\r\n"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 4);
-    QCOMPARE(seen.labels, QStringList{path});
-    QCOMPARE(seen.saveEnabled, 1);
-    QCOMPARE(seen.selected, QList<int>{0});
-    QCOMPARE(page.list.currentIndex(), 0);
+    QCOMPARE(written.filesWritten, 4);
+    QVERIFY(written.failedPath.isEmpty());
 
     // An empty list writes an empty file and opens as an empty list.
     StringPage empty;
-    PageFiles emptyFiles(empty.doc);
-    QVERIFY(emptyFiles.writePageFiles(dir.filePath("empty.html")));
+    QVERIFY(writePageFiles(empty.doc, dir.filePath("empty.html")).ok());
     QCOMPARE(bytesOf(dir.filePath("empty.list")), QByteArray());
     QCOMPARE(bytesOf(dir.filePath("empty.html")), Bom + QByteArray("\r\n"));
     page.list.append("left over");
-    QCOMPARE(files.openPage(dir.filePath("empty.html")), PageFiles::OpenResult::Opened);
+    QCOMPARE(openInto(page.doc, dir.filePath("empty.html")).status, PageRead::Status::Opened);
     QCOMPARE(page.list.count(), 0);
     QCOMPARE(page.doc.htmlText(), QString());
 }
@@ -471,15 +452,13 @@ void TestPageFiles::roundTripKeepsThePage()
     page.doc.setEntries(entries);
     page.doc.setGuideColours(0x808000, 0x00FFFF);
     const QString path = dir.filePath("round trip.html");
-    PageFiles(page.doc).writePageFiles(path);
+    writePageFiles(page.doc, path);
 
     // Twice round: nothing grows.
     for (int round = 0; round < 2; ++round) {
         StringPage back;
-        PageFiles files(back.doc);
-        Recorder seen;
-        seen.attach(files);
-        QCOMPARE(files.openPage(path), PageFiles::OpenResult::Opened);
+        const PageRead read = openInto(back.doc, path);
+        QCOMPARE(read.status, PageRead::Status::Opened);
         QCOMPARE(back.doc.htmlText(), html);
         QCOMPARE(back.doc.guideText(), guide);
         QCOMPARE(back.list.entries(), entries);
@@ -487,9 +466,9 @@ void TestPageFiles::roundTripKeepsThePage()
         QCOMPARE(back.doc.colours().guideFore, DisplayColour(0x00FFFF));
         QCOMPARE(back.html.selStart(), html.size());
         QCOMPARE(back.guide.selStart(), guide.size());
-        QCOMPARE(seen.labels, QStringList{path});
-        QCOMPARE(seen.saveEnabled, 1);
-        QVERIFY(PageFiles(back.doc).writePageFiles(path));
+        QVERIFY(read.pageRead());
+        QVERIFY(read.failedPath.isEmpty());
+        QVERIFY(writePageFiles(back.doc, path).ok());
     }
 }
 
@@ -516,10 +495,10 @@ void TestPageFiles::lineLimits()
     StringPage page;
     page.doc.setHtmlText(lines(htmlLines, "<P>"));
     page.doc.setGuideText(lines(guideLines, "g"));
-    QVERIFY(PageFiles(page.doc).writePageFiles(path));
+    QVERIFY(writePageFiles(page.doc, path).ok());
 
     StringPage back;
-    QCOMPARE(PageFiles(back.doc).openPage(path), PageFiles::OpenResult::Opened);
+    QCOMPARE(openInto(back.doc, path).status, PageRead::Status::Opened);
     QCOMPARE(back.doc.htmlText(), lines(htmlRead, "<P>"));
     QCOMPARE(back.doc.guideText(), lines(guideRead, "g"));
 }
@@ -540,7 +519,7 @@ void TestPageFiles::linesBeyondTheLimitAreNeverRead()
     put(dir.filePath("long.col"), " 0\r\n 0\r\n");
     put(dir.filePath("long.list"), "");
     StringPage back;
-    QCOMPARE(PageFiles(back.doc).openPage(path), PageFiles::OpenResult::Opened);
+    QCOMPARE(openInto(back.doc, path).status, PageRead::Status::Opened);
     QCOMPARE(back.doc.htmlText(), QString::fromUtf8(page));
     QCOMPARE(back.doc.guideText(), QString::fromUtf8(guide));
 }
@@ -566,7 +545,7 @@ void TestPageFiles::fileLargerThanTheBoundIsRefused()
     saved.doc.setHtmlText("new\r\n");
     saved.doc.setGuideText("new\r\n");
     saved.doc.setEntries({"new"});
-    QVERIFY(PageFiles(saved.doc).writePageFiles(path));
+    QVERIFY(writePageFiles(saved.doc, path).ok());
     // A file just over the bound, without taking up the disk: the size alone refuses it.
     QFile file(companionPath(path, large));
     QVERIFY(file.open(QIODevice::ReadWrite));
@@ -577,13 +556,11 @@ void TestPageFiles::fileLargerThanTheBoundIsRefused()
     page.doc.setHtmlText("old\r\n");
     page.doc.setGuideText("old\r\n");
     page.doc.setEntries({"old"});
-    PageFiles files(page.doc);
-    Recorder seen;
-    seen.attach(files);
-    QCOMPARE(files.openPage(path), PageFiles::OpenResult::Failed);
-    QCOMPARE(files.failedPath(), companionPath(path, large));
+    const PageRead read = openInto(page.doc, path);
+    QCOMPARE(read.status, PageRead::Status::Failed);
+    QCOMPARE(read.failedPath, companionPath(path, large));
     QCOMPARE(page.doc.htmlText(), QString(pageRead ? "new\r\n" : "old\r\n"));
-    QCOMPARE(seen.labels.size(), pageRead ? 1 : 0);
+    QCOMPARE(read.pageRead(), pageRead);
     // Once the page is read nothing of the previous page stays: what can't be read starts empty.
     QCOMPARE(page.doc.guideText(), QString(!pageRead ? "old\r\n" : guideRead ? "new\r\n" : ""));
     QCOMPARE(page.list.entries(), !pageRead          ? QStringList{"old"}
@@ -599,11 +576,11 @@ void TestPageFiles::companionsStayInThePagesFolder()
     StringPage page;
     page.doc.setHtmlText("<BR>\r\n");
     page.doc.setEntries({"-- Line Break --"});
-    QVERIFY(PageFiles(page.doc).writePageFiles(path));
+    QVERIFY(writePageFiles(page.doc, path).ok());
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"docs"});
     QCOMPARE(QDir(dir.filePath("docs")).entryList(QDir::Files), (QStringList{"a.b", "a.b.col", "a.b.hil", "a.b.list"}));
     StringPage back;
-    QCOMPARE(PageFiles(back.doc).openPage(path), PageFiles::OpenResult::Opened);
+    QCOMPARE(openInto(back.doc, path).status, PageRead::Status::Opened);
     QCOMPARE(back.list.entries(), QStringList{"-- Line Break --"});
 }
 
@@ -619,7 +596,7 @@ void TestPageFiles::windows1252Page()
     put(dir.filePath("old.list"), "Text: Stra\xDF"
                                   "e\xA5 Caf\xE9\r\n");
     StringPage page;
-    QCOMPARE(PageFiles(page.doc).openPage(path), PageFiles::OpenResult::Opened);
+    QCOMPARE(openInto(page.doc, path).status, PageRead::Status::Opened);
     QCOMPARE(page.doc.htmlText(), QString::fromUtf8("<TITLE>Café € 5</TITLE>\r\n"));
     QCOMPARE(page.doc.guideText(), QString::fromUtf8("Straße\r\n"));
     QCOMPARE(page.doc.colours().guideBack, DisplayColour(255));
@@ -652,16 +629,13 @@ void TestPageFiles::missingCompanion()
     // parts after it are still read.
     StringPage page;
     holdPreviousPage(page);
-    PageFiles files(page.doc);
-    Recorder seen;
-    seen.attach(files);
-    QCOMPARE(files.openPage(path), PageFiles::OpenResult::Failed);
-    QCOMPARE(files.failedPath(), companionPath(path, missing));
+    const PageRead read = openInto(page.doc, path);
+    QCOMPARE(read.status, PageRead::Status::Failed);
+    QCOMPARE(read.failedPath, companionPath(path, missing));
     QCOMPARE(page.doc.htmlText(), QString("<BODY>\r\n<BR>\r\n"));
-    QCOMPARE(seen.labels, QStringList{path});
+    QVERIFY(read.pageRead());
     QCOMPARE(page.doc.guideText(), QString(guideRead ? "new guide\r\n" : ""));
     QCOMPARE(page.doc.colours().guideBack, coloursRead ? DisplayColour(0x0000FF) : PageColours().guideBack);
-    QCOMPARE(seen.saveEnabled, 1);
     QCOMPARE(page.list.entries(), listRead ? QStringList{"-- Line Break --"} : QStringList());
 }
 
@@ -690,16 +664,13 @@ void TestPageFiles::openKeepsNothingOfThePreviousPage()
     // The window holds another page, of which nothing may stay.
     StringPage page;
     holdPreviousPage(page);
-    PageFiles files(page.doc);
-    Recorder seen;
-    seen.attach(files);
-    QCOMPARE(files.openPage(path), PageFiles::OpenResult::Failed);
+    const PageRead read = openInto(page.doc, path);
+    QCOMPARE(read.status, PageRead::Status::Failed);
     const bool guideRead = !missing.contains(".hil");
     const bool coloursRead = !missing.contains(".col") && !colourFileDamaged;
     const bool listRead = !missing.contains(".list");
-    QCOMPARE(files.failedPath(), !guideRead ? guidePath(path) : !coloursRead ? colourPath(path) : listPath(path));
-    QCOMPARE(seen.labels, QStringList{path});
-    QCOMPARE(seen.saveEnabled, 1);
+    QCOMPARE(read.failedPath, !guideRead ? guidePath(path) : !coloursRead ? colourPath(path) : listPath(path));
+    QVERIFY(read.pageRead());
     QCOMPARE(page.doc.htmlText(), QString("<BODY>\r\n<BR>\r\n"));
     const QString guide = guideRead ? "new guide\r\n" : "";
     const PageColours colours = coloursRead ? PageColours{0x0000FF, 0x00FF00} : PageColours{};
@@ -711,7 +682,7 @@ void TestPageFiles::openKeepsNothingOfThePreviousPage()
     QCOMPARE(page.guide.selStart(), page.guide.length());
 
     // Saved again, every companion belongs to the page that was opened.
-    QVERIFY(files.writePageFiles(path));
+    QVERIFY(writePageFiles(page.doc, path).ok());
     QCOMPARE(bytesOf(guidePath(path)), pageFileText(guide).toUtf8());
     QCOMPARE(bytesOf(colourPath(path)), colourFileText(colours.guideBack, colours.guideFore).toUtf8());
     QCOMPARE(bytesOf(listPath(path)), listFileText(entries).toUtf8());
@@ -722,16 +693,14 @@ void TestPageFiles::pageThatCantBeOpenedChangesNothing()
     QTemporaryDir dir;
     StringPage page;
     page.doc.setHtmlText("kept\r\n");
-    PageFiles files(page.doc);
-    Recorder seen;
-    seen.attach(files);
-    QCOMPARE(files.openPage(dir.filePath("nothing.html")), PageFiles::OpenResult::NotOpened);
-    QCOMPARE(files.openPage(dir.path()), PageFiles::OpenResult::NotOpened); // a folder is no page
-    QCOMPARE(files.openPage(dir.filePath("nothing.html")), PageFiles::OpenResult::NotOpened);
-    QCOMPARE(files.openPage(dir.path()), PageFiles::OpenResult::NotOpened);
+    for (const QString &path : {dir.filePath("nothing.html"), dir.path() /* a folder is no page */}) {
+        for (int time = 0; time < 2; ++time) {
+            const PageRead read = openInto(page.doc, path);
+            QCOMPARE(read.status, PageRead::Status::NotOpened);
+            QVERIFY(!read.pageRead());
+        }
+    }
     QCOMPARE(page.doc.htmlText(), QString("kept\r\n"));
-    QVERIFY(seen.labels.isEmpty());
-    QCOMPARE(seen.saveEnabled, 0);
 }
 
 void TestPageFiles::failedWriteKeepsWhatWasOnDisk_data()
@@ -739,8 +708,8 @@ void TestPageFiles::failedWriteKeepsWhatWasOnDisk_data()
     QTest::addColumn<QString>("blocked"); // the file that can't be written: a folder stands in its place
     QTest::addColumn<QStringList>("replaced");
     QTest::addColumn<QStringList>("kept");
-    QTest::addColumn<bool>("labelSet");
-    QTest::addColumn<bool>("saveEnabled");
+    QTest::addColumn<bool>("pageWritten");
+    QTest::addColumn<bool>("coloursWritten");
     QTest::newRow("page") << ".html" << QStringList{} << QStringList{".hil", ".col", ".list"} << false << false;
     QTest::newRow("guide") << ".hil" << QStringList{".html"} << QStringList{".col", ".list"} << true << false;
     QTest::newRow("colours") << ".col" << QStringList{".html", ".hil"} << QStringList{".list"} << true << false;
@@ -752,8 +721,8 @@ void TestPageFiles::failedWriteKeepsWhatWasOnDisk()
     QFETCH(QString, blocked);
     QFETCH(QStringList, replaced);
     QFETCH(QStringList, kept);
-    QFETCH(bool, labelSet);
-    QFETCH(bool, saveEnabled);
+    QFETCH(bool, pageWritten);
+    QFETCH(bool, coloursWritten);
     QTemporaryDir dir;
     const QString path = dir.filePath("page.html");
     StringPage before;
@@ -761,7 +730,7 @@ void TestPageFiles::failedWriteKeepsWhatWasOnDisk()
     before.doc.setGuideText("before\r\n");
     before.doc.setEntries({"before"});
     before.doc.setGuideColours(1, 2);
-    QVERIFY(PageFiles(before.doc).writePageFiles(path));
+    QVERIFY(writePageFiles(before.doc, path).ok());
     QHash<QString, QByteArray> old;
     for (const QString &ending : QStringList{".html", ".hil", ".col", ".list"})
         old.insert(ending, bytesOf(companionPath(path, ending)));
@@ -772,13 +741,11 @@ void TestPageFiles::failedWriteKeepsWhatWasOnDisk()
     page.doc.setHtmlText("after\r\n");
     page.doc.setGuideText("after\r\n");
     page.doc.setEntries({"after"});
-    PageFiles files(page.doc);
-    Recorder seen;
-    seen.attach(files);
-    QVERIFY(!files.writePageFiles(path));
-    QCOMPARE(files.failedPath(), companionPath(path, blocked));
-    QCOMPARE(seen.labels.size(), labelSet ? 1 : 0);
-    QCOMPARE(seen.saveEnabled, saveEnabled ? 1 : 0);
+    const PageWrite written = writePageFiles(page.doc, path);
+    QVERIFY(!written.ok());
+    QCOMPARE(written.failedPath, companionPath(path, blocked));
+    QCOMPARE(written.pageWritten(), pageWritten);
+    QCOMPARE(written.coloursWritten(), coloursWritten);
     for (const QString &ending : replaced)
         QVERIFY2(bytesOf(companionPath(path, ending)) != old.value(ending), qPrintable(ending));
     for (const QString &ending : kept)
@@ -789,8 +756,9 @@ void TestPageFiles::failedWriteKeepsWhatWasOnDisk()
     // A folder that can't exist: the page's parent is a plain file.
     const QString impossible = dir.filePath("page.col/inside.html");
     if (blocked != ".col") {
-        QVERIFY(!files.writePageFiles(impossible));
-        QCOMPARE(files.failedPath(), impossible);
+        const PageWrite nowhere = writePageFiles(page.doc, impossible);
+        QVERIFY(!nowhere.ok());
+        QCOMPARE(nowhere.failedPath, impossible);
     }
 }
 
@@ -836,11 +804,11 @@ void TestPageFiles::nonAsciiPageInABrowser()
     page.doc.setHtmlText(QString::fromUtf8("<HEAD>\r\n<TITLE>Café</TITLE>\r\n</HEAD>\r\n\r\n"
                                            "<BODY TEXT=#000000 BGCOLOR=#FFFFFF LINK=#008000 VLINK=#FF0000>\r\n"
                                            "<P>é ß 東京</P>\r\n"));
-    QVERIFY(PageFiles(page.doc).writePageFiles(path));
+    QVERIFY(writePageFiles(page.doc, path).ok());
     // Opened and saved again: still the same page.
     StringPage back;
-    QCOMPARE(PageFiles(back.doc).openPage(path), PageFiles::OpenResult::Opened);
-    QVERIFY(PageFiles(back.doc).writePageFiles(path));
+    QCOMPARE(openInto(back.doc, path).status, PageRead::Status::Opened);
+    QVERIFY(writePageFiles(back.doc, path).ok());
 
     QProcess browser;
     browser.start(chromium,

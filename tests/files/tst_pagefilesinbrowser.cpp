@@ -86,7 +86,7 @@ void TestPageFilesInBrowser::pageAsTheUserMadeIt()
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("page.html"));
-    QVERIFY(PageFiles(page.doc).writePageFiles(path));
+    QVERIFY(writePageFiles(page.doc, path).ok());
     const QJsonObject found = browser::probePage(path, FontsProbe);
     QVERIFY2(!found.isEmpty(), "the browser gave nothing");
 
@@ -128,7 +128,7 @@ void TestPageFilesInBrowser::soundOfARewrittenOldPage()
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("old.html"));
-    QVERIFY(PageFiles(page.doc).writePageFiles(path));
+    QVERIFY(writePageFiles(page.doc, path).ok());
     const QJsonObject found = browser::probePage(path, FontsProbe);
     QVERIFY2(!found.isEmpty(), "the browser gave nothing");
     QCOMPARE(found[QStringLiteral("audioCount")].toInt(), 1);

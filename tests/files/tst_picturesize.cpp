@@ -170,7 +170,7 @@ void TestPictureSize::browserShowsTheSameSize()
                                               "0", file, file.left(5), false});
     }
     const QString path = dir.filePath("page.html");
-    QVERIFY(PageFiles(page.doc).writePageFiles(path));
+    QVERIFY(writePageFiles(page.doc, path).ok());
     const QJsonObject found = browser::probePage(
         path, "return {pictures: Array.from(document.images).map(function (i) {"
               "  return [i.getAttribute('src'), i.naturalWidth, i.naturalHeight, i.width, i.height]; })};");

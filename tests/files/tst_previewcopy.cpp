@@ -150,7 +150,7 @@ void TestPreviewCopy::copyIsThePageAndItsBase()
     StringPage page;
     page.doc.setHtmlText(Page);
     if (saved)
-        QVERIFY(PageFiles(page.doc).writePageFiles(pagePath));
+        QVERIFY(writePageFiles(page.doc, pagePath).ok());
     // Unsaved changes since.
     page.doc.caretsToEnd();
     page.doc.insertLineBreak();

@@ -10,7 +10,7 @@
 using namespace qv;
 
 Q_DECLARE_METATYPE(qv::AddressBookRead::Failure)
-Q_DECLARE_METATYPE(qv::PageFiles::OpenResult)
+Q_DECLARE_METATYPE(qv::PageRead::Status)
 
 namespace {
 
@@ -100,9 +100,9 @@ void TestReadFailures::pageOpenSaysWhy_data()
 {
     QTest::addColumn<QString>("ending"); // the file put in a bad state
     QTest::addColumn<QByteArray>("what");
-    QTest::addColumn<PageFiles::OpenResult>("result");
+    QTest::addColumn<PageRead::Status>("result");
     QTest::addColumn<QString>("reason");
-    using R = PageFiles::OpenResult;
+    using R = PageRead::Status;
     QTest::newRow("no page") << ".html" << QByteArray("(none)") << R::NotOpened << NoSuchFile;
     QTest::newRow("page is a folder") << ".html" << QByteArray("(folder)") << R::NotOpened << IsAFolder;
     // Opened but not read: reported like a companion that fails.
@@ -117,7 +117,7 @@ void TestReadFailures::pageOpenSaysWhy()
 {
     QFETCH(QString, ending);
     QFETCH(QByteArray, what);
-    QFETCH(PageFiles::OpenResult, result);
+    QFETCH(PageRead::Status, result);
     QFETCH(QString, reason);
     QTemporaryDir dir;
     const QString path = dir.filePath("page.html");
@@ -125,22 +125,22 @@ void TestReadFailures::pageOpenSaysWhy()
     saved.doc.setHtmlText("<BODY>\r\n");
     saved.doc.setGuideText("guide\r\n");
     saved.doc.setEntries({"entry"});
-    QVERIFY(PageFiles(saved.doc).writePageFiles(path));
+    QVERIFY(writePageFiles(saved.doc, path).ok());
     const QString failed = companionPath(path, ending);
     QVERIFY(QFile::remove(failed));
     place(failed, what);
 
-    StringPage page;
-    PageFiles files(page.doc);
-    QCOMPARE(files.openPage(path), result);
-    QCOMPARE(files.failedPath(), failed);
-    QCOMPARE(files.failureReason(), reason);
+    const PageRead read = readPageFiles(path);
+    QCOMPARE(read.status, result);
+    QCOMPARE(read.failedPath, failed);
+    QCOMPARE(read.failureReason, reason);
 
-    // A later open that succeeds leaves no reason behind.
-    QVERIFY(PageFiles(saved.doc).writePageFiles(dir.filePath("good.html")));
-    QCOMPARE(files.openPage(dir.filePath("good.html")), PageFiles::OpenResult::Opened);
-    QCOMPARE(files.failedPath(), QString());
-    QCOMPARE(files.failureReason(), QString());
+    // An open that succeeds has no reason to give.
+    QVERIFY(writePageFiles(saved.doc, dir.filePath("good.html")).ok());
+    const PageRead good = readPageFiles(dir.filePath("good.html"));
+    QCOMPARE(good.status, PageRead::Status::Opened);
+    QCOMPARE(good.failedPath, QString());
+    QCOMPARE(good.failureReason, QString());
 }
 
 void TestReadFailures::defaultBrowserSaysWhy()

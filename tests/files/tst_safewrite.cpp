@@ -96,7 +96,7 @@ struct OldFiles {
         old.doc.setGuideText("old guide\r\n");
         old.doc.setEntries({"old entry"});
         old.doc.setGuideColours(0x0000FF, 0x00FF00);
-        PageFiles(old.doc).writePageFiles(pagePath());
+        writePageFiles(old.doc, pagePath());
         writeAddressFile(dir.path(), AddressCountFile, "1\r\n");
         writeAddressFile(dir.path(), AddressEntriesFile, addressEntriesText({"old.html"}));
         writeDefaultBrowser(dir.path(), "/old/browser");
@@ -137,11 +137,10 @@ struct OldFiles {
         page.doc.setGuideColours(0xFFFFFF, 0x000000);
         if (kind == "recovery")
             return recovery.write(page.doc, "new.html", error);
-        PageFiles files(page.doc);
-        const bool written = files.writePageFiles(pagePath());
-        *error = files.failureReason();
-        *failedPath = files.failedPath();
-        return written;
+        const PageWrite written = writePageFiles(page.doc, pagePath());
+        *error = written.failureReason;
+        *failedPath = written.failedPath;
+        return written.ok();
     }
 };
 

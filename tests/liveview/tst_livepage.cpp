@@ -127,9 +127,8 @@ void TestLivePage::cleanupTestCase()
 // page view is not installed, and nothing else happens.
 void TestLivePage::pageButtonWithoutView()
 {
-    UiFixture f;
     QTemporaryDir empty;
-    wirePageView(f.registry, {empty.path()});
+    UiFixture f({}, {empty.path()});
     f.startPage(QStringLiteral("No view"));
     MainWindow *w = f.main();
     QVERIFY(QTest::qWaitForWindowActive(w));
@@ -341,7 +340,7 @@ void TestLivePage::makeChange(Change change)
                            "\r\n"));
         opened.doc.setGuideText(QStringLiteral("Opened page\r\nPicture - wide.png\r\n"));
         opened.doc.setEntries({QStringLiteral("Text: Opened page"), QStringLiteral("Picture: wide.png Keyword: w")});
-        QVERIFY(PageFiles(opened.doc).writePageFiles(path));
+        QVERIFY(writePageFiles(opened.doc, path).ok());
         services.answers.enqueue(MsgAnswer::No);
         services.openAnswers.enqueue(path);
         click(w, "Command8");

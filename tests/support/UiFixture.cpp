@@ -13,11 +13,11 @@
 
 namespace qv {
 
-UiFixture::UiFixture(const QString &recoveryFolder)
+UiFixture::UiFixture(const QString &recoveryFolder, const QStringList &pageViewFolders)
 {
     setUpTestApplication();
     registry.setModalWaits(false);
-    wireWindows(registry, recoveryFolder.isEmpty() ? recoveryDir.path() : recoveryFolder);
+    wireWindows(registry, recoveryFolder.isEmpty() ? recoveryDir.path() : recoveryFolder, pageViewFolders);
 }
 
 UiFixture::~UiFixture() = default;

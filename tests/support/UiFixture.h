@@ -17,8 +17,9 @@ class MainWindow;
 // dialog, fills its controls by name and presses its buttons.
 struct UiFixture {
     // Recovery files go to recoveryFolder, or to a folder of the fixture's own, so that no
-    // test meets another's.
-    explicit UiFixture(const QString &recoveryFolder = {});
+    // test meets another's; the live page view's plugin is looked for in pageViewFolders (empty:
+    // where the program looks).
+    explicit UiFixture(const QString &recoveryFolder = {}, const QStringList &pageViewFolders = {});
     ~UiFixture();
 
     QTemporaryDir recoveryDir;

@@ -709,8 +709,9 @@ void TestDesktop::escapeCancels()
     pressKeys(keys);
     if (QTest::currentTestFailed())
         return;
-    // New lets the page go with its window; the wizard's page is written by its Ok alone.
-    const QString kept = w ? html : QString();
+    // New lets the page go; the wizard's page is written by its Ok alone.
+    const bool newPage = keys.startsWith("<Ctrl+N>");
+    const QString kept = newPage ? QString() : html;
     const QPointer<QWidget> escaped = QApplication::activeWindow();
     const QString escapedName = escaped->objectName();
     pressKeys("<Escape>");
@@ -723,8 +724,7 @@ void TestDesktop::escapeCancels()
     // Nothing reached the page.
     QCOMPARE(f.main()->page().htmlText(), kept);
     QCOMPARE(f.main()->page().list().count(), 0);
-    if (w)
-        QCOMPARE(w->windowTitle(), title);
+    QCOMPARE(w->windowTitle(), newPage ? QString("Quorvin - untitled.html[*]") : title);
     QVERIFY(f.services.programs.isEmpty());
     QVERIFY2(f.services.messages.isEmpty(), qPrintable(f.services.lastMessage()));
 }

@@ -236,7 +236,8 @@ void TestFileButtons::promptAnswers()
     } else if (button == "Command8") {
         QCOMPARE(f.services.openRequests.size(), wentOn ? 1 : 0);
     } else {
-        QCOMPARE(f.registry.existing<MainWindow>() != w, wentOn);
+        // New puts the window away while the wizard begins the new page.
+        QCOMPARE(w->isHidden(), wentOn);
         QCOMPARE(f.registry.existing<StartUpWizard>() != nullptr, wentOn);
     }
     if (!wentOn) {
@@ -370,8 +371,8 @@ void TestFileButtons::openBringsThePageBack()
     UiFixture f;
     MainWindow *w = f.main();
     w->setInitDir("/start/here");
-    w->setCaptionTitle("Other");
     w->page().setEntries({"old"});
+    QCOMPARE(w->windowTitle(), QString("Quorvin - untitled.html[*]"));
     f.services.openAnswers << path;
     click(w, "Command8");
 
@@ -453,7 +454,6 @@ void TestFileButtons::captionAfterOpen()
     }
     UiFixture f;
     MainWindow *w = f.main();
-    w->setCaptionTitle("Before");
     f.services.openAnswers << path;
     click(w, "Command8");
     // "[*]" marks where the caption shows a page changed since it was opened.
@@ -502,15 +502,22 @@ void TestFileButtons::newStartsAFreshPage()
     control<QCheckBox>(viewer, "Check1")->setChecked(true);
     control<QLabel>(viewer, "Label4")->setText("/kept/page.html");
     old->show();
+    old->chooseLayout(Layout::Html);
+    control<QListWidget>(old, "List1")->setFocus();
     const QByteArray saved = bytesOf(dir.filePath("page.html"));
 
     f.services.answers << MsgAnswer::No;
     click(old, "Command5");
 
+    // The window stands, put away while the wizard begins the new page, as a window made for it.
     MainWindow *fresh = f.registry.existing<MainWindow>();
-    QVERIFY(fresh && fresh != old);
-    QVERIFY(!old->isVisible());
+    QCOMPARE(fresh, old);
     QVERIFY(!fresh->isVisible());
+    QCOMPARE(fresh->layout(), Layout::ListAndGuide);
+    QVERIFY(control<QRadioButton>(fresh, "Option2")->isChecked());
+    QVERIFY(!control<QRadioButton>(fresh, "Option1")->isChecked());
+    QCOMPARE(fresh->focusWidget(), nullptr);
+    QCOMPARE(fresh->folderAtCreation(), QDir(dir.path()).canonicalPath());
     QCOMPARE(fresh->page().htmlText(), QString());
     QCOMPARE(fresh->page().guideText(), QString());
     QCOMPARE(fresh->page().list().count(), 0);

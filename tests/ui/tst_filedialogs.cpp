@@ -2,6 +2,7 @@
 #include "PageFiles.h"
 #include "RealServices.h"
 #include "UiFixture.h"
+#include "WindowWiring.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -119,6 +120,8 @@ void TestFileDialogs::saveAsThroughTheRealDialog()
     setUpTestApplication();
     RealServices services;
     WindowRegistry registry(services);
+    QTemporaryDir recovery;
+    wireWindows(registry, recovery.path());
     MainWindow *w = registry.get<MainWindow>();
     w->setInitDir(dir.path());
     w->page().insertLineBreak();
@@ -141,11 +144,13 @@ void TestFileDialogs::openThroughTheRealDialog()
     QTemporaryDir dir;
     StringPage saved;
     saved.doc.insertLineBreak();
-    QVERIFY(PageFiles(saved.doc).writePageFiles(dir.filePath("Saved.html")));
+    QVERIFY(writePageFiles(saved.doc, dir.filePath("Saved.html")).ok());
     put(dir.filePath("lower.html"), "x");
     setUpTestApplication();
     RealServices services;
     WindowRegistry registry(services);
+    QTemporaryDir recovery;
+    wireWindows(registry, recovery.path());
     MainWindow *w = registry.get<MainWindow>();
     w->setInitDir(dir.path());
     w->page().insertLineBreak(); // something to lose, so that Open asks

@@ -296,9 +296,8 @@ void TestMailForm::formOutlivesNewPage()
     click(r.builder, "Command4");
     click(r.main, "Command5");
     r.settle();
-    MainWindow *fresh = r.f.main();
-    QVERIFY(fresh != r.main);
-    r.main = fresh;
+    // The window stands and shows the new page.
+    QCOMPARE(r.f.main(), r.main);
     QCOMPARE(r.main->page().htmlText(), QString());
     r.openForm();
     QCOMPARE(boxText(r.builder, "Text1"), PushHtml);

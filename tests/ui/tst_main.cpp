@@ -97,7 +97,6 @@ void TestMain::creationState()
     QVERIFY(!control<QPushButton>(w, "Command9")->isEnabled());
     QVERIFY(w->page().htmlText().isEmpty());
     QCOMPARE(w->page().list().count(), 0);
-    QVERIFY(control<QPlainTextEdit>(w, "Text3")->isHidden());
     QVERIFY(control<DirListBox>(w, "hdir")->isHidden());
     QCOMPARE(w->folderAtCreation(), QDir::currentPath());
     QCOMPARE(boxBack(control<QPlainTextEdit>(w, "Text2")), QColor(Qt::white));

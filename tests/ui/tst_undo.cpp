@@ -212,6 +212,8 @@ private Q_SLOTS:
     void typingIsOneStepARun();
     void buttonsFollowTheHistory();
     void undoOfOpenBringsBackTheFileName();
+    void captionFollowsTheTitle();
+    void textAfterUndoingAnEditGoesBehindIt();
     void twoHundredSteps();
     void modifiedMarkAndPrompt_data();
     void modifiedMarkAndPrompt();
@@ -413,6 +415,50 @@ void TestUndo::undoOfOpenBringsBackTheFileName()
     QCOMPARE(control<QLabel>(p.w(), "Label7")->text(), opened);
     QVERIFY(control<QPushButton>(p.w(), "Command9")->isEnabled());
     QVERIFY(!p.w()->isWindowModified());
+}
+
+// The caption names the title each step leaves the page with.
+void TestUndo::captionFollowsTheTitle()
+{
+    Program p;
+    p.titleAndBackground();
+    settle();
+    QCOMPARE(p.w()->windowTitle(), QString("Quorvin - (Changed)[*]"));
+    p.press("Text1", Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(viewsOf(p.w()).html.contains("<TITLE>My Page</TITLE>"));
+    QCOMPARE(p.w()->windowTitle(), QString("Quorvin - (My Page)[*]"));
+    p.press("List1", Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(p.w()->windowTitle(), QString("Quorvin - (Changed)[*]"));
+}
+
+// A text edited by a double click on its entry, the edit undone and redone, then a new text: the
+// new text goes behind the edited one, in the HTML and in the guide, not into it.
+void TestUndo::textAfterUndoingAnEditGoesBehindIt()
+{
+    Program p;
+    p.text("Hello world");
+    settle();
+    auto *list = control<QListWidget>(p.w(), "List1");
+    const QRect entry = list->visualItemRect(list->item(0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, entry.center());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, entry.center());
+    TextDialog *d = p.f.registry.existing<TextDialog>();
+    QVERIFY(d && d->isVisible());
+    control<QPlainTextEdit>(d, "Text1")->setPlainText("Hi");
+    click(d, "Command1");
+    settle();
+    const Views edited = viewsOf(p.w());
+    p.press("List1", Qt::Key_Z, Qt::ControlModifier);
+    p.press("List1", Qt::Key_Y, Qt::ControlModifier);
+    COMPARE_VIEWS(viewsOf(p.w()), edited);
+    p.text("X");
+    settle();
+
+    const Views after = viewsOf(p.w());
+    const QString x = "<PRE><FONT FACE=\"Times New Roman\" COLOR=#000000 SIZE=4>X</FONT></PRE>\r\n";
+    QCOMPARE(after.html, edited.html + x);
+    QCOMPARE(after.guide, edited.guide + "X (4) (Black) (Times New Roman)\r\n");
+    QCOMPARE(after.entries, (QStringList{"Text: Hi", "Text: X"}));
 }
 
 void TestUndo::twoHundredSteps()

@@ -3,6 +3,7 @@
 #include "DesktopServices.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QShortcut>
 #include <QVariant>
 
@@ -59,6 +60,10 @@ void addHelpKey(QWidget *window, DesktopServices &services)
     const auto shortcuts = window->findChildren<QShortcut *>();
     for (const QShortcut *s : shortcuts)
         if (s->key() == HelpKey)
+            return;
+    const auto actions = window->findChildren<QAction *>();
+    for (const QAction *a : actions)
+        if (a->shortcuts().contains(HelpKey))
             return;
     if (QAbstractButton *help = helpButtonOf(window)) {
         addButtonKey(help, HelpKey);

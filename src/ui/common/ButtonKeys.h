@@ -16,7 +16,7 @@ class DesktopServices;
 QShortcut *addButtonKey(QAbstractButton *button, const QKeySequence &keys, std::function<void()> action = {});
 
 // F1 in a window opens its help, as its Help button does; a window without one opens the contents.
-// A window that has an F1 of its own keeps it.
+// A window that has an F1 of its own (a shortcut or an action's key) keeps it.
 void addHelpKey(QWidget *window, DesktopServices &services);
 
 // Makes the button of this object name the Help button of the window, which F1 presses. The window

@@ -6,10 +6,10 @@ namespace qv {
 
 class PageDocument;
 
-// What a window that works on the page may ask of the program: the page as it is now, and
+// What a window that works on the page may ask of the program: the page of its session, and
 // the start directory (where the file dialogs open and the program's own files live). The
-// windows are given it when they are made; none of them knows which window owns the page,
-// and a page replaced by New is simply the page they are given from then on.
+// windows are given it when they are made; none of them knows which session or window holds
+// the page.
 class PageHost {
 public:
     virtual ~PageHost() = default;

@@ -1,6 +1,7 @@
 #include "LivePageView.h"
 
 #include "MainWindow.h"
+#include "PageSession.h"
 #include "WindowRegistry.h"
 
 #include <QDir>
@@ -9,11 +10,12 @@
 
 namespace qv {
 
-LivePageView::LivePageView(WindowRegistry &registry, const QStringList &folders)
-    : m_registry(registry), m_loader(folders)
+LivePageView::LivePageView(WindowRegistry &registry, PageSession &session, const QStringList &folders)
+    : m_registry(registry), m_session(session), m_loader(folders)
 {
     m_redrawTimer.setSingleShot(true);
     connect(&m_redrawTimer, &QTimer::timeout, this, &LivePageView::redraw);
+    connect(&session, &PageSession::pageChanged, this, &LivePageView::pageChanged);
 }
 
 LivePageView::~LivePageView() = default;
@@ -22,16 +24,13 @@ void LivePageView::attach(MainWindow *main)
 {
     m_main = main;
     connect(main, &MainWindow::pageViewRequested, this, &LivePageView::open);
-    connect(main, &MainWindow::pageChanged, this, &LivePageView::pageChanged);
     connect(main, &MainWindow::entrySelected, this, &LivePageView::entrySelected);
     connect(main, &QObject::destroyed, this, &LivePageView::mainWindowGone);
-    // A new page (New) starts empty in a new window.
-    pageChanged(false);
 }
 
 void LivePageView::mainWindowGone()
 {
-    // New replaces the main window and the view follows the new one; Quit ends the view too.
+    // Quit ends the view with the main window.
     if (m_registry.isShuttingDown() && m_loader.isLoaded())
         m_loader.view()->window()->close();
 }
@@ -60,8 +59,7 @@ void LivePageView::open()
         handlers.doubleClicked = [this](int index) { viewDoubleClicked(index); };
         view->setHandlers(handlers);
         m_redrawTimer.stop();
-        if (m_main)
-            view->setPage(content());
+        view->setPage(content());
     }
     view->open();
 }
@@ -81,23 +79,23 @@ void LivePageView::pageChanged(bool typing)
 
 PageViewContent LivePageView::content()
 {
-    PageDocument &page = m_main->page();
+    PageDocument &page = m_session.page();
     PageViewContent c;
     c.html = page.htmlText();
     c.elements = m_extents.extents(page.list().entries(), c.html);
     // An untitled page's pictures are found in the start folder, where it is going to be saved.
-    const QString file = m_main->fileLabel();
+    const QString file = m_session.fileLabel();
     if (QFileInfo(file).isAbsolute())
         c.folder = QFileInfo(file).absolutePath();
     else
-        c.folder = m_main->initDir().isEmpty() ? QDir::currentPath() : m_main->initDir();
+        c.folder = m_session.startDir().isEmpty() ? QDir::currentPath() : m_session.startDir();
     return c;
 }
 
 void LivePageView::redraw()
 {
     PageViewInterface *view = openView();
-    if (!view || !m_main)
+    if (!view)
         return;
     view->setPage(content());
     if (m_waitingPoint >= 0) {

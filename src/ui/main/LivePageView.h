@@ -12,12 +12,13 @@
 namespace qv {
 
 class MainWindow;
+class PageSession;
 class WindowRegistry;
 
-// The main window's side of the live page view: the Page button opens it (or says it is not
-// installed), every change of the page redraws it, and the list and the view point at each
-// other. It outlives the main window that New replaces and follows the new one; the view
-// itself is loaded on first use, so that until then the program runs without the engine.
+// The live page view of a session's page: every change of the page redraws it, the main
+// window's Page button opens it (or says it is not installed), and the window's list and the
+// view point at each other. The view itself is loaded on first use, so that until then the
+// program runs without the engine.
 class LivePageView : public QObject {
     Q_OBJECT
 public:
@@ -25,10 +26,11 @@ public:
     static constexpr int TypingPause = 300; // ms
 
     // The view's plugin is looked for in `folders` (PageViewLoader::searchFolders() by default).
-    explicit LivePageView(WindowRegistry &registry, const QStringList &folders = PageViewLoader::searchFolders());
+    LivePageView(WindowRegistry &registry, PageSession &session,
+                 const QStringList &folders = PageViewLoader::searchFolders());
     ~LivePageView() override;
 
-    // The main window whose page the view shows from now on.
+    // The window that shows the session's page: its Page button, its list.
     void attach(MainWindow *main);
     // Opens the view (or raises it) with the page as it is now; says so when it is not installed.
     void open();
@@ -45,6 +47,7 @@ private:
     PageViewContent content();
 
     WindowRegistry &m_registry;
+    PageSession &m_session;
     PageViewLoader m_loader;
     QPointer<MainWindow> m_main;
     QTimer m_redrawTimer;

@@ -1,41 +1,37 @@
 #include "MainWindow.h"
 
 #include "AboutBox.h"
-#include "AddAddressDialog.h"
-#include "AddressBookDialog.h"
-#include "AdvancedTextDialog.h"
+#include "ActionButton.h"
 #include "BrowserDialog.h"
 #include "ControlColours.h"
 #include "Controls.h"
 #include "DirListBox.h"
-#include "ElementEdit.h"
 #include "ElementEditor.h"
 #include "LayoutsDialog.h"
 #include "LinkDialog.h"
 #include "ListEntry.h"
 #include "MailFormDialog.h"
-#include "PageHeadEdit.h"
+#include "PageSession.h"
+#include "PageViews.h"
 #include "PictureBox.h"
 #include "PictureDialog.h"
 #include "ProgramIcon.h"
 #include "RuleDialog.h"
-#include "StartUpWizard.h"
 #include "TextDialog.h"
 #include "TitleBackgroundDialog.h"
 #include "Twips.h"
 #include "WindowRegistry.h"
+#include "WindowSpace.h"
 
-#include <QButtonGroup>
+#include <QAction>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFileInfo>
 #include <QFont>
+#include <QScrollBar>
 
 namespace qv {
 
 namespace {
-
-const QString NothingSelectedMessage = QStringLiteral("Please Select a Procedure from the list above");
 
 QLabel *heading(QWidget *parent, const char *name, const QString &caption, int left, int top, int width)
 {
@@ -64,18 +60,10 @@ void separator(QWidget *parent, int left, int top, int width, int height)
     placeTw(line, left, top, std::max(width, 30), std::max(height, 30));
 }
 
-QPlainTextEdit *textBox(QWidget *parent, const char *name)
-{
-    auto *t = new QPlainTextEdit(parent);
-    t->setObjectName(QString::fromLatin1(name));
-    t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    t->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    return t;
-}
-
 } // namespace
 
-MainWindow::MainWindow(WindowRegistry &registry) : QWidget(nullptr), m_registry(registry)
+MainWindow::MainWindow(WindowRegistry &registry, PageSession &session, PageViews &views)
+    : QWidget(nullptr), m_registry(registry), m_session(session), m_views(views)
 {
     setObjectName(QLatin1String(Names::Window));
     setWindowIcon(programIcon());
@@ -84,97 +72,73 @@ MainWindow::MainWindow(WindowRegistry &registry) : QWidget(nullptr), m_registry(
     pal.setColor(QPalette::Window, DialogGrey);
     setPalette(pal);
     resize(tw(11925), tw(8055));
+    makeCommands();
     buildControls();
     setUpKeys();
     setUpSpace();
-
-    m_htmlStore = std::make_unique<WatchedTextStore>(m_htmlView);
-    m_guideStore = std::make_unique<WatchedTextStore>(m_guideView);
-    m_listStore = std::make_unique<WatchedListStore>(m_elementList);
-    m_page = std::make_unique<PageDocument>(*m_htmlStore, *m_guideStore, *m_listStore);
-    // The guide and the list start in their design colours; the page's colours follow them.
-    m_page->coloursChanged = [this](const PageColours &c) {
-        paintColours(c);
-        if (m_undo)
-            m_undo->noteProgramChange();
-    };
-    m_page->setGuideColours(0xFFFFFF, 0x000000);
-    m_page->setListColours(toDisplay(m_elementList->palette().color(QPalette::Base)),
-                           toDisplay(m_elementList->palette().color(QPalette::Text)));
-
-    // The page's history starts here, with the page as it now stands.
-    m_undo = new PageUndo(*m_page, *m_htmlStore, *m_guideStore, *m_listStore, this);
-    m_undo->fileState = [this] { return fileState(); };
-    m_undo->setFileState = [this](const PageUndo::FileState &state) { setFileState(state); };
-    m_undo->setButtons(m_undoButton, m_redoButton);
-    connect(m_undo, &PageUndo::edited, this, [this](bool byHand) {
-        setWindowModified(m_undo->isModified());
-        Q_EMIT pageEdited(byHand);
-    });
-
-    setCaptionUntitled();
+    showSession();
     applyLayout(Layout::ListAndGuide);
-    announcePageChanges();
 }
 
 MainWindow::~MainWindow()
 {
-    // The views outlive this part of the window: as they go, what they announce must no longer
-    // reach it.
-    m_htmlView->disconnect(this);
-    m_guideView->disconnect(this);
-    m_elementList->disconnect(this);
-    m_elementList->model()->disconnect(this);
+    // The views are the session's: they stay when the window goes, and what they announce no
+    // longer reaches it.
+    for (QWidget *view : {static_cast<QWidget *>(m_htmlView), static_cast<QWidget *>(m_guideView),
+                          static_cast<QWidget *>(m_elementList)}) {
+        if (!view)
+            continue;
+        view->disconnect(this);
+        view->hide();
+        view->setParent(nullptr);
+    }
+    if (m_elementList)
+        m_elementList->model()->disconnect(this);
 }
 
-QPushButton *MainWindow::commandButton(const char *name, const QString &caption, int left, int top, int width,
-                                       int height, void (MainWindow::*onClick)())
+PageDocument &MainWindow::page()
 {
-    QPushButton *button = makeButton(this, name, caption, left, top, width, height);
-    connect(button, &QPushButton::clicked, this, onClick);
+    return m_session.page();
+}
+
+QPushButton *MainWindow::commandButton(const char *name, QAction *command, int left, int top, int width, int height)
+{
+    QPushButton *button = makeButton(this, name, command->text(), left, top, width, height);
+    showAction(button, command);
     return button;
 }
 
-// The controls are made in the order that Tab follows.
-void MainWindow::buildControls()
+// The page's views, made with the session, come first among the controls: the order in which
+// they are made is the order Tab follows.
+void MainWindow::takeViews()
 {
-    // The page's three views: HTML, rough guide and the list of elements.
-    m_htmlView = textBox(this, Names::HtmlView);
-    m_htmlView->setAccessibleName(QStringLiteral("HTML"));
+    m_htmlView = m_views.htmlView();
+    m_guideView = m_views.guideView();
+    m_elementList = m_views.elementList();
+    m_htmlView->setParent(this);
     placeTw(m_htmlView, 105, 345, 7110, 3375);
-    QFont sans(QStringLiteral("MS Sans Serif"));
-    sans.setPointSizeF(8.25);
-    m_htmlView->setFont(sans);
-    setTextColour(m_htmlView, toQColor(0xFF0000));
-
-    m_guideView = textBox(this, Names::GuideView);
-    m_guideView->setAccessibleName(QStringLiteral("Rough guide"));
+    m_guideView->setParent(this);
     placeTw(m_guideView, 105, 4140, 7110, 3825);
-    QFont guideFont(QStringLiteral("MS Sans Serif"), 12);
-    m_guideView->setFont(guideFont);
-
-    m_elementList = new QListWidget(this);
-    m_elementList->setObjectName(QLatin1String(Names::ElementList));
-    m_elementList->setAccessibleName(QStringLiteral("Elements"));
+    m_elementList->setParent(this);
     placeTw(m_elementList, 105, 3975, 7095, 3570);
     m_elementList->hide();
     // A double click edits the element; the selection, by mouse or by keyboard, decides the Remove button.
-    connect(m_elementList, &QListWidget::itemDoubleClicked, this, &MainWindow::onEdit);
+    connect(m_elementList, &QListWidget::itemDoubleClicked, this, &MainWindow::onEditByDoubleClick);
     connect(m_elementList, &QListWidget::itemClicked, this, &MainWindow::onListClicked);
     connect(m_elementList, &QListWidget::itemSelectionChanged, this, &MainWindow::onListClicked);
     // The entry the user picks, by mouse or keys, is shown in the page view; the program's own
-    // selections (a save goes through every entry) are not.
+    // selections (a save leaves the last entry selected) are not.
     connect(m_elementList, &QListWidget::itemClicked, this,
             [this](QListWidgetItem *item) { emit entrySelected(m_elementList->row(item)); });
     connect(m_elementList, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0 && m_elementList->hasFocus())
             emit entrySelected(row);
     });
+}
 
-    // A hidden work buffer; like every new text box it starts with its own name as its text.
-    m_scratchBox = textBox(this, Names::ScratchBox);
-    m_scratchBox->setPlainText(QLatin1String(Names::ScratchBox));
-    m_scratchBox->hide();
+void MainWindow::buildControls()
+{
+    takeViews();
 
     // Hidden: holds the current directory at creation, from which the start directory is taken.
     m_startDirList = new DirListBox(this);
@@ -185,24 +149,18 @@ void MainWindow::buildControls()
     m_upperCaption = makeLabel(this, Names::UpperCaption, QStringLiteral("HTML F&ile:"), 105, 75, 3000, 255);
     m_lowerCaption =
         makeLabel(this, Names::LowerCaption, QStringLiteral("Rough Gui&de to how it looks:"), 105, 3810, 2680, 255);
-    m_editButton =
-        commandButton(Names::EditButton, QStringLiteral("&Edit..."), 2805, 3730, 1320, 420, &MainWindow::onEdit);
-    m_removeButton =
-        commandButton(Names::RemoveButton, QStringLiteral("&Remove"), 4145, 3730, 1320, 420, &MainWindow::onRemove);
+    const Commands &c = m_commands;
+    m_editButton = commandButton(Names::EditButton, c.edit, 2805, 3730, 1320, 420);
+    m_removeButton = commandButton(Names::RemoveButton, c.remove, 4145, 3730, 1320, 420);
 
     separator(this, 7350, 0, 30, 6900);
     m_insertHeading = heading(this, Names::InsertHeading, QStringLiteral("Insert"), 7890, 75, 1500);
-    m_textButton = commandButton(Names::TextButton, QStringLiteral("TE&XT"), 7530, 570, 1965, 375, &MainWindow::onText);
-    m_pictureButton =
-        commandButton(Names::PictureButton, QStringLiteral("PICT&URE"), 7530, 975, 1965, 375, &MainWindow::onPicture);
-    m_linkButton =
-        commandButton(Names::LinkButton, QStringLiteral("LIN&K"), 7530, 1380, 1965, 375, &MainWindow::onLink);
-    m_formButton =
-        commandButton(Names::FormButton, QStringLiteral("&FORM"), 7530, 1785, 1965, 375, &MainWindow::onForm);
-    m_horizontalLineButton = commandButton(Names::HorizontalLineButton, QStringLiteral("HORI&ZONTAL LINE"), 7545, 2220,
-                                           1950, 285, &MainWindow::onHorizontalLine);
-    m_newLineButton =
-        commandButton(Names::NewLineButton, QStringLiteral("NEW &LINE"), 7545, 2520, 1950, 285, &MainWindow::onNewLine);
+    m_textButton = commandButton(Names::TextButton, c.text, 7530, 570, 1965, 375);
+    m_pictureButton = commandButton(Names::PictureButton, c.picture, 7530, 975, 1965, 375);
+    m_linkButton = commandButton(Names::LinkButton, c.link, 7530, 1380, 1965, 375);
+    m_formButton = commandButton(Names::FormButton, c.form, 7530, 1785, 1965, 375);
+    m_horizontalLineButton = commandButton(Names::HorizontalLineButton, c.horizontalLine, 7545, 2220, 1950, 285);
+    m_newLineButton = commandButton(Names::NewLineButton, c.newLine, 7545, 2520, 1950, 285);
 
     separator(this, 9600, 0, 30, 2880);
     m_viewHeading = heading(this, Names::ViewHeading, QStringLiteral("&View"), 9960, 105, 1500);
@@ -213,42 +171,32 @@ void MainWindow::buildControls()
     m_listAndGuideOption->setChecked(true);
     for (QRadioButton *o : {m_htmlOption, m_listAndGuideOption, m_guideOption, m_listOption})
         connect(o, &QRadioButton::clicked, this, &MainWindow::onViewOption);
-    m_moreButton =
-        commandButton(Names::MoreButton, QStringLiteral("&More..."), 10950, 1590, 855, 285, &MainWindow::onMore);
+    m_moreButton = commandButton(Names::MoreButton, c.more, 10950, 1590, 855, 285);
     // The page as a browser draws it, in a window of its own beside this one.
-    m_pageButton = commandButton(Names::PageButton, QStringLiteral("Pa&ge"), 10950, 975, 855, 285, &MainWindow::onPage);
+    m_pageButton = commandButton(Names::PageButton, c.page, 10950, 975, 855, 285);
 
     separator(this, 9630, 1890, 2200, 30);
     m_editHeading = heading(this, Names::EditHeading, QStringLiteral("Edit"), 10140, 1845 + 60, 1400);
-    m_titleBackgroundButton = commandButton(Names::TitleBackgroundButton, QStringLiteral("&Title/Background"), 9690,
-                                            2415, 2055, 345, &MainWindow::onTitleBackground);
+    m_titleBackgroundButton = commandButton(Names::TitleBackgroundButton, c.titleBackground, 9690, 2415, 2055, 345);
 
     separator(this, 7380, 2880, 4500, 30);
     m_fileHeading = heading(this, Names::FileHeading, QStringLiteral("File"), 8100, 2955, 1200);
-    m_newButton = commandButton(Names::NewButton, QStringLiteral("&New..."), 7560, 3465, 1935, 285, &MainWindow::onNew);
-    m_openButton =
-        commandButton(Names::OpenButton, QStringLiteral("&Open..."), 7560, 3765, 1935, 285, &MainWindow::onOpen);
-    m_saveButton =
-        commandButton(Names::SaveButton, QStringLiteral("&Save..."), 7560, 4065, 1935, 285, &MainWindow::onSave);
-    m_saveAsButton =
-        commandButton(Names::SaveAsButton, QStringLiteral("Save &As..."), 7560, 4365, 1935, 285, &MainWindow::onSaveAs);
-    m_previewButton = commandButton(Names::PreviewButton, QStringLiteral("&Preview..."), 7560, 4665, 1935, 285,
-                                    &MainWindow::onPreview);
-    m_browserButton = commandButton(Names::BrowserButton, QStringLiteral("&Web Browser..."), 7560, 4965, 1935, 285,
-                                    &MainWindow::onBrowser);
-    m_browserButton->setToolTip(QStringLiteral("Choose the web browser that Preview uses"));
-    m_quitButton = commandButton(Names::QuitButton, QStringLiteral("&Quit"), 7560, 5280, 1935, 285, &MainWindow::quit);
-    // Save has nothing to write to until the page has a file.
-    m_saveButton->setEnabled(false);
-    // Undo and Redo of the whole page, beside Quit under the help buttons; PageUndo handles them.
-    // Every letter of their names is another control's mnemonic, so they show the desktop's arrows
-    // and are reached by their keys, which their tooltips give.
+    m_newButton = commandButton(Names::NewButton, c.newPage, 7560, 3465, 1935, 285);
+    m_openButton = commandButton(Names::OpenButton, c.open, 7560, 3765, 1935, 285);
+    m_saveButton = commandButton(Names::SaveButton, c.save, 7560, 4065, 1935, 285);
+    m_saveAsButton = commandButton(Names::SaveAsButton, c.saveAs, 7560, 4365, 1935, 285);
+    m_previewButton = commandButton(Names::PreviewButton, c.preview, 7560, 4665, 1935, 285);
+    m_browserButton = commandButton(Names::BrowserButton, c.browser, 7560, 4965, 1935, 285);
+    m_quitButton = commandButton(Names::QuitButton, c.quit, 7560, 5280, 1935, 285);
+    // Undo and Redo of the whole page, beside Quit under the help buttons. Every letter of their
+    // names is another control's mnemonic, so they show the desktop's arrows and are reached by
+    // their keys, which their tooltips give.
     m_undoButton = makeButton(this, Names::UndoButton, QString(QChar(0x21B6)), 9690, 5280, 1005, 285);
     m_undoButton->setAccessibleName(QStringLiteral("Undo"));
-    m_undoButton->setToolTip(QStringLiteral("Undo (Ctrl+Z)"));
+    showAction(m_undoButton, c.undo);
     m_redoButton = makeButton(this, Names::RedoButton, QString(QChar(0x21B7)), 10740, 5280, 1005, 285);
     m_redoButton->setAccessibleName(QStringLiteral("Redo"));
-    m_redoButton->setToolTip(QStringLiteral("Redo (Ctrl+Shift+Z, Ctrl+Y)"));
+    showAction(m_redoButton, c.redo);
     // The arrows alone say what the buttons do: drawn large enough to be read at a glance.
     QFont arrows = m_undoButton->font();
     arrows.setPointSizeF(arrows.pointSizeF() * 1.5);
@@ -257,12 +205,9 @@ void MainWindow::buildControls()
     m_redoButton->setFont(arrows);
 
     m_helpHeading = heading(this, Names::HelpHeading, QStringLiteral("Help"), 10200, 2940, 1200);
-    m_helpOnHelpButton = commandButton(Names::HelpOnHelpButton, QStringLiteral("&Help on Help"), 9690, 3465, 2055, 285,
-                                       &MainWindow::onHelpOnHelp);
-    m_contentsButton = commandButton(Names::ContentsButton, QStringLiteral("&Contents"), 9690, 3765, 2055, 285,
-                                     &MainWindow::onContents);
-    m_aboutButton =
-        commandButton(Names::AboutButton, QStringLiteral("A&bout"), 9690, 4065, 2055, 285, &MainWindow::onAbout);
+    m_helpOnHelpButton = commandButton(Names::HelpOnHelpButton, c.helpOnHelp, 9690, 3465, 2055, 285);
+    m_contentsButton = commandButton(Names::ContentsButton, c.contents, 9690, 3765, 2055, 285);
+    m_aboutButton = commandButton(Names::AboutButton, c.about, 9690, 4065, 2055, 285);
 
     m_programIcon = makeProgramIconBox(this, Names::ProgramIcon, 9720, 4770);
     m_programIcon->setAccessibleName(QStringLiteral("Quorvin"));
@@ -274,11 +219,61 @@ void MainWindow::buildControls()
     m_fileFrame->setFrameShape(QFrame::Box);
     m_fileFrame->setFrameShadow(QFrame::Sunken);
     placeTw(m_fileFrame, 7620, 5895, 4125, 735);
-    m_fileLabel = new QLabel(QStringLiteral("untitled.html"), m_fileFrame);
+    m_fileLabel = new QLabel(PageSession::Untitled, m_fileFrame);
     m_fileLabel->setObjectName(QLatin1String(Names::FileLabel));
     m_fileLabel->setWordWrap(true);
     m_fileLabel->setAlignment(Qt::AlignCenter);
     m_fileLabel->setGeometry(tw(60), tw(60), tw(4125 - 120), tw(735 - 120));
+}
+
+// What the window shows of its session: the file's name, Save, the caption with its mark of a
+// changed page, and Undo and Redo; and what New leaves it like.
+void MainWindow::showSession()
+{
+    const auto showFile = [this] {
+        m_fileLabel->setText(m_session.fileLabel());
+        m_commands.save->setEnabled(m_session.canSave());
+        // "[*]" shows where the caption marks a page changed since it was started, opened or saved.
+        setWindowTitle(m_session.caption() + QStringLiteral("[*]"));
+    };
+    connect(&m_session, &PageSession::fileChanged, this, showFile);
+    connect(&m_session, &PageSession::edited, this, [this] { setWindowModified(m_session.isModified()); });
+    connect(&m_session, &PageSession::canUndoChanged, m_commands.undo, &QAction::setEnabled);
+    connect(&m_session, &PageSession::canRedoChanged, m_commands.redo, &QAction::setEnabled);
+    connect(&m_session, &PageSession::newPageBegun, this, &MainWindow::onNewPageBegun);
+    showFile();
+    setWindowModified(m_session.isModified());
+    m_commands.undo->setEnabled(m_session.canUndo());
+    m_commands.redo->setEnabled(m_session.canRedo());
+}
+
+void MainWindow::onNewPageBegun()
+{
+    // The window waits, put away, while the new page is begun, and then shows it as a window made
+    // for it would: the design layout, the current directory, no focus left on a control.
+    hide();
+    if (QWidget *focused = focusWidget())
+        focused->clearFocus();
+    m_startDirList->setPath(QDir::currentPath());
+    for (QRadioButton *o : {m_htmlOption, m_listAndGuideOption, m_guideOption, m_listOption}) {
+        o->setAutoExclusive(false);
+        o->setChecked(o == m_listAndGuideOption);
+        o->setAutoExclusive(true);
+    }
+    applyLayout(Layout::ListAndGuide);
+    m_commands.remove->setEnabled(true);
+    m_space->horizontalScrollBar()->setValue(0);
+    m_space->verticalScrollBar()->setValue(0);
+}
+
+QString MainWindow::initDir() const
+{
+    return m_session.startDir();
+}
+
+void MainWindow::setInitDir(const QString &dir)
+{
+    m_session.setStartDir(dir);
 }
 
 QString MainWindow::folderAtCreation() const
@@ -288,80 +283,17 @@ QString MainWindow::folderAtCreation() const
 
 QString MainWindow::fileLabel() const
 {
-    return m_fileLabel->text();
+    return m_session.fileLabel();
 }
 
 void MainWindow::setFileLabel(const QString &text)
 {
-    m_fileLabel->setText(text);
-    // The page's pictures are found in its file's folder.
-    emit pageChanged(false);
+    m_session.setFileLabel(text);
 }
 
-// "[*]" shows where the caption marks a page changed since it was started, opened or saved.
-void MainWindow::setCaptionUntitled()
+bool MainWindow::writePageFiles(const QString &path)
 {
-    setWindowTitle(QStringLiteral("Quorvin - untitled.html[*]"));
-}
-
-void MainWindow::setCaptionTitle(const QString &title)
-{
-    setWindowTitle(QStringLiteral("Quorvin - (") + title + QStringLiteral(")[*]"));
-}
-
-bool MainWindow::isPageModified() const
-{
-    return m_undo->isModified();
-}
-
-PageUndo::FileState MainWindow::fileState() const
-{
-    return {fileLabel(), m_saveButton->isEnabled(), windowTitle()};
-}
-
-void MainWindow::setFileState(const PageUndo::FileState &state)
-{
-    setFileLabel(state.label);
-    m_saveButton->setEnabled(state.saveEnabled);
-    setWindowTitle(state.caption);
-}
-
-void MainWindow::onPageStarted()
-{
-    if (m_replacedPage) {
-        m_undo->startAfter(m_replacedPage->first, m_replacedPage->second);
-        m_replacedPage.reset();
-    } else {
-        m_undo->startAfresh();
-    }
-}
-
-void MainWindow::restorePage(const RecoveryContent &content)
-{
-    content.restoreInto(*m_page);
-    setFileLabel(content.fileLabel);
-    m_saveButton->setEnabled(content.fileLabel != QLatin1String("untitled.html"));
-    const HeadReadBack head = readPageHead(content.html);
-    if (head.hasTitle)
-        setCaptionTitle(head.title);
-    else
-        setCaptionUntitled();
-    m_undo->startRestored();
-}
-
-void MainWindow::setCaptionFromPage(const QString &fileName)
-{
-    const HeadReadBack head = readPageHead(m_page->htmlText());
-    if (head.hasTitle)
-        setCaptionTitle(head.title);
-    else
-        setWindowTitle(QStringLiteral("Quorvin - ") + fileName + QStringLiteral("[*]"));
-}
-
-void MainWindow::paintColours(const PageColours &c)
-{
-    setBoxColours(m_guideView, toQColor(c.guideBack), toQColor(c.guideFore));
-    setBoxColours(m_elementList, toQColor(c.listBack), toQColor(c.listFore));
+    return m_session.writePageFiles(path);
 }
 
 void MainWindow::applyLayout(Layout layout)
@@ -428,10 +360,9 @@ void MainWindow::applyLayout(Layout layout)
 
 void MainWindow::quit()
 {
-    if (m_quitting || !savePrompt())
+    if (m_quitting || !m_session.leave())
         return;
     m_quitting = true;
-    Q_EMIT pageLeft();
     m_registry.shutdown();
 }
 
@@ -448,8 +379,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 void MainWindow::onNewLine()
 {
-    m_page->insertLineBreak();
-    m_undo->commit();
+    page().insertLineBreak();
+    m_session.commit();
 }
 
 // The element buttons below are wired by their own dialogs.
@@ -532,192 +463,38 @@ void MainWindow::onPage()
     emit pageViewRequested();
 }
 
-// Every change of the page reaches its HTML view or its list, whoever makes it: a dialog, the
-// program, undo, or the user typing in the HTML view.
-void MainWindow::announcePageChanges()
-{
-    connect(m_htmlView, &QPlainTextEdit::textChanged, this, [this] { emit pageChanged(m_htmlView->hasFocus()); });
-    const QAbstractItemModel *entries = m_elementList->model();
-    const auto listChanged = [this] { emit pageChanged(false); };
-    connect(entries, &QAbstractItemModel::rowsInserted, this, listChanged);
-    connect(entries, &QAbstractItemModel::rowsRemoved, this, listChanged);
-    connect(entries, &QAbstractItemModel::dataChanged, this, listChanged);
-    connect(entries, &QAbstractItemModel::modelReset, this, listChanged);
-}
-
-// Title and background editor.
-
 void MainWindow::onTitleBackground()
 {
     m_registry.showModal(m_registry.get<TitleBackgroundDialog>());
 }
 
-// Page files.
-
-namespace {
-
-const QString Untitled = QStringLiteral("untitled.html");
-const QString SaveAsTitle = QStringLiteral("Save As...");
-
-} // namespace
-
-PageFiles MainWindow::pageFiles()
-{
-    PageFiles files(*m_page);
-    files.setFileLabel = [this](const QString &path) { setFileLabel(path); };
-    files.enableSave = [this] { m_saveButton->setEnabled(true); };
-    // Selecting an entry has the effects of a click on it.
-    files.entrySelected = [this](int) { onListClicked(); };
-    return files;
-}
-
-QString MainWindow::chooseFile(bool save, const QString &title, const QString &filter, const QString &defaultExt)
-{
-    FileDialogRequest request;
-    request.title = title;
-    request.filter = filter;
-    request.filterIndex = 1;
-    request.defaultExt = defaultExt;
-    request.initialDir = m_initDir;
-    DesktopServices &services = m_registry.services();
-    QString path = save ? services.saveFileName(request) : services.openFileName(request);
-    if (path.isEmpty())
-        return path;
-    // A name typed without an ending gets the default one.
-    if (!defaultExt.isEmpty() && QFileInfo(path).suffix().isEmpty() && !path.endsWith(QLatin1Char('.')))
-        path += QLatin1Char('.') + defaultExt;
-    // The current directory follows the chosen file: the start directory after New comes from it.
-    QDir::setCurrent(QFileInfo(path).absolutePath());
-    return path;
-}
-
-bool MainWindow::writePageFiles(const QString &path)
-{
-    PageFiles files = pageFiles();
-    if (files.writePageFiles(path)) {
-        m_undo->markSaved();
-        return true;
-    }
-    m_registry.services().reportFailure(QStringLiteral("Error can't save: ") + path, files.failureReason());
-    return false;
-}
-
-bool MainWindow::savePrompt()
-{
-    // Nothing to lose: nothing to ask.
-    if (!m_undo->isModified())
-        return true;
-    const MsgAnswer answer = m_registry.services().message(QStringLiteral("Do you wish to save ") + fileLabel(),
-                                                           MsgIcon::Question, MsgButtons::YesNoCancel);
-    if (answer == MsgAnswer::Cancel)
-        return false;
-    if (answer != MsgAnswer::Yes)
-        return true;
-    if (fileLabel() != Untitled)
-        return writePageFiles(fileLabel());
-    const QString path =
-        choosePageToSave(QStringLiteral("HTML Files, (*.HTML)|*.HTML|"), QStringLiteral("HTML"), false);
-    // The user asked to keep the page: cancelling the dialog, like a failed write, stops what asked,
-    // so that nothing unsaved is thrown away.
-    if (path.isEmpty())
-        return false;
-    return writePageFiles(path);
-}
-
-QString MainWindow::choosePageToSave(const QString &filter, const QString &defaultExt, bool htmBecomesHtml)
-{
-    for (;;) {
-        QString path = chooseFile(true, SaveAsTitle, filter, defaultExt);
-        if (path.isEmpty())
-            return path;
-        if (htmBecomesHtml && path.endsWith(QLatin1String(".htm")))
-            path += QLatin1Char('l');
-        // No to replacing goes back to the dialog, as the desktop's own question does.
-        if (mayReplace(path))
-            return path;
-    }
-}
-
-bool MainWindow::mayReplace(const QString &pagePath)
-{
-    // The page and its companions go together: any of them already there is asked about.
-    for (const QString &path : {pagePath, guidePath(pagePath), colourPath(pagePath), listPath(pagePath)}) {
-        if (QFileInfo::exists(path))
-            return m_registry.services().message(QFileInfo(path).fileName() +
-                                                     QStringLiteral(" already exists.\nDo you want to replace it?"),
-                                                 MsgIcon::Exclamation, MsgButtons::YesNo) == MsgAnswer::Yes;
-    }
-    return true;
-}
+// The file commands are the session's.
 
 void MainWindow::onNew()
 {
-    if (!savePrompt())
-        return;
-    WindowRegistry &registry = m_registry;
-    Q_EMIT pageLeft();
-    // The page goes with this window; the new window's Undo brings it back.
-    m_undo->commit();
-    auto replaced = std::make_pair(RecoveryContent::of(*m_page, fileLabel()), fileState());
-    // A new page starts these windows afresh from their defaults; the others keep their values.
-    registry.destroy<StartUpWizard, TitleBackgroundDialog, PictureDialog, AdvancedTextDialog, AddressBookDialog,
-                     AddAddressDialog, RuleDialog, AboutBox>();
-    // This window goes with its page; loading the wizard makes a fresh one.
-    registry.destroyWindow(this);
-    // The wizard opens without waiting, as at start-up.
-    StartUpWizard *wizard = registry.get<StartUpWizard>();
-    wizard->show();
-    MainWindow *fresh = registry.get<MainWindow>();
-    fresh->m_saveButton->setEnabled(false);
-    fresh->m_replacedPage = std::move(replaced);
+    // What follows is the session's New: this window waits for the new page (onNewPageBegun).
+    m_session.startNewPage();
 }
 
 void MainWindow::onOpen()
 {
-    if (!savePrompt())
-        return;
-    const QString path =
-        chooseFile(false, QStringLiteral("Open HTML File"), QStringLiteral("HTML Files, (*.HTML)|*.HTML|"), QString());
-    if (path.isEmpty())
-        return;
-    // Opening is one step: Undo brings back the page it replaced, and the name that page had.
-    m_undo->commit();
-    const PageUndo::FileState before = fileState();
-    PageFiles files = pageFiles();
-    // The caption names the page read, once its HTML is in the window.
-    bool pageRead = false;
-    files.setFileLabel = [this, &pageRead](const QString &label) {
-        setFileLabel(label);
-        pageRead = true;
-    };
-    const PageFiles::OpenResult result = files.openPage(path);
-    if (pageRead) {
-        setCaptionFromPage(QFileInfo(path).fileName());
-        m_undo->commitFileChange(before);
-        m_undo->markSaved();
-    }
-    if (result == PageFiles::OpenResult::Failed)
-        m_registry.services().reportFailure(QStringLiteral("Error:\nCan't Open ") + path, files.failureReason());
+    m_session.open();
 }
 
 void MainWindow::onSave()
 {
-    writePageFiles(fileLabel());
+    m_session.save();
 }
 
 void MainWindow::onSaveAs()
 {
-    const QString path = choosePageToSave(QStringLiteral("HTML Files, (*.html)|*.html|"), QStringLiteral("html"), true);
-    if (path.isEmpty())
-        return;
-    writePageFiles(path);
+    m_session.saveAs();
 }
-
-// Browser preview.
 
 void MainWindow::onPreview()
 {
-    m_registry.get<BrowserDialog>()->previewPage(fileLabel() == Untitled ? QString() : fileLabel());
+    const QString file = m_session.fileLabel();
+    m_registry.get<BrowserDialog>()->previewPage(file == PageSession::Untitled ? QString() : file);
 }
 
 void MainWindow::onBrowser()
@@ -725,60 +502,58 @@ void MainWindow::onBrowser()
     m_registry.showModal(m_registry.get<BrowserDialog>());
 }
 
+void MainWindow::onUndo()
+{
+    m_session.undo();
+}
+
+void MainWindow::onRedo()
+{
+    m_session.redo();
+}
+
 // Element editing through the list.
 
 void MainWindow::onEdit()
 {
-    editSelectedElement(m_registry, *m_page,
-                        sender() == m_elementList ? EditTrigger::DoubleClick : EditTrigger::Button);
+    editSelectedElement(m_registry, page(), EditTrigger::Button);
+}
+
+void MainWindow::onEditByDoubleClick()
+{
+    editSelectedElement(m_registry, page(), EditTrigger::DoubleClick);
 }
 
 void MainWindow::onRemove()
 {
-    DesktopServices &desk = m_registry.services();
-    const int index = m_page->list().currentIndex();
-    if (index < 0 || m_page->list().entry(index).isEmpty()) {
-        desk.message(NothingSelectedMessage, MsgIcon::Critical, MsgButtons::Ok);
-        return;
-    }
-    if (desk.message(QStringLiteral("About to delete the selected procedure, Delete?"), MsgIcon::Question,
-                     MsgButtons::YesNo) != MsgAnswer::Yes)
-        return;
-    // A removed entry leaves none selected, so a second Remove asks for a selection again.
-    const RemoveResult removed = removeElement(*m_page, index);
-    m_page->caretsToEnd();
-    m_undo->commit();
-    if (removed == RemoveResult::NotFound)
-        desk.message(QStringLiteral("The selected procedure could not be found in the HTML, so nothing was "
-                                    "deleted.\n\nIt may have been changed by hand in the HTML view."),
-                     MsgIcon::Information, MsgButtons::Ok);
+    m_session.removeSelectedElement();
 }
 
 void MainWindow::onListClicked()
 {
-    const int index = m_page->list().currentIndex();
+    const int index = page().list().currentIndex();
     // Only a selected entry decides; losing the selection keeps the last state.
     if (index < 0)
         return;
-    const ElementKind kind = entryKind(m_page->list().entry(index));
-    m_removeButton->setEnabled(kind != ElementKind::MailForm && kind != ElementKind::HorizontalLine &&
-                               kind != ElementKind::LineBreak);
+    const ElementKind kind = entryKind(page().list().entry(index));
+    m_commands.remove->setEnabled(kind != ElementKind::MailForm && kind != ElementKind::HorizontalLine &&
+                                  kind != ElementKind::LineBreak);
 }
 
 void MainWindow::selectEntry(int index)
 {
-    if (index < 0 || index >= m_page->list().count())
+    if (index < 0 || index >= page().list().count())
         return;
     // The list's selection signal does the rest, as for a click.
-    m_page->list().setCurrentIndex(index);
+    page().list().setCurrentIndex(index);
 }
 
 void MainWindow::editEntry(int index)
 {
-    if (index < 0 || index >= m_page->list().count())
+    if (index < 0 || index >= page().list().count())
         return;
     selectEntry(index);
-    editSelectedElement(m_registry, *m_page, EditTrigger::DoubleClick);
+    editSelectedElement(m_registry, page(), EditTrigger::DoubleClick);
 }
 
 // Help and about.

@@ -1,31 +1,29 @@
 #pragma once
 
 #include "Layout.h"
-#include "ListWidgetStore.h"
-#include "PageDocument.h"
-#include "PageFiles.h"
-#include "PageUndo.h"
-#include "RecoveryFile.h"
-#include "TextBoxStore.h"
+#include "PageSession.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QWidget>
-#include <memory>
-#include <optional>
+
+class QAction;
 
 namespace qv {
 
-class WindowRegistry;
 class DirListBox;
+class PageViews;
 class PictureBox;
+class WindowRegistry;
 class WindowSpace;
 
-// The main window: it owns the page being built and shows it as HTML, rough guide and list.
+// The main window: it shows a page session, its page as HTML, rough guide and list, and sends it
+// the commands of its buttons and keys.
 class MainWindow : public QWidget {
     Q_OBJECT
 public:
@@ -76,36 +74,35 @@ public:
         static constexpr char ContentsButton[] = "Command13";   // "Contents"
         static constexpr char AboutButton[] = "Command12";      // "About"
         static constexpr char ProgramIcon[] = "Picture1";
-        // The page file's name, in its frame; and the hidden helpers.
+        // The page file's name, in its frame; and the hidden start directory.
         static constexpr char FileFrame[] = "Frame1";
         static constexpr char FileLabel[] = "Label7"; // "untitled.html"
-        static constexpr char ScratchBox[] = "Text3";
         static constexpr char StartDirList[] = "hdir";
         // Undo and Redo of the whole page.
         static constexpr char UndoButton[] = "UndoButton"; // an arrow back, "Undo (Ctrl+Z)"
         static constexpr char RedoButton[] = "RedoButton"; // an arrow forward, "Redo (Ctrl+Shift+Z, Ctrl+Y)"
     };
 
-    explicit MainWindow(WindowRegistry &registry);
+    // Shows the session, whose page is kept in these views; the views become this window's.
+    MainWindow(WindowRegistry &registry, PageSession &session, PageViews &views);
     ~MainWindow() override;
 
-    PageDocument &page() { return *m_page; }
+    PageSession &session() { return m_session; }
+    PageDocument &page();
     WindowRegistry &registry() { return m_registry; }
 
     // The start directory: where the file dialogs open and the program's own files live.
-    QString initDir() const { return m_initDir; }
-    void setInitDir(const QString &dir) { m_initDir = dir; }
-    // The folder that the hidden directory list showed when this window was made.
+    QString initDir() const;
+    void setInitDir(const QString &dir);
+    // The folder that the hidden directory list shows: the current one when this window was made
+    // or New began a page.
     QString folderAtCreation() const;
 
     // "untitled.html" for a page never saved, else the page file's full path.
     QString fileLabel() const;
     void setFileLabel(const QString &text);
-    void setCaptionUntitled();
-    void setCaptionTitle(const QString &title);
-    // The caption of a page read from a file: its title tag's text as the wizard's title gives
-    // it, or the file's name when the page has no title.
-    void setCaptionFromPage(const QString &fileName);
+    // Writes the page's four files at path; a failure is shown and gives false.
+    bool writePageFiles(const QString &path);
 
     void applyLayout(Layout layout);
     // Applies a layout chosen in "More..." and shows it on the view option buttons:
@@ -119,34 +116,14 @@ public:
     // Quit: offers to save, then ends the program through the shutdown order.
     void quit();
 
-    // "Do you wish to save": true to go on, false when the user stopped (or a save failed).
-    bool savePrompt();
-    // Writes the page's four files at path; a failure is shown and gives false.
-    bool writePageFiles(const QString &path);
-
-    // The Start Up wizard's Ok began this window's page: it counts as unchanged, and after New
-    // Undo brings back the page that New replaced.
-    void onPageStarted();
-    // Puts back a page kept for recovery: its name as it was, marked changed.
-    void restorePage(const RecoveryContent &content);
-    // Whether the page changed since it was started, opened or saved.
-    bool isPageModified() const;
     // Selects the list entry of this index, as a click on it does.
     void selectEntry(int index);
     // Opens the Edit dialog of the list entry of this index, as a double click on it does.
     void editEntry(int index);
 
 Q_SIGNALS:
-    // The page changed: by the user's hand (a step follows when the run of typing ends),
-    // or by a step, an undo, a redo, a save.
-    void pageEdited(bool byHand);
-    // Quit or New goes on after its prompt: the page was saved or the user gave it up.
-    void pageLeft();
     // The Page button or its shortcut: the page view is wanted.
     void pageViewRequested();
-    // The page changed: its HTML, its list or the file it belongs to. `typing`: by hand, in the
-    // HTML view, where more keys are likely to follow.
-    void pageChanged(bool typing);
     // The user picked a list entry, by mouse or keys.
     void entrySelected(int index);
 
@@ -155,17 +132,20 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    void takeViews();
     void buildControls();
-    void announcePageChanges();
-    // The keys of the window's commands, Tab through the views (MainWindowKeys.cpp).
+    void showSession();
+    void onNewPageBegun();
+    // The commands of the window, each one action with its caption, keys and tooltip, and the keys
+    // that move through the views (MainWindowKeys.cpp).
+    void makeCommands();
+    QAction *command(const QString &caption, void (MainWindow::*run)(), const QList<QKeySequence> &keys = {});
     void setUpKeys();
     // The views grow with the window, the panel keeps right, a small window scrolls (MainWindowSpace.cpp).
     void setUpSpace();
     void stretchViews();
-    // A button of the panel, placed in twips, whose click runs the handler.
-    QPushButton *commandButton(const char *name, const QString &caption, int left, int top, int width, int height,
-                               void (MainWindow::*onClick)());
-    void paintColours(const PageColours &colours);
+    // A button of the panel, placed in twips, that shows its command.
+    QPushButton *commandButton(const char *name, QAction *command, int left, int top, int width, int height);
 
     // Insert
     void onText();
@@ -187,15 +167,12 @@ private:
     void onSaveAs();
     void onPreview();
     void onBrowser();
-    QString chooseFile(bool save, const QString &title, const QString &filter, const QString &defaultExt);
-    // The save dialog until a name is chosen whose files may be replaced; empty when cancelled.
-    QString choosePageToSave(const QString &filter, const QString &defaultExt, bool htmBecomesHtml);
-    bool mayReplace(const QString &pagePath);
-    PageUndo::FileState fileState() const;
-    void setFileState(const PageUndo::FileState &state);
-    PageFiles pageFiles();
+    // Undo and Redo of the whole page
+    void onUndo();
+    void onRedo();
     // The list's element: Edit, Remove, and the Remove button following the selection.
     void onEdit();
+    void onEditByDoubleClick();
     void onRemove();
     void onListClicked();
     // Help
@@ -205,66 +182,68 @@ private:
     void onIconDoubleClicked();
 
     WindowRegistry &m_registry;
-    std::unique_ptr<WatchedTextStore> m_htmlStore;
-    std::unique_ptr<WatchedTextStore> m_guideStore;
-    std::unique_ptr<WatchedListStore> m_listStore;
-    std::unique_ptr<PageDocument> m_page;
-    PageUndo *m_undo = nullptr;
-    // After New: the page it replaced, until the wizard's Ok makes replacing it a step.
-    std::optional<std::pair<RecoveryContent, PageUndo::FileState>> m_replacedPage;
-    QString m_initDir;
+    PageSession &m_session;
+    PageViews &m_views;
     Layout m_layout = Layout::ListAndGuide;
     bool m_quitting = false;
 
-    // The page's views and their captions.
-    QPlainTextEdit *m_htmlView = nullptr;
-    QPlainTextEdit *m_guideView = nullptr;
-    QListWidget *m_elementList = nullptr;
+    // The commands.
+    struct Commands {
+        QAction *text, *picture, *link, *form, *horizontalLine, *newLine;
+        QAction *more, *page, *titleBackground;
+        QAction *newPage, *open, *save, *saveAs, *preview, *browser, *quit;
+        QAction *undo, *redo, *edit, *remove;
+        QAction *helpOnHelp, *contents, *about;
+    } m_commands{};
+
+    // The page's views, the session's own (PageViews), and their captions.
+    QPointer<QPlainTextEdit> m_htmlView;
+    QPointer<QPlainTextEdit> m_guideView;
+    QPointer<QListWidget> m_elementList;
     QLabel *m_upperCaption = nullptr;
     QLabel *m_lowerCaption = nullptr;
-    QPushButton *m_editButton = nullptr;   // onEdit
-    QPushButton *m_removeButton = nullptr; // onRemove
+    QPushButton *m_editButton = nullptr;
+    QPushButton *m_removeButton = nullptr;
     // Insert
     QLabel *m_insertHeading = nullptr;
-    QPushButton *m_textButton = nullptr;           // onText
-    QPushButton *m_pictureButton = nullptr;        // onPicture
-    QPushButton *m_linkButton = nullptr;           // onLink
-    QPushButton *m_formButton = nullptr;           // onForm
-    QPushButton *m_horizontalLineButton = nullptr; // onHorizontalLine
-    QPushButton *m_newLineButton = nullptr;        // onNewLine
+    QPushButton *m_textButton = nullptr;
+    QPushButton *m_pictureButton = nullptr;
+    QPushButton *m_linkButton = nullptr;
+    QPushButton *m_formButton = nullptr;
+    QPushButton *m_horizontalLineButton = nullptr;
+    QPushButton *m_newLineButton = nullptr;
     // View
     QLabel *m_viewHeading = nullptr;
     QRadioButton *m_htmlOption = nullptr; // onViewOption, for all four
     QRadioButton *m_guideOption = nullptr;
     QRadioButton *m_listAndGuideOption = nullptr;
     QRadioButton *m_listOption = nullptr;
-    QPushButton *m_moreButton = nullptr; // onMore
-    QPushButton *m_pageButton = nullptr; // onPage
+    QPushButton *m_moreButton = nullptr;
+    QPushButton *m_pageButton = nullptr;
     // Edit
     QLabel *m_editHeading = nullptr;
-    QPushButton *m_titleBackgroundButton = nullptr; // onTitleBackground
+    QPushButton *m_titleBackgroundButton = nullptr;
     // File
     QLabel *m_fileHeading = nullptr;
-    QPushButton *m_newButton = nullptr;     // onNew
-    QPushButton *m_openButton = nullptr;    // onOpen
-    QPushButton *m_saveButton = nullptr;    // onSave
-    QPushButton *m_saveAsButton = nullptr;  // onSaveAs
-    QPushButton *m_previewButton = nullptr; // onPreview, and F12
-    QPushButton *m_browserButton = nullptr; // onBrowser
-    QPushButton *m_quitButton = nullptr;    // quit
+    QPushButton *m_newButton = nullptr;
+    QPushButton *m_openButton = nullptr;
+    QPushButton *m_saveButton = nullptr;
+    QPushButton *m_saveAsButton = nullptr;
+    QPushButton *m_previewButton = nullptr;
+    QPushButton *m_browserButton = nullptr;
+    QPushButton *m_quitButton = nullptr;
     // Undo and Redo of the whole page
-    QPushButton *m_undoButton = nullptr; // PageUndo::undo
-    QPushButton *m_redoButton = nullptr; // PageUndo::redo
+    QPushButton *m_undoButton = nullptr;
+    QPushButton *m_redoButton = nullptr;
     // Help
     QLabel *m_helpHeading = nullptr;
-    QPushButton *m_helpOnHelpButton = nullptr; // onHelpOnHelp
-    QPushButton *m_contentsButton = nullptr;   // onContents
-    QPushButton *m_aboutButton = nullptr;      // onAbout
-    PictureBox *m_programIcon = nullptr;       // double click: onIconDoubleClicked
-    // The page file's name; a work buffer for the file operations; the start directory at creation.
+    QPushButton *m_helpOnHelpButton = nullptr;
+    QPushButton *m_contentsButton = nullptr;
+    QPushButton *m_aboutButton = nullptr;
+    PictureBox *m_programIcon = nullptr; // double click: onIconDoubleClicked
+    // The page file's name; the start directory.
     QFrame *m_fileFrame = nullptr;
     QLabel *m_fileLabel = nullptr;
-    QPlainTextEdit *m_scratchBox = nullptr;
     DirListBox *m_startDirList = nullptr;
     WindowSpace *m_space = nullptr;
 };

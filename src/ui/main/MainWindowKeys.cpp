@@ -1,7 +1,10 @@
-// The main window's keyboard: the keys of its commands and the way Tab moves through its views.
-#include "ButtonKeys.h"
+// The main window's commands and keyboard: one action per command, with its caption, keys and
+// tooltip, and the way Tab moves through the views.
+#include "ActionButton.h"
 #include "MainWindow.h"
+#include "TypingWatch.h"
 
+#include <QAction>
 #include <QKeyEvent>
 
 namespace qv {
@@ -12,7 +15,7 @@ namespace {
 // Ctrl+Tab types the tab that Tab no longer types.
 class TabTyping : public QObject {
 public:
-    explicit TabTyping(QPlainTextEdit *view) : QObject(view), m_view(view)
+    TabTyping(QPlainTextEdit *view, QObject *owner) : QObject(owner), m_view(view)
     {
         view->setTabChangesFocus(true);
         view->installEventFilter(this);
@@ -37,36 +40,76 @@ private:
 
 } // namespace
 
-void MainWindow::setUpKeys()
+QAction *MainWindow::command(const QString &caption, void (MainWindow::*run)(), const QList<QKeySequence> &keys)
 {
-    // The file commands with the desktop's own keys. Ctrl+S saves a page that has no file yet as
-    // Save As does, where a disabled Save would leave the key doing nothing.
-    addButtonKey(m_newButton, QKeySequence(Qt::CTRL | Qt::Key_N));
-    addButtonKey(m_openButton, QKeySequence(Qt::CTRL | Qt::Key_O));
-    addButtonKey(m_saveButton, QKeySequence(Qt::CTRL | Qt::Key_S), [this] {
-        if (m_saveButton->isEnabled())
-            m_saveButton->click();
-        else
-            m_saveAsButton->click();
-    });
-    addButtonKey(m_saveAsButton, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    addButtonKey(m_quitButton, QKeySequence(Qt::CTRL | Qt::Key_Q));
-    addButtonKey(m_contentsButton, QKeySequence(Qt::Key_F1));
-    addButtonKey(m_previewButton, QKeySequence(Qt::Key_F12));
-    // The page as a browser draws it, in a window of its own beside this one.
-    addButtonKey(m_pageButton, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    auto *action = new QAction(caption, this);
+    // The keys work wherever the focus is in the window.
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    if (!keys.isEmpty())
+        action->setToolTip(commandToolTip(caption, keys));
+    connect(action, &QAction::triggered, this, run);
+    addAction(action);
+    return action;
+}
 
+void MainWindow::makeCommands()
+{
+    Commands &c = m_commands;
     // The elements: Ctrl+K for a link as in most editors, Ctrl+Enter for a line break, and
     // Ctrl+Shift with the element's letter for the others.
-    addButtonKey(m_textButton, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T));
-    addButtonKey(m_pictureButton, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I));
-    addButtonKey(m_linkButton, QKeySequence(Qt::CTRL | Qt::Key_K));
-    addButtonKey(m_formButton, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
-    addButtonKey(m_horizontalLineButton, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H));
-    addButtonKey(m_newLineButton, QKeySequence(Qt::CTRL | Qt::Key_Return));
+    c.text = command(QStringLiteral("TE&XT"), &MainWindow::onText, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T)});
+    c.picture =
+        command(QStringLiteral("PICT&URE"), &MainWindow::onPicture, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I)});
+    c.link = command(QStringLiteral("LIN&K"), &MainWindow::onLink, {QKeySequence(Qt::CTRL | Qt::Key_K)});
+    c.form = command(QStringLiteral("&FORM"), &MainWindow::onForm, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F)});
+    c.horizontalLine = command(QStringLiteral("HORI&ZONTAL LINE"), &MainWindow::onHorizontalLine,
+                               {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H)});
+    c.newLine = command(QStringLiteral("NEW &LINE"), &MainWindow::onNewLine, {QKeySequence(Qt::CTRL | Qt::Key_Return)});
+    // The views.
+    c.more = command(QStringLiteral("&More..."), &MainWindow::onMore);
+    c.page = command(QStringLiteral("Pa&ge"), &MainWindow::onPage, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)});
+    c.titleBackground = command(QStringLiteral("&Title/Background"), &MainWindow::onTitleBackground);
+    // The file commands with the desktop's own keys.
+    c.newPage = command(QStringLiteral("&New..."), &MainWindow::onNew, {QKeySequence(Qt::CTRL | Qt::Key_N)});
+    c.open = command(QStringLiteral("&Open..."), &MainWindow::onOpen, {QKeySequence(Qt::CTRL | Qt::Key_O)});
+    c.save = command(QStringLiteral("&Save..."), &MainWindow::onSave, {QKeySequence(Qt::CTRL | Qt::Key_S)});
+    c.saveAs =
+        command(QStringLiteral("Save &As..."), &MainWindow::onSaveAs, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
+    c.preview = command(QStringLiteral("&Preview..."), &MainWindow::onPreview, {QKeySequence(Qt::Key_F12)});
+    c.browser = command(QStringLiteral("&Web Browser..."), &MainWindow::onBrowser);
+    c.browser->setToolTip(QStringLiteral("Choose the web browser that Preview uses"));
+    c.quit = command(QStringLiteral("&Quit"), &MainWindow::quit, {QKeySequence(Qt::CTRL | Qt::Key_Q)});
+    // Undo and Redo of the whole page.
+    c.undo = command(QStringLiteral("&Undo"), &MainWindow::onUndo, {QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    c.redo = command(QStringLiteral("&Redo"), &MainWindow::onRedo,
+                     {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    // The list's element.
+    c.edit = command(QStringLiteral("&Edit..."), &MainWindow::onEdit);
+    c.remove = command(QStringLiteral("&Remove"), &MainWindow::onRemove);
+    // Help.
+    c.helpOnHelp = command(QStringLiteral("&Help on Help"), &MainWindow::onHelpOnHelp);
+    c.contents = command(QStringLiteral("&Contents"), &MainWindow::onContents, {QKeySequence(Qt::Key_F1)});
+    c.about = command(QStringLiteral("A&bout"), &MainWindow::onAbout);
 
-    new TabTyping(m_htmlView);
-    new TabTyping(m_guideView);
+    // Ctrl+S saves a page that has no file yet as Save As does, where a disabled Save would leave
+    // the key doing nothing: Save As takes the key while Save can't.
+    const auto saveKeyFollowsSave = [this](bool canSave) {
+        QList<QKeySequence> keys{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)};
+        if (!canSave)
+            keys << m_commands.save->shortcuts();
+        m_commands.saveAs->setShortcuts(keys);
+    };
+    connect(c.save, &QAction::enabledChanged, this, saveKeyFollowsSave);
+    saveKeyFollowsSave(c.save->isEnabled());
+}
+
+void MainWindow::setUpKeys()
+{
+    new TabTyping(m_htmlView, this);
+    new TabTyping(m_guideView, this);
+    // Typing in the views is the session's too; Undo and Redo take their keys there as well.
+    new TypingWatch(m_session, m_htmlView, m_guideView, m_commands.undo, m_commands.redo, this);
 
     // The view options are one group: the heading's letter reaches it, the arrows choose within it.
     m_viewHeading->setBuddy(m_htmlOption);

@@ -1,56 +1,46 @@
 #include "PageRecovery.h"
 
 #include "DesktopServices.h"
-#include "MainWindow.h"
+#include "PageSession.h"
 
 namespace qv {
 
-PageRecovery::PageRecovery(DesktopServices &services, const QString &folder)
-    : m_services(services), m_folder(folder), m_file(folder)
+PageRecovery::PageRecovery(PageSession &session, const QString &folder)
+    : m_session(session), m_services(session.services()), m_folder(folder), m_file(folder)
 {
     m_typingPause.setSingleShot(true);
     m_typingPause.setInterval(TypingPauseMs);
-    connect(&m_typingPause, &QTimer::timeout, this, &PageRecovery::keepPage);
+    connect(&m_typingPause, &QTimer::timeout, this, &PageRecovery::keepChanges);
     // Sent from the writer's thread; shown in this one.
     connect(&m_file, &RecoveryFile::writeFailed, this, &PageRecovery::onWriteFailed, Qt::QueuedConnection);
-}
-
-void PageRecovery::watch(MainWindow *window)
-{
-    if (window == m_window)
-        return;
-    m_window = window;
-    connect(window, &MainWindow::pageEdited, this, [this, window](bool byHand) {
-        if (window != m_window)
-            return;
+    connect(&session, &PageSession::edited, this, [this](bool byHand) {
         if (byHand)
             m_typingPause.start();
         else
-            keepPage();
+            keepChanges();
     });
-    // Quit or New after their prompt: the user saved the page or gave it up.
-    connect(window, &MainWindow::pageLeft, this, [this, window] {
-        if (window == m_window) {
-            // Whatever the closing window still does to its page is not kept.
-            m_window = nullptr;
-            m_typingPause.stop();
-            m_file.remove();
-        }
+    // Quit or New after their prompt: the user saved the page or gave it up. Whatever is still done
+    // to the page it gave up is not kept.
+    connect(&session, &PageSession::pageLeft, this, [this] {
+        m_keeping = false;
+        m_typingPause.stop();
+        m_file.remove();
     });
-    connect(window, &QObject::destroyed, this, [this, window] {
-        if (window == m_window)
-            m_window = nullptr;
-    });
-    keepPage();
 }
 
 void PageRecovery::keepPage()
 {
+    m_keeping = true;
+    keepChanges();
+}
+
+void PageRecovery::keepChanges()
+{
     m_typingPause.stop();
-    if (!m_window)
+    if (!m_keeping)
         return;
-    if (m_window->isPageModified())
-        m_file.writeLater(m_window->page(), m_window->fileLabel());
+    if (m_session.isModified())
+        m_file.writeLater(m_session.page(), m_session.fileLabel());
     else
         m_file.remove();
 }
@@ -66,7 +56,7 @@ void PageRecovery::onWriteFailed(const QString &error)
                        MsgIcon::Exclamation, MsgButtons::Ok);
 }
 
-bool PageRecovery::offerLeftPages(MainWindow *window)
+bool PageRecovery::offerLeftPages()
 {
     for (const LeftRecovery &left : findLeftRecoveries(m_folder)) {
         const QString when = left.written.toLocalTime().toString(QStringLiteral("dddd d MMMM yyyy 'at' HH:mm:ss"));
@@ -81,16 +71,16 @@ bool PageRecovery::offerLeftPages(MainWindow *window)
             discardRecoveryFile(left.path);
             continue;
         }
-        // The window is kept first (its page, unchanged, needs no file), then the left file is taken
-        // over as this program's own, so that no other program restores it too.
-        watch(window);
+        // The session's page, unchanged, needs no file; the left file is taken over as this session's
+        // own, so that no other program restores it too.
+        keepPage();
         const std::optional<RecoveryContent> content = m_file.adopt(left.path);
         if (!content) {
             m_services.message(QStringLiteral("The page could not be restored:\n") + left.fileLabel,
                                MsgIcon::Exclamation, MsgButtons::Ok);
             continue;
         }
-        window->restorePage(*content);
+        m_session.restore(*content);
         return true;
     }
     return false;

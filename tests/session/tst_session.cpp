@@ -1,0 +1,301 @@
+// The page session without any window: its page in strings, its desktop scripted.
+#include "PageHeadEdit.h"
+#include "PageHistory.h"
+#include "PageRecovery.h"
+#include "PageSession.h"
+#include "ScriptedServices.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace qv;
+
+namespace {
+
+QString head(const QString &title)
+{
+    return QStringLiteral("<HEAD>\r\n<TITLE>") + title +
+           QStringLiteral(
+               "</TITLE>\r\n</HEAD>\r\n\r\n<BODY TEXT=#000000 BGCOLOR=#FFFFFF LINK=#008000 VLINK=#FF0000>\r\n");
+}
+
+// Lets the event that changed the page end, as the program's event loop does: its step is made then.
+void settle()
+{
+    QCoreApplication::processEvents();
+}
+
+// A session whose stores the test can also reach past the session, as a user's hand reaches a view.
+struct Session {
+    QTemporaryDir recovery;
+    ScriptedServices services;
+    StringPageStores *stores = nullptr;
+    std::unique_ptr<PageSession> session;
+
+    explicit Session(const QString &recoveryFolder = {})
+    {
+        auto own = std::make_unique<StringPageStores>();
+        stores = own.get();
+        session = std::make_unique<PageSession>(services, std::move(own),
+                                                recoveryFolder.isEmpty() ? recovery.path() : recoveryFolder);
+    }
+    PageDocument &page() { return session->page(); }
+    // What the Start Up wizard's Ok does.
+    void startPage(const QString &title)
+    {
+        page().setGuideText(QString());
+        page().setHtmlText(head(title));
+        page().caretsToEnd();
+        session->pageStarted();
+    }
+    void newLine()
+    {
+        page().insertLineBreak();
+        settle();
+    }
+};
+
+} // namespace
+
+class TestSession : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void saveAsNamesThePageAndSaveWritesThere();
+    void openReplacesThePageAndUndoBringsItBack();
+    void captionFollowsTheTitleThroughUndoAndRedo_data();
+    void captionFollowsTheTitleThroughUndoAndRedo();
+    void newPageIsBlankAndUntitled();
+    void programChangesAndTypingAreSteps();
+    void twoSessionsKeepTheirOwnPages();
+};
+
+void TestSession::saveAsNamesThePageAndSaveWritesThere()
+{
+    QTemporaryDir dir;
+    Session s;
+    s.startPage("My Page");
+    s.newLine();
+    s.page().addListEntry("Text: last");
+    settle();
+    QVERIFY(s.session->isModified());
+    QSignalSpy fileChanged(s.session.get(), &PageSession::fileChanged);
+
+    s.services.saveAnswers << dir.filePath("page.htm");
+    s.session->saveAs();
+    const QString path = dir.filePath("page.html");
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), (QStringList{"page.col", "page.hil", "page.html", "page.list"}));
+    QCOMPARE(s.session->fileLabel(), path);
+    QVERIFY(s.session->canSave());
+    QVERIFY(!s.session->isModified());
+    QVERIFY(fileChanged.count() > 0);
+    // Writing the list leaves its last entry selected; the caption still names the title.
+    QCOMPARE(s.page().list().currentIndex(), 1);
+    QCOMPARE(s.session->caption(), QString("Quorvin - (My Page)"));
+    QVERIFY(QDir::current() == QDir(dir.path()));
+
+    s.newLine();
+    s.session->save();
+    QCOMPARE(s.services.saveRequests.size(), 1);
+    QFile page(path);
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    QVERIFY(page.readAll().endsWith("<BR>\r\n<BR>\r\n\r\n"));
+    QVERIFY(!s.session->isModified());
+}
+
+void TestSession::openReplacesThePageAndUndoBringsItBack()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("other.html");
+    {
+        Session other;
+        other.startPage("Other");
+        other.page().setGuideText("other guide\r\n");
+        other.page().setEntries({"-- Line Break --"});
+        other.page().setGuideColours(0x00FFFF, 0x800000);
+        QVERIFY(other.session->writePageFiles(path));
+    }
+    Session s;
+    s.startPage("Mine");
+    s.newLine();
+    const QString mine = s.page().htmlText();
+    s.services.answers << MsgAnswer::No;
+    s.services.openAnswers << path;
+    s.session->open();
+    QCOMPARE(s.services.messages.size(), 1); // the prompt alone
+    QCOMPARE(s.page().htmlText(), head("Other"));
+    QCOMPARE(s.page().guideText(), QString("other guide\r\n"));
+    QCOMPARE(s.page().list().entries(), QStringList{"-- Line Break --"});
+    QCOMPARE(s.page().colours().guideBack, DisplayColour(0x00FFFF));
+    QCOMPARE(s.session->fileLabel(), path);
+    QVERIFY(s.session->canSave());
+    QCOMPARE(s.session->caption(), QString("Quorvin - (Other)"));
+    QVERIFY(!s.session->isModified());
+
+    // The page brought back is the untitled one again, so that Save can't write it over the opened page.
+    s.session->undo();
+    QCOMPARE(s.page().htmlText(), mine);
+    QCOMPARE(s.session->fileLabel(), PageSession::Untitled);
+    QVERIFY(!s.session->canSave());
+    QCOMPARE(s.session->caption(), QString("Quorvin - (Mine)"));
+    QVERIFY(s.session->isModified());
+    s.session->redo();
+    QCOMPARE(s.page().htmlText(), head("Other"));
+    QCOMPARE(s.session->fileLabel(), path);
+    QVERIFY(s.session->canSave());
+    QCOMPARE(s.session->caption(), QString("Quorvin - (Other)"));
+    QVERIFY(!s.session->isModified());
+}
+
+void TestSession::captionFollowsTheTitleThroughUndoAndRedo_data()
+{
+    QTest::addColumn<bool>("byNew"); // the title changes by New and the wizard, or by the head's rewrite
+    QTest::newRow("title and background") << false;
+    QTest::newRow("new page") << true;
+}
+
+// The caption names the page as each step leaves it: "Before" again after the change to "After"
+// is undone, "After" again when it is redone.
+void TestSession::captionFollowsTheTitleThroughUndoAndRedo()
+{
+    QFETCH(bool, byNew);
+    Session s;
+    s.startPage("Before");
+    s.newLine();
+    if (byNew) {
+        s.services.answers << MsgAnswer::No;
+        QVERIFY(s.session->startNewPage());
+        QCOMPARE(s.session->caption(), QString("Quorvin - untitled.html"));
+        s.startPage("After");
+    } else {
+        HeadRewrite values;
+        values.title = "After";
+        values.textColour = "#000000";
+        values.backColour = "#FFFFFF";
+        values.linkColour = "#008000";
+        values.vlinkColour = "#FF0000";
+        QVERIFY(checkHeadRewritable(s.page().htmlText(), false).isEmpty());
+        rewritePageHead(s.page(), values);
+        settle();
+        s.session->headRewritten();
+    }
+    QCOMPARE(s.session->caption(), QString("Quorvin - (After)"));
+    s.session->undo();
+    QVERIFY(s.page().htmlText().contains("<TITLE>Before</TITLE>"));
+    QCOMPARE(s.session->caption(), QString("Quorvin - (Before)"));
+    s.session->redo();
+    QCOMPARE(s.session->caption(), QString("Quorvin - (After)"));
+}
+
+void TestSession::newPageIsBlankAndUntitled()
+{
+    QTemporaryDir dir;
+    Session s;
+    s.startPage("First");
+    s.page().setListColours(0x00FFFF, 0x000080);
+    s.newLine();
+    s.services.saveAnswers << dir.filePath("first.html");
+    s.session->saveAs();
+    s.newLine();
+    QSignalSpy left(s.session.get(), &PageSession::pageLeft);
+    QSignalSpy begun(s.session.get(), &PageSession::newPageBegun);
+
+    // Cancel at the prompt: nothing happens.
+    s.services.answers << MsgAnswer::Cancel;
+    QVERIFY(!s.session->startNewPage());
+    QCOMPARE(left.count(), 0);
+    QCOMPARE(begun.count(), 0);
+    QVERIFY(s.page().htmlText().contains("First"));
+
+    s.services.answers << MsgAnswer::No;
+    QVERIFY(s.session->startNewPage());
+    QCOMPARE(left.count(), 1);
+    QCOMPARE(begun.count(), 1);
+    QCOMPARE(s.page().htmlText(), QString());
+    QCOMPARE(s.page().guideText(), QString());
+    QCOMPARE(s.page().list().count(), 0);
+    QCOMPARE(s.page().colours(), PageColours());
+    QCOMPARE(s.session->fileLabel(), PageSession::Untitled);
+    QVERIFY(!s.session->canSave());
+    QVERIFY(!s.session->canUndo());
+    QVERIFY(!s.session->isModified());
+
+    // Once the new page is started it counts as unchanged, and Undo brings back the page New
+    // replaced, with the file it belonged to.
+    s.startPage("Second");
+    QVERIFY(!s.session->isModified());
+    QVERIFY(s.session->canUndo());
+    s.session->undo();
+    QVERIFY(s.page().htmlText().contains("First"));
+    QCOMPARE(s.page().colours().listBack, DisplayColour(0x00FFFF));
+    QCOMPARE(s.session->fileLabel(), dir.filePath("first.html"));
+    QVERIFY(s.session->canSave());
+    QVERIFY(!s.session->canUndo());
+}
+
+void TestSession::programChangesAndTypingAreSteps()
+{
+    Session s;
+    s.startPage("Steps");
+    const QString started = s.page().htmlText();
+    QSignalSpy edited(s.session.get(), &PageSession::edited);
+
+    // A change the program makes is a step once its event is over.
+    s.page().insertLineBreak();
+    QVERIFY(s.session->isChangingPage() == false);
+    QVERIFY(!s.session->canUndo());
+    settle();
+    QVERIFY(s.session->canUndo());
+    const QString withLine = s.page().htmlText();
+
+    // The user's typing, past the session as a view's is; a program change ends its run, and the
+    // two are steps of their own.
+    s.stores->html().caretToEnd();
+    s.stores->html().replaceSelection("typed");
+    s.session->noteTyping(PageText::Html);
+    QVERIFY(s.session->isTyping());
+    QCOMPARE(edited.last().at(0).toBool(), true);
+    s.newLine();
+    QVERIFY(!s.session->isTyping());
+    s.session->undo();
+    QCOMPARE(s.page().htmlText(), withLine + "typed");
+    s.session->undo();
+    QCOMPARE(s.page().htmlText(), withLine);
+    s.session->undo();
+    QCOMPARE(s.page().htmlText(), started);
+    QVERIFY(!s.session->isModified());
+}
+
+// A program may hold several sessions: each keeps its own page, history and recovery file.
+void TestSession::twoSessionsKeepTheirOwnPages()
+{
+    QTemporaryDir folder;
+    Session first(folder.path());
+    Session second(folder.path());
+    QVERIFY(first.session->recovery().path() != second.session->recovery().path());
+    first.startPage("First");
+    second.startPage("Second");
+    first.newLine();
+    second.newLine();
+    second.newLine();
+    first.session->recovery().waitForWritten();
+    second.session->recovery().waitForWritten();
+    QCOMPARE(readRecoveryFile(first.session->recovery().path())->html, first.page().htmlText());
+    QCOMPARE(readRecoveryFile(second.session->recovery().path())->html, second.page().htmlText());
+
+    first.session->undo();
+    QCOMPARE(second.page().htmlText().count("<BR>"), 2);
+    second.services.answers << MsgAnswer::No;
+    QVERIFY(second.session->startNewPage());
+    QCOMPARE(first.page().htmlText(), head("First"));
+    // Given up at New: its copy goes; the other session's page is not one to keep either, as
+    // its change was undone.
+    QVERIFY(!QFile::exists(second.session->recovery().path()));
+    QVERIFY(!QFile::exists(first.session->recovery().path()));
+}
+
+QTEST_GUILESS_MAIN(TestSession)
+#include "tst_session.moc"
