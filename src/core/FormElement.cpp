@@ -9,8 +9,6 @@ namespace {
 
 const QChar Quote = QLatin1Char('"');
 
-const QString FormEntryPrefix = QStringLiteral("Form Mailed to: ");
-
 FieldOutput refuse(const QString &message)
 {
     FieldOutput out;

@@ -7,6 +7,9 @@
 
 namespace qv {
 
+// How a mail form's list entry and its guide block begin.
+inline const QString FormEntryPrefix = QStringLiteral("Form Mailed to: ");
+
 // The mail form and its fields: what each field's dialog checks, the paragraph it
 // writes into the builder's HTML box and the line it writes into the builder's
 // guide box, and what the builder's Done puts into the page.

@@ -1,14 +1,13 @@
 #include "InsertionPoint.h"
 
 #include "ElementExtents.h"
-#include "ElementLookup.h"
+#include "FormElement.h"
+#include "ListEntry.h"
 #include "TextStore.h"
 
 namespace qv {
 
 namespace {
-
-const QString FormEntryPrefix = QStringLiteral("Form Mailed to: ");
 
 bool endsLine(const QString &text, int at)
 {
