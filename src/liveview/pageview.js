@@ -64,9 +64,20 @@
         return range;
     }
 
+    // The channel to the view opens a moment after the page is drawn; a click made before that
+    // is kept and reported as soon as it opens, never lost.
     let bridge = null;
+    const waiting = [];
+    function report(index, href, twice) {
+        if (bridge)
+            bridge.clicked(index, href, twice);
+        else
+            waiting.push([index, href, twice]);
+    }
     new QWebChannel(qt.webChannelTransport, function (channel) {
         bridge = channel.objects.view;
+        for (const [index, href, twice] of waiting.splice(0))
+            bridge.clicked(index, href, twice);
     });
 
     // A click on a link never leaves the page: its target goes to the status line instead.
@@ -74,12 +85,10 @@
         const link = event.target.closest ? event.target.closest('a[href], area[href]') : null;
         if (link)
             event.preventDefault();
-        if (bridge)
-            bridge.clicked(indexAt(event.target), link ? link.href : '', false);
+        report(indexAt(event.target), link ? link.href : '', false);
     }, true);
     document.addEventListener('dblclick', function (event) {
-        if (bridge)
-            bridge.clicked(indexAt(event.target), '', true);
+        report(indexAt(event.target), '', true);
     }, true);
 
     let restoredY = null;
