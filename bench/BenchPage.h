@@ -3,6 +3,7 @@
 // A page of 2,000 lines for the benchmarks, held by the main window's boxes or by strings.
 #include "MainWindow.h"
 #include "PageDocument.h"
+#include "StringPage.h"
 #include "UiFixture.h"
 
 #include <QTest>

@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 #include "PageFiles.h"
+#include "StringPage.h"
 #include "UiFixture.h"
 
 #include <QApplication>

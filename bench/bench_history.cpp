@@ -102,7 +102,8 @@ void BenchHistory::change()
     QFETCH(bool, textBoxes);
     BenchPage p(textBoxes);
     PageDocument &doc = p.doc();
-    doc.history().clear();
+    PageHistory history(doc);
+    history.clear();
     Changes changes(doc);
     RecoveryFile recovery;
     // Each part timed on its own, as the program's thread meets it after a click; the
@@ -115,7 +116,7 @@ void BenchHistory::change()
         changes.next();
         change << timer.nsecsElapsed();
         timer.start();
-        doc.history().commit();
+        history.commit();
         step << timer.nsecsElapsed();
         timer.start();
         recovery.writeLater(doc, QStringLiteral("untitled.html"));
@@ -137,14 +138,15 @@ void BenchHistory::undoRedo()
     QFETCH(bool, textBoxes);
     BenchPage p(textBoxes);
     PageDocument &doc = p.doc();
-    doc.history().clear();
+    PageHistory history(doc);
+    history.clear();
     Changes changes(doc);
     changes.next();
-    doc.history().commit();
+    history.commit();
     QBENCHMARK
     {
-        doc.history().undo();
-        doc.history().redo();
+        history.undo();
+        history.redo();
     }
 }
 
@@ -153,7 +155,7 @@ void BenchHistory::stepsMemory()
     QFETCH(bool, textBoxes);
     BenchPage p(textBoxes);
     PageDocument &doc = p.doc();
-    PageHistory &history = doc.history();
+    PageHistory history(doc);
     history.clear();
     const qsizetype start = heapInUse();
     // Two hundred program changes: text elements and line breaks all over the page.

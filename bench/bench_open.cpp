@@ -7,6 +7,7 @@
 // case runs alone in a fresh process, and the page is written in small pieces beforehand.
 
 #include "PageFiles.h"
+#include "StringPage.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

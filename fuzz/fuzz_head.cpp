@@ -12,6 +12,7 @@
 #include "FuzzInput.h"
 #include "HtmlValue.h"
 #include "PageHeadEdit.h"
+#include "StringPage.h"
 
 using namespace qv;
 using namespace qv::fuzz;

@@ -21,6 +21,7 @@
 
 #include "ColourTable.h"
 #include "HtmlValue.h"
+#include "StringPage.h"
 
 #include <algorithm>
 

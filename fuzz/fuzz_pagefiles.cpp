@@ -11,6 +11,7 @@
 
 #include "FuzzInput.h"
 #include "PageFiles.h"
+#include "StringPage.h"
 #include "TextFiles.h"
 
 #include <QBuffer>

@@ -14,6 +14,7 @@
 #include "PageHead.h"
 #include "PictureElement.h"
 #include "RuleElement.h"
+#include "StringPage.h"
 #include "TextElement.h"
 
 #include <QCoreApplication>

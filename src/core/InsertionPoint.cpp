@@ -3,6 +3,7 @@
 #include "ElementExtents.h"
 #include "FormElement.h"
 #include "ListEntry.h"
+#include "PageDocument.h"
 #include "TextStore.h"
 
 namespace qv {
@@ -145,6 +146,11 @@ int guideInsertionPoint(const QString &guide, const ListStore &list, int caret)
     // From the character before the caret: a caret between CR and LF stands in the line they end.
     const qsizetype lineEnd = guide.indexOf(CrLf, at - 1);
     return lineEnd < 0 ? int(guide.size()) : int(lineEnd + 2);
+}
+
+void keepNewElementsApart(PageDocument &page)
+{
+    page.setInsertionRules(htmlInsertionPoint, guideInsertionPoint);
 }
 
 } // namespace qv

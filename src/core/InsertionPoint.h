@@ -20,4 +20,8 @@ int htmlInsertionPoint(const QString &html, const ListStore &list, int caret);
 // line and its line end; at the start of a line, at the caret.
 int guideInsertionPoint(const QString &guide, const ListStore &list, int caret);
 
+class PageDocument;
+// The page follows both rules from now on.
+void keepNewElementsApart(PageDocument &page);
+
 } // namespace qv

@@ -1,31 +1,30 @@
 #include "PageDocument.h"
 
-#include "InsertionPoint.h"
-#include "PageHistory.h"
-
 namespace qv {
 
 PageDocument::PageDocument(TextStore &html, TextStore &guide, ListStore &list)
     : m_html(html), m_guide(guide), m_list(list)
 {
-    // Made last: it starts from the page as the stores hold it now.
-    m_history = std::make_unique<PageHistory>(*this);
 }
 
-PageDocument::~PageDocument() = default;
+void PageDocument::setInsertionRules(InsertionRule html, InsertionRule guide)
+{
+    m_htmlRule = std::move(html);
+    m_guideRule = std::move(guide);
+}
 
 namespace {
 
-// A caret that stands alone (no selection), short of either end, goes where `point` puts a new
+// A caret that stands alone (no selection), short of either end, goes where the rule puts a new
 // element; a selection is replaced where it stands.
-template <class Point> void placeCaret(TextStore &store, Point point)
+void placeCaret(TextStore &store, const ListStore &list, const PageDocument::InsertionRule &rule)
 {
-    if (store.selLength() != 0)
+    if (!rule || store.selLength() != 0)
         return;
     const int caret = store.selStart();
     if (caret <= 0 || caret >= store.length())
         return;
-    if (const int at = point(store.text(), caret); at != caret)
+    if (const int at = rule(store.text(), list, caret); at != caret)
         store.setSelection(at, 0);
 }
 
@@ -33,13 +32,13 @@ template <class Point> void placeCaret(TextStore &store, Point point)
 
 void PageDocument::insertHtml(const QString &fragment)
 {
-    placeCaret(m_html, [this](const QString &html, int caret) { return htmlInsertionPoint(html, m_list, caret); });
+    placeCaret(m_html, m_list, m_htmlRule);
     m_html.replaceSelection(fragment);
 }
 
 void PageDocument::insertGuide(const QString &text)
 {
-    placeCaret(m_guide, [this](const QString &guide, int caret) { return guideInsertionPoint(guide, m_list, caret); });
+    placeCaret(m_guide, m_list, m_guideRule);
     m_guide.replaceSelection(text);
 }
 

@@ -8,8 +8,6 @@
 
 namespace qv {
 
-class PageHistory;
-
 // A display colour as the colour table gives it: 0x00BBGGRR.
 using DisplayColour = quint32;
 
@@ -28,7 +26,6 @@ struct PageColours {
 class PageDocument {
 public:
     PageDocument(TextStore &html, TextStore &guide, ListStore &list);
-    ~PageDocument();
     PageDocument(const PageDocument &) = delete;
     PageDocument &operator=(const PageDocument &) = delete;
 
@@ -39,8 +36,15 @@ public:
     const TextStore &guide() const { return m_guide; }
     const ListStore &list() const { return m_list; }
 
-    // A new element's HTML and guide line go in over the selection, or at the caret; a caret that
-    // stands inside another element or a guide line is taken right behind it (InsertionPoint.h).
+    // Where a new element goes in a text whose caret stands alone at `caret`, short of either end;
+    // the page's list tells where its elements are.
+    using InsertionRule = std::function<int(const QString &text, const ListStore &list, int caret)>;
+    // The rules the page follows for its HTML and its guide (InsertionPoint.h has the program's);
+    // without them a new element goes in at the caret.
+    void setInsertionRules(InsertionRule html, InsertionRule guide);
+
+    // A new element's HTML and guide line go in over the selection, or where the insertion rules
+    // put a caret that stands alone.
     void insertHtml(const QString &fragment);
     void insertGuide(const QString &text);
     void addListEntry(const QString &entry) { m_list.append(entry); }
@@ -61,26 +65,13 @@ public:
     // Called whenever a colour changes, so that a window can repaint its boxes.
     std::function<void(const PageColours &)> coloursChanged;
 
-    // The page's one undo history and its changed-since-saved state (PageHistory.h).
-    PageHistory &history() { return *m_history; }
-    const PageHistory &history() const { return *m_history; }
-
 private:
     TextStore &m_html;
     TextStore &m_guide;
     ListStore &m_list;
     PageColours m_colours;
-    std::unique_ptr<PageHistory> m_history;
-};
-
-// A page held in strings alone: tests and scratch work.
-class StringPage {
-public:
-    StringPage() : doc(html, guide, list) {}
-    StringStore html;
-    StringStore guide;
-    StringListStore list;
-    PageDocument doc;
+    InsertionRule m_htmlRule;
+    InsertionRule m_guideRule;
 };
 
 inline const QString LineBreakEntry = QStringLiteral("-- Line Break --");

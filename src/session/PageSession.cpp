@@ -2,6 +2,7 @@
 
 #include "DesktopServices.h"
 #include "ElementEdit.h"
+#include "InsertionPoint.h"
 #include "PageFiles.h"
 #include "PageHeadEdit.h"
 #include "PageHistory.h"
@@ -117,6 +118,7 @@ PageSession::PageSession(DesktopServices &services, std::unique_ptr<PageStores> 
     connect(&m_commitTimer, &QTimer::timeout, this, &PageSession::commit);
 
     m_page = std::make_unique<PageDocument>(m_watch->html, m_watch->guide, m_watch->list);
+    keepNewElementsApart(*m_page);
     m_page->coloursChanged = [this](const PageColours &colours) {
         Q_EMIT coloursChanged(colours);
         afterProgramChange(false);
@@ -126,9 +128,9 @@ PageSession::PageSession(DesktopServices &services, std::unique_ptr<PageStores> 
     m_page->setGuideColours(blank.guideBack, blank.guideFore);
     m_page->setListColours(blank.listBack, blank.listFore);
 
-    PageHistory &history = m_page->history();
-    connect(&history, &PageHistory::canUndoChanged, this, &PageSession::canUndoChanged);
-    connect(&history, &PageHistory::canRedoChanged, this, &PageSession::canRedoChanged);
+    m_history = std::make_unique<PageHistory>(*m_page);
+    connect(m_history.get(), &PageHistory::canUndoChanged, this, &PageSession::canUndoChanged);
+    connect(m_history.get(), &PageHistory::canRedoChanged, this, &PageSession::canRedoChanged);
     // The history starts here, with the page as it now stands.
     clearHistory();
     m_caption = captionOf(m_page->htmlText(), m_fileLabel);
@@ -165,7 +167,7 @@ void PageSession::noteTyping(PageText text)
         return;
     m_typing = true;
     m_typingText = text;
-    m_page->history().noteTyping();
+    m_history->noteTyping();
     Q_EMIT edited(true);
     if (text == PageText::Html)
         Q_EMIT pageChanged(true);
@@ -180,7 +182,7 @@ void PageSession::commitStep(FileChange fileChange, bool announce)
 {
     m_commitTimer.stop();
     m_typing = false;
-    PageHistory &history = m_page->history();
+    PageHistory &history = *m_history;
     const int before = history.index();
     bool stepped = false;
     const QMetaObject::Connection watch = connect(&history, &PageHistory::pageChanged, this, [&] { stepped = true; });
@@ -199,12 +201,12 @@ void PageSession::commitStep(FileChange fileChange, bool announce)
 
 bool PageSession::canUndo() const
 {
-    return m_page->history().canUndo();
+    return m_history->canUndo();
 }
 
 bool PageSession::canRedo() const
 {
-    return m_page->history().canRedo();
+    return m_history->canRedo();
 }
 
 void PageSession::undo()
@@ -222,7 +224,7 @@ void PageSession::redo()
 void PageSession::step(bool back)
 {
     commit();
-    PageHistory &history = m_page->history();
+    PageHistory &history = *m_history;
     if (back ? !history.canUndo() : !history.canRedo())
         return;
     const std::size_t taken = std::size_t(back ? history.index() - 1 : history.index());
@@ -242,7 +244,7 @@ void PageSession::step(bool back)
 void PageSession::markSaved()
 {
     commit();
-    PageHistory &history = m_page->history();
+    PageHistory &history = *m_history;
     history.markSaved();
     // The page now lives in this file: redoing the last Open or New comes back to it.
     for (int i = std::min(history.index(), int(m_fileChanges.size())) - 1; i >= 0; --i) {
@@ -258,13 +260,13 @@ void PageSession::clearHistory()
 {
     m_commitTimer.stop();
     m_typing = false;
-    m_page->history().clear();
+    m_history->clear();
     m_fileChanges.clear();
 }
 
 bool PageSession::isModified() const
 {
-    return m_page->history().isModified();
+    return m_history->isModified();
 }
 
 void PageSession::setFileLabel(const QString &label)
@@ -477,7 +479,7 @@ void PageSession::pageStarted()
         }
         // Quietly: the page in between is the one New replaced, not one to keep.
         commitStep(std::make_pair(previousFile, startedFile), false);
-        m_page->history().markSaved();
+        m_history->markSaved();
     } else {
         clearHistory();
     }
@@ -498,7 +500,7 @@ void PageSession::restore(const RecoveryContent &content)
     setCanSave(content.fileLabel != Untitled);
     refreshCaption();
     clearHistory();
-    m_page->history().markUnsaved();
+    m_history->markUnsaved();
     Q_EMIT edited(false);
 }
 

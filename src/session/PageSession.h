@@ -15,6 +15,7 @@
 namespace qv {
 
 class DesktopServices;
+class PageHistory;
 class PageRecovery;
 
 // The two texts of a page that the user may type in.
@@ -149,6 +150,7 @@ private:
     std::unique_ptr<PageStores> m_stores;
     std::unique_ptr<Watch> m_watch;
     std::unique_ptr<PageDocument> m_page;
+    std::unique_ptr<PageHistory> m_history;
     QTimer m_commitTimer;
     bool m_typing = false;
     PageText m_typingText = PageText::Html;

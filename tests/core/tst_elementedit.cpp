@@ -1,4 +1,5 @@
 #include "ElementEdit.h"
+#include "StringPage.h"
 #include "TextElement.h"
 
 #include <QHash>

@@ -1,5 +1,6 @@
 #include "PageHead.h"
 #include "PageHeadEdit.h"
+#include "StringPage.h"
 
 #include <QTest>
 

@@ -1,6 +1,7 @@
 #include "ElementEdit.h"
 #include "PageHeadEdit.h"
 #include "PageHistory.h"
+#include "StringPage.h"
 #include "TextElement.h"
 
 #include <QSignalSpy>
@@ -44,7 +45,7 @@ void startPage(StringPage &p)
     p.doc.setGuideColours(0xFFFFFF, 0x000000);
     p.doc.setListColours(0xFFFFFF, 0x000000);
     p.doc.caretsToEnd();
-    p.doc.history().clear();
+    p.history.clear();
 }
 
 TextFields textFields(const QString &text)
@@ -128,7 +129,7 @@ void TestHistory::everyKindOfChangeGoesBackAndForth()
 {
     StringPage p;
     startPage(p);
-    PageHistory &history = p.doc.history();
+    PageHistory &history = p.history;
     QList<View> views{viewOf(p.doc)};
     const auto step = [&] {
         history.commit();
@@ -202,7 +203,7 @@ void TestHistory::typingNotYetCommittedIsItsOwnStep()
 {
     StringPage p;
     startPage(p);
-    PageHistory &history = p.doc.history();
+    PageHistory &history = p.history;
     p.doc.insertLineBreak();
     history.commit();
     const View afterLineBreak = viewOf(p.doc);
@@ -233,18 +234,19 @@ void TestHistory::undoReplacesOnlyTheChangedRange()
     WatchedStore html, guide;
     StringListStore list;
     PageDocument page(html, guide, list);
+    PageHistory history(page);
     fillPictures(page, 2000);
-    page.history().clear();
+    history.clear();
     list.setCurrentIndex(1000);
     QCOMPARE(removeElement(page, 1000), RemoveResult::Removed);
     page.caretsToEnd();
-    page.history().commit();
+    history.commit();
 
     html.wholeTexts = guide.wholeTexts = 0;
     html.largestReplace = guide.largestReplace = 0;
-    page.history().undo();
-    page.history().redo();
-    page.history().undo();
+    history.undo();
+    history.redo();
+    history.undo();
     QCOMPARE(html.wholeTexts + guide.wholeTexts, 0);
     QCOMPARE(html.largestReplace, pictureLine(1000).size());
     QVERIFY(guide.largestReplace < 80);
@@ -258,7 +260,7 @@ void TestHistory::caretsStandAtTheChange()
     fillPictures(p.doc, 10);
     p.html.setSelection(3, 4);
     p.guide.setSelection(5, 0);
-    p.doc.history().clear();
+    p.history.clear();
 
     // A text element inserted at the HTML caret in the middle; the guide's caret is at its start.
     const int at = int(p.doc.htmlText().indexOf(pictureLine(5)));
@@ -270,16 +272,16 @@ void TestHistory::caretsStandAtTheChange()
     const int htmlAfter = at + p.html.length() - htmlLength;
     const int guideAfter = p.guide.length() - guideLength;
     QCOMPARE(p.html.selStart(), p.html.length()); // the dialog's Ok puts the carets at the ends
-    p.doc.history().commit();
+    p.history.commit();
 
     // Undo: each caret where the element was, nothing selected.
-    p.doc.history().undo();
+    p.history.undo();
     QCOMPARE(p.html.selStart(), at);
     QCOMPARE(p.guide.selStart(), 0);
     QCOMPARE(p.html.selLength(), 0);
     QCOMPARE(p.guide.selLength(), 0);
     // Redo: each caret behind the element brought back.
-    p.doc.history().redo();
+    p.history.redo();
     QCOMPARE(p.html.selStart(), htmlAfter);
     QCOMPARE(p.guide.selStart(), guideAfter);
     QCOMPARE(p.html.selLength(), 0);
@@ -288,8 +290,8 @@ void TestHistory::caretsStandAtTheChange()
     p.guide.setSelection(7, 2);
     p.html.setSelection(0, 0);
     p.html.replaceSelection("<P>");
-    p.doc.history().commit();
-    p.doc.history().undo();
+    p.history.commit();
+    p.history.undo();
     QCOMPARE(p.html.selStart(), 0);
     QCOMPARE(p.guide.selStart(), 7);
     QCOMPARE(p.guide.selLength(), 2);
@@ -299,7 +301,7 @@ void TestHistory::newStepEndsTheUndoneSteps()
 {
     StringPage p;
     startPage(p);
-    PageHistory &history = p.doc.history();
+    PageHistory &history = p.history;
     for (int i = 0; i < 3; ++i) {
         p.doc.insertLineBreak();
         history.commit();
@@ -323,7 +325,7 @@ void TestHistory::oldestStepsBeyondTheLimitGo()
 {
     StringPage p;
     startPage(p);
-    PageHistory &history = p.doc.history();
+    PageHistory &history = p.history;
     QCOMPARE(history.limit(), 200);
     QList<View> views{viewOf(p.doc)};
     for (int i = 0; i < 250; ++i) {
@@ -356,7 +358,7 @@ void TestHistory::modifiedSinceSaved()
 {
     StringPage p;
     startPage(p);
-    PageHistory &history = p.doc.history();
+    PageHistory &history = p.history;
     QVERIFY(!history.isModified());
 
     p.doc.insertLineBreak();
@@ -406,7 +408,7 @@ void TestHistory::signalsForTheButtons()
 {
     StringPage p;
     startPage(p);
-    PageHistory &history = p.doc.history();
+    PageHistory &history = p.history;
     QSignalSpy undo(&history, &PageHistory::canUndoChanged);
     QSignalSpy redo(&history, &PageHistory::canRedoChanged);
     QSignalSpy modified(&history, &PageHistory::modifiedChanged);
@@ -445,7 +447,7 @@ void TestHistory::undoItselfIsNotTyping()
     WatchedStore html, guide;
     StringListStore list;
     PageDocument page(html, guide, list);
-    PageHistory &history = page.history();
+    PageHistory history(page);
     html.changed = guide.changed = [&] { history.noteTyping(); };
     page.insertLineBreak();
     history.commit();
@@ -461,16 +463,16 @@ void TestHistory::stepsHoldOnlyWhatChanged()
 {
     StringPage p;
     fillPictures(p.doc, 2000);
-    p.doc.history().clear();
+    p.history.clear();
     const qsizetype pageBytes = p.doc.htmlText().size() * 2;
     for (int i = 0; i < 200; ++i) {
         p.html.setSelection(int(p.doc.htmlText().indexOf(pictureLine(i * 10))), 0);
         p.doc.insertLineBreak();
-        p.doc.history().commit();
+        p.history.commit();
     }
-    QCOMPARE(p.doc.history().count(), 200);
+    QCOMPARE(p.history.count(), 200);
     // Two hundred steps together hold less than one copy of the page.
-    QVERIFY2(p.doc.history().stepBytes() < pageBytes, qPrintable(QString::number(p.doc.history().stepBytes())));
+    QVERIFY2(p.history.stepBytes() < pageBytes, qPrintable(QString::number(p.history.stepBytes())));
 }
 
 QTEST_APPLESS_MAIN(TestHistory)

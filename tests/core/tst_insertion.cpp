@@ -9,6 +9,7 @@
 #include "PageHistory.h"
 #include "PictureElement.h"
 #include "RuleElement.h"
+#include "StringPage.h"
 #include "TextElement.h"
 
 #include <QTest>
@@ -190,18 +191,18 @@ void TestInsertion::undoAndRedoOfAnEditLeaveTheCaretBehindTheElement()
     p.doc.setHtmlText(Head);
     p.doc.setGuideText(HeadGuide);
     p.doc.caretsToEnd();
-    p.doc.history().clear();
+    p.history.clear();
     insertTextElement(p.doc, text(QStringLiteral("Hello world")));
-    p.doc.history().commit();
+    p.history.commit();
     p.list.setCurrentIndex(0);
     QVERIFY(replaceTextElement(p.doc, text(QStringLiteral("Hi"))));
-    p.doc.history().commit();
+    p.history.commit();
     const QString edited = p.doc.htmlText();
 
-    p.doc.history().undo();
+    p.history.undo();
     QVERIFY(p.doc.htmlText().contains(QStringLiteral(">Hello world</FONT>")));
     QCOMPARE(p.html.selStart(), p.html.length());
-    p.doc.history().redo();
+    p.history.redo();
     QCOMPARE(p.doc.htmlText(), edited);
     QCOMPARE(p.html.selStart(), p.html.length());
 

@@ -1,5 +1,6 @@
 #include "ElementPages.h"
 #include "LinkElement.h"
+#include "StringPage.h"
 
 #include <QTest>
 

@@ -1,6 +1,7 @@
 #include "ColourTable.h"
 #include "PageDocument.h"
 #include "StoreCases.h"
+#include "StringPage.h"
 
 #include <QTest>
 
@@ -10,7 +11,10 @@ class TestPage : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void stringStore_data() { storecases::addRows(); }
-    void stringStore() { storecases::run([] { return std::make_unique<StringStore>(); }); }
+    void stringStore()
+    {
+        storecases::run([] { return std::make_unique<StringStore>(); });
+    }
 
     void lineBreak_data();
     void lineBreak();
@@ -123,14 +127,22 @@ void TestPage::colourLookups_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("html");
     QTest::addColumn<int>("display");
-    QTest::newRow("Turquoise") << "Turquoise" << "#408080" << 8421376;
-    QTest::newRow("Dark Red") << "Dark Red" << "#800000" << 128;
-    QTest::newRow("Blue") << "Blue" << "#0000FF" << 16711680;
-    QTest::newRow("Pink") << "Pink" << "#FF8080" << 8421631;
-    QTest::newRow("Grey") << "Grey" << "#808080" << 8421504;
-    QTest::newRow("lower case") << "black" << "" << 0;
-    QTest::newRow("empty") << "" << "" << 0;
-    QTest::newRow("not a colour") << "Gray" << "" << 0;
+    QTest::newRow("Turquoise") << "Turquoise"
+                               << "#408080" << 8421376;
+    QTest::newRow("Dark Red") << "Dark Red"
+                              << "#800000" << 128;
+    QTest::newRow("Blue") << "Blue"
+                          << "#0000FF" << 16711680;
+    QTest::newRow("Pink") << "Pink"
+                          << "#FF8080" << 8421631;
+    QTest::newRow("Grey") << "Grey"
+                          << "#808080" << 8421504;
+    QTest::newRow("lower case") << "black"
+                                << "" << 0;
+    QTest::newRow("empty") << ""
+                           << "" << 0;
+    QTest::newRow("not a colour") << "Gray"
+                                  << "" << 0;
 }
 
 void TestPage::colourLookups()

@@ -2,6 +2,7 @@
 #include "PageDocument.h"
 #include "PictureElement.h"
 #include "Rng.h"
+#include "StringPage.h"
 
 #include <QHash>
 #include <QTest>

@@ -1,5 +1,6 @@
 #include "PageDocument.h"
 #include "RuleElement.h"
+#include "StringPage.h"
 
 #include <QTest>
 

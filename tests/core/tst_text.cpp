@@ -1,5 +1,6 @@
 #include "ElementPages.h"
 #include "PageDocument.h"
+#include "StringPage.h"
 #include "TextElement.h"
 
 #include <QTest>

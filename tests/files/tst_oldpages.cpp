@@ -3,6 +3,7 @@
 #include "LinkElement.h"
 #include "PageFiles.h"
 #include "PageHeadEdit.h"
+#include "StringPage.h"
 #include "TextElement.h"
 
 #include <QDir>

@@ -1,5 +1,6 @@
 #include "FileFixtures.h"
 #include "PageFiles.h"
+#include "StringPage.h"
 #include "TextFiles.h"
 
 #include <QBuffer>

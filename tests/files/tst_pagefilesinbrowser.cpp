@@ -3,6 +3,7 @@
 #include "PageFiles.h"
 #include "PageHead.h"
 #include "PageHeadEdit.h"
+#include "StringPage.h"
 #include "TextElement.h"
 
 #include <QJsonObject>

@@ -2,6 +2,7 @@
 #include "PageFiles.h"
 #include "PictureElement.h"
 #include "PictureSize.h"
+#include "StringPage.h"
 
 #include <QBuffer>
 #include <QDir>

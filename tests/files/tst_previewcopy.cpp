@@ -1,6 +1,7 @@
 #include "HeadlessBrowser.h"
 #include "PageFiles.h"
 #include "PreviewCopy.h"
+#include "StringPage.h"
 #include "TextFiles.h"
 
 #include <QDir>

@@ -1,5 +1,6 @@
 #include "AddressBook.h"
 #include "PageFiles.h"
+#include "StringPage.h"
 #include "TextFiles.h"
 
 #include <QDir>

@@ -1,5 +1,6 @@
 #include "FileFixtures.h"
 #include "RecoveryFile.h"
+#include "StringPage.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,6 +3,7 @@
 #include "PageFiles.h"
 #include "RecoveryFile.h"
 #include "SafeWrite.h"
+#include "StringPage.h"
 
 #include <QDir>
 #include <QFile>

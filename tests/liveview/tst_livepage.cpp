@@ -7,6 +7,7 @@
 #include "PageFiles.h"
 #include "PageViewLoader.h"
 #include "PictureDialog.h"
+#include "StringPage.h"
 #include "TextDialog.h"
 #include "UiFixture.h"
 #include "WindowWiring.h"

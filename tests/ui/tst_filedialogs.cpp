@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 #include "PageFiles.h"
 #include "RealServices.h"
+#include "StringPage.h"
 #include "UiFixture.h"
 #include "WindowWiring.h"
 
