@@ -5,6 +5,7 @@ set -euo pipefail
 packages=(g++ cmake make ccache qt6-base-dev qt6-image-formats-plugins libgl1-mesa-dev
           qt6-webengine-dev libqt6webenginecore6-bin libqt6webengine6-data # the live page view
           xdotool # bench/startup.sh presses the keys a user would
+          stress # scripts/stress-suite.sh --load keeps the machine busy beside the suite
           fonts-dejavu-core fonts-liberation xvfb imagemagick
           chromium # chromium: tests open the pages the program writes in a real browser
           clang libclang-rt-14-dev # clang and its libFuzzer and sanitizer runtimes: scripts/fuzz.sh

@@ -1,31 +1,32 @@
 #include "PageRecovery.h"
 
 #include "DesktopServices.h"
-#include "PageSession.h"
 
 namespace qv {
 
-PageRecovery::PageRecovery(PageSession &session, const QString &folder)
-    : m_session(session), m_services(session.services()), m_folder(folder), m_file(folder)
+PageRecovery::PageRecovery(KeptPage &page, DesktopServices &services, const QString &folder)
+    : m_page(page), m_services(services), m_folder(folder), m_file(folder)
 {
     m_typingPause.setSingleShot(true);
     m_typingPause.setInterval(TypingPauseMs);
     connect(&m_typingPause, &QTimer::timeout, this, &PageRecovery::keepChanges);
     // Sent from the writer's thread; shown in this one.
     connect(&m_file, &RecoveryFile::writeFailed, this, &PageRecovery::onWriteFailed, Qt::QueuedConnection);
-    connect(&session, &PageSession::edited, this, [this](bool byHand) {
-        if (byHand)
-            m_typingPause.start();
-        else
-            keepChanges();
-    });
-    // Quit or New after their prompt: the user saved the page or gave it up. Whatever is still done
-    // to the page it gave up is not kept.
-    connect(&session, &PageSession::pageLeft, this, [this] {
-        m_keeping = false;
-        m_typingPause.stop();
-        m_file.remove();
-    });
+}
+
+void PageRecovery::pageEdited(bool byHand)
+{
+    if (byHand)
+        m_typingPause.start();
+    else
+        keepChanges();
+}
+
+void PageRecovery::pageLeft()
+{
+    m_keeping = false;
+    m_typingPause.stop();
+    m_file.remove();
 }
 
 void PageRecovery::keepPage()
@@ -39,8 +40,8 @@ void PageRecovery::keepChanges()
     m_typingPause.stop();
     if (!m_keeping)
         return;
-    if (m_session.isModified())
-        m_file.writeLater(m_session.page(), m_session.fileLabel());
+    if (m_page.isModified())
+        m_file.writeLater(m_page.page(), m_page.fileLabel());
     else
         m_file.remove();
 }
@@ -80,7 +81,7 @@ bool PageRecovery::offerLeftPages()
                                MsgIcon::Exclamation, MsgButtons::Ok);
             continue;
         }
-        m_session.restore(*content);
+        m_page.restore(*content);
         return true;
     }
     return false;

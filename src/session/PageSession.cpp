@@ -134,7 +134,9 @@ PageSession::PageSession(DesktopServices &services, std::unique_ptr<PageStores> 
     // The history starts here, with the page as it now stands.
     clearHistory();
     m_caption = captionOf(m_page->htmlText(), m_fileLabel);
-    m_recovery = std::make_unique<PageRecovery>(*this, recoveryFolder);
+    m_recovery = std::make_unique<PageRecovery>(static_cast<KeptPage &>(*this), m_services, recoveryFolder);
+    connect(this, &PageSession::edited, m_recovery.get(), &PageRecovery::pageEdited);
+    connect(this, &PageSession::pageLeft, m_recovery.get(), &PageRecovery::pageLeft);
 }
 
 PageSession::~PageSession() = default;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PageDocument.h"
+#include "PageRecovery.h"
 #include "PageStores.h"
 #include "RecoveryFile.h"
 
@@ -16,7 +17,6 @@ namespace qv {
 
 class DesktopServices;
 class PageHistory;
-class PageRecovery;
 
 // The two texts of a page that the user may type in.
 enum class PageText { Html, Guide };
@@ -31,7 +31,7 @@ enum class PageText { Html, Guide };
 // that made it is over; each run of the user's typing in the HTML or the guide is one step, ended
 // by commit(). Undoing an Open or a New also brings back the name the page had before, so that a
 // later Save writes where the page brought back came from.
-class PageSession : public QObject {
+class PageSession : public QObject, private KeptPage {
     Q_OBJECT
 public:
     // The name of a page that belongs to no file.
@@ -44,12 +44,12 @@ public:
     ~PageSession() override;
 
     PageDocument &page() { return *m_page; }
-    const PageDocument &page() const { return *m_page; }
+    const PageDocument &page() const override { return *m_page; }
     DesktopServices &services() { return m_services; }
     PageRecovery &recovery() { return *m_recovery; }
 
     // "untitled.html" for a page that belongs to no file, else the full path of its page file.
-    QString fileLabel() const { return m_fileLabel; }
+    QString fileLabel() const override { return m_fileLabel; }
     // The page now belongs to this file (a save names it so).
     void setFileLabel(const QString &label);
     // Whether Save has a file to write to.
@@ -57,7 +57,7 @@ public:
     // The caption of a window that shows the page: its title, or its file's name.
     QString caption() const { return m_caption; }
     // Whether the page changed since it was started, opened or saved.
-    bool isModified() const;
+    bool isModified() const override;
 
     // The start directory: where the file dialogs open and the program's own files live.
     QString startDir() const { return m_startDir; }
@@ -83,7 +83,7 @@ public:
     // The page's head was rewritten (its title, say): the caption follows.
     void headRewritten();
     // Puts back a page kept for recovery: its name as it was, marked changed.
-    void restore(const RecoveryContent &content);
+    void restore(const RecoveryContent &content) override;
     // Names the page in its caption again, from its title tag or its file.
     void refreshCaption();
 
