@@ -102,8 +102,8 @@ void TestPhonePage::pageMadeInTheWindowsReadsOnAPhone()
 {
     if (const QString missing = phone::missingReader(); !missing.isEmpty())
         QFAIL(qPrintable(missing));
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     UiFixture f;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     f.services.fonts = {"DejaVu Sans", "DejaVu Serif"};
     SplashWindow *splash = f.registry.get<SplashWindow>();
     splash->show();
