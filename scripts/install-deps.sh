@@ -8,6 +8,7 @@ packages=(g++ cmake make ccache qt6-base-dev qt6-image-formats-plugins libgl1-me
           stress # scripts/stress-suite.sh --load keeps the machine busy beside the suite
           fonts-dejavu-core fonts-liberation xvfb imagemagick
           chromium # chromium: tests open the pages the program writes in a real browser
+          nodejs python3 # node drives chromium as a phone (tests/phone); python3 serves pages over HTTP
           clang libclang-rt-14-dev # clang and its libFuzzer and sanitizer runtimes: scripts/fuzz.sh
           # the icon's PNG sizes, the Debian package, and the validators of the desktop files
           librsvg2-bin dpkg-dev file desktop-file-utils appstream)
@@ -19,10 +20,20 @@ for p in "${packages[@]}"; do
   fi
 done
 
-[ ${#missing[@]} -eq 0 ] && exit 0
+# Debian's nodejs comes without npm; a node that brings its own npm needs no other.
+if ! command -v npm >/dev/null; then missing+=(npm); fi
 
-sudo=""
-if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
-echo "Installing: ${missing[*]}"
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=""
+  if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+  echo "Installing: ${missing[*]}"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# puppeteer-core, at the versions its lock file pins, for the tests that read pages as a phone does
+# (tests/phone/read-page.js); it drives Debian's chromium and downloads no browser of its own.
+phone="$(dirname "$0")/../tests/phone"
+if ! cmp -s "$phone/package-lock.json" "$phone/node_modules/.installed-lock.json" 2>/dev/null; then
+  (cd "$phone" && npm ci --no-audit --no-fund --ignore-scripts && cp package-lock.json node_modules/.installed-lock.json)
+fi

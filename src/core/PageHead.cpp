@@ -12,8 +12,8 @@ QString soundElement(const QString &file, bool playsForever)
            (playsForever ? QStringLiteral(" LOOP") : QString()) + QStringLiteral("></AUDIO>");
 }
 
-QString bodyTag(const QString &text, const QString &back, bool hasPicture, const QString &picture,
-                const QString &link, const QString &visited)
+QString bodyTag(const QString &text, const QString &back, bool hasPicture, const QString &picture, const QString &link,
+                const QString &visited)
 {
     QString tag = QStringLiteral("<BODY TEXT=") + text + QStringLiteral(" BGCOLOR=") + back;
     if (hasPicture)
@@ -22,17 +22,41 @@ QString bodyTag(const QString &text, const QString &back, bool hasPicture, const
     return tag;
 }
 
+QString phoneHeadLines()
+{
+    return ViewportLine + CrLf + PhoneStyleLine + CrLf;
+}
+
+bool isLanguageTag(const QString &tag)
+{
+    if (tag.isEmpty() || tag.size() > 35 || !tag.front().isLetter() || tag.front().unicode() > 0x7F)
+        return false;
+    for (const QChar c : tag)
+        if (!(c.unicode() < 0x80 && (c.isLetterOrNumber() || c == u'-')))
+            return false;
+    return true;
+}
+
+QString languageLine(const QString &tag)
+{
+    return QStringLiteral("<HTML LANG=") + tag + QStringLiteral(">");
+}
+
 QString pageHeadHtml(const PageHeadFields &f)
 {
-    QString html = QStringLiteral("<HEAD>") + CrLf;
+    QString html;
+    if (isLanguageTag(f.language))
+        html += languageLine(f.language) + CrLf;
+    html += QStringLiteral("<HEAD>") + CrLf;
     html += QStringLiteral("<TITLE>") + f.title + QStringLiteral("</TITLE>") + CrLf;
     if (f.sound)
         html += soundElement(f.soundFile, f.endless) + CrLf;
+    html += phoneHeadLines();
     html += QStringLiteral("</HEAD>") + CrLf;
     html += CrLf;
     html += bodyTag(colourHtml(f.textColour), colourHtml(f.backColour), f.picture, f.pictureFile,
-                    colourHtml(f.linkColour), colourHtml(f.visitedColour))
-            + CrLf;
+                    colourHtml(f.linkColour), colourHtml(f.visitedColour)) +
+            CrLf;
     return html;
 }
 

@@ -25,6 +25,12 @@ struct HeadLayout {
     int srcEnd = -1;
     int afterSrc = -1; // behind the name and its closing quote
     int tagEnd = -1;   // its start tag's own ">"
+
+    // The page's HTML tag, before the head: "<HTML" and its ">"; -1 when the page has none.
+    int htmlStart = -1;
+    int htmlEnd = -1;
+    int headClose = -1; // "</HEAD>" inside the head
+    bool phoneLines = false;
 };
 
 int findIn(const QString &text, const QString &what, int from, int to)
@@ -93,6 +99,23 @@ HeadLayout layoutOf(const QString &html)
         const int last = int(html.lastIndexOf(
             QStringLiteral("</TITLE>"), std::min(lineEnd < 0 ? int(html.size()) : lineEnd, l.headEnd) - 8, NoCase));
         l.titleEnd = std::max(l.titleEnd, last);
+    }
+    l.headClose = findIn(html, QStringLiteral("</HEAD>"), 0, l.headEnd);
+    l.phoneLines = findIn(html, QStringLiteral("<META NAME=\"viewport\""), 0, l.headEnd) >= 0;
+    // The HTML tag opens the page, before "<HEAD>" and any title.
+    const int headOpen = findIn(html, QStringLiteral("<HEAD>"), 0, l.headEnd);
+    const int htmlTo = headOpen >= 0 ? headOpen : (l.titleStart >= 0 ? l.titleStart : l.headEnd);
+    for (int at = findIn(html, QStringLiteral("<HTML"), 0, htmlTo); at >= 0;
+         at = findIn(html, QStringLiteral("<HTML"), at + 1, htmlTo)) {
+        const QChar next = at + 5 < html.size() ? html.at(at + 5) : QChar();
+        if (next != u'>' && !isHtmlBlank(next))
+            continue;
+        const int end = findIn(html, QStringLiteral(">"), at, htmlTo);
+        if (end >= 0) {
+            l.htmlStart = at;
+            l.htmlEnd = end;
+        }
+        break;
     }
     // The sound tag stands below the title; a title can't hold it.
     const int soundFrom = l.titleEnd >= 0 ? l.titleEnd + 8 : 0;
@@ -212,6 +235,60 @@ void rewriteGuideLine(PageDocument &page, const QString &marker, bool ticked, co
     }
 }
 
+// Where the LANG attribute of the HTML tag stands: from its blank through its value, and where the
+// value starts. Without one, start is -1.
+struct LanguageAttribute {
+    int start = -1;
+    int valueStart = -1;
+    int end = -1; // behind the value
+};
+
+LanguageAttribute languageAttribute(const QString &html, const HeadLayout &l)
+{
+    LanguageAttribute a;
+    if (l.htmlStart < 0)
+        return a;
+    for (int at = findIn(html, QStringLiteral("LANG="), l.htmlStart, l.htmlEnd); at >= 0;
+         at = findIn(html, QStringLiteral("LANG="), at + 1, l.htmlEnd)) {
+        if (!isHtmlBlank(html.at(at - 1)))
+            continue; // "XML:LANG=" and the like are another attribute
+        a.start = at - 1;
+        a.valueStart = at + 5;
+        int end = a.valueStart;
+        if (end < l.htmlEnd && html.at(end) == u'"') {
+            const int close = findIn(html, QStringLiteral("\""), end + 1, l.htmlEnd);
+            end = close >= 0 ? close + 1 : l.htmlEnd;
+        } else {
+            while (end < l.htmlEnd && !isHtmlBlank(html.at(end)))
+                ++end;
+        }
+        a.end = end;
+        break;
+    }
+    return a;
+}
+
+// Gives the page this language (none when empty): in its HTML tag, which is added as the page's
+// first line when a language is given to a page without one.
+void rewriteLanguage(TextStore &store, const QString &html, const HeadLayout &l, const QString &language)
+{
+    const bool given = isLanguageTag(language);
+    if (l.htmlStart < 0) {
+        if (given)
+            store.replaceRange(0, 0, languageLine(language) + CrLf);
+        return;
+    }
+    const LanguageAttribute a = languageAttribute(html, l);
+    // A language the page already names (also one written by hand in another form) stays as it stands.
+    if (a.start >= 0 && withoutQuotes(QStringView(html).mid(a.valueStart, a.end - a.valueStart)) == language)
+        return;
+    const QString attribute = given ? QStringLiteral(" LANG=") + language : QString();
+    if (a.start >= 0)
+        store.replaceRange(a.start, a.end - a.start, attribute);
+    else if (given)
+        store.replaceRange(l.htmlEnd, 0, attribute);
+}
+
 } // namespace
 
 HeadReadBack readPageHead(const QString &html)
@@ -257,6 +334,9 @@ HeadReadBack readPageHead(const QString &html)
         r.sound = html.mid(l.soundStart + 14, end - l.soundStart - 14);
         r.loopsForever = findIn(html, QStringLiteral("LOOP=infinite"), l.soundStart, l.soundEnd + 1) >= 0;
     }
+    r.hasPhoneLines = l.phoneLines;
+    if (const LanguageAttribute a = languageAttribute(html, l); a.start >= 0)
+        r.language = withoutQuotes(QStringView(html).mid(a.valueStart, a.end - a.valueStart));
     return r;
 }
 
@@ -310,6 +390,16 @@ void rewritePageHead(PageDocument &page, const HeadRewrite &v)
     if (l.bodyStart >= 0)
         html.replaceRange(l.bodyStart, l.bodyEnd + 1 - l.bodyStart,
                           bodyTag(v.textColour, v.backColour, v.picture, v.pictureName, v.linkColour, v.vlinkColour));
+
+    // A page written before the phone lines gains them at the end of its head.
+    l = layoutOf(page.htmlText());
+    if (!l.phoneLines && l.headClose >= 0) {
+        const bool lineStart = l.headClose == 0 || page.htmlText().at(l.headClose - 1) == u'\n';
+        html.replaceRange(l.headClose, 0, (lineStart ? QString() : CrLf) + phoneHeadLines());
+    }
+
+    l = layoutOf(page.htmlText());
+    rewriteLanguage(html, page.htmlText(), l, v.language);
 
     rewriteGuideLine(page, QStringLiteral("Background Image -"), v.picture, v.pictureName);
     rewriteGuideLine(page, QStringLiteral("Background Sound -"), v.sound, v.soundName);

@@ -23,6 +23,11 @@ struct HeadReadBack {
     // before it. The name keeps the blank that follows it (before " CONTROLS" or " LOOP=").
     QString sound;
     bool loopsForever = false;
+    // The viewport line in the head: a page written before it lacks it (and its style), which the
+    // next rewrite adds.
+    bool hasPhoneLines = false;
+    // The LANG of the page's HTML tag, as it stands (without quotes); empty when the page says none.
+    QString language;
 };
 
 HeadReadBack readPageHead(const QString &html);
@@ -44,6 +49,8 @@ struct HeadRewrite {
     // line the program wrote, so the rewrite no longer needs them.
     QString oldPicture;
     QString oldSound;
+    // The page's language tag; empty takes the page's language away (a page without one keeps none).
+    QString language;
 };
 
 // The reason a page's head can't be rewritten safely, or the empty text. addsSound: whether the
@@ -52,7 +59,9 @@ struct HeadRewrite {
 // being told, the check assumes the sound may be added.
 QString checkHeadRewritable(const QString &html, bool addsSound = true);
 
-// Rewrites the title, the sound and the body tag in place and updates the guide's background
+// Rewrites the title, the sound and the body tag in place, writes the language into the page's
+// HTML tag (adding the tag as the first line when the page has none and is given a language), adds
+// the phone lines before "</HEAD>" where the head lacks them, and updates the guide's background
 // lines; the rest of the page stays as it is. The sound is written as an audio element, also
 // where the page held the background-sound tag before. Call only when checkHeadRewritable
 // found nothing for the same ticks.

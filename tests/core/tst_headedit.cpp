@@ -1,6 +1,7 @@
 #include "PageHead.h"
 #include "PageHeadEdit.h"
 #include "StringPage.h"
+#include "TextElement.h"
 
 #include <QTest>
 
@@ -19,6 +20,14 @@ const QString AudioHead = QStringLiteral("<HEAD>\r\n<TITLE>My Page</TITLE>\r\n<A
 const QString AudioLine = QStringLiteral("<AUDIO SRC=tune.wav CONTROLS AUTOPLAY LOOP></AUDIO>");
 const QString PlainHead = QStringLiteral("<HEAD>\r\n<TITLE>My Page</TITLE>\r\n</HEAD>\r\n\r\n<BODY TEXT=#000000 "
                                          "BGCOLOR=#FFFFFF LINK=#008000 VLINK=#FF0000>\r\n");
+
+// A page written before the phone lines as its first rewrite leaves it: with the lines at the end
+// of its head.
+QString withPhoneLines(QString html)
+{
+    return html.replace(QStringLiteral("\r\n</HEAD>"),
+                        QStringLiteral("\r\n") + phoneHeadLines() + QStringLiteral("</HEAD>"));
+}
 
 // The values the editor writes back when the user changed nothing.
 HeadRewrite unchanged(const HeadReadBack &r)
@@ -68,6 +77,11 @@ private Q_SLOTS:
     void newSoundTagNeverSplitsATag();
     void titleHoldingTheTitleEnd_data();
     void titleHoldingTheTitleEnd();
+    void oldPagesGainThePhoneLinesOnce_data();
+    void oldPagesGainThePhoneLinesOnce();
+    void language_data();
+    void language();
+    void textsAreFoundBelowThePhoneLines();
 };
 
 void TestHeadEdit::readBackOfAWizardPage_data()
@@ -197,16 +211,17 @@ void TestHeadEdit::unchangedOkAddsOneBlankPerName()
     p.guide.setText("Background Image - back.gif\r\nBackground Sound - tune.wav\r\nText\r\n");
     rewritePageHead(p.doc, unchanged(readPageHead(p.doc.htmlText())));
     QCOMPARE(p.doc.htmlText(),
-             QString("<HEAD>\r\n<TITLE>My Page</TITLE>\r\n" + AudioLine +
-                     "\r\n</HEAD>\r\n\r\n"
-                     "<BODY TEXT=#000000 BGCOLOR=#FFFFFF BACKGROUND=back.gif  LINK=#008000 VLINK=#FF0000>\r\n"
-                     "<BR>\r\n"));
+             withPhoneLines("<HEAD>\r\n<TITLE>My Page</TITLE>\r\n" + AudioLine +
+                            "\r\n</HEAD>\r\n\r\n"
+                            "<BODY TEXT=#000000 BGCOLOR=#FFFFFF BACKGROUND=back.gif  LINK=#008000 VLINK=#FF0000>\r\n"
+                            "<BR>\r\n"));
     QCOMPARE(p.doc.guideText(), QString("Background Image - back.gif \r\nBackground Sound - tune.wav \r\nText\r\n"));
     QCOMPARE(p.html.selStart(), p.html.length());
     QCOMPARE(p.guide.selStart(), p.guide.length());
 
     rewritePageHead(p.doc, unchanged(readPageHead(p.doc.htmlText())));
-    QVERIFY2(p.doc.htmlText().contains("</TITLE>\r\n" + AudioLine + "\r\n</HEAD>"), qPrintable(p.doc.htmlText()));
+    QVERIFY2(p.doc.htmlText().contains("</TITLE>\r\n" + AudioLine + "\r\n" + phoneHeadLines() + "</HEAD>"),
+             qPrintable(p.doc.htmlText()));
     QCOMPARE(p.doc.guideText(), QString("Background Image - back.gif  \r\nBackground Sound - tune.wav \r\nText\r\n"));
 }
 
@@ -227,8 +242,9 @@ void TestHeadEdit::clearingTheSoundLeavesAnEmptyLine()
     v.sound = false;
     v.picture = false;
     rewritePageHead(p.doc, v);
-    QCOMPARE(p.doc.htmlText(), QString("<HEAD>\r\n<TITLE>My Page</TITLE>\r\n\r\n</HEAD>\r\n\r\n<BODY TEXT=#000000 "
-                                       "BGCOLOR=#FFFFFF LINK=#008000 VLINK=#FF0000>\r\n"));
+    QCOMPARE(p.doc.htmlText(),
+             withPhoneLines("<HEAD>\r\n<TITLE>My Page</TITLE>\r\n\r\n</HEAD>\r\n\r\n<BODY TEXT=#000000 "
+                            "BGCOLOR=#FFFFFF LINK=#008000 VLINK=#FF0000>\r\n"));
     QCOMPARE(p.doc.guideText(), QString("Text\r\n"));
 }
 
@@ -245,10 +261,11 @@ void TestHeadEdit::newSoundAndPictureGoFirstInTheGuide()
     v.soundName = "song.wav";
     v.loop = "2";
     rewritePageHead(p.doc, v);
-    QCOMPARE(p.doc.htmlText(), QString("<HEAD>\r\n<TITLE>New</TITLE>\r\n<AUDIO SRC=song.wav CONTROLS AUTOPLAY></AUDIO>"
-                                       "\r\n</HEAD>\r\n"
-                                       "\r\n<BODY TEXT=#000000 BGCOLOR=#FFFFFF BACKGROUND=sky.jpg LINK=#008000 "
-                                       "VLINK=#FF0000>\r\n"));
+    QCOMPARE(p.doc.htmlText(),
+             withPhoneLines("<HEAD>\r\n<TITLE>New</TITLE>\r\n<AUDIO SRC=song.wav CONTROLS AUTOPLAY></AUDIO>"
+                            "\r\n</HEAD>\r\n"
+                            "\r\n<BODY TEXT=#000000 BGCOLOR=#FFFFFF BACKGROUND=sky.jpg LINK=#008000 "
+                            "VLINK=#FF0000>\r\n"));
     QCOMPARE(p.doc.guideText(), QString("Background Sound - song.wav\r\nBackground Image - sky.jpg\r\nHello\r\n"));
 }
 
@@ -261,7 +278,8 @@ void TestHeadEdit::aCountPlaysOnce()
     HeadRewrite v = unchanged(readPageHead(html));
     v.loop = "3";
     rewritePageHead(p.doc, v);
-    QVERIFY2(p.doc.htmlText().contains("</TITLE>\r\n<AUDIO SRC=a.wav CONTROLS AUTOPLAY></AUDIO>\r\n</HEAD>"),
+    QVERIFY2(p.doc.htmlText().contains("</TITLE>\r\n<AUDIO SRC=a.wav CONTROLS AUTOPLAY></AUDIO>\r\n" +
+                                       phoneHeadLines() + "</HEAD>"),
              qPrintable(p.doc.htmlText()));
 }
 
@@ -368,10 +386,11 @@ void TestHeadEdit::newSoundTagNeverSplitsATag_data()
     QTest::addColumn<QString>("htmlAfter");
     const QString body = "<BODY TEXT=#000000 BGCOLOR=#FFFFFF LINK=#008000 VLINK=#FF0000>";
     const QString newBody = "<BODY TEXT=#FF0000 BGCOLOR=#000000 LINK=#008000 VLINK=#FF0000>";
-    QTest::newRow("head on one line")
-        << "<HEAD><TITLE>T</TITLE></HEAD>\r\n\r\n" + body + "\r\n"
-        << false
-        << "<HEAD><TITLE>T</TITLE></HEAD>\r\n<AUDIO SRC=s.wav CONTROLS AUTOPLAY></AUDIO>\r\n\r\n" + newBody + "\r\n";
+    QTest::newRow("head on one line") << "<HEAD><TITLE>T</TITLE></HEAD>\r\n\r\n" + body + "\r\n"
+                                      << false
+                                      << "<HEAD><TITLE>T</TITLE>\r\n" + phoneHeadLines() +
+                                             "</HEAD>\r\n<AUDIO SRC=s.wav CONTROLS AUTOPLAY></AUDIO>\r\n\r\n" +
+                                             newBody + "\r\n";
     QTest::newRow("body tag on the title line") << "<TITLE>T</TITLE>" + body + "\r\n" << true << QString();
     QTest::newRow("body tag after the head on the title line") << "<HEAD><TITLE>T</TITLE></HEAD>" + body + "\r\n"
                                                                << true << QString();
@@ -414,7 +433,7 @@ void TestHeadEdit::newSoundTagNeverSplitsATag()
     v.sound = true;
     v.soundName = "s.wav";
     rewritePageHead(p.doc, v);
-    QCOMPARE(p.doc.htmlText(), htmlAfter);
+    QCOMPARE(p.doc.htmlText(), htmlAfter.contains(ViewportLine) ? htmlAfter : withPhoneLines(htmlAfter));
 }
 
 void TestHeadEdit::titleHoldingTheTitleEnd_data()
@@ -438,14 +457,14 @@ void TestHeadEdit::titleHoldingTheTitleEnd()
     for (int round = 0; round < 2; ++round) {
         QCOMPARE(checkHeadRewritable(p.doc.htmlText()), QString());
         rewritePageHead(p.doc, unchanged(readPageHead(p.doc.htmlText())));
-        QCOMPARE(p.doc.htmlText(), html);
+        QCOMPARE(p.doc.htmlText(), withPhoneLines(html));
     }
     // A new title replaces the whole old one.
     HeadRewrite v = unchanged(readPageHead(html));
     v.title = "New";
     rewritePageHead(p.doc, v);
     QCOMPARE(readPageHead(p.doc.htmlText()).title, QString("New"));
-    QVERIFY(p.doc.htmlText().startsWith("<HEAD>\r\n<TITLE>New</TITLE>\r\n</HEAD>\r\n"));
+    QVERIFY(p.doc.htmlText().startsWith("<HEAD>\r\n<TITLE>New</TITLE>\r\n" + phoneHeadLines() + "</HEAD>\r\n"));
 }
 
 void TestHeadEdit::soundNamesReadBackAsTyped_data()
@@ -480,6 +499,122 @@ void TestHeadEdit::soundNamesReadBackAsTyped()
     const HeadReadBack r = readPageHead(html);
     QVERIFY(r.hasSound);
     QCOMPARE(r.sound, name + ' ');
+}
+
+void TestHeadEdit::oldPagesGainThePhoneLinesOnce_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("written"); // the page after one rewrite; empty when it stays as it was
+    const QString lines = phoneHeadLines();
+    QTest::newRow("background-sound tag")
+        << Head
+        << "<HEAD>\r\n<TITLE>My Page</TITLE>\r\n" + AudioLine + "\r\n" + lines +
+               "</HEAD>\r\n\r\n<BODY TEXT=#000000 BGCOLOR=#FFFFFF BACKGROUND=back.gif  LINK=#008000 VLINK=#FF0000>\r\n";
+    QTest::newRow("no sound, no picture") << PlainHead << QString(PlainHead).replace("</HEAD>", lines + "</HEAD>");
+    QTest::newRow("head ends on the title line")
+        << "<TITLE>t</TITLE></HEAD>\r\n<BODY TEXT=#000000 BGCOLOR=#FFFFFF LINK=#008000 VLINK=#FF0000>\r\n"
+        << "<TITLE>t</TITLE>\r\n" + lines +
+               "</HEAD>\r\n<BODY TEXT=#000000 BGCOLOR=#FFFFFF LINK=#008000 VLINK=#FF0000>\r\n";
+    QTest::newRow("no head end: nothing to add to")
+        << "<TITLE>t</TITLE>\r\n<BODY TEXT=#000000 BGCOLOR=#FFFFFF LINK=#008000 VLINK=#FF0000>\r\n"
+        << QString();
+    QTest::newRow("lines already there") << pageHeadHtml(PageHeadFields{.title = "t"}) << QString();
+    QTest::newRow("a head end in the text is no place for them")
+        << "<TITLE>t</TITLE>\r\n<BODY TEXT=#000000 BGCOLOR=#FFFFFF LINK=#008000 VLINK=#FF0000>\r\n</HEAD>\r\n"
+        << QString();
+}
+
+// A page is told apart as written before the phone lines by the viewport line missing from its
+// head. It reads, edits and saves as before; its next rewrite adds the lines at the end of the
+// head, once, and leaves the rest as a rewrite always did.
+void TestHeadEdit::oldPagesGainThePhoneLinesOnce()
+{
+    QFETCH(QString, html);
+    QFETCH(QString, written);
+    const HeadReadBack before = readPageHead(html);
+    QCOMPARE(before.hasPhoneLines, html.contains(ViewportLine));
+    StringPage p;
+    p.html.setText(html);
+    rewritePageHead(p.doc, unchanged(before));
+    if (written.isEmpty())
+        written = html;
+    QCOMPARE(p.doc.htmlText(), written);
+    const int count = int(p.doc.htmlText().count(ViewportLine));
+    QVERIFY(count <= 1);
+    QCOMPARE(int(p.doc.htmlText().count(PhoneStyleLine)), count);
+
+    // A second rewrite adds nothing more.
+    const QString once = p.doc.htmlText();
+    rewritePageHead(p.doc, unchanged(readPageHead(once)));
+    QCOMPARE(int(p.doc.htmlText().count(ViewportLine)), count);
+}
+
+void TestHeadEdit::language_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("readBack");
+    QTest::addColumn<QString>("language"); // what the rewrite is given
+    QTest::addColumn<QString>("start");    // how the page starts afterwards
+    const QString body = PlainHead;
+    QTest::newRow("old page, no language given") << body << ""
+                                                 << ""
+                                                 << "<HEAD>\r\n<TITLE>";
+    QTest::newRow("old page gains its language") << body << ""
+                                                 << "de"
+                                                 << "<HTML LANG=de>\r\n<HEAD>\r\n<TITLE>";
+    QTest::newRow("language changed") << "<HTML LANG=de>\r\n" + body << "de"
+                                      << "zh-Hans"
+                                      << "<HTML LANG=zh-Hans>\r\n<HEAD>";
+    QTest::newRow("language taken away") << "<HTML LANG=de>\r\n" + body << "de"
+                                         << ""
+                                         << "<HTML>\r\n<HEAD>";
+    QTest::newRow("other attributes stay") << "<html lang=\"en-GB\" dir=ltr>\r\n" + body << "en-GB"
+                                           << "de"
+                                           << "<html LANG=de dir=ltr>\r\n<HEAD>";
+    QTest::newRow("xml:lang is another attribute") << "<HTML XML:LANG=fr>\r\n" + body << ""
+                                                   << "de"
+                                                   << "<HTML XML:LANG=fr LANG=de>\r\n<HEAD>";
+    QTest::newRow("no language tag is written") << body << ""
+                                                << "de><SCRIPT>alert(1)</SCRIPT"
+                                                << "<HEAD>\r\n<TITLE>";
+    QTest::newRow("an HTML tag in the text is the text's")
+        << QString(body).replace("</HEAD>", "</HEAD>\r\n<HTML LANG=fr>") << ""
+        << ""
+        << "<HEAD>\r\n<TITLE>";
+}
+
+// The page names its language in its HTML tag; a page without one stays valid without it.
+void TestHeadEdit::language()
+{
+    QFETCH(QString, html);
+    QFETCH(QString, readBack);
+    QFETCH(QString, language);
+    QFETCH(QString, start);
+    QCOMPARE(readPageHead(html).language, readBack);
+    StringPage p;
+    p.html.setText(html);
+    HeadRewrite v = unchanged(readPageHead(html));
+    v.language = language;
+    rewritePageHead(p.doc, v);
+    QVERIFY2(p.doc.htmlText().startsWith(start), qPrintable(p.doc.htmlText()));
+    QCOMPARE(readPageHead(p.doc.htmlText()).language, isLanguageTag(language) ? language : QString());
+    // The rest of the head reads back as before.
+    QCOMPARE(readPageHead(p.doc.htmlText()).title, QString("My Page"));
+    QCOMPARE(readPageHead(p.doc.htmlText()).vlinkHtml, QString("#FF0000"));
+}
+
+// The head's new lines hold words a text may hold too; a text is still found in the body.
+void TestHeadEdit::textsAreFoundBelowThePhoneLines()
+{
+    StringPage p;
+    p.html.setText(pageHeadHtml(PageHeadFields{.title = "t", .language = "de"}));
+    p.doc.caretsToEnd();
+    for (const QString text : {"viewport", "IMG", "100%", "width=device-width, initial-scale=1", "pre-wrap", "de"}) {
+        insertTextElement(p.doc, TextFields{.text = text, .face = "Arial", .colourName = "Black", .size = "3"});
+        const auto found = locateText("Text: " + text, p.doc.htmlText(), p.doc.guideText());
+        QVERIFY2(found && found->html.found(), qPrintable(text));
+        QVERIFY(found->html.start > p.doc.htmlText().indexOf("<BODY"));
+    }
 }
 
 QTEST_APPLESS_MAIN(TestHeadEdit)

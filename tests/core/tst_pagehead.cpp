@@ -35,10 +35,13 @@ void TestPageHead::headAndBody_data()
     QTest::addColumn<QString>("html");
 
     PageHeadFields f;
-    QTest::newRow("defaults, empty title") << f << lines({"<HEAD>", "<TITLE></TITLE>", "</HEAD>", "", defaultBody});
+    QTest::newRow("defaults, empty title")
+        << f << lines({"<HEAD>", "<TITLE></TITLE>", ViewportLine, PhoneStyleLine, "</HEAD>", "", defaultBody});
 
     f.title = "My Page";
-    QTest::newRow("title only") << f << lines({"<HEAD>", "<TITLE>My Page</TITLE>", "</HEAD>", "", defaultBody});
+    QTest::newRow("title only") << f
+                                << lines({"<HEAD>", "<TITLE>My Page</TITLE>", ViewportLine, PhoneStyleLine, "</HEAD>",
+                                          "", defaultBody});
 
     PageHeadFields w = f;
     w.picture = true;
@@ -49,31 +52,32 @@ void TestPageHead::headAndBody_data()
     w.loopCount = "1";
     QTest::newRow("picture and endless sound")
         << w
-        << lines({"<HEAD>", "<TITLE>My Page</TITLE>", "<AUDIO SRC=tune.wav CONTROLS AUTOPLAY LOOP></AUDIO>", "</HEAD>",
-                  "", "<BODY TEXT=#000000 BGCOLOR=#FFFFFF BACKGROUND=back.gif LINK=#008000 VLINK=#FF0000>"});
+        << lines({"<HEAD>", "<TITLE>My Page</TITLE>", "<AUDIO SRC=tune.wav CONTROLS AUTOPLAY LOOP></AUDIO>",
+                  ViewportLine, PhoneStyleLine, "</HEAD>", "",
+                  "<BODY TEXT=#000000 BGCOLOR=#FFFFFF BACKGROUND=back.gif LINK=#008000 VLINK=#FF0000>"});
 
     PageHeadFields endless = w;
     endless.picture = false;
     endless.loopCount = "3";
     QTest::newRow("endless ignores the count")
         << endless
-        << lines({"<HEAD>", "<TITLE>My Page</TITLE>", "<AUDIO SRC=tune.wav CONTROLS AUTOPLAY LOOP></AUDIO>", "</HEAD>",
-                  "", defaultBody});
+        << lines({"<HEAD>", "<TITLE>My Page</TITLE>", "<AUDIO SRC=tune.wav CONTROLS AUTOPLAY LOOP></AUDIO>",
+                  ViewportLine, PhoneStyleLine, "</HEAD>", "", defaultBody});
 
     PageHeadFields three = endless;
     three.endless = false;
     // An audio element knows no count: it plays once, or forever.
     QTest::newRow("a count plays once") << three
                                         << lines({"<HEAD>", "<TITLE>My Page</TITLE>",
-                                                  "<AUDIO SRC=tune.wav CONTROLS AUTOPLAY></AUDIO>", "</HEAD>", "",
-                                                  defaultBody});
+                                                  "<AUDIO SRC=tune.wav CONTROLS AUTOPLAY></AUDIO>", ViewportLine,
+                                                  PhoneStyleLine, "</HEAD>", "", defaultBody});
 
     PageHeadFields emptyLoop = three;
     emptyLoop.loopCount = "";
     QTest::newRow("empty loop count") << emptyLoop
                                       << lines({"<HEAD>", "<TITLE>My Page</TITLE>",
-                                                "<AUDIO SRC=tune.wav CONTROLS AUTOPLAY></AUDIO>", "</HEAD>", "",
-                                                defaultBody});
+                                                "<AUDIO SRC=tune.wav CONTROLS AUTOPLAY></AUDIO>", ViewportLine,
+                                                PhoneStyleLine, "</HEAD>", "", defaultBody});
 
     // A name with a blank would end at the blank; the blanks around a name a browser drops anyway.
     PageHeadFields blank = emptyLoop;
@@ -81,13 +85,14 @@ void TestPageHead::headAndBody_data()
     QTest::newRow("sound file with a blank")
         << blank
         << lines({"<HEAD>", "<TITLE>My Page</TITLE>", "<AUDIO SRC=\"my tune.wav\" CONTROLS AUTOPLAY></AUDIO>",
-                  "</HEAD>", "", defaultBody});
+                  ViewportLine, PhoneStyleLine, "</HEAD>", "", defaultBody});
 
     PageHeadFields unchecked = f;
     unchecked.pictureFile = "back.gif";
     unchecked.soundFile = "tune.wav";
     QTest::newRow("names left in unchecked boxes")
-        << unchecked << lines({"<HEAD>", "<TITLE>My Page</TITLE>", "</HEAD>", "", defaultBody});
+        << unchecked
+        << lines({"<HEAD>", "<TITLE>My Page</TITLE>", ViewportLine, PhoneStyleLine, "</HEAD>", "", defaultBody});
 
     PageHeadFields colours = f;
     colours.textColour = "Turquoise";
@@ -95,7 +100,8 @@ void TestPageHead::headAndBody_data()
     colours.linkColour = "Dark Red";
     colours.visitedColour = "Grey";
     QTest::newRow("chosen colours") << colours
-                                    << lines({"<HEAD>", "<TITLE>My Page</TITLE>", "</HEAD>", "",
+                                    << lines({"<HEAD>", "<TITLE>My Page</TITLE>", ViewportLine, PhoneStyleLine,
+                                              "</HEAD>", "",
                                               "<BODY TEXT=#408080 BGCOLOR=#FF8080 LINK=#800000 VLINK=#808080>"});
 
     PageHeadFields noColour = f;
@@ -103,8 +109,8 @@ void TestPageHead::headAndBody_data()
     noColour.visitedColour = "Gray";
     QTest::newRow("names that are no colour give empty values")
         << noColour
-        << lines(
-               {"<HEAD>", "<TITLE>My Page</TITLE>", "</HEAD>", "", "<BODY TEXT= BGCOLOR=#FFFFFF LINK=#008000 VLINK=>"});
+        << lines({"<HEAD>", "<TITLE>My Page</TITLE>", ViewportLine, PhoneStyleLine, "</HEAD>", "",
+                  "<BODY TEXT= BGCOLOR=#FFFFFF LINK=#008000 VLINK=>"});
 
     PageHeadFields raw = f;
     raw.title = "<b>Tom & Jerry's</b> page";
@@ -112,8 +118,19 @@ void TestPageHead::headAndBody_data()
     raw.pictureFile = "my back.gif";
     QTest::newRow("nothing typed is escaped")
         << raw
-        << lines({"<HEAD>", "<TITLE><b>Tom & Jerry's</b> page</TITLE>", "</HEAD>", "",
+        << lines({"<HEAD>", "<TITLE><b>Tom & Jerry's</b> page</TITLE>", ViewportLine, PhoneStyleLine, "</HEAD>", "",
                   "<BODY TEXT=#000000 BGCOLOR=#FFFFFF BACKGROUND=my back.gif LINK=#008000 VLINK=#FF0000>"});
+
+    PageHeadFields german;
+    german.title = "Seite";
+    german.language = "de";
+    QTest::newRow("a language opens the page") << german
+                                               << lines({"<HTML LANG=de>", "<HEAD>", "<TITLE>Seite</TITLE>",
+                                                         ViewportLine, PhoneStyleLine, "</HEAD>", "", defaultBody});
+    PageHeadFields odd = german;
+    odd.language = "de onload=alert(1)";
+    QTest::newRow("no language tag, no language line")
+        << odd << lines({"<HEAD>", "<TITLE>Seite</TITLE>", ViewportLine, PhoneStyleLine, "</HEAD>", "", defaultBody});
 }
 
 void TestPageHead::headAndBody()

@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <QLocale>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -16,6 +17,8 @@ namespace qv {
 UiFixture::UiFixture(const QString &recoveryFolder, const QStringList &pageViewFolders)
 {
     setUpTestApplication();
+    // The wizard offers the desktop's language: the tests' pages name none, whatever desktop they run on.
+    QLocale::setDefault(QLocale::c());
     registry.setModalWaits(false);
     wireWindows(registry, recoveryFolder.isEmpty() ? recoveryDir.path() : recoveryFolder, pageViewFolders);
 }

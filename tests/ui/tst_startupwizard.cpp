@@ -216,32 +216,37 @@ void TestStartUpWizard::okWritesThePage_data()
     QTest::addColumn<QString>("guide");
     QTest::addColumn<QString>("caption");
 
-    QTest::newRow("defaults, empty title") << "" << false << "" << false << "" << false << "1"
-                                           << lines({"<HEAD>", "<TITLE></TITLE>", "</HEAD>", "", defaultBody}) << ""
-                                           << "Quorvin - ()";
+    QTest::newRow("defaults, empty title")
+        << "" << false << "" << false << "" << false << "1"
+        << lines({"<HEAD>", "<TITLE></TITLE>", ViewportLine, PhoneStyleLine, "</HEAD>", "", defaultBody}) << ""
+        << "Quorvin - ()";
     QTest::newRow("picture, sound forever")
         << "My Page" << true << "back.gif" << true << "tune.wav" << true << "1"
-        << lines({"<HEAD>", "<TITLE>My Page</TITLE>", "<AUDIO SRC=tune.wav CONTROLS AUTOPLAY LOOP></AUDIO>", "</HEAD>", "",
+        << lines({"<HEAD>", "<TITLE>My Page</TITLE>", "<AUDIO SRC=tune.wav CONTROLS AUTOPLAY LOOP></AUDIO>",
+                  ViewportLine, PhoneStyleLine, "</HEAD>", "",
                   "<BODY TEXT=#000000 BGCOLOR=#FFFFFF BACKGROUND=back.gif LINK=#008000 VLINK=#FF0000>"})
         << "Background Image - back.gif\r\nBackground Sound - tune.wav\r\n"
         << "Quorvin - (My Page)";
     QTest::newRow("forever whatever the count")
         << "T" << false << "" << true << "tune.wav" << true << "7"
-        << lines({"<HEAD>", "<TITLE>T</TITLE>", "<AUDIO SRC=tune.wav CONTROLS AUTOPLAY LOOP></AUDIO>", "</HEAD>", "", defaultBody})
+        << lines({"<HEAD>", "<TITLE>T</TITLE>", "<AUDIO SRC=tune.wav CONTROLS AUTOPLAY LOOP></AUDIO>", ViewportLine,
+                  PhoneStyleLine, "</HEAD>", "", defaultBody})
         << "Background Sound - tune.wav\r\n"
         << "Quorvin - (T)";
     QTest::newRow("a count plays once") << "T" << false << "" << true << "tune.wav" << false << "3"
-                                       << lines({"<HEAD>", "<TITLE>T</TITLE>", "<AUDIO SRC=tune.wav CONTROLS AUTOPLAY></AUDIO>",
-                                                 "</HEAD>", "", defaultBody})
-                                       << "Background Sound - tune.wav\r\n"
-                                       << "Quorvin - (T)";
+                                        << lines({"<HEAD>", "<TITLE>T</TITLE>",
+                                                  "<AUDIO SRC=tune.wav CONTROLS AUTOPLAY></AUDIO>", ViewportLine,
+                                                  PhoneStyleLine, "</HEAD>", "", defaultBody})
+                                        << "Background Sound - tune.wav\r\n"
+                                        << "Quorvin - (T)";
     QTest::newRow("unchecked picture keeps its name out")
         << "T" << false << "back.gif" << false << "tune.wav" << false << "1"
-        << lines({"<HEAD>", "<TITLE>T</TITLE>", "</HEAD>", "", defaultBody}) << ""
+        << lines({"<HEAD>", "<TITLE>T</TITLE>", ViewportLine, PhoneStyleLine, "</HEAD>", "", defaultBody}) << ""
         << "Quorvin - (T)";
     QTest::newRow("typed text goes in unchanged")
         << "<i>A & B</i>" << true << "my pic.gif" << true << "a b.wav" << false << ""
-        << lines({"<HEAD>", "<TITLE><i>A & B</i></TITLE>", "<AUDIO SRC=\"a b.wav\" CONTROLS AUTOPLAY></AUDIO>", "</HEAD>", "",
+        << lines({"<HEAD>", "<TITLE><i>A & B</i></TITLE>", "<AUDIO SRC=\"a b.wav\" CONTROLS AUTOPLAY></AUDIO>",
+                  ViewportLine, PhoneStyleLine, "</HEAD>", "",
                   "<BODY TEXT=#000000 BGCOLOR=#FFFFFF BACKGROUND=my pic.gif LINK=#008000 VLINK=#FF0000>"})
         << "Background Image - my pic.gif\r\nBackground Sound - a b.wav\r\n"
         << "Quorvin - (<i>A & B</i>)";
@@ -307,7 +312,8 @@ void TestStartUpWizard::newLineAfterWizard()
     click(w, "Command1");
     MainWindow *main = f.main();
     click(main, "Command16");
-    QCOMPARE(main->page().htmlText(), lines({"<HEAD>", "<TITLE>My Page</TITLE>", "</HEAD>", "", defaultBody, "<BR>"}));
+    QCOMPARE(main->page().htmlText(), lines({"<HEAD>", "<TITLE>My Page</TITLE>", ViewportLine, PhoneStyleLine,
+                                             "</HEAD>", "", defaultBody, "<BR>"}));
     QCOMPARE(main->page().guideText(), QString("\r\n"));
     QCOMPARE(main->page().list().entries(), QStringList{"-- Line Break --"});
     QCOMPARE(main->page().html().selStart(), main->page().html().length());
@@ -403,8 +409,8 @@ void TestStartUpWizard::typedColourReachesPageNotSample()
     QCOMPARE(labelFore(control<QLabel>(w, "Label8")), QColor(0xFF, 0, 0));
     control<SortedCombo>(w, "Combo1")->setEditText("Blak");
     click(w, "Command1");
-    QCOMPARE(f.main()->page().htmlText(),
-             lines({"<HEAD>", "<TITLE></TITLE>", "</HEAD>", "", "<BODY TEXT= BGCOLOR=#FF8080 LINK=#008000 VLINK=>"}));
+    QCOMPARE(f.main()->page().htmlText(), lines({"<HEAD>", "<TITLE></TITLE>", ViewportLine, PhoneStyleLine, "</HEAD>",
+                                                 "", "<BODY TEXT= BGCOLOR=#FF8080 LINK=#008000 VLINK=>"}));
     QCOMPARE(boxBack(control<QPlainTextEdit>(f.main(), "Text2")), sampleBack);
 }
 

@@ -1,5 +1,6 @@
 #include "ControlColours.h"
 #include "MainWindow.h"
+#include "PageHead.h"
 #include "PictureBox.h"
 #include "SortedCombo.h"
 #include "TextDialog.h"
@@ -97,8 +98,11 @@ void TestTitleBackground::okWithoutChangesRewritesInPlace()
     QCOMPARE(e.f.services.messages[0].text, QString("Error: Can't open back.gif "));
     QCOMPARE(e.f.services.messages[0].icon, MsgIcon::Critical);
     click(e.dialog, "Command1");
+    // A page written before the phone lines gains them at the end of its head.
     QCOMPARE(e.main->page().htmlText(),
-             QString("<HEAD>\r\n<TITLE>My Page</TITLE>\r\n<AUDIO SRC=tune.wav CONTROLS AUTOPLAY LOOP></AUDIO>\r\n</HEAD>\r\n\r\n"
+             QString("<HEAD>\r\n<TITLE>My Page</TITLE>\r\n<AUDIO SRC=tune.wav CONTROLS AUTOPLAY LOOP></AUDIO>\r\n" +
+                     phoneHeadLines() +
+                     "</HEAD>\r\n\r\n"
                      "<BODY TEXT=#000000 BGCOLOR=#FFFFFF BACKGROUND=back.gif  LINK=#008000 VLINK=#FF0000>\r\n"
                      "<BR>\r\n"));
     QCOMPARE(e.main->page().guideText(),

@@ -1,6 +1,7 @@
 #include "PageHeadForm.h"
 
 #include "ColourTable.h"
+#include "Contrast.h"
 #include "ControlColours.h"
 #include "Controls.h"
 #include "DesktopServices.h"
@@ -11,9 +12,14 @@
 #include "Twips.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QImage>
 #include <QKeyEvent>
+#include <QLocale>
+#include <QPixmap>
+#include <algorithm>
 #include <iterator>
 
 namespace qv {
@@ -45,6 +51,56 @@ QLineEdit *lineEditAt(QWidget *parent, const char *name, const QString &accessib
     return makeLineEdit(parent, name, accessible, place.x(), place.y(), place.width(), place.height());
 }
 
+// The languages the language box lists, as language tags; the desktop's language is added when it
+// is not among them.
+const char *const LanguageTags[] = {"ar", "cs", "da", "de", "el", "en", "es", "fi", "fr", "he", "hi", "hu", "id", "it",
+                                    "ja", "ko", "nb", "nl", "pl", "pt", "ro", "ru", "sv", "th", "tr", "uk", "vi", "zh"};
+
+// "Deutsch (de)": the language's own name for itself, and its tag.
+QString languageItem(const QString &tag)
+{
+    const QString name = QLocale(tag).nativeLanguageName();
+    return (name.isEmpty() ? tag : name) + QStringLiteral(" (") + tag + QLatin1Char(')');
+}
+
+// The desktop's language as a tag; empty where the desktop names none (the C locale).
+QString desktopLanguage()
+{
+    const QLocale::Language language = QLocale().language();
+    if (language == QLocale::C || language == QLocale::AnyLanguage)
+        return QString();
+    return QLocale::languageToCode(language);
+}
+
+// The average colour of a picture as it lies on the page's background: what a text on it is read
+// against. Invalid when the picture can't be loaded.
+QColor averageColour(const QImage &loaded, const QColor &back)
+{
+    if (loaded.isNull())
+        return QColor();
+    QImage image = loaded.width() * loaded.height() > 256 * 256
+                       ? loaded.scaled(256, 256, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                       : loaded;
+    image = image.convertToFormat(QImage::Format_ARGB32);
+    double red = 0, green = 0, blue = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const double a = qAlpha(line[x]) / 255.0;
+            red += qRed(line[x]) * a + back.red() * (1 - a);
+            green += qGreen(line[x]) * a + back.green() * (1 - a);
+            blue += qBlue(line[x]) * a + back.blue() * (1 - a);
+        }
+    }
+    const double n = double(image.width()) * image.height();
+    return QColor(qRound(red / n), qRound(green / n), qRound(blue / n));
+}
+
+Rgb rgbOf(const QColor &c)
+{
+    return Rgb{c.red(), c.green(), c.blue()};
+}
+
 } // namespace
 
 PageHeadForm::PageHeadForm(DesktopServices &services, const Layout &layout, Options options, QWidget *parent)
@@ -58,7 +114,95 @@ PageHeadForm::PageHeadForm(DesktopServices &services, const Layout &layout, Opti
     buildSample(layout);
     buildFileRows(layout);
     buildChooser(layout);
+    buildLanguage(layout);
     applyTabOrder(layout);
+    updateSamplePicture();
+}
+
+void PageHeadForm::buildLanguage(const Layout &layout)
+{
+    QLabel *caption = labelAt(this, Names::LanguageCaption, QStringLiteral("Language"), layout.languageCaption);
+    m_languageCombo = new QComboBox(this);
+    m_languageCombo->setObjectName(QLatin1String(Names::LanguageCombo));
+    m_languageCombo->setAccessibleName(QStringLiteral("Language of the page"));
+    placeTw(m_languageCombo, layout.languageCombo);
+    caption->setBuddy(m_languageCombo);
+    QStringList tags;
+    for (const char *tag : LanguageTags)
+        tags << QLatin1String(tag);
+    std::sort(tags.begin(), tags.end(), [](const QString &a, const QString &b) {
+        return languageItem(a).localeAwareCompare(languageItem(b)) < 0;
+    });
+    m_languageCombo->addItem(QStringLiteral("Not given"), QString());
+    for (const QString &tag : tags)
+        m_languageCombo->addItem(languageItem(tag), tag);
+    // A new page is offered the desktop's language.
+    setLanguage(desktopLanguage());
+}
+
+void PageHeadForm::setLanguage(const QString &tag)
+{
+    int index = m_languageCombo->findData(tag);
+    if (index < 0) {
+        m_languageCombo->addItem(languageItem(tag), tag);
+        index = m_languageCombo->count() - 1;
+    }
+    m_languageCombo->setCurrentIndex(index);
+}
+
+void PageHeadForm::setPageTextColours(const QStringList &colours)
+{
+    m_pageTextColours = colours;
+    updateContrastWarning();
+}
+
+QString PageHeadForm::contrastWarning() const
+{
+    return m_contrastWarning->isHidden() ? QString() : m_contrastWarning->text();
+}
+
+void PageHeadForm::updateSamplePicture()
+{
+    const QColor back = toQColor(colourDisplay(m_backColourCombo->currentText()));
+    const QString name = m_pictureFileBox->text().trimmed();
+    QImage picture;
+    if (m_pictureCheck->isChecked() && !name.isEmpty())
+        picture.load(QDir::current().filePath(name));
+    m_pictureAverage =
+        averageColour(picture, colourHtml(m_backColourCombo->currentText()).isEmpty() ? Qt::white : back);
+    if (picture.isNull()) {
+        m_samplePicture->hide();
+    } else {
+        // Tiled from the corner, as the page's background is.
+        QPalette p = m_samplePicture->palette();
+        p.setBrush(QPalette::Window, QBrush(QPixmap::fromImage(picture)));
+        m_samplePicture->setPalette(p);
+        m_samplePicture->show();
+    }
+    // The texts lie on the picture where there is one, else on the background colour.
+    for (QLabel *l : {m_sampleText, m_sampleLink, m_sampleVisited})
+        l->setAutoFillBackground(picture.isNull());
+    updateContrastWarning();
+}
+
+void PageHeadForm::updateContrastWarning()
+{
+    // Read as a browser reads the page: a colour name that is no colour leaves the browser's own.
+    const std::optional<Rgb> backColour = rgbOfHtml(colourHtml(m_backColourCombo->currentText()));
+    const Rgb back = m_pictureAverage.isValid() ? rgbOf(m_pictureAverage) : backColour.value_or(Rgb{255, 255, 255});
+    QString warning;
+    const QString textName = m_textColourCombo->currentText();
+    if (const std::optional<Rgb> text = rgbOfHtml(colourHtml(textName)))
+        warning = readabilityWarning(textName, *text, back);
+    for (const QString &value : m_pageTextColours) {
+        if (!warning.isEmpty())
+            break;
+        const QString name = colourNameOfHtml(value);
+        warning =
+            readabilityWarning(QStringLiteral("Text in ") + (name.isEmpty() ? value : name), *rgbOfHtml(value), back);
+    }
+    m_contrastWarning->setText(warning);
+    m_contrastWarning->setVisible(!warning.isEmpty());
 }
 
 void PageHeadForm::buildColourBoxes(const Layout &layout)
@@ -119,6 +263,9 @@ void PageHeadForm::buildColourBoxes(const Layout &layout)
         if (asTyped)
             connect(combo, &QComboBox::currentIndexChanged, this, paint);
     }
+    // The warning follows the names as the page will get them, typed or chosen.
+    connect(m_textColourCombo, &QComboBox::currentTextChanged, this, &PageHeadForm::updateContrastWarning);
+    connect(m_backColourCombo, &QComboBox::currentTextChanged, this, &PageHeadForm::updateSamplePicture);
     if (asTyped) {
         // A key in the text colour's box shows the name as it stood before that key.
         m_textColourCombo->installEventFilter(this);
@@ -136,6 +283,21 @@ void PageHeadForm::buildSample(const Layout &layout)
     m_sample->setFrameShape(QFrame::Box);
     m_sample->setAccessibleName(QStringLiteral("Colour sample"));
     setLabelColours(m_sample, windowBack, windowText);
+    m_samplePicture = new QLabel(m_sample);
+    m_samplePicture->setObjectName(QLatin1String(Names::SamplePicture));
+    m_samplePicture->setAccessibleName(QStringLiteral("Background picture"));
+    m_samplePicture->setGeometry(m_sample->contentsRect());
+    m_samplePicture->setAutoFillBackground(true);
+    m_samplePicture->hide();
+    // Beside the sample: which colour is hard to read, and what would read.
+    m_contrastWarning = makeLabel(this, Names::ContrastWarning, QString(), 3345, 3045, 1560, 1245);
+    m_contrastWarning->setWordWrap(true);
+    m_contrastWarning->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QFont warningFont = m_contrastWarning->font();
+    warningFont.setPointSizeF(warningFont.pointSizeF() * 0.85);
+    m_contrastWarning->setFont(warningFont);
+    setTextColour(m_contrastWarning, toQColor(0x000080));
+    m_contrastWarning->hide();
     const struct {
         QLabel *&label;
         const char *name;
@@ -172,6 +334,8 @@ void PageHeadForm::buildFileRows(const Layout &layout)
         buttonAt(this, Names::PictureBrowseButton, QStringLiteral("Browse >>"), layout.pictureBrowseButton);
     m_pictureBrowseButton->setAccessibleName(QStringLiteral("Browse for a background picture"));
     joinFileRow(m_pictureCheck, m_pictureFileBox, m_pictureBrowseButton, true, layout.whiteFileBoxes);
+    connect(m_pictureCheck, &QCheckBox::toggled, this, &PageHeadForm::updateSamplePicture);
+    connect(m_pictureFileBox, &QLineEdit::textChanged, this, &PageHeadForm::updateSamplePicture);
     m_soundCheck = checkAt(this, Names::SoundCheck, QStringLiteral("Background Sound"), layout.soundCheck);
     m_soundFileBox =
         lineEditAt(this, Names::SoundFileBox, QStringLiteral("Background sound file"), layout.soundFileBox);
@@ -257,6 +421,8 @@ void PageHeadForm::applyTabOrder(const Layout &layout)
         QWidget::setTabOrder(m_soundBrowseButton, m_soundFileBox);
         m_lastQuestion = m_soundFileBox;
     }
+    QWidget::setTabOrder(m_lastQuestion, m_languageCombo);
+    m_lastQuestion = m_languageCombo;
 }
 
 void PageHeadForm::setTabOrderAfterQuestions(std::initializer_list<QWidget *> controls)
@@ -286,6 +452,8 @@ void PageHeadForm::paintSample(PageColour which, const QColor &colour)
     case PageColour::Background:
         for (QLabel *l : {m_sample, m_sampleText, m_sampleLink, m_sampleVisited})
             setLabelColours(l, colour, labelFore(l));
+        for (QLabel *l : {m_sampleText, m_sampleLink, m_sampleVisited})
+            l->setAutoFillBackground(m_samplePicture->isHidden());
         break;
     case PageColour::Link: setTextColour(m_sampleLink, colour); break;
     case PageColour::Visited: setTextColour(m_sampleVisited, colour); break;
@@ -397,6 +565,7 @@ PageHeadFields PageHeadForm::fields() const
     f.soundFile = m_soundFileBox->text();
     f.endless = m_foreverCheck->isChecked();
     f.loopCount = m_loopBox->text();
+    f.language = m_languageCombo->currentData().toString();
     return f;
 }
 

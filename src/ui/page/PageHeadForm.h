@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -58,7 +59,11 @@ public:
         static constexpr char PlayFrame[] = "Frame1";      // "Play..."
         static constexpr char PlayCaption[] = "FramePlay"; // "Play..." on a plain frame
         static constexpr char LoopBox[] = "Text4";
-        static constexpr char ForeverCheck[] = "Check3"; // "Forever"
+        static constexpr char ForeverCheck[] = "Check3";     // "Forever"
+        static constexpr char LanguageCaption[] = "Label15"; // "Language"
+        static constexpr char LanguageCombo[] = "Combo5";
+        static constexpr char SamplePicture[] = "Image1";    // the background picture behind the sample
+        static constexpr char ContrastWarning[] = "Label16"; // beside the sample: a colour that is hard to read
     };
 
     // The four page colours, each with its box and its part of the sample.
@@ -97,6 +102,8 @@ public:
         const char *loopCaptionName = nullptr;
         QRect loopBox;
         QRect foreverCheck;
+        QRect languageCaption;
+        QRect languageCombo;
         // Tab reaches "!" after all four colour boxes, rather than right after the text colour's.
         bool noteAfterColours = false;
         // Tab reaches each Browse >> before its file box, rather than after it.
@@ -132,6 +139,12 @@ public:
     // Ticks "Background Picture" with this file, or "Background Sound" with this file and Forever as given.
     void setBackgroundPicture(const QString &file);
     void setBackgroundSound(const QString &file, bool loopsForever);
+    // The page's language: its tag, or empty for a page that does not say. A tag the list lacks is added.
+    void setLanguage(const QString &tag);
+    // The colours ("#RRGGBB") of the texts already on the page, which the contrast warning checks too.
+    void setPageTextColours(const QStringList &colours);
+    // What the sample says about colours that are hard to read; empty when all read well.
+    QString contrastWarning() const;
     // Shows a picture file in the preview; false when it can't be loaded.
     bool showPreview(const QString &path);
 
@@ -157,7 +170,11 @@ private:
     void buildFileRows(const Layout &layout);
     void buildChooser(const Layout &layout);
     void joinFileRow(QCheckBox *check, QLineEdit *fileBox, QPushButton *browseButton, bool pictures, bool whiteFileBox);
+    void buildLanguage(const Layout &layout);
     void applyTabOrder(const Layout &layout);
+    // The background picture behind the sample, and its average colour, which texts are read against.
+    void updateSamplePicture();
+    void updateContrastWarning();
     SortedCombo *colourCombo(PageColour which) const;
     void paintSample(PageColour which, const QColor &colour);
     void onNote();
@@ -184,6 +201,13 @@ private:
     QLabel *m_sampleText = nullptr;
     QLabel *m_sampleLink = nullptr;
     QLabel *m_sampleVisited = nullptr;
+    // The background picture, tiled behind the sample's texts as a browser tiles it; hidden without one.
+    QLabel *m_samplePicture = nullptr;
+    // The picture's average colour over the page's background; invalid without a picture.
+    QColor m_pictureAverage;
+    QLabel *m_contrastWarning = nullptr;
+    QStringList m_pageTextColours;
+    QComboBox *m_languageCombo = nullptr;
     QCheckBox *m_pictureCheck = nullptr;
     QLineEdit *m_pictureFileBox = nullptr;
     QPushButton *m_pictureBrowseButton = nullptr;

@@ -38,6 +38,8 @@ const PageHeadForm::Layout WizardForm{
     .loopCaptionName = StartUpWizard::Names::LoopCaption,
     .loopBox = {5925, 4830, 570, 315},
     .foreverCheck = {6315, 5250, 1095, 285},
+    .languageCaption = {195, 6375, 1000, 255},
+    .languageCombo = {1275, 6345, 2925, 315},
 };
 
 } // namespace
@@ -60,12 +62,12 @@ StartUpWizard::StartUpWizard(WindowRegistry &registry, PageHost &host)
     heading->setFont(headingFont);
     setTextColour(heading, toQColor(0x800000));
 
-    QPushButton *okButton = makeButton(this, Names::OkButton, QStringLiteral("&Ok"), 615, 6375, 1035, 375);
+    QPushButton *okButton = makeButton(this, Names::OkButton, QStringLiteral("&Ok"), 615, 6795, 1035, 375);
     okButton->setDefault(true);
     connect(okButton, &QPushButton::clicked, this, &StartUpWizard::onOk);
-    QPushButton *quitButton = makeButton(this, Names::QuitButton, QStringLiteral("&Quit"), 1725, 6375, 1035, 375);
+    QPushButton *quitButton = makeButton(this, Names::QuitButton, QStringLiteral("&Quit"), 1725, 6795, 1035, 375);
     connect(quitButton, &QPushButton::clicked, this, &StartUpWizard::onQuit);
-    QPushButton *helpButton = makeButton(this, Names::HelpButton, QStringLiteral("&Help"), 2820, 6375, 1035, 375);
+    QPushButton *helpButton = makeButton(this, Names::HelpButton, QStringLiteral("&Help"), 2820, 6795, 1035, 375);
     connect(helpButton, &QPushButton::clicked, this, &StartUpWizard::onHelp);
     m_form->setTabOrderAfterQuestions({okButton, quitButton, helpButton});
 

@@ -34,7 +34,7 @@ public:
     // The two widths, in twips.
     static constexpr int NarrowWidth = 5025;
     static constexpr int WideWidth = 8520;
-    static constexpr int DesignHeight = 7410;
+    static constexpr int DesignHeight = 7830;
 
     // The questions as they stand.
     PageHeadFields fields() const;

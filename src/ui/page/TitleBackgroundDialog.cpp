@@ -1,6 +1,7 @@
 #include "TitleBackgroundDialog.h"
 
 #include "ColourTable.h"
+#include "Contrast.h"
 #include "ControlColours.h"
 #include "Controls.h"
 #include "PageHeadEdit.h"
@@ -21,7 +22,7 @@ namespace {
 // The two widths and the height, in twips.
 constexpr int NarrowWidth = 5025;
 constexpr int WideWidth = 8520;
-constexpr int DesignHeight = 7290;
+constexpr int DesignHeight = 7710;
 
 // The hidden read-back labels keep these captions while the page had no picture or no sound.
 const QString NoPictureReadBack = QStringLiteral("Label11");
@@ -51,6 +52,8 @@ const PageHeadForm::Layout EditorForm{
     .loopCaptionName = TitleBackgroundDialog::Names::LoopCaption,
     .loopBox = {5925, 4830, 435, 300},
     .foreverCheck = {6015, 5250, 1400, 285},
+    .languageCaption = {195, 6375, 1000, 255},
+    .languageCombo = {1275, 6345, 2925, 315},
     .noteAfterColours = true,
     .browseBeforeFileBox = true,
 };
@@ -74,12 +77,12 @@ TitleBackgroundDialog::TitleBackgroundDialog(WindowRegistry &registry, PageHost 
     heading->setFont(headingFont);
     setTextColour(heading, toQColor(0x800000));
 
-    QPushButton *okButton = makeButton(this, Names::OkButton, QStringLiteral("&Ok"), 615, 6480, 1005);
+    QPushButton *okButton = makeButton(this, Names::OkButton, QStringLiteral("&Ok"), 615, 6900, 1005);
     okButton->setDefault(true);
     connect(okButton, &QPushButton::clicked, this, &TitleBackgroundDialog::onOk);
-    QPushButton *cancelButton = makeButton(this, Names::CancelButton, QStringLiteral("&Cancel"), 1725, 6480, 1005);
+    QPushButton *cancelButton = makeButton(this, Names::CancelButton, QStringLiteral("&Cancel"), 1725, 6900, 1005);
     connect(cancelButton, &QPushButton::clicked, this, &TitleBackgroundDialog::reject);
-    QPushButton *helpButton = makeButton(this, Names::HelpButton, QStringLiteral("&Help"), 2820, 6480, 1005);
+    QPushButton *helpButton = makeButton(this, Names::HelpButton, QStringLiteral("&Help"), 2820, 6900, 1005);
     connect(helpButton, &QPushButton::clicked, this, &TitleBackgroundDialog::onHelp);
     m_form->setTabOrderAfterQuestions({okButton, cancelButton, helpButton});
 
@@ -147,6 +150,9 @@ void TitleBackgroundDialog::readBack()
         m_form->setBackgroundSound(head.sound, head.loopsForever);
         m_soundReadBack->setText(head.sound);
     }
+    // A page that does not name its language shows "Not given" and keeps it so unless one is chosen.
+    m_form->setLanguage(head.language);
+    m_form->setPageTextColours(textElementColours(page.htmlText()));
 }
 
 void TitleBackgroundDialog::onOk()
@@ -179,6 +185,7 @@ void TitleBackgroundDialog::onOk()
     v.sound = f.sound;
     v.soundName = f.soundFile;
     v.loop = f.endless ? QStringLiteral("infinite") : f.loopCount;
+    v.language = f.language;
     v.oldPicture = m_pictureReadBack->text() == NoPictureReadBack ? QString() : m_pictureReadBack->text();
     v.oldSound = m_soundReadBack->text() == NoSoundReadBack ? QString() : m_soundReadBack->text();
 
