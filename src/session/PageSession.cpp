@@ -3,6 +3,7 @@
 #include "DesktopServices.h"
 #include "ElementEdit.h"
 #include "InsertionPoint.h"
+#include "Leftovers.h"
 #include "PageFiles.h"
 #include "PageHeadEdit.h"
 #include "PageHistory.h"
@@ -344,7 +345,14 @@ bool PageSession::mayReplace(const QString &pagePath)
 
 bool PageSession::writePageFiles(const QString &path)
 {
+    sweepUnfinishedWrites(path);
     const PageWrite written = qv::writePageFiles(*m_page, path);
+    for (const QString &link : written.linksReplaced)
+        m_services.message(QFileInfo(link).fileName() +
+                               QStringLiteral(" was a link to another file. It is one of this page's own files, so "
+                                              "the link was replaced by a file of its own; the file it led to was "
+                                              "not changed."),
+                           MsgIcon::Information, MsgButtons::Ok);
     // The page belongs to its path once its file is written; Save has a file once the colours are,
     // and the list's last entry is left selected, as writing the list goes through the entries.
     if (written.pageWritten())
@@ -407,7 +415,14 @@ void PageSession::open()
     // Opening is one step: Undo brings back the page it replaced, and the name that page had.
     commit();
     const FileState before = fileState();
+    sweepUnfinishedWrites(path);
     const PageRead read = readPageFiles(path);
+    if (read.status == PageRead::Status::NotText) {
+        m_services.message(QStringLiteral("Can't Open ") + path +
+                               QStringLiteral("\nIt is not a text file, so it is not a page. Nothing was changed."),
+                           MsgIcon::Exclamation, MsgButtons::Ok);
+        return;
+    }
     if (read.pageRead()) {
         setFileLabel(path);
         read.applyTo(*m_page);
@@ -416,8 +431,18 @@ void PageSession::open()
         commitStep(std::make_pair(before, fileState()));
         markSaved();
     }
+    // The message names the file its reason is about: the page, or the companion that failed.
     if (read.status == PageRead::Status::Failed)
-        m_services.reportFailure(QStringLiteral("Error:\nCan't Open ") + path, read.failureReason);
+        m_services.reportFailure(QStringLiteral("Error:\nCan't Open ") + read.failedPath, read.failureReason);
+    else if (read.foreignCompanions)
+        m_services.message(QStringLiteral("The files kept beside this page belong to another version of it (a save "
+                                          "that was broken off, or the page changed by another program), so they "
+                                          "are not used: its elements are not in the list, and you can add new ones."),
+                           MsgIcon::Information, MsgButtons::Ok);
+    else if (read.madeElsewhere())
+        m_services.message(QStringLiteral("This page was not made with Quorvin: its elements are not in the list, "
+                                          "and you can add new ones."),
+                           MsgIcon::Information, MsgButtons::Ok);
 }
 
 bool PageSession::startNewPage()

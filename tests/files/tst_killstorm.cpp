@@ -1,4 +1,5 @@
 #include "FileFixtures.h"
+#include "Leftovers.h"
 #include "PageFiles.h"
 #include "StringPage.h"
 #include "TextFiles.h"
@@ -131,9 +132,16 @@ void TestKillStorm::killedSavesLeaveNoMixedPageSet()
                 QCOMPARE(saveNamed(back.doc.guideText()), pageSave);
         }
     }
-    qInfo("%d kills: %d page sets opened, %d whole, %d with companions of another save detected and left out", Kills,
-          opened, whole, foreign);
+    // The half-written files the kills left beside the page are swept, and only they.
+    const int unfinished = int(QDir(dir.path()).entryList(QDir::Files).size()) - 4;
+    const int swept = sweepUnfinishedWrites(path);
+    qInfo("%d kills: %d page sets opened, %d whole, %d with companions of another save detected and left out; "
+          "%d half-written files left, %d swept",
+          Kills, opened, whole, foreign, unfinished, swept);
     QVERIFY(opened > Kills / 2);
+    QCOMPARE(swept, unfinished);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
+             (QStringList{"storm.col", "storm.hil", "storm.html", "storm.list"}));
 }
 
 int main(int argc, char **argv)
