@@ -234,6 +234,9 @@ std::optional<PageFingerprints> parseFingerprints(const QString &colourFileText)
 
 bool holdsBinaryBytes(QByteArrayView bytes)
 {
+    // A page the program wrote is text whatever its user put in it: it starts with the mark.
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return false;
     for (const char c : bytes) {
         const auto b = static_cast<unsigned char>(c);
         if (b < 0x20 && b != '\t' && b != '\n' && b != '\r' && b != 0x0B && b != 0x0C && b != 0x1A && b != 0x1B)

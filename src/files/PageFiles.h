@@ -41,6 +41,7 @@ std::optional<PageFingerprints> parseFingerprints(const QString &colourFileText)
 
 // Whether a file's bytes are not text: a byte that no text file holds (NUL, or a control
 // character other than the tab, the line ends, the form feed, the escape and the old end-of-file mark).
+// A file that starts with the UTF-8 byte-order mark, as every page the program writes does, is text.
 bool holdsBinaryBytes(QByteArrayView bytes);
 
 // The character that stands for a comma in the list file.

@@ -255,6 +255,8 @@ void TestCompanions::fileThatIsNotTextIsRefused_data()
     QTest::newRow("text with a NUL") << QByteArray("<P>a\0b</P>\r\n", 12) << true;
     QTest::newRow("a hand-written page") << QByteArray("<html><body>\t<p>Hi\x0C</p>\x1A") << false;
     QTest::newRow("an empty file") << QByteArray() << false;
+    // What the user put in a page the program wrote comes back, whatever it is.
+    QTest::newRow("a page the program wrote") << QByteArray("\xEF\xBB\xBF<P>\x01\x02</P>\r\n") << false;
 }
 
 void TestCompanions::fileThatIsNotTextIsRefused()

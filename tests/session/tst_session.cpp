@@ -78,6 +78,7 @@ private Q_SLOTS:
     void openSaysWhatIsTrue_data();
     void openSaysWhatIsTrue();
     void saveTellsOnceOfACompanionLinkReplaced();
+    void pageTooLongForTheViewsIsNeverWrittenCut();
 };
 
 void TestSession::saveAsNamesThePageAndSaveWritesThere()
@@ -393,6 +394,55 @@ void TestSession::saveTellsOnceOfACompanionLinkReplaced()
     QFile file(notes);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("notes\r\n"));
+}
+
+void TestSession::pageTooLongForTheViewsIsNeverWrittenCut()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("manual.html");
+    QString html = head("Manual");
+    for (int i = 0; i < PageSession::ViewLineLimit + 10; ++i)
+        html += QString("<P>line %1</P>\r\n").arg(i);
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(html.toUtf8());
+    }
+    const QByteArray whole = [&] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    Session s;
+    s.startPage("Mine");
+    s.services.openAnswers << path;
+    s.session->open();
+    // Said on opening: the page is shown cut.
+    QCOMPARE(s.services.messages.size(), 2);
+    QVERIFY(s.services.messages[0].text.startsWith("manual.html is longer than Quorvin can show"));
+    QCOMPARE(s.page().htmlText().count("\r\n"), PageSession::ViewLineLimit);
+    s.newLine();
+
+    // Save refuses to write over the file and offers Save As, which refuses the same file too.
+    s.services.answers << MsgAnswer::Yes;
+    s.services.saveAnswers << path << dir.filePath("manual-part.html");
+    s.session->save();
+    const QString other = dir.filePath("manual-part.html");
+    QCOMPARE(s.session->fileLabel(), other);
+    QVERIFY(QFile::exists(other));
+    QVERIFY(s.services.messages.last().text.startsWith("manual.html was opened cut to its first lines"));
+    // The whole file stands as it was, also after Undo back to the cut page and the prompt's save.
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), whole);
+    QVERIFY(!s.session->writePageFiles(path));
+    QCOMPARE(QFileInfo(path).size(), whole.size());
+
+    // The cut page brought back after a crash is not written over its file either.
+    Session next;
+    next.session->restore(RecoveryContent::of(s.page(), path));
+    QCOMPARE(next.session->fileLabel(), path);
+    QVERIFY(!next.session->writePageFiles(path));
+    QCOMPARE(QFileInfo(path).size(), whole.size());
 }
 
 QTEST_GUILESS_MAIN(TestSession)
