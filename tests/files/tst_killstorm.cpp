@@ -74,14 +74,24 @@ void TestKillStorm::killedSavesLeaveNoMixedPageSet()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("storm.html");
+    // A first page set stands whole before the storm, however slow the machine is.
+    {
+        QProcess first;
+        first.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--save-loop"), path, QStringLiteral("0")});
+        QVERIFY(first.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(listPath(path)), 60000);
+        first.kill();
+        QVERIFY(first.waitForFinished());
+    }
     QRandomGenerator random(21);
     int opened = 0, foreign = 0, whole = 0;
-    for (int kill = 0; kill < Kills; ++kill) {
+    for (int kill = 1; kill <= Kills; ++kill) {
         QProcess child;
         child.start(QCoreApplication::applicationFilePath(),
                     {QStringLiteral("--save-loop"), path, QString::number(qint64(kill) * 100000)});
         QVERIFY(child.waitForStarted());
-        QThread::msleep(random.bounded(20, 120));
+        QThread::msleep(random.bounded(5, 200));
         child.kill();
         QVERIFY(child.waitForFinished());
         QCOMPARE(child.exitStatus(), QProcess::CrashExit); // killed, not ended by a failed save
@@ -138,7 +148,7 @@ void TestKillStorm::killedSavesLeaveNoMixedPageSet()
     qInfo("%d kills: %d page sets opened, %d whole, %d with companions of another save detected and left out; "
           "%d half-written files left, %d swept",
           Kills, opened, whole, foreign, unfinished, swept);
-    QVERIFY(opened > Kills / 2);
+    QCOMPARE(opened, Kills);
     QCOMPARE(swept, unfinished);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
              (QStringList{"storm.col", "storm.hil", "storm.html", "storm.list"}));
