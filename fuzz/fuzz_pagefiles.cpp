@@ -59,11 +59,12 @@ void checkRoundTrip(const QStringList &fields)
 
     StringPage back;
     const PageRead read = readPageFiles(path);
-    require(read.status == PageRead::Status::Opened, "a written page opens");
+    require(read.status == PageRead::Status::Opened && !read.foreignCompanions,
+            "a written page opens, with its companions");
     read.applyTo(back.doc);
-    if (linesEndInCrLf(html) && html.count(CrLf) < PageLineLimit)
+    if (linesEndInCrLf(html))
         require(back.doc.htmlText() == asRead(html), "the HTML comes back", html);
-    if (linesEndInCrLf(guide) && guide.count(CrLf) < GuideLineLimit)
+    if (linesEndInCrLf(guide))
         require(back.doc.guideText() == asRead(guide), "the guide comes back", guide);
     require(back.doc.colours().guideBack == page.doc.colours().guideBack &&
                 back.doc.colours().guideFore == page.doc.colours().guideFore,

@@ -6,7 +6,9 @@
 #include "WindowWiring.h"
 
 #include "ApplicationLook.h"
+#include "Leftovers.h"
 #include <QApplication>
+#include <QDir>
 
 namespace qv {
 
@@ -15,6 +17,8 @@ int runQuorvin(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvin"));
     setUpApplicationLook();
+    // Temporary folders that an earlier run left when it ended without tidying up.
+    sweepLeftoverFolders(QDir::tempPath());
     // The program ends through its shutdown order, not when a window happens to close.
     QApplication::setQuitOnLastWindowClosed(false);
 

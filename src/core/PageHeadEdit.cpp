@@ -18,6 +18,9 @@ struct HeadLayout {
     int titleEnd = -1;   // the "<" of the last "</TITLE>" on the line of the first one
     int soundStart = -1; // "<AUDIO SRC=" or "<BG SOUND SRC=" (its "<"; -1 when the page has none)
     int soundEnd = -1;   // the sound's last ">": the tag's, or that of "</AUDIO>" right behind it
+    // The head's first sound tag never closes inside the head: no sound is read from it, and none
+    // may be written beside it, where it would swallow the new one.
+    bool soundLeftOpen = false;
 
     // The audio element; else the sound is the background-sound tag of pages written before it.
     bool audio = false;
@@ -42,7 +45,8 @@ int findIn(const QString &text, const QString &what, int from, int to)
 }
 
 // The audio element that starts at `at`: its file name (bare, or in double quotes), its tag's
-// ">" and the "</AUDIO>" right behind it. A tag that never closes inside the head is no sound.
+// ">" and the "</AUDIO>" right behind it. A tag that never closes inside the head, or runs into
+// another tag before it closes, is no sound.
 void layoutAudio(const QString &html, int at, HeadLayout &l)
 {
     int name = at + 11;
@@ -60,7 +64,8 @@ void layoutAudio(const QString &html, int at, HeadLayout &l)
         rest = nameEnd;
     }
     const int tagEnd = findIn(html, QStringLiteral(">"), rest, l.headEnd);
-    if (tagEnd < 0)
+    // A "<" before the tag's ">" starts another tag: this one was left open.
+    if (tagEnd < 0 || findIn(html, QStringLiteral("<"), rest, tagEnd) >= 0)
         return;
     l.soundStart = at;
     l.audio = true;
@@ -119,15 +124,18 @@ HeadLayout layoutOf(const QString &html)
     }
     // The sound tag stands below the title; a title can't hold it.
     const int soundFrom = l.titleEnd >= 0 ? l.titleEnd + 8 : 0;
-    l.soundStart = findIn(html, QStringLiteral("<BG SOUND SRC="), soundFrom, l.headEnd);
+    const int oldTag = findIn(html, QStringLiteral("<BG SOUND SRC="), soundFrom, l.headEnd);
     const int audio = findIn(html, QStringLiteral("<AUDIO SRC="), soundFrom, l.headEnd);
-    if (audio >= 0 && (l.soundStart < 0 || audio < l.soundStart)) {
+    if (audio >= 0 && (oldTag < 0 || audio < oldTag)) {
         layoutAudio(html, audio, l);
-    } else if (l.soundStart >= 0) {
-        l.soundEnd = findIn(html, QStringLiteral(">"), l.soundStart + 14, l.headEnd);
-        if (l.soundEnd < 0)
-            l.soundStart = -1;
+    } else if (oldTag >= 0) {
+        const int tagEnd = findIn(html, QStringLiteral(">"), oldTag + 14, l.headEnd);
+        if (tagEnd >= 0 && findIn(html, QStringLiteral("<"), oldTag + 14, tagEnd) < 0) {
+            l.soundStart = oldTag;
+            l.soundEnd = tagEnd;
+        }
     }
+    l.soundLeftOpen = (audio >= 0 || oldTag >= 0) && l.soundStart < 0;
     return l;
 }
 
@@ -346,6 +354,10 @@ QString checkHeadRewritable(const QString &html, bool addsSound)
     if (l.titleStart < 0)
         return QStringLiteral("The page has no title tag (<TITLE> ... </TITLE>) in its head, so its title and "
                               "background can't be changed here.\nThe page was left as it was.");
+    if (addsSound && l.soundLeftOpen)
+        return QStringLiteral("The page's head leaves a background sound tag open (no \">\" closes it before the "
+                              "next tag or the body tag), so the sound can't be changed here.\nThe page was left as "
+                              "it was.");
     if (addsSound && l.soundStart < 0 && soundTagPlace(html, l) < 0)
         return QStringLiteral(
             "A background sound is added on the line below the page's title, and this page's "

@@ -1,12 +1,16 @@
 #include "PageFiles.h"
 
+#include "SafeWrite.h"
 #include "TextFiles.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 
 namespace qv {
 
@@ -192,49 +196,100 @@ QStringList entriesFromFile(const QString &fileText)
     return entries;
 }
 
-namespace {
-
-// The text a page or guide file gives its box, reading no further into the file than the lines
-// that are kept; nothing when it can't be opened or read or is larger than a page file may be,
-// and then failure says why.
-std::optional<QString> readBoxText(const QString &path, int lineLimit, ReadFailure &failure)
+QByteArray fingerprintOf(const QByteArray &fileBytes)
 {
-    QFile file(path);
-    const auto fail = [&](std::optional<std::errc> code = std::nullopt) -> std::optional<QString> {
-        failure = readFailure(file, path, code);
-        return std::nullopt;
-    };
-    if (!file.open(QIODevice::ReadOnly))
-        return fail();
-    if (file.size() > PageFileByteLimit)
-        return fail(std::errc::file_too_large);
-    std::optional<LeadingLines> kept = readLeadingLines(file, lineLimit, PageFileByteLimit);
-    if (!kept)
-        return fail(file.error() == QFileDevice::NoError ? std::optional(std::errc::file_too_large) : std::nullopt);
-    const bool more = kept->more;
-    const QString fileText = decodeFileText(kept->bytes);
-    kept.reset(); // the bytes are no longer needed while the box's text is made
-    return textFromFile(fileText, lineLimit, more);
+    return QCryptographicHash::hash(fileBytes, QCryptographicHash::Sha256).toHex();
 }
 
+namespace {
+
+const QString FingerprintWord = QStringLiteral("Fingerprints");
+
 } // namespace
+
+QString fingerprintLine(const PageFingerprints &f)
+{
+    return FingerprintWord + QStringLiteral(" page=") + QLatin1String(f.page) + QStringLiteral(" guide=") +
+           QLatin1String(f.guide) + QStringLiteral(" list=") + QLatin1String(f.list) + CrLf;
+}
+
+std::optional<PageFingerprints> parseFingerprints(const QString &colourFileText)
+{
+    for (const QString &line : splitLines(colourFileText)) {
+        const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (words.size() != 4 || words[0] != FingerprintWord)
+            continue;
+        PageFingerprints f;
+        QByteArray *const parts[] = {&f.page, &f.guide, &f.list};
+        const char *const names[] = {"page=", "guide=", "list="};
+        for (int i = 0; i < 3; ++i) {
+            if (!words[i + 1].startsWith(QLatin1String(names[i])))
+                return std::nullopt;
+            *parts[i] = words[i + 1].mid(int(qstrlen(names[i]))).toLatin1();
+        }
+        return f;
+    }
+    return std::nullopt;
+}
+
+bool holdsBinaryBytes(QByteArrayView bytes)
+{
+    // A page the program wrote is text whatever its user put in it: it starts with the mark.
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return false;
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x20 && b != '\t' && b != '\n' && b != '\r' && b != 0x0B && b != 0x0C && b != 0x1A && b != 0x1B)
+            return true;
+    }
+    return false;
+}
 
 PageWrite writePageFiles(const PageDocument &page, const QString &path)
 {
     PageWrite written;
-    // Each file's text is made just before it is written: a page may be tens of megabytes.
-    const auto write = [&](const QString &filePath, const QString &text, bool byteOrderMark = false) {
-        if (!writeTextFile(filePath, text, byteOrderMark, &written.failureReason)) {
+    // Each file's bytes are made just before they are written: a page may be tens of megabytes.
+    const auto write = [&](const QString &filePath, const QByteArray &bytes) {
+        if (!writeFileSafely(filePath, bytes, &written.failureReason)) {
             written.failedPath = filePath;
             return false;
         }
         ++written.filesWritten;
         return true;
     };
+    // The companions are the program's own files: one that stands as a link is replaced by a file
+    // of its own, so that a save never writes through it into a file outside the page set. (The
+    // page itself is written through its link, as editors do for a page linked on purpose.)
+    const auto writeCompanion = [&](const QString &filePath, const QByteArray &bytes) {
+        if (QFileInfo(filePath).isSymLink()) {
+            if (!QFile::remove(filePath)) {
+                written.failedPath = filePath;
+                written.failureReason = QStringLiteral("It is a link, and the link can't be removed");
+                return false;
+            }
+            written.linksReplaced << filePath;
+        }
+        return write(filePath, bytes);
+    };
+    PageFingerprints fingerprints;
+    {
+        const QByteArray bytes = encodeFileText(pageFileText(page.htmlText()), true);
+        fingerprints.page = fingerprintOf(bytes);
+        if (!write(path, bytes))
+            return written;
+    }
+    {
+        const QByteArray bytes = encodeFileText(pageFileText(page.guideText()));
+        fingerprints.guide = fingerprintOf(bytes);
+        if (!writeCompanion(guidePath(path), bytes))
+            return written;
+    }
+    const QByteArray list = encodeFileText(listFileText(page.list().entries()));
+    fingerprints.list = fingerprintOf(list);
     const PageColours &colours = page.colours();
-    if (write(path, pageFileText(page.htmlText()), true) && write(guidePath(path), pageFileText(page.guideText())) &&
-        write(colourPath(path), colourFileText(colours.guideBack, colours.guideFore)))
-        write(listPath(path), listFileText(page.list().entries()));
+    if (writeCompanion(colourPath(path), encodeFileText(colourFileText(colours.guideBack, colours.guideFore) +
+                                                        fingerprintLine(fingerprints))))
+        writeCompanion(listPath(path), list);
     return written;
 }
 
@@ -243,45 +298,66 @@ PageRead readPageFiles(const QString &path)
     PageRead read;
     ReadFailure failure;
 
-    read.html = readBoxText(path, PageLineLimit, failure);
-    if (!read.html) { // a page that opens but can't be read is reported, one that can't be opened is not
-        read.status = failure.opened ? PageRead::Status::Failed : PageRead::Status::NotOpened;
+    const std::optional<QByteArray> pageBytes = readRegularFile(path, PageFileByteLimit, failure);
+    if (!pageBytes || holdsBinaryBytes(*pageBytes)) {
+        // A page that opens but can't be read is reported, one that can't be opened is not.
+        read.status = !pageBytes
+                          ? (failure.opened || failure.refused ? PageRead::Status::Failed : PageRead::Status::NotOpened)
+                          : PageRead::Status::NotText;
         read.failedPath = path;
-        read.failureReason = failure.reason;
+        read.failureReason = pageBytes ? QString() : failure.reason;
         return read;
     }
+    read.html = textFromFile(decodeFileText(*pageBytes), std::numeric_limits<int>::max());
 
-    // A companion that can't be read leaves its part of the page empty, so that nothing of the
-    // previous page stays. The first such file is the one reported.
-    const auto failedAt = [&](const QString &companion) {
-        if (read.failedPath.isEmpty()) {
-            read.failedPath = companion;
-            read.failureReason = failure.reason;
+    // Each companion's bytes, or nothing: missing (no failure), or failed (the first reported).
+    const auto companion = [&](const QString &companionPath, qint64 limit) -> std::optional<QByteArray> {
+        ReadFailure companionFailure;
+        std::optional<QByteArray> bytes = readRegularFile(companionPath, limit, companionFailure);
+        if (!bytes) {
+            if (companionFailure.missing) {
+                read.missingCompanions << companionPath;
+            } else if (read.failedPath.isEmpty()) {
+                read.failedPath = companionPath;
+                read.failureReason = companionFailure.reason;
+            }
         }
+        return bytes;
     };
+    const std::optional<QByteArray> guideBytes = companion(guidePath(path), PageFileByteLimit);
+    const std::optional<QByteArray> colourBytes = companion(colourPath(path), ColourFileByteLimit);
+    const std::optional<QByteArray> listBytes = companion(listPath(path), PageFileByteLimit);
 
-    const std::optional<QString> guide = readBoxText(guidePath(path), GuideLineLimit, failure);
-    if (guide)
-        read.guide = *guide;
-    else
-        failedAt(guidePath(path));
-
-    const std::optional<QByteArray> colourBytes = readFileBytes(colourPath(path), &failure);
-    if (colourBytes)
-        failure = {}; // a colour file that holds no colours has no reason the system gives
-    const auto colours = colourBytes ? parseColourFile(decodeFileText(*colourBytes)) : std::nullopt;
-    if (colours) {
-        read.guideBack = colours->first;
-        read.guideFore = colours->second;
-    } else {
-        failedAt(colourPath(path));
+    const QString colourText = colourBytes ? decodeFileText(*colourBytes) : QString();
+    // Companions saved with another page text (or with a guide or list that another save left)
+    // are none of this page's.
+    if (const auto kept = parseFingerprints(colourText)) {
+        // A companion gone or unreadable is told of as such; only one that is there is compared.
+        const auto differs = [](const std::optional<QByteArray> &bytes, const QByteArray &fingerprint) {
+            return bytes && fingerprintOf(*bytes) != fingerprint;
+        };
+        if (differs(pageBytes, kept->page) || differs(guideBytes, kept->guide) || differs(listBytes, kept->list)) {
+            read.foreignCompanions = true;
+            read.status = PageRead::Status::Opened;
+            read.failedPath.clear();
+            read.failureReason.clear();
+            return read;
+        }
     }
 
-    const std::optional<QByteArray> listBytes = readFileBytes(listPath(path), &failure, PageFileByteLimit);
+    if (guideBytes)
+        read.guide = textFromFile(decodeFileText(*guideBytes), std::numeric_limits<int>::max());
+    if (colourBytes) {
+        if (const auto colours = parseColourFile(colourText)) {
+            read.guideBack = colours->first;
+            read.guideFore = colours->second;
+        } else if (read.failedPath.isEmpty()) {
+            // A colour file that holds no colours has no reason the system gives.
+            read.failedPath = colourPath(path);
+        }
+    }
     if (listBytes)
         read.entries = entriesFromFile(decodeFileText(*listBytes));
-    else
-        failedAt(listPath(path));
     read.status = read.failedPath.isEmpty() ? PageRead::Status::Opened : PageRead::Status::Failed;
     return read;
 }

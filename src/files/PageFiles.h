@@ -19,11 +19,30 @@ QString guidePath(const QString &pagePath);
 QString colourPath(const QString &pagePath);
 QString listPath(const QString &pagePath);
 
-// Pages read back at most this many lines of HTML and of guide.
-constexpr int PageLineLimit = 1999;
-constexpr int GuideLineLimit = 999;
-// A page's file larger than this is refused rather than taken into memory.
+// A page's file larger than this is refused rather than taken into memory; so is a guide or
+// list file. The page and its guide are read whole, however many lines they have.
 constexpr qint64 PageFileByteLimit = 50 * 1024 * 1024;
+// The colour file holds two numbers and the page set's fingerprints: a few lines.
+constexpr qint64 ColourFileByteLimit = 4096;
+
+// The fingerprints that tie the companions to the page they were saved with: of the bytes of the
+// page file, the guide file and the list file as written. They stand in the colour file, on a
+// line after its two numbers ("Fingerprints page=<hex> guide=<hex> list=<hex>"), where every
+// reader of colour files looks no further than the numbers. The colour file is written after
+// the page and the guide and before the list, so whichever file a broken-off save left behind
+// from the save before, one of the three differs.
+struct PageFingerprints {
+    QByteArray page, guide, list; // SHA-256, in hexadecimal
+};
+QByteArray fingerprintOf(const QByteArray &fileBytes);
+QString fingerprintLine(const PageFingerprints &fingerprints);
+// The fingerprints a colour file's text holds; nullopt for a colour file written without them.
+std::optional<PageFingerprints> parseFingerprints(const QString &colourFileText);
+
+// Whether a file's bytes are not text: a byte that no text file holds (NUL, or a control
+// character other than the tab, the line ends, the form feed, the escape and the old end-of-file mark).
+// A file that starts with the UTF-8 byte-order mark, as every page the program writes does, is text.
+bool holdsBinaryBytes(QByteArrayView bytes);
 
 // The character that stands for a comma in the list file.
 inline const QChar CommaStandIn{0x00A5};
@@ -39,8 +58,8 @@ QString encodeListEntry(const QString &entry);
 QString decodeListEntry(const QString &line);
 
 // The texts of the four files as written.
-QString pageFileText(const QString &html); // also the guide file
-QString colourFileText(DisplayColour back, DisplayColour fore);
+QString pageFileText(const QString &html);                      // also the guide file
+QString colourFileText(DisplayColour back, DisplayColour fore); // the two numbers
 QString listFileText(const QStringList &entries);
 
 // The text of a page or guide file back as the box's text: each line read, up to
@@ -61,6 +80,10 @@ struct PageWrite {
     QString failedPath;    // the file that stopped the write
     QString failureReason; // why, in the system's words ("No space left on device")
 
+    // The companions that stood as links (to files outside the page set, or to nothing): each
+    // link was removed, its target left as it was, and a file of the page's own written there.
+    QStringList linksReplaced;
+
     bool ok() const { return filesWritten == 4; }
     // The page file itself is written: the page now belongs to its path.
     bool pageWritten() const { return filesWritten >= 1; }
@@ -70,14 +93,19 @@ struct PageWrite {
 PageWrite writePageFiles(const PageDocument &page, const QString &path);
 
 // What an open of a page's four files read. When the page file can't be read nothing is kept
-// (status NotOpened when it can't even be opened, Failed when its bytes failed). When it is read,
-// every part of the page belongs to it: a guide or list that can't be read is empty, colours that
-// can't be read are the defaults, and the status is Failed with the first such file in failedPath.
+// (status NotOpened when it can't even be opened, Failed when its bytes failed or it is no file
+// of its own, NotText when its bytes are no text). When it is read, every part of the page belongs
+// to it: a guide or list that is missing or can't be read is empty, colours that are missing or
+// can't be read are the defaults. A companion that is missing is no failure (a page made
+// elsewhere has none); one that is there and can't be read makes the status Failed, with the
+// first such file in failedPath. Companions saved with another page text than the one read
+// (a save broken off, the page changed by another program) are not used at all.
 struct PageRead {
     enum class Status {
-        Opened,    // all four files read
+        Opened,    // the page read, and each companion read or missing
         NotOpened, // the page file can't be opened: nothing read
         Failed,    // a file failed; see above
+        NotText,   // the page file is not text: nothing read
     };
     Status status = Status::NotOpened;
     std::optional<QString> html; // the page's text, as its view holds it
@@ -90,7 +118,14 @@ struct PageRead {
     // when the system gave no reason, as for a colour file that holds no colours.
     QString failureReason;
 
+    // The companions that were not there.
+    QStringList missingCompanions;
+    // The companions were saved with another page text and were left out.
+    bool foreignCompanions = false;
+
     bool pageRead() const { return html.has_value(); }
+    // None of the companions was there: a page made with another program.
+    bool madeElsewhere() const { return pageRead() && missingCompanions.size() == 3; }
     // Puts what was read into a document, whole: HTML, guide (both carets at the ends), the guide's
     // colours and the entries. Nothing when the page file was not read.
     void applyTo(PageDocument &page) const;

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+
+#include "Leftovers.h"
 #include <QUrl>
 
 namespace qv {
@@ -63,8 +65,7 @@ PreviewCopies::~PreviewCopies() = default;
 std::optional<QString> PreviewCopies::write(const QString &html, const QString &pagePath, const QString &startDir)
 {
     if (!m_dir || !m_dir->isValid()) {
-        m_dir =
-            std::make_unique<QTemporaryDir>(QDir(QDir::tempPath()).filePath(QStringLiteral("quorvin-preview-XXXXXX")));
+        m_dir = std::make_unique<QTemporaryDir>(ownTemporaryFolderTemplate(QStringLiteral("quorvin-preview")));
         if (!m_dir->isValid())
             return std::nullopt;
     }

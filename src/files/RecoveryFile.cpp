@@ -27,6 +27,8 @@ const QString Ending = QStringLiteral(".qvrecovery");
 // The name holds the process, the moment and a count within the process: a process id
 // used again after a crash does not meet the file its earlier owner left.
 std::atomic<int> nextInProcess{0};
+// A recovery file and its lock: read and written by their owner only.
+constexpr QFileDevice::Permissions PrivateFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
 QString lockPath(const QString &recoveryPath)
 {
@@ -138,10 +140,13 @@ RecoveryFile::RecoveryFile(const QString &folder, QObject *parent)
                                                     Ending)),
       m_lock(lockPath(m_path))
 {
+    // Unsaved drafts are the user's alone.
     QDir().mkpath(folder);
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     // Never taken to be stale while this program runs, however long that is.
     m_lock.setStaleLockTime(0);
-    m_lock.tryLock(0);
+    if (m_lock.tryLock(0))
+        QFile::setPermissions(lockPath(m_path), PrivateFile);
 }
 
 RecoveryFile::~RecoveryFile()
@@ -158,7 +163,7 @@ RecoveryFile::~RecoveryFile()
 bool RecoveryFile::writeNow(RecoveryContent content, QString *error)
 {
     content.written = QDateTime::currentDateTimeUtc();
-    return writeFileSafely(m_path, encodeRecovery(content), error);
+    return writeFileSafely(m_path, encodeRecovery(content), error, PrivateFile);
 }
 
 bool RecoveryFile::write(const PageDocument &page, const QString &fileLabel, QString *error)

@@ -32,7 +32,7 @@ bool syncToDisk(QSaveFile &file, QString *error)
 
 } // namespace
 
-bool writeFileSafely(const QString &path, const QByteArray &bytes, QString *error)
+bool writeFileSafely(const QString &path, const QByteArray &bytes, QString *error, QFileDevice::Permissions permissions)
 {
     QSaveFile file(path);
     const auto fail = [&] {
@@ -47,6 +47,9 @@ bool writeFileSafely(const QString &path, const QByteArray &bytes, QString *erro
     // reach the disk (full disk, quota, size limit), putting the empty file in place of
     // the old one; after a partial write, its flush() also loses the reason.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return fail();
+    // Set before a byte is written, so that no one else may read the bytes on their way.
+    if (permissions && !file.setPermissions(permissions))
         return fail();
     // A write that stops short (the disk filled up on the way) is tried again for the
     // rest, which fails with the reason.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFileDevice>
 #include <QString>
 
 namespace qv {
@@ -10,6 +11,8 @@ namespace qv {
 // has reached the disk. Every file the program writes goes through here.
 // False when the file could not be written; what stood at the path is then left as it
 // was, and error (when given) says why, in the system's words ("No space left on device").
-bool writeFileSafely(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+// permissions, when given, are the new file's (else it keeps the old file's, or the system's usual ones).
+bool writeFileSafely(const QString &path, const QByteArray &bytes, QString *error = nullptr,
+                     QFileDevice::Permissions permissions = {});
 
 } // namespace qv

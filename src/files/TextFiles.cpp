@@ -9,6 +9,13 @@
 #include <filesystem>
 #include <system_error>
 
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace qv {
 
 namespace {
@@ -138,6 +145,70 @@ std::optional<QByteArray> readFileBytes(const QString &path, ReadFailure *failur
         return fail(std::errc::file_too_large);
     if (file.error() != QFileDevice::NoError)
         return fail();
+    return bytes;
+}
+
+std::optional<QByteArray> readRegularFile(const QString &path, qint64 maxBytes, ReadFailure &failure)
+{
+    QFile file(path);
+    const auto fail = [&](std::optional<std::errc> code = std::nullopt) -> std::optional<QByteArray> {
+        failure = readFailure(file, path, code);
+        return std::nullopt;
+    };
+#ifdef Q_OS_UNIX
+    // Opened without waiting (a pipe with no writer would hold open() up for ever), then asked
+    // what it is before a byte is read: a device such as /dev/zero never ends.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        failure = readFailure(file, path, static_cast<std::errc>(error));
+        return std::nullopt;
+    }
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        const bool folder = S_ISDIR(status.st_mode);
+        ::close(fd);
+        failure = readFailure(file, path, folder ? std::errc::is_a_directory : std::errc::invalid_argument);
+        if (!folder) {
+            failure.refused = true;
+            failure.reason = QStringLiteral("It is not a file (a device or a pipe stands there), so it was not read");
+        }
+        return std::nullopt;
+    }
+    // A regular file reads as usual; the flag only mattered for opening.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return fail();
+    }
+#else
+    if (!QFileInfo(path).isFile() && QFileInfo::exists(path)) {
+        failure = readFailure(file, path, std::errc::invalid_argument);
+        failure.refused = true;
+        return std::nullopt;
+    }
+    if (!file.open(QIODevice::ReadOnly))
+        return fail();
+#endif
+    const auto tooLarge = [&]() -> std::optional<QByteArray> {
+        fail(std::errc::file_too_large);
+        failure.refused = true;
+        return std::nullopt;
+    };
+    if (file.size() > maxBytes)
+        return tooLarge();
+    // Read to the end, never past the bound: a file may grow while it is read.
+    QByteArray bytes = file.read(file.size());
+    while (file.error() == QFileDevice::NoError && bytes.size() <= maxBytes) {
+        const QByteArray more = file.read(std::min<qint64>(1 << 16, maxBytes + 1 - bytes.size()));
+        if (more.isEmpty())
+            break;
+        bytes += more;
+    }
+    if (file.error() != QFileDevice::NoError)
+        return fail();
+    if (bytes.size() > maxBytes)
+        return tooLarge();
     return bytes;
 }
 

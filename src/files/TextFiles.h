@@ -36,6 +36,7 @@ struct ReadFailure {
     bool missing = false; // nothing stands at the path: a file not made yet
     bool opened = false;  // it was opened, and reading it failed
     QString reason;       // the system's words, such as "Permission denied"
+    bool refused = false; // it is not a file of its own (a device, a pipe), or larger than its kind may be
 };
 
 // Whether nothing at all stands at a path, not even a broken link. False when
@@ -50,6 +51,12 @@ ReadFailure readFailure(const QFile &file, const QString &path, std::optional<st
 // Reads a whole file; nullopt when it can't be opened or read, or holds more than maxBytes
 // (when maxBytes is not negative), and then, when failure is given, why.
 std::optional<QByteArray> readFileBytes(const QString &path, ReadFailure *failure = nullptr, qint64 maxBytes = -1);
+
+// Reads a whole file only when it is a file of its own (a regular file, through any links): a
+// device or a pipe standing at the path is refused without being read from or waited on
+// (failure.refused), as is a file of more than maxBytes. Nothing is ever waited for: a pipe
+// with no writer does not hold the reader up.
+std::optional<QByteArray> readRegularFile(const QString &path, qint64 maxBytes, ReadFailure &failure);
 
 // The first maxLines lines of a file as they stand in it, each with its line end, read no
 // further than they go (line ends are the same single bytes in UTF-8 and Windows-1252), and

@@ -184,7 +184,13 @@ public:
     }
 };
 
-PageViewWindow::PageViewWindow() : m_access(std::make_unique<ViewAccess>())
+// The copy's folder names this process, so that a later run of the program can tell it is left over
+// once the process is gone (the program sweeps "<temp>/Quorvin-<process id>-XXXXXX" at start-up).
+PageViewWindow::PageViewWindow()
+    : m_access(std::make_unique<ViewAccess>()),
+      m_copyFolder(QDir(QDir::tempPath())
+                       .filePath(QStringLiteral("Quorvin-") + QString::number(QCoreApplication::applicationPid()) +
+                                 QStringLiteral("-XXXXXX")))
 {
     setObjectName(QLatin1String(Names::Window));
     setWindowTitle(QStringLiteral("Page"));

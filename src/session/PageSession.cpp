@@ -3,14 +3,18 @@
 #include "DesktopServices.h"
 #include "ElementEdit.h"
 #include "InsertionPoint.h"
+#include "Leftovers.h"
 #include "PageFiles.h"
 #include "PageHeadEdit.h"
 #include "PageHistory.h"
 #include "PageRecovery.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QScopedValueRollback>
+
+#include <algorithm>
 
 namespace qv {
 
@@ -327,6 +331,10 @@ QString PageSession::choosePageToSave(const QString &filter, const QString &defa
         if (htmBecomesHtml && path.endsWith(QLatin1String(".htm")))
             path += QLatin1Char('l');
         // No to replacing goes back to the dialog, as the desktop's own question does.
+        if (isCutFile(path)) {
+            refuseCutFile(path);
+            continue;
+        }
         if (mayReplace(path))
             return path;
     }
@@ -346,7 +354,18 @@ bool PageSession::mayReplace(const QString &pagePath)
 
 bool PageSession::writePageFiles(const QString &path)
 {
+    if (isCutFile(path)) {
+        refuseCutFile(path);
+        return false;
+    }
+    sweepUnfinishedWrites(path);
     const PageWrite written = qv::writePageFiles(*m_page, path);
+    for (const QString &link : written.linksReplaced)
+        m_services.message(QFileInfo(link).fileName() +
+                               QStringLiteral(" was a link to another file. It is one of this page's own files, so "
+                                              "the link was replaced by a file of its own; the file it led to was "
+                                              "not changed."),
+                           MsgIcon::Information, MsgButtons::Ok);
     // The page belongs to its path once its file is written; Save has a file once the colours are,
     // and the list's last entry is left selected, as writing the list goes through the entries.
     if (written.pageWritten())
@@ -375,7 +394,7 @@ bool PageSession::savePrompt()
         return false;
     if (answer != MsgAnswer::Yes)
         return true;
-    if (m_fileLabel != Untitled)
+    if (m_fileLabel != Untitled && !isCutFile(m_fileLabel))
         return writePageFiles(m_fileLabel);
     const QString path =
         choosePageToSave(QStringLiteral("HTML Files, (*.HTML)|*.HTML|"), QStringLiteral("HTML"), false);
@@ -388,7 +407,63 @@ bool PageSession::savePrompt()
 
 void PageSession::save()
 {
+    if (isCutFile(m_fileLabel)) {
+        // Writing the cut page over its file would lose the rest of it: the page goes to a new file.
+        if (m_services.message(QFileInfo(m_fileLabel).fileName() +
+                                   QStringLiteral(" was opened cut to its first lines, so Save does not write over "
+                                                  "it: the rest of it would be lost.\nSave the page under another "
+                                                  "name?"),
+                               MsgIcon::Exclamation, MsgButtons::YesNo) == MsgAnswer::Yes)
+            saveAs();
+        return;
+    }
     writePageFiles(m_fileLabel);
+}
+
+void PageSession::refuseCutFile(const QString &path)
+{
+    m_services.message(QFileInfo(path).fileName() +
+                           QStringLiteral(" was opened cut to its first lines: saving over it would lose the rest of "
+                                          "it. Please choose another name."),
+                       MsgIcon::Exclamation, MsgButtons::Ok);
+}
+
+bool PageSession::isCutFile(const QString &path) const
+{
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    return std::any_of(m_cutFiles.begin(), m_cutFiles.end(), [&](const QString &cut) {
+        return cut == path || (!canonical.isEmpty() && QFileInfo(cut).canonicalFilePath() == canonical);
+    });
+}
+
+namespace {
+
+// The text up to the end of its first lines, or nothing when it has no more lines than that.
+std::optional<QString> firstLines(const QString &text, int lines)
+{
+    qsizetype at = 0;
+    for (int i = 0; i < lines; ++i) {
+        at = text.indexOf(CrLf, at);
+        if (at < 0)
+            return std::nullopt;
+        at += 2;
+    }
+    if (at >= text.size())
+        return std::nullopt;
+    return text.left(at);
+}
+
+} // namespace
+
+bool PageSession::cutToViewLimit(PageRead &read)
+{
+    const std::optional<QString> html = firstLines(*read.html, ViewLineLimit);
+    const std::optional<QString> guide = firstLines(read.guide, ViewLineLimit);
+    if (html)
+        read.html = *html;
+    if (guide)
+        read.guide = *guide;
+    return html || guide;
 }
 
 void PageSession::saveAs()
@@ -409,7 +484,18 @@ void PageSession::open()
     // Opening is one step: Undo brings back the page it replaced, and the name that page had.
     commit();
     const FileState before = fileState();
-    const PageRead read = readPageFiles(path);
+    sweepUnfinishedWrites(path);
+    PageRead read = readPageFiles(path);
+    // A page longer than the views can keep up with is shown cut, and its file is kept whole.
+    const bool cut = read.pageRead() && cutToViewLimit(read);
+    if (cut && !isCutFile(path))
+        m_cutFiles << path;
+    if (read.status == PageRead::Status::NotText) {
+        m_services.message(QStringLiteral("Can't Open ") + path +
+                               QStringLiteral("\nIt is not a text file, so it is not a page. Nothing was changed."),
+                           MsgIcon::Exclamation, MsgButtons::Ok);
+        return;
+    }
     if (read.pageRead()) {
         setFileLabel(path);
         read.applyTo(*m_page);
@@ -418,8 +504,25 @@ void PageSession::open()
         commitStep(std::make_pair(before, fileState()));
         markSaved();
     }
+    if (cut)
+        m_services.message(QFileInfo(path).fileName() +
+                               QStringLiteral(" is longer than Quorvin can show and keep up with, so only its first "
+                                              "%1 lines are shown. Save will not write over it, so nothing of it is "
+                                              "lost: use Save As to keep your changes in a new file.")
+                                   .arg(ViewLineLimit),
+                           MsgIcon::Exclamation, MsgButtons::Ok);
+    // The message names the file its reason is about: the page, or the companion that failed.
     if (read.status == PageRead::Status::Failed)
-        m_services.reportFailure(QStringLiteral("Error:\nCan't Open ") + path, read.failureReason);
+        m_services.reportFailure(QStringLiteral("Error:\nCan't Open ") + read.failedPath, read.failureReason);
+    else if (read.foreignCompanions)
+        m_services.message(QStringLiteral("The files kept beside this page belong to another version of it (a save "
+                                          "that was broken off, or the page changed by another program), so they "
+                                          "are not used: its elements are not in the list, and you can add new ones."),
+                           MsgIcon::Information, MsgButtons::Ok);
+    else if (read.madeElsewhere())
+        m_services.message(QStringLiteral("This page was not made with Quorvin: its elements are not in the list, "
+                                          "and you can add new ones."),
+                           MsgIcon::Information, MsgButtons::Ok);
 }
 
 bool PageSession::startNewPage()
@@ -497,6 +600,21 @@ void PageSession::headRewritten()
 
 void PageSession::restore(const RecoveryContent &content)
 {
+    // A page kept from a file too long for the views was kept cut: its file is not written over.
+    if (content.fileLabel != Untitled && !isCutFile(content.fileLabel)) {
+        QFile file(content.fileLabel);
+        qint64 lines = 0;
+        if (file.open(QIODevice::ReadOnly)) {
+            while (lines <= ViewLineLimit) {
+                const QByteArray chunk = file.read(1 << 20);
+                if (chunk.isEmpty())
+                    break;
+                lines += chunk.count('\n');
+            }
+        }
+        if (lines > ViewLineLimit)
+            m_cutFiles << content.fileLabel;
+    }
     content.restoreInto(*m_page);
     setFileLabel(content.fileLabel);
     setCanSave(content.fileLabel != Untitled);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PageDocument.h"
+#include "PageFiles.h"
 #include "PageRecovery.h"
 #include "PageStores.h"
 #include "RecoveryFile.h"
@@ -58,6 +59,9 @@ public:
     QString caption() const { return m_caption; }
     // Whether the page changed since it was started, opened or saved.
     bool isModified() const override;
+
+    // A page longer than this many lines (or its guide) is shown cut to them: the views can't keep up with more.
+    static constexpr int ViewLineLimit = 50000;
 
     // The start directory: where the file dialogs open and the program's own files live.
     QString startDir() const { return m_startDir; }
@@ -145,6 +149,11 @@ private:
     QString chooseFile(bool save, const QString &title, const QString &filter, const QString &defaultExt);
     QString choosePageToSave(const QString &filter, const QString &defaultExt, bool htmBecomesHtml);
     bool mayReplace(const QString &pagePath);
+    // Whether path is a file opened cut, which a save must not write over.
+    bool isCutFile(const QString &path) const;
+    void refuseCutFile(const QString &path);
+    // The page and guide as the views can hold them: cut to their first lines. True when cut.
+    bool cutToViewLimit(PageRead &read);
 
     DesktopServices &m_services;
     std::unique_ptr<PageStores> m_stores;
@@ -163,6 +172,9 @@ private:
     bool m_canSave = false;
     QString m_caption;
     QString m_startDir;
+    // The files opened cut (for the views' sake) in this session: never written over, whichever
+    // page Undo brings back, so that nothing of them is lost.
+    QStringList m_cutFiles;
     // Made last: it watches the session from the start.
     std::unique_ptr<PageRecovery> m_recovery;
 };

@@ -173,6 +173,9 @@ void TestHeadEdit::readBackOfTheSound_data()
     QTest::newRow("nothing after the name") << "<AUDIO SRC=a.wav></AUDIO>" << true << "a.wav" << false;
     QTest::newRow("a word holding loop") << "<AUDIO SRC=a.wav DATA-LOOP=1 TITLE=LOOPS>" << true << "a.wav " << false;
     QTest::newRow("quote never closed") << "<AUDIO SRC=\"a.wav LOOP>" << false << "" << false;
+    QTest::newRow("two sound tags left open") << "<AUDIO SRC=a <BG SOUND SRC=b" << false << "" << false;
+    QTest::newRow("old tag left open behind an audio tag left open")
+        << "<AUDIO SRC=a.wav <BG SOUND SRC=b.wav LOOP=3" << false << "" << false;
     QTest::newRow("old tag") << "<BG SOUND SRC=b.wav LOOP=infinite>" << true << "b.wav " << true;
     QTest::newRow("old tag, a count") << "<BG SOUND SRC=b.wav LOOP=3>" << true << "b.wav " << false;
 }
@@ -399,6 +402,12 @@ void TestHeadEdit::newSoundTagNeverSplitsATag_data()
                                                      << true << QString();
     QTest::newRow("quoted value left open on the title line")
         << "<HEAD>\r\n<TITLE>T</TITLE><AUDIO SRC=\">x >\r\n</HEAD>\r\n\r\n" + body + "\r\n"
+        << true << QString();
+    QTest::newRow("two sound tags left open")
+        << "<HEAD>\r\n<TITLE>T</TITLE>\r\n<AUDIO SRC=a <BG SOUND SRC=b\r\n</HEAD>\r\n\r\n" + body + "\r\n"
+        << true << QString();
+    QTest::newRow("sound tag left open below the title")
+        << "<HEAD>\r\n<TITLE>T</TITLE>\r\n<BG SOUND SRC=b\r\n</HEAD>\r\n\r\n" + body + "\r\n"
         << true << QString();
     QTest::newRow("quoted value closed on the title line")
         << "<HEAD>\r\n<TITLE>T</TITLE><META NAME=\"a>b\">\r\n</HEAD>\r\n\r\n" + body + "\r\n"

@@ -88,9 +88,9 @@ private Q_SLOTS:
     void workedExampleByteForByte();
     void roundTripKeepsThePage_data();
     void roundTripKeepsThePage();
-    void lineLimits_data();
-    void lineLimits();
-    void linesBeyondTheLimitAreNeverRead();
+    void longPagesAreReadWhole_data();
+    void longPagesAreReadWhole();
+    void aLongPageIsReadToItsLastLine();
     void fileLargerThanTheBoundIsRefused_data();
     void fileLargerThanTheBoundIsRefused();
     void companionsStayInThePagesFolder();
@@ -401,7 +401,10 @@ void TestPageFiles::workedExampleByteForByte()
                                              "<BODY TEXT=#000000 BGCOLOR=#FFFFFF LINK=#008000 VLINK=#FF0000>\r\n"
                                              "<BR>\r\n\r\n"));
     QCOMPARE(bytesOf(dir.filePath("page.hil")), QByteArray("\r\n\r\n"));
-    QCOMPARE(bytesOf(dir.filePath("page.col")), QByteArray(" 16777215\r\n 0\r\n"));
+    // The two numbers, then the fingerprints of the page set, which readers of the numbers pass over.
+    QCOMPARE(bytesOf(dir.filePath("page.col")),
+             QByteArray(" 16777215\r\n 0\r\nFingerprints page=" + fingerprintOf(bytesOf(path)) + " guide=" +
+                        fingerprintOf("\r\n\r\n") + " list=" + fingerprintOf("-- Line Break --\r\n") + "\r\n"));
     QCOMPARE(bytesOf(dir.filePath("page.list")), QByteArray("-- Line Break --\r\n"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 4);
     QCOMPARE(written.filesWritten, 4);
@@ -473,19 +476,21 @@ void TestPageFiles::roundTripKeepsThePage()
     }
 }
 
-void TestPageFiles::lineLimits_data()
+void TestPageFiles::longPagesAreReadWhole_data()
 {
     QTest::addColumn<int>("htmlLines");
     QTest::addColumn<int>("guideLines");
     QTest::addColumn<int>("htmlRead");
     QTest::addColumn<int>("guideRead");
-    QTest::newRow("long page") << 2500 << 10 << 1999 << 10;
-    QTest::newRow("long guide") << 10 << 1500 << 10 << 999;
-    QTest::newRow("both at their limits") << 1999 << 999 << 1999 << 999;
-    QTest::newRow("one over") << 2000 << 1000 << 1999 << 999;
+    // Read whole, however long: a page cut on opening would be saved cut.
+    QTest::newRow("long page") << 2500 << 10 << 2500 << 10;
+    QTest::newRow("long guide") << 10 << 1500 << 10 << 1500;
+    QTest::newRow("at the old limits") << 1999 << 999 << 1999 << 999;
+    QTest::newRow("one over the old limits") << 2000 << 1000 << 2000 << 1000;
+    QTest::newRow("a long manual") << 30000 << 5000 << 30000 << 5000;
 }
 
-void TestPageFiles::lineLimits()
+void TestPageFiles::longPagesAreReadWhole()
 {
     QFETCH(int, htmlLines);
     QFETCH(int, guideLines);
@@ -498,22 +503,28 @@ void TestPageFiles::lineLimits()
     page.doc.setGuideText(lines(guideLines, "g"));
     QVERIFY(writePageFiles(page.doc, path).ok());
 
+    const QByteArray pageBytes = bytesOf(path), guideBytes = bytesOf(guidePath(path));
+
     StringPage back;
     QCOMPARE(openInto(back.doc, path).status, PageRead::Status::Opened);
     QCOMPARE(back.doc.htmlText(), lines(htmlRead, "<P>"));
     QCOMPARE(back.doc.guideText(), lines(guideRead, "g"));
+    // Opened and saved unchanged, the files are the same to the byte.
+    QVERIFY(writePageFiles(back.doc, path).ok());
+    QCOMPARE(bytesOf(path), pageBytes);
+    QCOMPARE(bytesOf(guidePath(path)), guideBytes);
 }
 
-void TestPageFiles::linesBeyondTheLimitAreNeverRead()
+void TestPageFiles::aLongPageIsReadToItsLastLine()
 {
-    // Behind the lines that are kept stands a byte that is not UTF-8: had it been read, the
-    // whole page would have been taken for Windows-1252.
+    // Far behind the first lines stands a byte that is not UTF-8: the page is read whole, so the
+    // whole page is taken for Windows-1252, to its last line.
     QTemporaryDir dir;
     const QString path = dir.filePath("long.html");
     QByteArray page, guide;
-    for (int i = 0; i < PageLineLimit; ++i)
+    for (int i = 0; i < 2541; ++i)
         page += "caf\xC3\xA9\r\n";
-    for (int i = 0; i < GuideLineLimit; ++i)
+    for (int i = 0; i < 1200; ++i)
         guide += "\xC3\xA9\r\n";
     put(path, page + "\xE9\r\n");
     put(dir.filePath("long.hil"), guide + "\xE9\r\n");
@@ -521,8 +532,8 @@ void TestPageFiles::linesBeyondTheLimitAreNeverRead()
     put(dir.filePath("long.list"), "");
     StringPage back;
     QCOMPARE(openInto(back.doc, path).status, PageRead::Status::Opened);
-    QCOMPARE(back.doc.htmlText(), QString::fromUtf8(page));
-    QCOMPARE(back.doc.guideText(), QString::fromUtf8(guide));
+    QCOMPARE(back.doc.htmlText(), decodeWindows1252(page + "\xE9\r\n"));
+    QCOMPARE(back.doc.guideText(), decodeWindows1252(guide + "\xE9\r\n"));
 }
 
 void TestPageFiles::fileLargerThanTheBoundIsRefused_data()
@@ -533,6 +544,7 @@ void TestPageFiles::fileLargerThanTheBoundIsRefused_data()
     QTest::newRow("page") << ".html" << false << false;
     QTest::newRow("guide") << ".hil" << true << false;
     QTest::newRow("list") << ".list" << true << true;
+    QTest::newRow("colours") << ".col" << true << true;
 }
 
 void TestPageFiles::fileLargerThanTheBoundIsRefused()
@@ -567,6 +579,8 @@ void TestPageFiles::fileLargerThanTheBoundIsRefused()
     QCOMPARE(page.list.entries(), !pageRead          ? QStringList{"old"}
                                   : large == ".list" ? QStringList()
                                                      : QStringList{"new"});
+    if (pageRead && large == ".col")
+        QCOMPARE(page.doc.colours().guideBack, PageColours().guideBack);
 }
 
 void TestPageFiles::companionsStayInThePagesFolder()
@@ -627,12 +641,14 @@ void TestPageFiles::missingCompanion()
     QVERIFY(QFile::remove(companionPath(path, missing)));
 
     // The window holds another page, of which nothing stays: the missing part starts empty, and the
-    // parts after it are still read.
+    // parts after it are still read. A missing companion is no failure.
     StringPage page;
     holdPreviousPage(page);
     const PageRead read = openInto(page.doc, path);
-    QCOMPARE(read.status, PageRead::Status::Failed);
-    QCOMPARE(read.failedPath, companionPath(path, missing));
+    QCOMPARE(read.status, PageRead::Status::Opened);
+    QCOMPARE(read.failedPath, QString());
+    QCOMPARE(read.missingCompanions, QStringList{companionPath(path, missing)});
+    QVERIFY(!read.madeElsewhere());
     QCOMPARE(page.doc.htmlText(), QString("<BODY>\r\n<BR>\r\n"));
     QVERIFY(read.pageRead());
     QCOMPARE(page.doc.guideText(), QString(guideRead ? "new guide\r\n" : ""));
@@ -666,11 +682,12 @@ void TestPageFiles::openKeepsNothingOfThePreviousPage()
     StringPage page;
     holdPreviousPage(page);
     const PageRead read = openInto(page.doc, path);
-    QCOMPARE(read.status, PageRead::Status::Failed);
+    QCOMPARE(read.status, colourFileDamaged ? PageRead::Status::Failed : PageRead::Status::Opened);
     const bool guideRead = !missing.contains(".hil");
     const bool coloursRead = !missing.contains(".col") && !colourFileDamaged;
     const bool listRead = !missing.contains(".list");
-    QCOMPARE(read.failedPath, !guideRead ? guidePath(path) : !coloursRead ? colourPath(path) : listPath(path));
+    QCOMPARE(read.failedPath, colourFileDamaged ? colourPath(path) : QString());
+    QCOMPARE(read.madeElsewhere(), missing.size() == 3);
     QVERIFY(read.pageRead());
     QCOMPARE(page.doc.htmlText(), QString("<BODY>\r\n<BR>\r\n"));
     const QString guide = guideRead ? "new guide\r\n" : "";
@@ -685,7 +702,7 @@ void TestPageFiles::openKeepsNothingOfThePreviousPage()
     // Saved again, every companion belongs to the page that was opened.
     QVERIFY(writePageFiles(page.doc, path).ok());
     QCOMPARE(bytesOf(guidePath(path)), pageFileText(guide).toUtf8());
-    QCOMPARE(bytesOf(colourPath(path)), colourFileText(colours.guideBack, colours.guideFore).toUtf8());
+    QVERIFY(bytesOf(colourPath(path)).startsWith(colourFileText(colours.guideBack, colours.guideFore).toUtf8()));
     QCOMPARE(bytesOf(listPath(path)), listFileText(entries).toUtf8());
 }
 

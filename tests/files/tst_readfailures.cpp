@@ -108,7 +108,8 @@ void TestReadFailures::pageOpenSaysWhy_data()
     QTest::newRow("page is a folder") << ".html" << QByteArray("(folder)") << R::NotOpened << IsAFolder;
     // Opened but not read: reported like a companion that fails.
     QTest::newRow("page read error") << ".html" << QByteArray("(read error)") << R::Failed << ReadError;
-    QTest::newRow("no guide") << ".hil" << QByteArray("(none)") << R::Failed << NoSuchFile;
+    // A companion that is missing is no failure (see tst_pagefiles); one that leads nowhere is.
+    QTest::newRow("guide a broken link") << ".hil" << QByteArray("(broken link)") << R::Failed << NoSuchFile;
     QTest::newRow("colours a folder") << ".col" << QByteArray("(folder)") << R::Failed << IsAFolder;
     QTest::newRow("colours without numbers") << ".col" << QByteArray("blue\r\n") << R::Failed << "";
     QTest::newRow("list read error") << ".list" << QByteArray("(read error)") << R::Failed << ReadError;

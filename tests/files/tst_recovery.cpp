@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QThread>
 #include <cstdio>
+#include <sys/stat.h>
 
 using namespace qv;
 using namespace qv::filefixtures;
@@ -64,6 +65,7 @@ private Q_SLOTS:
     void writerTellsOfAFailure();
     void foreignAndDamagedFilesArePassedOver();
     void dataFolderByDefault();
+    void draftsAreTheUsersAlone();
 
 private:
     // Starts a copy of this binary that writes a recovery file in folder; its file's path.
@@ -278,6 +280,32 @@ void TestRecovery::foreignAndDamagedFilesArePassedOver()
     QVERIFY(!readRecoveryFile(dir.filePath("recovery-1-1-0.qvrecovery")));
     QVERIFY(!readRecoveryFile(dir.filePath("missing.qvrecovery")));
     QVERIFY(findLeftRecoveries(dir.filePath("no such folder")).isEmpty());
+}
+
+void TestRecovery::draftsAreTheUsersAlone()
+{
+    // Unsaved drafts can't be read by anyone else who may enter the home folder: the folder is
+    // 0700, the file and its lock 0600, also a file taken over from an older program.
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("recovery");
+    const QString older = folder + "/recovery-1-2-3.qvrecovery";
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(QFile::setPermissions(folder, QFileDevice::Permissions(0x7755)));
+    put(older, QByteArray());
+    QVERIFY(QFile::setPermissions(older, QFileDevice::Permissions(0x6644)));
+    const auto mode = [](const QString &path) {
+        struct stat status {};
+        return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? int(status.st_mode & 07777) : -1;
+    };
+    RecoveryFile file(folder);
+    QVERIFY(file.write(sample(dir.path() + "/secret.html")));
+    QCOMPARE(mode(folder), 0700);
+    QCOMPARE(mode(file.path()), 0600);
+    const QString lock = file.path().chopped(QString(".qvrecovery").size()) + ".lock";
+    QCOMPARE(mode(lock), 0600);
+    file.adopt(older); // damaged, so nothing comes back: the file is this program's all the same
+    QVERIFY(file.write(sample(dir.path() + "/secret.html")));
+    QCOMPARE(mode(file.path()), 0600);
 }
 
 void TestRecovery::dataFolderByDefault()

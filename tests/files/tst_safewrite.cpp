@@ -131,10 +131,12 @@ struct OldFiles {
         if (kind == "default browser")
             return writeDefaultBrowser(dir.path(), "/usr/bin/new", error);
         StringPage page;
-        // Sizes as written: page 9 bytes, guide 2 (17 when it is the one tried), colours 15, list 47.
+        // Sizes as written: page 9 bytes, guide 2 (17 when it is the one tried), colours about 240,
+        // list 47 (over 400 when it is the one tried).
         page.doc.setHtmlText("<BR>");
         page.doc.setGuideText(kind == "guide" ? "the new guide\r\n" : "");
-        page.doc.setEntries({"an entry of the new page, long enough to fail"});
+        page.doc.setEntries({kind == "list" ? QString("an entry of the new page, long enough to fail ").repeated(10)
+                                            : QString("an entry of the new page, long enough to fail")});
         page.doc.setGuideColours(0xFFFFFF, 0x000000);
         if (kind == "recovery")
             return recovery.write(page.doc, "new.html", error);
@@ -161,7 +163,8 @@ void TestSafeWrite::fullDiskKeepsTheOldFile_data()
     QTest::addColumn<bool>("smallDisk"); // else a limit on file sizes
     // Under the size limit, the files written before the one tried still fit.
     QTest::addColumn<int>("sizeLimit");
-    const QHash<QString, int> limits{{"guide", 10}, {"colours", 10}, {"list", 20}};
+    // (The colour file, with the page set's fingerprints, is about 240 bytes; the list tried is longer.)
+    const QHash<QString, int> limits{{"guide", 10}, {"colours", 10}, {"list", 300}};
     for (const QString &kind : Kinds) {
         QTest::addRow("%s on a full disk", qPrintable(kind)) << kind << true << 0;
         QTest::addRow("%s over a size limit", qPrintable(kind)) << kind << false << limits.value(kind);
@@ -184,6 +187,16 @@ void TestSafeWrite::fullDiskKeepsTheOldFile()
             QSKIP("no small disk can be mounted here (needs root)");
         QVERIFY(disk.takeOver(path));
         disk.fill();
+    }
+    const bool companion = kind == "guide" || kind == "colours" || kind == "list";
+    if (smallDisk && companion) {
+        // A companion is the page's own file: the link to the full disk is replaced by a file of its
+        // own beside the page, and what the link led to stays as it was.
+        QString error, failedPath;
+        QVERIFY(files.writeNew(kind, &error, &failedPath));
+        QVERIFY(!QFileInfo(path).isSymLink());
+        QCOMPARE(bytesOf(disk.dir.filePath(QFileInfo(path).fileName())), old);
+        return;
     }
     const QStringList namesBefore = namesIn(files.dir.path());
     QString error, failedPath;

@@ -5,12 +5,16 @@
 #include "PageSession.h"
 #include "ScriptedServices.h"
 
+#include "PageFiles.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace qv;
 
@@ -71,6 +75,10 @@ private Q_SLOTS:
     void newPageIsBlankAndUntitled();
     void programChangesAndTypingAreSteps();
     void twoSessionsKeepTheirOwnPages();
+    void openSaysWhatIsTrue_data();
+    void openSaysWhatIsTrue();
+    void saveTellsOnceOfACompanionLinkReplaced();
+    void pageTooLongForTheViewsIsNeverWrittenCut();
 };
 
 void TestSession::saveAsNamesThePageAndSaveWritesThere()
@@ -295,6 +303,146 @@ void TestSession::twoSessionsKeepTheirOwnPages()
     // its change was undone.
     QVERIFY(!QFile::exists(second.session->recovery().path()));
     QVERIFY(!QFile::exists(first.session->recovery().path()));
+}
+
+void TestSession::openSaysWhatIsTrue_data()
+{
+    // What stands at the page's path and beside it, and the one message Open gives (empty: none).
+    QTest::addColumn<QString>("setUp");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("a whole page set") << "whole"
+                                      << "" << true;
+    QTest::newRow("only the list missing") << "no list"
+                                           << "" << true;
+    QTest::newRow("a hand-written page")
+        << "hand-written"
+        << "This page was not made with Quorvin: its elements are not in the list, and you can add new ones." << true;
+    QTest::newRow("random bytes") << "binary"
+                                  << "Can't Open PAGE\nIt is not a text file, so it is not a page. Nothing was changed."
+                                  << false;
+    QTest::newRow("companions of another save")
+        << "foreign"
+        << "The files kept beside this page belong to another version of it (a save that was broken off, or the page "
+           "changed by another program), so they are not used: its elements are not in the list, and you can add new "
+           "ones."
+        << true;
+    QTest::newRow("the list a pipe")
+        << "fifo"
+        << "Error:\nCan't Open LIST\nIt is not a file (a device or a pipe stands there), so it was not read" << true;
+}
+
+void TestSession::openSaysWhatIsTrue()
+{
+    QFETCH(QString, setUp);
+    QFETCH(QString, message);
+    QFETCH(bool, opened);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("b.html");
+    const QString html = head("B") + "<BR>\r\n";
+    if (setUp == "hand-written" || setUp == "binary") {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(setUp == "binary" ? QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16) : html.toUtf8());
+    } else {
+        Session other;
+        other.page().setHtmlText(html);
+        other.page().setEntries({"-- Line Break --"});
+        QVERIFY(other.session->writePageFiles(path));
+        if (setUp == "no list" || setUp == "fifo")
+            QVERIFY(QFile::remove(listPath(path)));
+        if (setUp == "fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(listPath(path)).constData(), 0600), 0);
+        if (setUp == "foreign") {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::Append));
+            file.write("<P>added elsewhere</P>\r\n");
+        }
+    }
+    Session s;
+    s.startPage("Mine");
+    const QString mine = s.page().htmlText();
+    s.services.openAnswers << path;
+    s.session->open();
+    QCOMPARE(s.services.messages.size(), message.isEmpty() ? 0 : 1);
+    QCOMPARE(s.services.lastMessage(), QString(message).replace("PAGE", path).replace("LIST", listPath(path)));
+    QCOMPARE(s.session->fileLabel(), opened ? path : PageSession::Untitled);
+    QVERIFY(s.page().htmlText().startsWith(opened ? html : mine));
+    QCOMPARE(s.page().list().count(), setUp == "whole" ? 1 : 0);
+}
+
+void TestSession::saveTellsOnceOfACompanionLinkReplaced()
+{
+    QTemporaryDir dir;
+    const QString notes = dir.filePath("precious-notes.txt");
+    {
+        QFile file(notes);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("notes\r\n");
+    }
+    const QString path = dir.filePath("page.html");
+    QVERIFY(QFile::link(notes, colourPath(path)));
+    Session s;
+    s.startPage("Mine");
+    QVERIFY(s.session->writePageFiles(path));
+    QCOMPARE(s.services.messages.size(), 1);
+    QCOMPARE(s.services.lastMessage(), QString("page.col was a link to another file. It is one of this page's own "
+                                               "files, so the link was replaced by a file of its own; the file it led "
+                                               "to was not changed."));
+    QVERIFY(s.session->writePageFiles(path));
+    QCOMPARE(s.services.messages.size(), 1);
+    QFile file(notes);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("notes\r\n"));
+}
+
+void TestSession::pageTooLongForTheViewsIsNeverWrittenCut()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("manual.html");
+    QString html = head("Manual");
+    for (int i = 0; i < PageSession::ViewLineLimit + 10; ++i)
+        html += QString("<P>line %1</P>\r\n").arg(i);
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(html.toUtf8());
+    }
+    const QByteArray whole = [&] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    Session s;
+    s.startPage("Mine");
+    s.services.openAnswers << path;
+    s.session->open();
+    // Said on opening: the page is shown cut.
+    QCOMPARE(s.services.messages.size(), 2);
+    QVERIFY(s.services.messages[0].text.startsWith("manual.html is longer than Quorvin can show"));
+    QCOMPARE(s.page().htmlText().count("\r\n"), PageSession::ViewLineLimit);
+    s.newLine();
+
+    // Save refuses to write over the file and offers Save As, which refuses the same file too.
+    s.services.answers << MsgAnswer::Yes;
+    s.services.saveAnswers << path << dir.filePath("manual-part.html");
+    s.session->save();
+    const QString other = dir.filePath("manual-part.html");
+    QCOMPARE(s.session->fileLabel(), other);
+    QVERIFY(QFile::exists(other));
+    QVERIFY(s.services.messages.last().text.startsWith("manual.html was opened cut to its first lines"));
+    // The whole file stands as it was, also after Undo back to the cut page and the prompt's save.
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), whole);
+    QVERIFY(!s.session->writePageFiles(path));
+    QCOMPARE(QFileInfo(path).size(), whole.size());
+
+    // The cut page brought back after a crash is not written over its file either.
+    Session next;
+    next.session->restore(RecoveryContent::of(s.page(), path));
+    QCOMPARE(next.session->fileLabel(), path);
+    QVERIFY(!next.session->writePageFiles(path));
+    QCOMPARE(QFileInfo(path).size(), whole.size());
 }
 
 QTEST_GUILESS_MAIN(TestSession)

@@ -413,11 +413,8 @@ void TestFileButtons::openWithMissingList()
     w->page().setEntries({"previous entry"});
     f.services.openAnswers << path;
     click(w, "Command8");
-    QCOMPARE(f.services.messages.size(), 2);
-    // The system's reason follows the message, under a warning.
-    QCOMPARE(f.services.messages[1].text, QString("Error:\nCan't Open ") + path + "\nNo such file or directory");
-    QCOMPARE(f.services.messages[1].icon, MsgIcon::Exclamation);
-    QCOMPARE(f.services.messages[1].buttons, MsgButtons::Ok);
+    // A missing companion is no failure: the page opens quietly, after the prompt alone.
+    QCOMPARE(f.services.messages.size(), 1);
     QVERIFY(w->page().htmlText().contains(QString::fromUtf8("東京")));
     QCOMPARE(boxBack(control<QPlainTextEdit>(w, "Text2")), toQColor(0x00FFFF));
     // Nothing of the previous page stays: a later Save writes a list that belongs to this page.

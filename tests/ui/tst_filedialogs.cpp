@@ -170,8 +170,8 @@ void TestFileDialogs::openThroughTheRealDialog()
     user.start();
     QTest::mouseClick(control<QPushButton>(w, "Command8"), Qt::LeftButton);
     QVERIFY(user.steps.isEmpty());
-    QCOMPARE(user.messages.last(),
-             QString("Error:\nCan't Open ") + dir.filePath("lower.html") + "\nNo such file or directory");
+    QCOMPARE(user.messages.last(), QString("This page was not made with Quorvin: its elements are not in the list, "
+                                           "and you can add new ones."));
 }
 
 QTEST_MAIN(TestFileDialogs)
