@@ -3,6 +3,7 @@
 set -euo pipefail
 
 packages=(g++ cmake make ccache qt6-base-dev qt6-image-formats-plugins libgl1-mesa-dev
+          libqt6svg6 # SVG pictures in the picture lists and previews
           qt6-webengine-dev libqt6webenginecore6-bin libqt6webengine6-data # the live page view
           xdotool # bench/startup.sh presses the keys a user would
           fonts-dejavu-core fonts-liberation xvfb imagemagick

@@ -2,6 +2,7 @@
 
 #include "PageDocument.h"
 #include "PageStores.h"
+#include "RecentPages.h"
 #include "RecoveryFile.h"
 
 #include <QObject>
@@ -71,6 +72,14 @@ public:
     void save();
     void saveAs();
     void open();
+    // Opens a page of the recent list in one step, after the save prompt; a page that is gone is taken off
+    // the list with a message, and the page in hand stays.
+    void openRecent(const QString &path);
+    // The pages opened or saved last, newest first.
+    QStringList recentPages() const { return m_recent.pages(); }
+    // The folder the page's pictures and sounds are in: its file's folder, or for a page that has no file
+    // yet the folder Save will start in.
+    QString pageFolder() const;
     // New: after the prompt, the page is blank and untitled and a new one is to be started
     // (newPageBegun); false when the user stopped.
     bool startNewPage();
@@ -123,6 +132,8 @@ Q_SIGNALS:
     void pageLeft();
     // New made the page blank and untitled; a new page is to be started in it.
     void newPageBegun();
+    // A page was opened or saved, or one was taken off the recent list.
+    void recentPagesChanged();
 
 private:
     struct FileState {
@@ -145,6 +156,7 @@ private:
     QString chooseFile(bool save, const QString &title, const QString &filter, const QString &defaultExt);
     QString choosePageToSave(const QString &filter, const QString &defaultExt, bool htmBecomesHtml);
     bool mayReplace(const QString &pagePath);
+    void openFile(const QString &path);
 
     DesktopServices &m_services;
     std::unique_ptr<PageStores> m_stores;
@@ -163,6 +175,7 @@ private:
     bool m_canSave = false;
     QString m_caption;
     QString m_startDir;
+    RecentPages m_recent;
     // Made last: it watches the session from the start.
     std::unique_ptr<PageRecovery> m_recovery;
 };
