@@ -105,7 +105,7 @@ private:
 
 void TestLivePage::initTestCase()
 {
-    // The page is untitled: its pictures are found in the start folder, which is this one.
+    // The page is untitled: its pictures are found in its folder to be, where Save starts, which is this one.
     m_previousDir = QDir::currentPath();
     QImage picture(40, 30, QImage::Format_RGB32);
     picture.fill(Qt::red);
@@ -115,6 +115,7 @@ void TestLivePage::initTestCase()
     wide.fill(Qt::blue);
     QVERIFY(wide.save(m_dir.filePath(QStringLiteral("other/wide.png"))));
     QDir::setCurrent(m_dir.path());
+    setNewPageFolder(m_dir.path());
 }
 
 void TestLivePage::cleanupTestCase()

@@ -2,11 +2,13 @@
 
 #include "MainWindow.h"
 #include "PageSession.h"
+#include "WindowPlacement.h"
 #include "WindowRegistry.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QWidget>
+#include <QWindow>
 
 namespace qv {
 
@@ -53,7 +55,8 @@ void LivePageView::open()
                                       MsgIcon::Information, MsgButtons::Ok);
         return;
     }
-    if (!view->isOpen()) {
+    const bool wasOpen = view->isOpen();
+    if (!wasOpen) {
         PageViewHandlers handlers;
         handlers.clicked = [this](int index) { viewClicked(index); };
         handlers.doubleClicked = [this](int index) { viewDoubleClicked(index); };
@@ -61,7 +64,18 @@ void LivePageView::open()
         m_redrawTimer.stop();
         view->setPage(content());
     }
+    QWidget *window = view->window();
+    if (!wasOpen && m_main && m_main->windowHandle()) {
+        // A tool window of the main window: never hidden behind it.
+        if (!window->windowFlags().testFlag(Qt::Tool))
+            window->setWindowFlag(Qt::Tool, true);
+        window->winId();
+        window->windowHandle()->setTransientParent(m_main->windowHandle());
+    }
     view->open();
+    // Beside the main window, on its screen, clear of its buttons.
+    if (!wasOpen && m_main)
+        moveBeside(window, m_main, m_main->commandArea());
 }
 
 void LivePageView::pageChanged(bool typing)
@@ -84,11 +98,7 @@ PageViewContent LivePageView::content()
     c.html = page.htmlText();
     c.elements = m_extents.extents(page.list().entries(), c.html);
     // An untitled page's pictures are found in the start folder, where it is going to be saved.
-    const QString file = m_session.fileLabel();
-    if (QFileInfo(file).isAbsolute())
-        c.folder = QFileInfo(file).absolutePath();
-    else
-        c.folder = m_session.startDir().isEmpty() ? QDir::currentPath() : m_session.startDir();
+    c.folder = m_session.pageFolder();
     return c;
 }
 
