@@ -1,7 +1,5 @@
 #include "WindowWiring.h"
 
-#include "RecentPages.h"
-
 #include "AboutBox.h"
 #include "AddAddressDialog.h"
 #include "AddChoiceDialog.h"
