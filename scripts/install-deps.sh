@@ -6,6 +6,7 @@ packages=(g++ cmake make ccache qt6-base-dev qt6-image-formats-plugins libgl1-me
           libqt6svg6 # SVG pictures in the picture lists and previews
           qt6-webengine-dev libqt6webenginecore6-bin libqt6webengine6-data # the live page view
           xdotool # bench/startup.sh presses the keys a user would
+          openbox # a window manager, to look at the windows as a desktop places them
           fonts-dejavu-core fonts-liberation xvfb imagemagick
           chromium # chromium: tests open the pages the program writes in a real browser
           clang libclang-rt-14-dev # clang and its libFuzzer and sanitizer runtimes: scripts/fuzz.sh

@@ -33,8 +33,9 @@ void moveBeside(QWidget *window, const QWidget *mainWindow, const QRect &keepCle
     QScreen *screen = mainWindow->screen();
     if (!screen)
         return;
-    // The frame's edges: the window's own once it has been shown, else the main window's.
-    const QWidget *framed = window->isVisible() ? window : mainWindow;
+    // The frame's edges: the window's own once the desktop has framed it, else the main window's.
+    const bool framedAlready = window->isVisible() && window->frameGeometry() != window->geometry();
+    const QWidget *framed = framedAlready ? window : mainWindow;
     const QMargins edges(framed->geometry().left() - framed->frameGeometry().left(),
                          framed->geometry().top() - framed->frameGeometry().top(),
                          framed->frameGeometry().right() - framed->geometry().right(),
@@ -42,7 +43,9 @@ void moveBeside(QWidget *window, const QWidget *mainWindow, const QRect &keepCle
     const QSize frameSize = window->size().grownBy(edges);
     const QRect frame = placeBeside(mainWindow->frameGeometry(), keepClear, screen->availableGeometry(), frameSize);
     window->resize(frame.size().shrunkBy(edges));
-    window->move(frame.topLeft());
+    // A window shown but not framed yet is placed by its inside, where its frame will not be counted.
+    const bool shownUnframed = window->isVisible() && !framedAlready;
+    window->move(shownUnframed ? frame.topLeft() + QPoint(edges.left(), edges.top()) : frame.topLeft());
 }
 
 } // namespace qv

@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QWidget>
-#include <QWindow>
 
 namespace qv {
 
@@ -64,18 +63,10 @@ void LivePageView::open()
         m_redrawTimer.stop();
         view->setPage(content());
     }
-    QWidget *window = view->window();
-    if (!wasOpen && m_main && m_main->windowHandle()) {
-        // A tool window of the main window: never hidden behind it.
-        if (!window->windowFlags().testFlag(Qt::Tool))
-            window->setWindowFlag(Qt::Tool, true);
-        window->winId();
-        window->windowHandle()->setTransientParent(m_main->windowHandle());
-    }
     view->open();
     // Beside the main window, on its screen, clear of its buttons.
     if (!wasOpen && m_main)
-        moveBeside(window, m_main, m_main->commandArea());
+        moveBeside(view->window(), m_main, m_main->commandArea());
 }
 
 void LivePageView::pageChanged(bool typing)
