@@ -235,7 +235,7 @@ void MainWindow::buildControls()
     m_fileLabel->setGeometry(tw(60), tw(60), tw(4125 - 120), tw(735 - 120));
 
     m_recentPagesButton =
-        makeButton(this, Names::RecentPagesButton, QStringLiteral("Recent Pages"), 7620, 6735, 4125, 345);
+        makeButton(this, Names::RecentPagesButton, QStringLiteral("Recentl&y Used Pages"), 7620, 6735, 4125, 345);
     m_recentPagesButton->setAccessibleName(QStringLiteral("Recent pages"));
     m_recentPagesMenu = new QMenu(m_recentPagesButton);
     m_recentPagesMenu->setObjectName(QLatin1String(Names::RecentPagesMenu));

@@ -69,7 +69,7 @@ public:
         static constexpr char QuitButton[] = "Command6";    // "Quit"
         // "&Web Browser...": chooses the browser that Preview uses.
         static constexpr char BrowserButton[] = "BrowserButton";
-        static constexpr char RecentPagesButton[] = "RecentPagesButton"; // "Recent Pa&ges", a menu of them
+        static constexpr char RecentPagesButton[] = "RecentPagesButton"; // "Recentl&y Used Pages", a menu of them
         static constexpr char RecentPagesMenu[] = "RecentPagesMenu";
         // Help
         static constexpr char HelpHeading[] = "Label6";
