@@ -3,9 +3,11 @@
 set -euo pipefail
 
 packages=(g++ cmake make ccache qt6-base-dev qt6-image-formats-plugins libgl1-mesa-dev
+          libqt6svg6 # SVG pictures in the picture lists and previews
           qt6-webengine-dev libqt6webenginecore6-bin libqt6webengine6-data # the live page view
           xdotool # bench/startup.sh presses the keys a user would
           stress # scripts/stress-suite.sh --load keeps the machine busy beside the suite
+          openbox # a window manager, to look at the windows as a desktop places them
           fonts-dejavu-core fonts-liberation xvfb imagemagick
           chromium # chromium: tests open the pages the program writes in a real browser
           nodejs python3 # node drives chromium as a phone (tests/phone); python3 serves pages over HTTP

@@ -1,7 +1,9 @@
 #include "Application.h"
 
+#include "MainWindow.h"
 #include "RealServices.h"
 #include "SplashWindow.h"
+#include "WindowPlacement.h"
 #include "WindowRegistry.h"
 #include "WindowWiring.h"
 
@@ -26,6 +28,11 @@ int runQuorvin(int argc, char **argv)
     WindowRegistry registry(services);
     registry.onEnded = [] { QCoreApplication::quit(); };
     wireWindows(registry);
+    // The help window opens beside the main window, clear of its buttons.
+    services.placeHelp = [&registry](QWidget *help) {
+        if (MainWindow *main = registry.existing<MainWindow>())
+            moveBeside(help, main, main->commandArea());
+    };
     registry.get<SplashWindow>()->show();
     return QApplication::exec();
 }

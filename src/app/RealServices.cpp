@@ -14,7 +14,10 @@ namespace qv {
 
 RealServices::RealServices() = default;
 
-RealServices::~RealServices() { delete m_help.data(); }
+RealServices::~RealServices()
+{
+    delete m_help.data();
+}
 
 MsgAnswer RealServices::message(const QString &text, MsgIcon icon, MsgButtons buttons)
 {
@@ -112,6 +115,7 @@ QString RealServices::saveFileName(const FileDialogRequest &request)
 
 void RealServices::showHelp(const QString &book, const QString &keyword)
 {
+    const bool first = !m_help;
     if (!m_help)
         m_help = new HelpWindow;
     // Help asked for from a modal dialog belongs to that dialog: it stands in front of it and takes
@@ -122,6 +126,8 @@ void RealServices::showHelp(const QString &book, const QString &keyword)
         m_help->setParent(owner, m_help->windowFlags());
         m_help->setGeometry(place);
     }
+    if (first && placeHelp)
+        placeHelp(m_help);
     m_help->showTopic(book, keyword);
 }
 
@@ -135,7 +141,10 @@ bool RealServices::openUrl(const QUrl &url)
     return QDesktopServices::openUrl(url);
 }
 
-QStringList RealServices::fontNames() { return QFontDatabase::families(); }
+QStringList RealServices::fontNames()
+{
+    return QFontDatabase::families();
+}
 
 void RealServices::setBusy(bool busy)
 {

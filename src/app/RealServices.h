@@ -3,6 +3,9 @@
 #include "DesktopServices.h"
 
 #include <QPointer>
+#include <functional>
+
+class QWidget;
 
 namespace qv {
 
@@ -22,6 +25,9 @@ public:
     bool openUrl(const QUrl &url) override;
     QStringList fontNames() override;
     void setBusy(bool busy) override;
+
+    // Places the help window the first time it opens (beside the main window); unset, the desktop places it.
+    std::function<void(QWidget *)> placeHelp;
 
 private:
     QPointer<HelpWindow> m_help;

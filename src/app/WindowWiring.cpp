@@ -21,6 +21,7 @@
 #include "PictureDialog.h"
 #include "PushButtonFieldDialog.h"
 #include "RadioButtonFieldDialog.h"
+#include "RecentPages.h"
 #include "RuleDialog.h"
 #include "ScrollingTextFieldDialog.h"
 #include "SplashWindow.h"
@@ -81,6 +82,7 @@ public:
             return m_session->startDir();
         return QDir::currentPath();
     }
+    QString pageFolder() const override { return m_session ? m_session->pageFolder() : RecentPages().dialogFolder(); }
 
 private:
     WindowRegistry &m_registry;
@@ -139,6 +141,7 @@ void wireWindows(WindowRegistry &registry, const QString &recoveryFolder, const 
     // The splash may outlive the registry's end (it goes later), so it does not keep the page.
     registry.setFactory<SplashWindow>([weak = std::weak_ptr(host)](WindowRegistry &r) {
         auto *splash = new SplashWindow(r);
+        splash->setRecentPages(RecentPages().pages());
         QObject::connect(splash, &SplashWindow::fontsLoaded, splash, [&r, weak](const QStringList &fonts) {
             // The families as a user knows them, the common ones first.
             const FontFamilies families = fontFamilies(fonts);
@@ -149,10 +152,22 @@ void wireWindows(WindowRegistry &registry, const QString &recoveryFolder, const 
             r.get<LinkDialog>()->setFontFace(times);
             // A page that a crash or a killed session left unsaved may be taken up again instead of a new one.
             MainWindow *main = r.get<MainWindow>();
-            if (const auto page = weak.lock(); page && page->session().recovery().offerLeftPages()) {
+            const auto page = weak.lock();
+            if (page && page->session().recovery().offerLeftPages()) {
                 main->setInitDir(main->folderAtCreation());
                 main->showAsRemembered();
                 return;
+            }
+            // A recent page chosen on the splash opens in place of a new one; one that is gone leaves the
+            // list with its message, and a new page is begun as after Ok.
+            if (auto *splash = r.existing<SplashWindow>(); page && splash && !splash->pageToOpen().isEmpty()) {
+                page->session().openRecent(splash->pageToOpen());
+                if (page->session().canSave()) {
+                    splash->hide();
+                    main->setInitDir(main->folderAtCreation());
+                    main->showAsRemembered();
+                    return;
+                }
             }
             r.get<StartUpWizard>()->show();
         });
@@ -228,8 +243,12 @@ void wireWindows(WindowRegistry &registry, const QString &recoveryFolder, const 
                 main->showMinimized();
         });
         QObject::connect(viewer, &BrowserDialog::viewerLeft, viewer, [&r] {
-            if (MainWindow *main = r.existing<MainWindow>())
-                main->showMaximized();
+            // Back as it was before the browser ran: maximised only when it was so.
+            if (MainWindow *main = r.existing<MainWindow>()) {
+                main->setWindowState((main->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+                main->show();
+                main->raise();
+            }
         });
         return viewer;
     });

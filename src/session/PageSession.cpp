@@ -297,6 +297,13 @@ void PageSession::setFileState(const FileState &state)
     setCanSave(state.canSave);
 }
 
+QString PageSession::pageFolder() const
+{
+    if (m_canSave && m_fileLabel != Untitled)
+        return QFileInfo(m_fileLabel).absolutePath();
+    return m_recent.dialogFolder();
+}
+
 void PageSession::refreshCaption()
 {
     m_caption = captionOf(m_page->htmlText(), m_fileLabel);
@@ -310,7 +317,8 @@ QString PageSession::chooseFile(bool save, const QString &title, const QString &
     request.filter = filter;
     request.filterIndex = 1;
     request.defaultExt = defaultExt;
-    request.initialDir = m_startDir;
+    // The dialogs start in the folder last used, at first in the documents folder: never in the program's own.
+    request.initialDir = m_recent.dialogFolder();
     QString path = save ? m_services.saveFileName(request) : m_services.openFileName(request);
     if (path.isEmpty())
         return path;
@@ -319,6 +327,7 @@ QString PageSession::chooseFile(bool save, const QString &title, const QString &
         path += QLatin1Char('.') + defaultExt;
     // The current directory follows the chosen file: the start directory after New comes from it.
     QDir::setCurrent(QFileInfo(path).absolutePath());
+    m_recent.setDialogFolder(QFileInfo(path).absolutePath());
     return path;
 }
 
@@ -377,6 +386,8 @@ bool PageSession::writePageFiles(const QString &path)
     }
     if (written.ok()) {
         markSaved();
+        m_recent.add(path);
+        Q_EMIT recentPagesChanged();
         return true;
     }
     m_services.reportFailure(QStringLiteral("Error can't save: ") + path, written.failureReason);
@@ -479,8 +490,30 @@ void PageSession::open()
         return;
     const QString path =
         chooseFile(false, QStringLiteral("Open HTML File"), QStringLiteral("HTML Files, (*.HTML)|*.HTML|"), QString());
-    if (path.isEmpty())
+    if (!path.isEmpty())
+        openFile(path);
+}
+
+void PageSession::openRecent(const QString &path)
+{
+    if (!QFileInfo(path).isFile()) {
+        // A page that was moved or deleted since leaves the list, and the page in hand stays.
+        m_recent.remove(path);
+        Q_EMIT recentPagesChanged();
+        m_services.message(QFileInfo(path).fileName() + QStringLiteral(" is no longer in ") +
+                               QDir::toNativeSeparators(QFileInfo(path).absolutePath()) +
+                               QStringLiteral(".\nIt has been taken off the recent pages."),
+                           MsgIcon::Exclamation, MsgButtons::Ok);
         return;
+    }
+    if (!savePrompt())
+        return;
+    QDir::setCurrent(QFileInfo(path).absolutePath());
+    openFile(path);
+}
+
+void PageSession::openFile(const QString &path)
+{
     // Opening is one step: Undo brings back the page it replaced, and the name that page had.
     commit();
     const FileState before = fileState();
@@ -503,6 +536,8 @@ void PageSession::open()
         refreshCaption();
         commitStep(std::make_pair(before, fileState()));
         markSaved();
+        m_recent.add(path);
+        Q_EMIT recentPagesChanged();
     }
     if (cut)
         m_services.message(QFileInfo(path).fileName() +

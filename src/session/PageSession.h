@@ -4,6 +4,7 @@
 #include "PageFiles.h"
 #include "PageRecovery.h"
 #include "PageStores.h"
+#include "RecentPages.h"
 #include "RecoveryFile.h"
 
 #include <QObject>
@@ -75,6 +76,14 @@ public:
     void save();
     void saveAs();
     void open();
+    // Opens a page of the recent list in one step, after the save prompt; a page that is gone is taken off
+    // the list with a message, and the page in hand stays.
+    void openRecent(const QString &path);
+    // The pages opened or saved last, newest first.
+    QStringList recentPages() const { return m_recent.pages(); }
+    // The folder the page's pictures and sounds are in: its file's folder, or for a page that has no file
+    // yet the folder Save will start in.
+    QString pageFolder() const;
     // New: after the prompt, the page is blank and untitled and a new one is to be started
     // (newPageBegun); false when the user stopped.
     bool startNewPage();
@@ -127,6 +136,8 @@ Q_SIGNALS:
     void pageLeft();
     // New made the page blank and untitled; a new page is to be started in it.
     void newPageBegun();
+    // A page was opened or saved, or one was taken off the recent list.
+    void recentPagesChanged();
 
 private:
     struct FileState {
@@ -154,6 +165,7 @@ private:
     void refuseCutFile(const QString &path);
     // The page and guide as the views can hold them: cut to their first lines. True when cut.
     bool cutToViewLimit(PageRead &read);
+    void openFile(const QString &path);
 
     DesktopServices &m_services;
     std::unique_ptr<PageStores> m_stores;
@@ -175,6 +187,7 @@ private:
     // The files opened cut (for the views' sake) in this session: never written over, whichever
     // page Undo brings back, so that nothing of them is lost.
     QStringList m_cutFiles;
+    RecentPages m_recent;
     // Made last: it watches the session from the start.
     std::unique_ptr<PageRecovery> m_recovery;
 };

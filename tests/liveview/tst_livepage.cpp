@@ -105,7 +105,7 @@ private:
 
 void TestLivePage::initTestCase()
 {
-    // The page is untitled: its pictures are found in the start folder, which is this one.
+    // The page is untitled: its pictures are found in its folder to be, where Save starts, which is this one.
     m_previousDir = QDir::currentPath();
     QImage picture(40, 30, QImage::Format_RGB32);
     picture.fill(Qt::red);
@@ -115,6 +115,7 @@ void TestLivePage::initTestCase()
     wide.fill(Qt::blue);
     QVERIFY(wide.save(m_dir.filePath(QStringLiteral("other/wide.png"))));
     QDir::setCurrent(m_dir.path());
+    setNewPageFolder(m_dir.path());
 }
 
 void TestLivePage::cleanupTestCase()
@@ -184,12 +185,11 @@ void TestLivePage::opensBesideWithoutTakingFocus()
     QCOMPARE(QApplication::activeWindow(), w);
     QCOMPARE(QApplication::focusWidget(), html);
     QCOMPARE(m_fixture->services.messages.size(), 0);
-    // Beside the main window, on its screen, the first time (no place is remembered yet).
+    // On the main window's screen, wholly, and never over its buttons: this screen has no room beside it.
     const QRect free = w->screen()->availableGeometry();
-    const QRect place = pageViewWindow()->geometry();
+    const QRect place = pageViewWindow()->frameGeometry();
     QVERIFY(free.contains(place));
-    QVERIFY(place.left() > w->frameGeometry().left());
-    QCOMPARE(place.right(), std::min(free.right(), w->frameGeometry().right() + place.width()));
+    QVERIFY(!place.intersects(w->commandArea()));
     // The button raises the open view again and does not open a second one.
     click(w, "PageView1");
     QCOMPARE(pageViewWindow()->isVisible(), true);

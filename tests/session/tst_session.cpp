@@ -10,7 +10,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -68,6 +70,7 @@ struct Session {
 class TestSession : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase();
     void saveAsNamesThePageAndSaveWritesThere();
     void openReplacesThePageAndUndoBringsItBack();
     void captionFollowsTheTitleThroughUndoAndRedo_data();
@@ -80,6 +83,14 @@ private Q_SLOTS:
     void saveTellsOnceOfACompanionLinkReplaced();
     void pageTooLongForTheViewsIsNeverWrittenCut();
 };
+
+void TestSession::initTestCase()
+{
+    // The recent pages the sessions keep stay in a folder of this test run alone.
+    static QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    QStandardPaths::setTestModeEnabled(true);
+}
 
 void TestSession::saveAsNamesThePageAndSaveWritesThere()
 {

@@ -1,5 +1,7 @@
 #include "UiFixture.h"
 
+#include "RecentPages.h"
+
 #include "ApplicationLook.h"
 #include "MainWindow.h"
 #include "SplashWindow.h"
@@ -68,6 +70,12 @@ void setUpTestApplication()
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
         done = true;
     }
+}
+
+void setNewPageFolder(const QString &folder)
+{
+    setUpTestApplication();
+    RecentPages().setDialogFolder(folder);
 }
 
 } // namespace qv

@@ -53,4 +53,8 @@ void settle();
 // Sets up the application look once, as the program does.
 void setUpTestApplication();
 
+// The folder of a page not yet saved (where Save starts, and where its pictures are listed and copied to), in
+// the test run's own settings.
+void setNewPageFolder(const QString &folder);
+
 } // namespace qv

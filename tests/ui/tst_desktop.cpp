@@ -211,8 +211,8 @@ QWidget *inFront(QWidget *window)
 }
 
 // A folder of the user's own, current while a test runs (the program's file lists and its start
-// directory are the current folder): two pictures, an address book of two entries, and a page with
-// one more in a folder below.
+// directory are the current folder, and it is the new page's folder too): two pictures, an address
+// book of two entries, and a page with one more in a folder below.
 struct KeyboardFolder {
     QTemporaryDir dir;
     QString previous = QDir::currentPath();
@@ -229,6 +229,7 @@ struct KeyboardFolder {
         QDir(dir.path()).mkdir("site");
         write("site/index.html", "<P>Index</P>\r\n");
         QDir::setCurrent(dir.path());
+        setNewPageFolder(dir.path());
     }
     ~KeyboardFolder() { QDir::setCurrent(previous); }
     void write(const QString &name, const QByteArray &bytes)

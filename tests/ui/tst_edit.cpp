@@ -18,8 +18,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QRandomGenerator>
 #include <QTabWidget>
@@ -525,6 +525,7 @@ void TestEdit::editLinkWithPictureCaption()
     QTemporaryDir dir;
     const QString previous = QDir::currentPath();
     QDir::setCurrent(dir.path());
+    setNewPageFolder(dir.path());
     writePicture(dir.filePath("logo.gif"));
     {
         UiFixture f;
@@ -589,6 +590,7 @@ void TestEdit::editPicture()
     QTemporaryDir dir;
     const QString previous = QDir::currentPath();
     QDir::setCurrent(dir.path());
+    setNewPageFolder(dir.path());
     writePicture(dir.filePath("sun.gif"));
     {
         UiFixture f;

@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -125,6 +127,7 @@ void TestFileButtons::saveAsNames()
     UiFixture f;
     MainWindow *w = f.main();
     w->setInitDir("/start/here");
+    QSettings(QStringLiteral("Quorvin"), QStringLiteral("Quorvin")).remove(QStringLiteral("RecentPages"));
     fillPage(w);
     f.services.saveAnswers << dir.filePath(typed);
     click(w, "Command10");
@@ -135,7 +138,8 @@ void TestFileButtons::saveAsNames()
     QCOMPARE(r.filter, QString("HTML Files, (*.html)|*.html|"));
     QCOMPARE(r.filterIndex, 1);
     QCOMPARE(r.defaultExt, QString("html"));
-    QCOMPARE(r.initialDir, QString("/start/here"));
+    // Not the program's folder: the documents folder, before any page was opened or saved.
+    QCOMPARE(r.initialDir, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     QVERIFY(f.services.messages.isEmpty());
     QCOMPARE(filesIn(dir.path()), files);
     QCOMPARE(control<QLabel>(w, "Label7")->text(), dir.filePath(page));
@@ -371,6 +375,7 @@ void TestFileButtons::openBringsThePageBack()
     UiFixture f;
     MainWindow *w = f.main();
     w->setInitDir("/start/here");
+    QSettings(QStringLiteral("Quorvin"), QStringLiteral("Quorvin")).remove(QStringLiteral("RecentPages"));
     w->page().setEntries({"old"});
     QCOMPARE(w->windowTitle(), QString("Quorvin - untitled.html[*]"));
     f.services.openAnswers << path;
@@ -381,7 +386,8 @@ void TestFileButtons::openBringsThePageBack()
     QCOMPARE(r.title, QString("Open HTML File"));
     QCOMPARE(r.filter, QString("HTML Files, (*.HTML)|*.HTML|"));
     QCOMPARE(r.filterIndex, 1);
-    QCOMPARE(r.initialDir, QString("/start/here"));
+    // Not the program's folder: the documents folder, before any page was opened or saved.
+    QCOMPARE(r.initialDir, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     QVERIFY(f.services.messages.size() == 1); // the prompt alone
     QCOMPARE(w->page().htmlText(), html);
     QCOMPARE(w->page().guideText(), guide);

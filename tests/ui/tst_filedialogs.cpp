@@ -125,6 +125,7 @@ void TestFileDialogs::saveAsThroughTheRealDialog()
     wireWindows(registry, recovery.path());
     MainWindow *w = registry.get<MainWindow>();
     w->setInitDir(dir.path());
+    setNewPageFolder(dir.path()); // the folder last used, where the dialogs start
     w->page().insertLineBreak();
     DesktopUser user;
     user.steps = {{QMessageBox::NoButton, typed}};
@@ -154,7 +155,8 @@ void TestFileDialogs::openThroughTheRealDialog()
     wireWindows(registry, recovery.path());
     MainWindow *w = registry.get<MainWindow>();
     w->setInitDir(dir.path());
-    w->page().insertLineBreak(); // something to lose, so that Open asks
+    setNewPageFolder(dir.path()); // the folder last used, where the dialogs start
+    w->page().insertLineBreak();  // something to lose, so that Open asks
     DesktopUser user;
     // "Do you wish to save": No; then the open dialog; then the page has no companions.
     user.steps = {{QMessageBox::No, {}}, {QMessageBox::NoButton, "Saved.html"}};

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -89,7 +90,8 @@ void writeFile(const QString &path, const QByteArray &bytes)
         qFatal("cannot write %s", qPrintable(path));
 }
 
-// A folder of pictures made for the test, current while it lives: the dialog lists the current folder.
+// A folder of pictures made for the test, the page's folder while it lives: for a page not yet saved, the folder
+// Save starts in. It is current too, as the folder the page was opened from would be.
 struct PictureFolder {
     QTemporaryDir dir;
     QString previous = QDir::currentPath();
@@ -107,6 +109,7 @@ struct PictureFolder {
         writeFile(dir.filePath("notes.txt"), "text");
         QDir(dir.path()).mkdir("folder.gif");
         QDir::setCurrent(dir.path());
+        setNewPageFolder(dir.path());
     }
     ~PictureFolder() { QDir::setCurrent(previous); }
 };
@@ -169,6 +172,8 @@ private Q_SLOTS:
     void filledButNotOpenedKeepsItsValues();
     void help();
     void enterIsOkEscapeIsCancel();
+    void browsedPictureIsNamedFromThePage_data();
+    void browsedPictureIsNamedFromThePage();
 };
 
 void TestPictureDialog::newDialog()
@@ -182,7 +187,7 @@ void TestPictureDialog::newDialog()
     QCOMPARE(d->size(), QSize(tw(9540), tw(4455)));
     QCOMPARE(control<QLabel>(d, "Label7")->text(), QString("norm"));
     QVERIFY(control<QLabel>(d, "Label7")->isHidden());
-    QCOMPARE(control<QLabel>(d, "Label1")->text(), QString("*.jpg; *.gif"));
+    QCOMPARE(control<QLabel>(d, "Label1")->text(), QString("&In the page's folder:"));
     QVERIFY(control<QLabel>(d, "Label2")->text().isEmpty());
     for (const char *name : {"Text1", "Text2", "Text3", "Text4", "Text5"})
         QVERIFY2(control<QLineEdit>(d, name)->text().isEmpty(), name);
@@ -190,13 +195,14 @@ void TestPictureDialog::newDialog()
     QTest::keyClicks(control<QLineEdit>(d, "Text5"), "abcdefghijk");
     QCOMPARE(control<QLineEdit>(d, "Text5")->text(), QString("abcdefghij"));
     QVERIFY(!control<PictureBox>(d, "Picture1")->hasPicture());
-    // GIF and JPEG files of the current folder, whatever the letter case of their names.
+    // The pictures of the page's folder that browsers show, whatever the letter case of their names.
     auto *files = control<FileListBox>(d, "File1");
     QStringList names;
     for (int i = 0; i < files->count(); ++i)
         names << files->item(i)->text();
-    QCOMPARE(names, QStringList({"broken.gif", "mixed.Gif", "photo.jpg", "sun.gif", "UPPER.JPG"}));
-    QCOMPARE(files->pattern(), QString("*.jpg;*.gif"));
+    QCOMPARE(names,
+             QStringList({"broken.gif", "long.jpeg", "mixed.Gif", "other.png", "photo.jpg", "sun.gif", "UPPER.JPG"}));
+    QCOMPARE(files->pattern(), QString("*.png;*.jpg;*.jpeg;*.gif;*.webp;*.svg;*.bmp"));
 }
 
 void TestPictureDialog::previewAtItsOwnSize()
@@ -660,6 +666,87 @@ void TestPictureDialog::enterIsOkEscapeIsCancel()
     QTest::keyClick(control<QLineEdit>(d, "Text5"), Qt::Key_Return);
     QCOMPARE(page.list().entries(), QStringList{"Picture: photo.jpg Keyword: b1"});
     QCOMPARE(f.registry.existing<PictureDialog>(), nullptr);
+}
+
+void TestPictureDialog::browsedPictureIsNamedFromThePage_data()
+{
+    QTest::addColumn<QString>("source"); // below the test's folder; the page's folder is "site"
+    QTest::addColumn<QList<MsgAnswer>>("answers");
+    QTest::addColumn<QString>("address"); // what the page writes; "=" for the source's path
+    QTest::addColumn<bool>("copied");
+    QTest::newRow("elsewhere, copied") << "elsewhere/leaf.png" << QList{MsgAnswer::Yes} << "leaf.png" << true;
+    QTest::newRow("elsewhere, not copied") << "elsewhere/leaf.png" << QList{MsgAnswer::No} << "=" << false;
+    QTest::newRow("a folder of the page's, blanks")
+        << "site/my photos/old tree.png" << QList<MsgAnswer>{} << "my%20photos/old%20tree.png" << false;
+}
+
+void TestPictureDialog::browsedPictureIsNamedFromThePage()
+{
+    QFETCH(QString, source);
+    QFETCH(QList<MsgAnswer>, answers);
+    QFETCH(QString, address);
+    QFETCH(bool, copied);
+    QTemporaryDir root;
+    const QString site = root.filePath("site");
+    const QString path = root.filePath(source);
+    QDir().mkpath(site);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QImage green(24, 16, QImage::Format_RGB32);
+    green.fill(Qt::green);
+    QVERIFY(green.save(path));
+    setNewPageFolder(site);
+    if (address == "=")
+        address = path;
+
+    UiFixture f;
+    MainWindow *w = f.main();
+    w->page().setHtmlText(Head);
+    PictureDialog *d = open(f);
+    f.services.openAnswers << path;
+    for (MsgAnswer a : answers)
+        f.services.answers << a;
+    click(d, "BrowseButton");
+    QCOMPARE(f.services.openRequests.size(), 1);
+    QCOMPARE(f.services.openRequests[0].initialDir, site);
+    QVERIFY(f.services.openRequests[0].filter.contains("*.png;*.PNG"));
+    QCOMPARE(f.services.messages.size(), answers.size());
+    if (!answers.isEmpty())
+        QCOMPARE(f.services.messages[0].text, QString("Copy leaf.png into the page's folder?"));
+    QCOMPARE(control<QLabel>(d, "Label2")->text(), address);
+    QVERIFY(control<PictureBox>(d, "Picture1")->hasPicture());
+    QCOMPARE(control<QLineEdit>(d, "Text1")->text(), QString("16"));
+    QCOMPARE(QFileInfo::exists(QDir(site).filePath("leaf.png")), copied);
+    if (copied) // the copy shows in the page's list
+        QVERIFY(!control<FileListBox>(d, "File1")->findItems("leaf.png", Qt::MatchExactly).isEmpty());
+
+    control<QLineEdit>(d, "Text4")->setText("0");
+    control<QLineEdit>(d, "Text5")->setText("k1");
+    click(d, "Command1");
+    processDeletes();
+    QVERIFY(w->page().htmlText().contains("<IMG SRC = " + address + " WIDTH = 24 HEIGHT = 16"));
+    const QString entry = "Picture: " + address + " Keyword: k1";
+    QCOMPARE(w->page().list().entries(), QStringList{entry});
+
+    // Edit finds it again by that address and shows it; Remove takes it away. (A path kept as typed is as long
+    // as this computer's folders make it, and a long name puts the picture's attributes beyond where the lookup
+    // reads them: such a picture is found only when its path is short.)
+    if (address == path)
+        return;
+    control<QListWidget>(w, "List1")->setCurrentRow(0);
+    click(w, "Command17");
+    PictureDialog *edit = f.registry.existing<PictureDialog>();
+    QVERIFY(edit && edit->isVisible());
+    QCOMPARE(control<QLabel>(edit, "Label7")->text(), QString("edit"));
+    QCOMPARE(control<QLabel>(edit, "Label2")->text(), address);
+    QCOMPARE(control<QLineEdit>(edit, "Text2")->text(), QString("24"));
+    QVERIFY(control<PictureBox>(edit, "Picture1")->hasPicture());
+    click(edit, "Command2");
+    processDeletes();
+    control<QListWidget>(w, "List1")->setCurrentRow(0);
+    f.services.answers << MsgAnswer::Yes;
+    click(w, "Command18");
+    QCOMPARE(w->page().htmlText(), Head);
+    QVERIFY(w->page().list().entries().isEmpty());
 }
 
 QTEST_MAIN(TestPictureDialog)

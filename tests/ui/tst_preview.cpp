@@ -111,8 +111,8 @@ private Q_SLOTS:
     void browserThatCantStart();
     void setAsDefault_data();
     void setAsDefault();
-    void exitViewerMaximisesTheMainWindow_data();
-    void exitViewerMaximisesTheMainWindow();
+    void exitViewerBringsTheMainWindowBackAsItWas_data();
+    void exitViewerBringsTheMainWindowBackAsItWas();
     void drives();
     void realBrowserGetsAPathWithBlanks();
     void previewShowsTheUnsavedPage_data();
@@ -426,22 +426,28 @@ void TestPreview::setAsDefault()
     QCOMPARE(control<QLabel>(p, "Label3")->text(), browser);
 }
 
-void TestPreview::exitViewerMaximisesTheMainWindow_data()
+void TestPreview::exitViewerBringsTheMainWindowBackAsItWas_data()
 {
     QTest::addColumn<bool>("minimisedBefore");
     QTest::addColumn<bool>("byEscape");
-    QTest::newRow("after minimising") << true << false;
-    QTest::newRow("never minimised") << false << false;
-    QTest::newRow("Escape") << true << true;
+    QTest::addColumn<bool>("maximisedBefore");
+    QTest::newRow("after minimising") << true << false << false;
+    QTest::newRow("after minimising a maximised window") << true << false << true;
+    QTest::newRow("never minimised") << false << false << false;
+    QTest::newRow("Escape") << true << true << false;
 }
 
-void TestPreview::exitViewerMaximisesTheMainWindow()
+void TestPreview::exitViewerBringsTheMainWindowBackAsItWas()
 {
     QFETCH(bool, minimisedBefore);
     QFETCH(bool, byEscape);
+    QFETCH(bool, maximisedBefore);
     UiFixture f;
     MainWindow *w = f.main();
-    w->showNormal();
+    if (maximisedBefore)
+        w->showMaximized();
+    else
+        w->showNormal();
     BrowserDialog *p = openViewer(f);
     if (minimisedBefore) {
         control<QLabel>(p, "Label3")->setText("/usr/bin/browser");
@@ -455,7 +461,8 @@ void TestPreview::exitViewerMaximisesTheMainWindow()
     else
         click(p, "Command2");
     QVERIFY(!p->isVisible());
-    QVERIFY(w->isMaximized());
+    QVERIFY(w->isVisible());
+    QCOMPARE(w->isMaximized(), maximisedBefore);
     QVERIFY(!w->isMinimized());
     QCOMPARE(f.registry.existing<BrowserDialog>(), p);
 }

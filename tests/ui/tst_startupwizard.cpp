@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -74,6 +75,7 @@ struct PictureFolder {
         write("notes.txt", "text");
         write("gif.html", "<BR>");
         QDir::setCurrent(dir.path());
+        setNewPageFolder(dir.path());
     }
     ~PictureFolder() { QDir::setCurrent(previous); }
     void write(const char *name, const QByteArray &bytes)
@@ -139,6 +141,7 @@ private Q_SLOTS:
     void quitEndsWithoutAsking();
     void closingEndsLikeQuit();
     void helpAndEscape();
+    void filesFromElsewhereAreCopiedIntoThePagesFolder();
 };
 
 void TestStartUpWizard::loadState()
@@ -538,8 +541,8 @@ void TestStartUpWizard::browseModes()
     control<QCheckBox>(w, "Check2")->setChecked(true);
     click(w, "Command3");
     QCOMPARE(w->width(), tw(StartUpWizard::WideWidth));
-    QCOMPARE(control<QLabel>(w, "Label11")->text(), QString("*.GIF;*.JPG"));
-    QCOMPARE(control<FileListBox>(w, "File1")->pattern(), QString("*.GIF;*.JPG"));
+    QCOMPARE(control<QLabel>(w, "Label11")->text(), QString("Picture files"));
+    QCOMPARE(control<FileListBox>(w, "File1")->pattern(), QString("*.png;*.jpg;*.jpeg;*.gif;*.webp;*.svg;*.bmp"));
     QCOMPARE(control<QLabel>(w, "Label10")->text(), QString("Select a Picture File"));
     QVERIFY(!control<PictureBox>(w, "Picture1")->isHidden());
     for (QWidget *sound :
@@ -550,8 +553,8 @@ void TestStartUpWizard::browseModes()
 
     click(w, "Command7");
     QCOMPARE(w->width(), tw(StartUpWizard::WideWidth));
-    QCOMPARE(control<QLabel>(w, "Label11")->text(), QString("*.WAV"));
-    QCOMPARE(control<FileListBox>(w, "File1")->pattern(), QString("*.WAV"));
+    QCOMPARE(control<QLabel>(w, "Label11")->text(), QString("Sound files"));
+    QCOMPARE(control<FileListBox>(w, "File1")->pattern(), QString("*.wav;*.mp3;*.ogg;*.m4a"));
     QCOMPARE(control<QLabel>(w, "Label10")->text(), QString("Select a Sound File"));
     QVERIFY(control<PictureBox>(w, "Picture1")->isHidden());
     for (QWidget *sound :
@@ -577,7 +580,7 @@ void TestStartUpWizard::backKeepsMode()
     selectFile(w, "tune.wav");
     click(w, "Command5");
     QCOMPARE(w->width(), tw(StartUpWizard::NarrowWidth));
-    QCOMPARE(control<QLabel>(w, "Label11")->text(), QString("*.WAV"));
+    QCOMPARE(control<QLabel>(w, "Label11")->text(), QString("Sound files"));
     QCOMPARE(control<FileListBox>(w, "File1")->fileName(), QString("tune.wav"));
     QCOMPARE(control<QLineEdit>(w, "Text3")->text(), QString());
     // Out of sight, the chooser takes no keyboard focus.
@@ -738,6 +741,51 @@ void TestStartUpWizard::helpAndEscape()
     QTest::keyClick(w, Qt::Key_Escape);
     QVERIFY(w->isVisible());
     QVERIFY(!f.registry.hasEnded());
+}
+
+void TestStartUpWizard::filesFromElsewhereAreCopiedIntoThePagesFolder()
+{
+    QTemporaryDir root;
+    const QString site = root.filePath("site");
+    QDir().mkpath(site);
+    QDir().mkpath(root.filePath("study"));
+    QImage leaf(8, 8, QImage::Format_RGB32);
+    leaf.fill(Qt::green);
+    QVERIFY(leaf.save(root.filePath("study/leaf.png")));
+    QFile tune(root.filePath("study/tune one.ogg"));
+    QVERIFY(tune.open(QIODevice::WriteOnly));
+    tune.write("OggS");
+    tune.close();
+    // A page not yet saved: its folder is where Save starts.
+    setNewPageFolder(site);
+
+    UiFixture f;
+    StartUpWizard *w = openWizard(f);
+    // The sound through the chooser's Browse..., in another folder.
+    control<QCheckBox>(w, "Check2")->setChecked(true);
+    click(w, "Command7");
+    QCOMPARE(control<FileListBox>(w, "File1")->path(), site);
+    f.services.openAnswers << root.filePath("study/tune one.ogg");
+    f.services.answers << MsgAnswer::Yes;
+    click(w, "BrowseOtherFolder");
+    QCOMPARE(f.services.openRequests.size(), 1);
+    QVERIFY(f.services.openRequests[0].filter.contains("*.ogg;*.OGG"));
+    QCOMPARE(f.services.lastMessage(), QString("Copy tune one.ogg into the page's folder?"));
+    QCOMPARE(control<QLineEdit>(w, "Text3")->text(), QString("tune%20one.ogg"));
+    QVERIFY(listed(control<FileListBox>(w, "File1")).contains("tune one.ogg"));
+
+    // The picture's path typed as it is on this computer: offered at Ok.
+    control<QCheckBox>(w, "Check1")->setChecked(true);
+    control<QLineEdit>(w, "Text2")->setText(root.filePath("study/leaf.png"));
+    f.services.answers << MsgAnswer::Yes;
+    click(w, "Command1");
+    QCOMPARE(f.services.messages.size(), 2);
+    QCOMPARE(f.services.lastMessage(), QString("Copy leaf.png into the page's folder?"));
+    const QString html = f.main()->page().htmlText();
+    QVERIFY2(html.contains("BACKGROUND=leaf.png "), qPrintable(html));
+    QVERIFY2(html.contains("SRC=tune%20one.ogg "), qPrintable(html));
+    QVERIFY(QFileInfo::exists(QDir(site).filePath("leaf.png")));
+    QVERIFY(QFileInfo::exists(QDir(site).filePath("tune one.ogg")));
 }
 
 QTEST_MAIN(TestStartUpWizard)

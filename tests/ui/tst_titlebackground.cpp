@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -52,6 +53,8 @@ class TestTitleBackground : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void readsTheHeadBack();
+    void aPictureFromElsewhereIsOfferedForCopying_data();
+    void aPictureFromElsewhereIsOfferedForCopying();
     void okWithoutChangesRewritesInPlace();
     void backgroundThatIsNoPicture();
     void cancelKeepsValuesWithoutReadingAgain();
@@ -69,6 +72,7 @@ void TestTitleBackground::readsTheHeadBack()
     QImage(4, 4, QImage::Format_RGB32).save(dir.filePath("back.gif"), "PNG"); // any readable picture
     const QString cwd = QDir::currentPath();
     QDir::setCurrent(dir.path());
+    setNewPageFolder(dir.path());
     Editor e(Head, "Background Image - back.gif\r\nBackground Sound - tune.wav\r\n");
     TitleBackgroundDialog *d = e.open();
     QDir::setCurrent(cwd);
@@ -122,6 +126,7 @@ void TestTitleBackground::backgroundThatIsNoPicture()
     notes.close();
     const QString cwd = QDir::currentPath();
     QDir::setCurrent(dir.path());
+    setNewPageFolder(dir.path());
     Editor e(Head, "Background Image - back.gif\r\nBackground Sound - tune.wav\r\n");
     TitleBackgroundDialog *d = e.open();
     QDir::setCurrent(cwd);
@@ -232,13 +237,13 @@ void TestTitleBackground::chooserAndHelp()
     control<QCheckBox>(d, "Check2")->setChecked(true);
     click(d, "Command7");
     QCOMPARE(d->width(), tw(8520));
-    QCOMPARE(control<QLabel>(d, "Label12")->text(), QString("*.WAV"));
+    QCOMPARE(control<QLabel>(d, "Label12")->text(), QString("Sound files"));
     QCOMPARE(control<QLabel>(d, "Label10")->text(), QString("Select a Picture"));
     QVERIFY(control<PictureBox>(d, "Picture1")->isHidden());
     QVERIFY(!control<QCheckBox>(d, "Check3")->isHidden());
     control<QCheckBox>(d, "Check1")->setChecked(true);
     click(d, "Command3");
-    QCOMPARE(control<QLabel>(d, "Label12")->text(), QString("*.GIF;*.JPG"));
+    QCOMPARE(control<QLabel>(d, "Label12")->text(), QString("Picture files"));
     QCOMPARE(control<QLabel>(d, "Label10")->text(), QString("Select a Picture"));
     QVERIFY(control<QCheckBox>(d, "Check3")->isHidden());
     click(d, "Command5");
@@ -262,6 +267,38 @@ void TestTitleBackground::nextElementGoesToTheEnd()
     click(e.dialog, "Command1");
     click(e.main, "Command16");
     QVERIFY(e.main->page().htmlText().endsWith("<BR>\r\n<BR>\r\n"));
+}
+
+void TestTitleBackground::aPictureFromElsewhereIsOfferedForCopying_data()
+{
+    QTest::addColumn<MsgAnswer>("answer");
+    QTest::addColumn<bool>("copied");
+    QTest::newRow("yes") << MsgAnswer::Yes << true;
+    QTest::newRow("no") << MsgAnswer::No << false;
+}
+
+void TestTitleBackground::aPictureFromElsewhereIsOfferedForCopying()
+{
+    QFETCH(MsgAnswer, answer);
+    QFETCH(bool, copied);
+    QTemporaryDir root;
+    const QString site = root.filePath("site");
+    QDir().mkpath(site);
+    QDir().mkpath(root.filePath("study"));
+    const QString typed = root.filePath("study/leaf.png");
+    QVERIFY(QImage(4, 4, QImage::Format_RGB32).save(typed));
+    setNewPageFolder(site);
+    Editor e(PlainHead);
+    TitleBackgroundDialog *d = e.open();
+    control<QCheckBox>(d, "Check1")->setChecked(true);
+    control<QLineEdit>(d, "Text2")->setText(typed);
+    e.f.services.answers << answer;
+    click(d, "Command1");
+    QCOMPARE(e.f.services.messages.size(), 1);
+    QCOMPARE(e.f.services.messages[0].text, QString("Copy leaf.png into the page's folder?"));
+    const QString html = e.main->page().htmlText();
+    QVERIFY2(html.contains("BACKGROUND=" + (copied ? QString("leaf.png") : typed) + " "), qPrintable(html));
+    QCOMPARE(QFileInfo::exists(QDir(site).filePath("leaf.png")), copied);
 }
 
 QTEST_MAIN(TestTitleBackground)

@@ -71,6 +71,7 @@ void TestUserPageInBrowser::pageMadeInTheWindows()
     QVERIFY(sun.save(work.filePath("sun.jpg"), "JPG"));
     const QString home = QDir::currentPath();
     QDir::setCurrent(work.path());
+    setNewPageFolder(work.path());
 
     UiFixture f;
     f.services.fonts = {"DejaVu Sans", "DejaVu Serif", "Times New Roman", "Arial"};

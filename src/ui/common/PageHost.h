@@ -15,6 +15,9 @@ public:
     virtual ~PageHost() = default;
     virtual PageDocument &page() = 0;
     virtual QString startDir() const = 0;
+    // The page's own folder, where its pictures and sounds belong: its file's folder, or for a page not yet
+    // saved the folder Save will start in.
+    virtual QString pageFolder() const = 0;
 };
 
 } // namespace qv

@@ -3,6 +3,9 @@
 #include "Controls.h"
 #include "FileListBox.h"
 #include "ListEntry.h"
+#include "PageAddress.h"
+#include "PageFileKinds.h"
+#include "PageFileOffer.h"
 #include "PageHost.h"
 #include "PictureBox.h"
 #include "Twips.h"
@@ -10,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -41,19 +45,23 @@ PictureDialog::PictureDialog(WindowRegistry &registry, PageHost &host)
       m_registry(registry), m_host(host)
 {
     // The file list and its preview on the left.
-    auto *fileListLabel =
-        named(new QLabel(QStringLiteral("*.jpg; *.gif"), this), Names::FileListLabel, QStringLiteral("Pictures"));
+    auto *fileListLabel = named(new QLabel(QStringLiteral("In the page's folder:"), this), Names::FileListLabel,
+                                QStringLiteral("Pictures in the page's folder"));
     placeTw(fileListLabel, 120, 120, 2055, 255);
     m_fileList = named(new FileListBox(this), Names::FileList, QStringLiteral("Pictures"));
-    // The folder that is current when the dialog is made; the dialog cannot change it.
-    m_fileList->setPath(QDir::currentPath());
-    m_fileList->setPattern(QStringLiteral("*.jpg;*.gif"));
+    // The page's folder when the dialog is made; pictures of other folders come through Browse...
+    m_fileList->setPattern(fileListPattern(pagePictureEndings()));
+    m_fileList->setPath(host.pageFolder());
     placeTw(m_fileList, 120, 390, 2055, 3000);
     fileListLabel->setBuddy(m_fileList);
     m_selectButton =
         named(new QPushButton(QStringLiteral("Select"), this), Names::SelectButton, QStringLiteral("Select"));
-    placeTw(m_selectButton, 120, 3510, 2055, 375);
+    placeTw(m_selectButton, 120, 3510, 975, 375);
     connect(m_selectButton, &QPushButton::clicked, this, &PictureDialog::onSelect);
+    m_browseButton = named(new QPushButton(QStringLiteral("Browse..."), this), Names::BrowseButton,
+                           QStringLiteral("Browse for a picture in another folder"));
+    placeTw(m_browseButton, 1200, 3510, 975, 375);
+    connect(m_browseButton, &QPushButton::clicked, this, &PictureDialog::onBrowse);
     m_previewBox = named(new PictureBox(this), Names::PreviewBox, QStringLiteral("Preview"));
     placeTw(m_previewBox, 2295, 390, 2370, 3495);
 
@@ -97,7 +105,8 @@ PictureDialog::PictureDialog(WindowRegistry &registry, PageHost &host)
     connect(m_helpButton, &QPushButton::clicked, this, &PictureDialog::onHelp);
 
     setTabOrder(m_fileList, m_selectButton);
-    setTabOrder(m_selectButton, m_heightBox);
+    setTabOrder(m_selectButton, m_browseButton);
+    setTabOrder(m_browseButton, m_heightBox);
     setTabOrder(m_heightBox, m_widthBox);
     setTabOrder(m_widthBox, m_borderBox);
     setTabOrder(m_borderBox, m_centeredCheck);
@@ -165,7 +174,7 @@ std::optional<QString> PictureDialog::prepareEdit(const QString &entry)
 
 bool PictureDialog::loadPreview(const QString &fileName)
 {
-    return !fileName.isEmpty() && m_previewBox->loadFile(QDir(m_fileList->path()).filePath(fileName));
+    return !fileName.isEmpty() && m_previewBox->loadFile(fileOfPageAddress(fileName, m_fileList->path()));
 }
 
 void PictureDialog::onFileChosen()
@@ -179,10 +188,30 @@ void PictureDialog::onFileChosen()
 
 void PictureDialog::onSelect()
 {
-    const QString name = m_fileList->fileName();
-    m_chosenFileLabel->setText(name);
-    if (!name.isEmpty())
-        m_sizeBoxes->fillFrom(QDir(m_fileList->path()).filePath(name));
+    const QString path = m_fileList->filePath();
+    // The page names a file of its folder by its address.
+    m_chosenFileLabel->setText(path.isEmpty() ? QString() : pageAddressOf(path, m_fileList->path()));
+    if (!path.isEmpty())
+        m_sizeBoxes->fillFrom(path);
+}
+
+void PictureDialog::onBrowse()
+{
+    DesktopServices &services = m_registry.services();
+    const QString path =
+        browseForPageFile(services, QStringLiteral("Choose a Picture"),
+                          fileDialogFilter(QStringLiteral("Pictures"), pagePictureEndings()), m_fileList->path());
+    if (path.isEmpty())
+        return;
+    if (!m_previewBox->loadFile(path)) {
+        services.message(notAPictureMessage(QFileInfo(path).fileName()), MsgIcon::Critical, MsgButtons::Ok);
+        return;
+    }
+    const QString address = settlePageFile(services, path, m_host.pageFolder());
+    m_chosenFileLabel->setText(address);
+    m_sizeBoxes->fillFrom(fileOfPageAddress(address, m_host.pageFolder()));
+    // A copy made in the page's folder shows in its list.
+    m_fileList->refresh();
 }
 
 void PictureDialog::onOk()

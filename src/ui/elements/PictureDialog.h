@@ -19,8 +19,8 @@ class PageHost;
 class FileListBox;
 class PictureBox;
 
-// "Insert a Picture": a GIF or JPEG of the current folder with its size, border, caption and
-// keyword. Opened in mode "norm" for a new picture or "edit" to replace the picture of the
+// "Insert a Picture": a picture of the page's folder, or of any folder through "Browse...", with its size,
+// border, caption and keyword. Opened in mode "norm" for a new picture or "edit" to replace the picture of the
 // selected list entry. Ok and Cancel destroy the dialog.
 class PictureDialog : public FixedDialog {
     Q_OBJECT
@@ -29,13 +29,14 @@ public:
     // screen readers find them. Nothing else spells them.
     struct Names {
         static constexpr char Window[] = "enterpicture";
-        static constexpr char FileListLabel[] = "Label1"; // "*.jpg; *.gif"
+        static constexpr char FileListLabel[] = "Label1"; // "In the page's folder:"
         static constexpr char FileList[] = "File1";
         static constexpr char PreviewBox[] = "Picture1";
-        static constexpr char SelectButton[] = "Command3";  // "Select"
-        static constexpr char FileNameLabel[] = "Label3";   // "File Name:"
-        static constexpr char ChosenFileLabel[] = "Label2"; // the chosen file's name
-        static constexpr char HeightLabel[] = "Label4";     // "Height: (Pixels)"
+        static constexpr char SelectButton[] = "Command3";     // "Select"
+        static constexpr char BrowseButton[] = "BrowseButton"; // "Browse..."
+        static constexpr char FileNameLabel[] = "Label3";      // "File Name:"
+        static constexpr char ChosenFileLabel[] = "Label2";    // the chosen file's name
+        static constexpr char HeightLabel[] = "Label4";        // "Height: (Pixels)"
         static constexpr char HeightBox[] = "Text1";
         static constexpr char WidthLabel[] = "Label5"; // "Width (Pixels)"
         static constexpr char WidthBox[] = "Text2";
@@ -64,21 +65,26 @@ public:
     // The dialog's values as the page needs them, and the editor's way of filling them in.
     PictureFields fields() const;
     void setFields(const PictureFields &fields);
-    // Shows a picture of the file list's folder by its bare name; false (the preview unchanged) when it cannot.
+    // Shows a picture by the address the page gives it (relative to the page's folder) or by its path;
+    // false (the preview unchanged) when it cannot.
     bool loadPreview(const QString &fileName);
 
 public Q_SLOTS:
     void reject() override; // Escape: as Cancel
 
 private:
-    // The GIF and JPEG files of the folder that was current when the dialog was made; a
-    // click shows the file in the preview, a double click selects it.
+    // The pictures of the page's folder as it was when the dialog was made; a click shows the file in the
+    // preview, a double click selects it.
     FileListBox *m_fileList = nullptr;
     void onFileChosen();
     PictureBox *m_previewBox = nullptr;
     // "Select": the highlighted file becomes the chosen one.
     QPushButton *m_selectButton = nullptr;
     void onSelect();
+    // "Browse...": a picture from any folder through the desktop's file dialog; one from outside the page's
+    // folder is offered to be copied into it.
+    QPushButton *m_browseButton = nullptr;
+    void onBrowse();
     // The chosen file's bare name.
     QLabel *m_chosenFileLabel = nullptr;
     // The picture's fields.

@@ -1,5 +1,6 @@
 #include "SplashWindow.h"
 
+#include "Controls.h"
 #include "PictureBox.h"
 #include "ProductLabel.h"
 #include "ProgramIcon.h"
@@ -7,16 +8,27 @@
 #include "WindowRegistry.h"
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
+#include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <exception>
 
 namespace qv {
 
+namespace {
+
+// The splash's size in twips, and the width the recent pages add on its right.
+constexpr int NarrowWidth = 4620;
+constexpr int DesignHeight = 7245;
+constexpr int RecentWidth = 4560;
+
+} // namespace
+
 SplashWindow::SplashWindow(WindowRegistry &registry)
-    : FixedDialog({.name = Names::Window, .title = QStringLiteral("About..."), .size = {4620, 7245}}),
-      m_registry(registry)
+    : FixedDialog({.name = Names::Window, .title = QStringLiteral("About...")}), m_registry(registry)
 {
     setWindowIcon(programIcon());
 
@@ -45,6 +57,53 @@ SplashWindow::SplashWindow(WindowRegistry &registry)
     m_fontsProgress->setValue(0);
     placeTw(m_fontsProgress, 1065, 6525, 2475, 345);
     m_fontsLabel->setBuddy(m_fontsProgress);
+
+    // The recent pages, on the right; shown only when there are some.
+    m_recentPagesLabel = new QLabel(QStringLiteral("&Recent pages:"), this);
+    m_recentPagesLabel->setObjectName(QLatin1String(Names::RecentPagesLabel));
+    placeTw(m_recentPagesLabel, NarrowWidth, 225, RecentWidth - 240, 255);
+    m_recentPagesList = new QListWidget(this);
+    m_recentPagesList->setObjectName(QLatin1String(Names::RecentPagesList));
+    m_recentPagesList->setAccessibleName(QStringLiteral("Recent pages"));
+    placeTw(m_recentPagesList, NarrowWidth, 525, RecentWidth - 240, 5280);
+    m_recentPagesLabel->setBuddy(m_recentPagesList);
+    enterActsAsDoubleClick(m_recentPagesList);
+    connect(m_recentPagesList, &QListWidget::itemDoubleClicked, this, &SplashWindow::onOpenRecent);
+    m_openRecentButton = new QPushButton(QStringLiteral("O&pen"), this);
+    m_openRecentButton->setObjectName(QLatin1String(Names::OpenRecentButton));
+    m_openRecentButton->setAccessibleName(QStringLiteral("Open the recent page"));
+    placeTw(m_openRecentButton, NarrowWidth, 5925, 1485, 360);
+    connect(m_openRecentButton, &QPushButton::clicked, this, &SplashWindow::onOpenRecent);
+    setRecentPages({});
+}
+
+void SplashWindow::setRecentPages(const QStringList &paths)
+{
+    m_recentPages = paths;
+    m_recentPagesList->clear();
+    for (const QString &path : paths) {
+        const QFileInfo page(path);
+        auto *item = new QListWidgetItem(page.fileName() + QStringLiteral("  (") +
+                                         QDir::toNativeSeparators(page.absolutePath()) + QLatin1Char(')'));
+        item->setToolTip(QDir::toNativeSeparators(path));
+        m_recentPagesList->addItem(item);
+    }
+    if (!paths.isEmpty())
+        m_recentPagesList->setCurrentRow(0);
+    const bool any = !paths.isEmpty();
+    for (QWidget *w : {static_cast<QWidget *>(m_recentPagesLabel), static_cast<QWidget *>(m_recentPagesList),
+                       static_cast<QWidget *>(m_openRecentButton)})
+        w->setVisible(any);
+    setSizeTw(any ? NarrowWidth + RecentWidth : NarrowWidth, DesignHeight);
+}
+
+void SplashWindow::onOpenRecent()
+{
+    const int row = m_recentPagesList->currentRow();
+    if (row < 0 || row >= m_recentPages.size())
+        return;
+    m_pageToOpen = m_recentPages[row];
+    loadFontsAndStart();
 }
 
 void SplashWindow::loadFontsAndStart()

@@ -3,6 +3,7 @@
 #include "FixedDialog.h"
 
 class QLabel;
+class QListWidget;
 class QProgressBar;
 class QPushButton;
 
@@ -26,12 +27,19 @@ public:
         static constexpr char ExitButton[] = "Command3"; // "E&xit"
         static constexpr char FontsLabel[] = "Label5";   // "Fonts:"
         static constexpr char FontsProgress[] = "pb";
+        static constexpr char RecentPagesLabel[] = "RecentPagesLabel"; // "&Recent pages:"
+        static constexpr char RecentPagesList[] = "RecentPagesList";
+        static constexpr char OpenRecentButton[] = "OpenRecentButton"; // "O&pen"
     };
 
     explicit SplashWindow(WindowRegistry &registry);
 
     // Ok: reads the installed fonts with the progress bar running, then hands them on.
     void loadFontsAndStart();
+    // The pages opened or saved last, newest first: shown beside the rest, where one opens in one step.
+    void setRecentPages(const QStringList &paths);
+    // The recent page chosen to start with instead of a new one, or the empty text.
+    QString pageToOpen() const { return m_pageToOpen; }
 
 Q_SIGNALS:
     // The fonts are read; the program fills its font lists and opens the Start Up wizard.
@@ -42,7 +50,15 @@ protected:
     void reject() override;
 
 private:
+    // A recent page chosen: the fonts are read as Ok reads them, and the program opens it.
+    void onOpenRecent();
+
     WindowRegistry &m_registry;
+    QLabel *m_recentPagesLabel = nullptr;
+    QListWidget *m_recentPagesList = nullptr;
+    QPushButton *m_openRecentButton = nullptr;
+    QStringList m_recentPages;
+    QString m_pageToOpen;
     QLabel *m_productLabel = nullptr;
     PictureBox *m_programIcon = nullptr;
     QPushButton *m_okButton = nullptr;   // loadFontsAndStart

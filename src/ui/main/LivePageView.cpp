@@ -2,6 +2,7 @@
 
 #include "MainWindow.h"
 #include "PageSession.h"
+#include "WindowPlacement.h"
 #include "WindowRegistry.h"
 
 #include <QDir>
@@ -53,7 +54,8 @@ void LivePageView::open()
                                       MsgIcon::Information, MsgButtons::Ok);
         return;
     }
-    if (!view->isOpen()) {
+    const bool wasOpen = view->isOpen();
+    if (!wasOpen) {
         PageViewHandlers handlers;
         handlers.clicked = [this](int index) { viewClicked(index); };
         handlers.doubleClicked = [this](int index) { viewDoubleClicked(index); };
@@ -62,6 +64,9 @@ void LivePageView::open()
         view->setPage(content());
     }
     view->open();
+    // Beside the main window, on its screen, clear of its buttons.
+    if (!wasOpen && m_main)
+        moveBeside(view->window(), m_main, m_main->commandArea());
 }
 
 void LivePageView::pageChanged(bool typing)
@@ -84,11 +89,7 @@ PageViewContent LivePageView::content()
     c.html = page.htmlText();
     c.elements = m_extents.extents(page.list().entries(), c.html);
     // An untitled page's pictures are found in the start folder, where it is going to be saved.
-    const QString file = m_session.fileLabel();
-    if (QFileInfo(file).isAbsolute())
-        c.folder = QFileInfo(file).absolutePath();
-    else
-        c.folder = m_session.startDir().isEmpty() ? QDir::currentPath() : m_session.startDir();
+    c.folder = m_session.pageFolder();
     return c;
 }
 

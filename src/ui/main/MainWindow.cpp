@@ -26,7 +26,9 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QFont>
+#include <QMenu>
 #include <QScrollBar>
 
 namespace qv {
@@ -94,6 +96,13 @@ MainWindow::~MainWindow()
     }
     if (m_elementList)
         m_elementList->model()->disconnect(this);
+}
+
+QRect MainWindow::commandArea() const
+{
+    // From the column of Insert buttons to the window's right edge, top to bottom.
+    const int left = std::min(m_textButton->x(), m_newButton->x()) - tw(60);
+    return QRect(mapToGlobal(QPoint(left, 0)), QSize(width() - left, height()));
 }
 
 PageDocument &MainWindow::page()
@@ -224,6 +233,32 @@ void MainWindow::buildControls()
     m_fileLabel->setWordWrap(true);
     m_fileLabel->setAlignment(Qt::AlignCenter);
     m_fileLabel->setGeometry(tw(60), tw(60), tw(4125 - 120), tw(735 - 120));
+
+    m_recentPagesButton =
+        makeButton(this, Names::RecentPagesButton, QStringLiteral("Recentl&y Used Pages"), 7620, 6735, 4125, 345);
+    m_recentPagesButton->setAccessibleName(QStringLiteral("Recent pages"));
+    m_recentPagesMenu = new QMenu(m_recentPagesButton);
+    m_recentPagesMenu->setObjectName(QLatin1String(Names::RecentPagesMenu));
+    m_recentPagesButton->setMenu(m_recentPagesMenu);
+    connect(m_recentPagesMenu, &QMenu::aboutToShow, this, &MainWindow::fillRecentPages);
+    // The menu is filled as it opens; while one of its entries is at work it stays as it is.
+    const auto showRecentPages = [this] { m_recentPagesButton->setEnabled(!m_session.recentPages().isEmpty()); };
+    connect(&m_session, &PageSession::recentPagesChanged, this, showRecentPages);
+    showRecentPages();
+}
+
+void MainWindow::fillRecentPages()
+{
+    m_recentPagesMenu->clear();
+    const QStringList pages = m_session.recentPages();
+    for (int i = 0; i < pages.size(); ++i) {
+        const QFileInfo page(pages[i]);
+        QAction *open =
+            m_recentPagesMenu->addAction(QStringLiteral("&%1  ").arg(i + 1) + page.fileName() + QStringLiteral("  (") +
+                                         QDir::toNativeSeparators(page.absolutePath()) + QLatin1Char(')'));
+        open->setData(pages[i]);
+        connect(open, &QAction::triggered, this, [this, path = pages[i]] { m_session.openRecent(path); });
+    }
 }
 
 // What the window shows of its session: the file's name, Save, the caption with its mark of a

@@ -13,6 +13,7 @@
 #include <QWidget>
 
 class QAction;
+class QMenu;
 
 namespace qv {
 
@@ -68,6 +69,8 @@ public:
         static constexpr char QuitButton[] = "Command6";    // "Quit"
         // "&Web Browser...": chooses the browser that Preview uses.
         static constexpr char BrowserButton[] = "BrowserButton";
+        static constexpr char RecentPagesButton[] = "RecentPagesButton"; // "Recentl&y Used Pages", a menu of them
+        static constexpr char RecentPagesMenu[] = "RecentPagesMenu";
         // Help
         static constexpr char HelpHeading[] = "Label6";
         static constexpr char HelpOnHelpButton[] = "Command11"; // "Help on Help"
@@ -88,6 +91,8 @@ public:
     ~MainWindow() override;
 
     PageSession &session() { return m_session; }
+    // Where the window's buttons are, on the screen: the windows that open beside it keep clear of them.
+    QRect commandArea() const;
     PageDocument &page();
     WindowRegistry &registry() { return m_registry; }
 
@@ -180,6 +185,8 @@ private:
     void onContents();
     void onAbout();
     void onIconDoubleClicked();
+    // Fills the recent pages' menu, the newest first; a choice opens that page.
+    void fillRecentPages();
 
     WindowRegistry &m_registry;
     PageSession &m_session;
@@ -244,6 +251,9 @@ private:
     // The page file's name; the start directory.
     QFrame *m_fileFrame = nullptr;
     QLabel *m_fileLabel = nullptr;
+    // The pages opened or saved last, as a menu that opens one in one step.
+    QPushButton *m_recentPagesButton = nullptr;
+    QMenu *m_recentPagesMenu = nullptr;
     DirListBox *m_startDirList = nullptr;
     WindowSpace *m_space = nullptr;
 };

@@ -6,6 +6,9 @@
 #include "Controls.h"
 #include "DesktopServices.h"
 #include "FileListBox.h"
+#include "PageAddress.h"
+#include "PageFileKinds.h"
+#include "PageFileOffer.h"
 #include "PictureBox.h"
 #include "PictureElement.h"
 #include "SortedCombo.h"
@@ -14,6 +17,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QImage>
 #include <QKeyEvent>
@@ -26,9 +30,9 @@ namespace qv {
 
 namespace {
 
-// The chooser's patterns; the pattern caption shows the one in use, which is the chooser's mode.
-const QString PicturePattern = QStringLiteral("*.GIF;*.JPG");
-const QString SoundPattern = QStringLiteral("*.WAV");
+// What the chooser lists, as its pattern caption says: the chooser's mode.
+const QString PictureFiles = QStringLiteral("Picture files");
+const QString SoundFiles = QStringLiteral("Sound files");
 
 // Makes controls at a place given as one rectangle in twips.
 QLabel *labelAt(QWidget *parent, const char *name, const QString &caption, const QRect &place)
@@ -367,13 +371,17 @@ void PageHeadForm::buildChooser(const Layout &layout)
     m_fileList->setObjectName(QLatin1String(Names::FileList));
     m_fileList->setAccessibleName(QStringLiteral("Files"));
     placeTw(m_fileList, 5355, 420, 2775, 2205);
-    // The chooser lists the folder that is current when the form is made.
-    m_fileList->setPath(QDir::currentPath());
+    // The chooser lists the page's folder (the current one until the dialog names it).
+    m_pageFolder = QDir::currentPath();
+    m_fileList->setPath(m_pageFolder);
     m_chooserHeading->setBuddy(m_fileList);
     // Until Browse >> sets a pattern it shows the caption it was designed with.
     m_patternCaption = labelAt(this, layout.patternCaptionName, QStringLiteral("Label11"), layout.patternCaption);
     m_selectButton = makeButton(this, Names::SelectButton, QStringLiteral("Select..."), 5400, 3060, 1215, 315);
     m_backButton = makeButton(this, Names::BackButton, QStringLiteral("<< Back"), 5400, 3420, 1215, 315);
+    m_otherFolderButton =
+        makeButton(this, Names::OtherFolderButton, QStringLiteral("Browse..."), 6705, 3060, 1425, 315);
+    m_otherFolderButton->setAccessibleName(QStringLiteral("Browse for a file in another folder"));
 
     m_preview = new PictureBox(this);
     m_preview->setObjectName(QLatin1String(Names::Preview));
@@ -408,6 +416,7 @@ void PageHeadForm::buildChooser(const Layout &layout)
     connect(m_fileList, &QListWidget::itemDoubleClicked, this, &PageHeadForm::takeFile);
     connect(m_selectButton, &QPushButton::clicked, this, &PageHeadForm::takeFile);
     connect(m_backButton, &QPushButton::clicked, this, &PageHeadForm::closeChooser);
+    connect(m_otherFolderButton, &QPushButton::clicked, this, &PageHeadForm::browseOtherFolder);
     connect(m_foreverCheck, &QCheckBox::toggled, this, &PageHeadForm::setForever);
 }
 
@@ -474,9 +483,9 @@ void PageHeadForm::setForever(bool loopsForever)
 
 void PageHeadForm::browse(bool pictures)
 {
-    const QString pattern = pictures ? PicturePattern : SoundPattern;
-    m_fileList->setPattern(pattern);
-    m_patternCaption->setText(pattern);
+    m_choosingPictures = pictures;
+    m_fileList->setPattern(fileListPattern(pictures ? pagePictureEndings() : pageSoundEndings()));
+    m_patternCaption->setText(pictures ? PictureFiles : SoundFiles);
     if (m_options & HeadingFollowsMode)
         m_chooserHeading->setText(pictures ? QStringLiteral("Select a Picture File")
                                            : QStringLiteral("Select a Sound File"));
@@ -491,8 +500,7 @@ void PageHeadForm::closeChooser()
 {
     emit chooserClosed();
     // Back to the Browse >> that opened the chooser.
-    (m_patternCaption->text() == SoundPattern ? m_soundBrowseButton : m_pictureBrowseButton)
-        ->setFocus(Qt::OtherFocusReason);
+    (m_choosingPictures ? m_pictureBrowseButton : m_soundBrowseButton)->setFocus(Qt::OtherFocusReason);
 }
 
 void PageHeadForm::showChooserOptions(bool pictures)
@@ -506,8 +514,8 @@ void PageHeadForm::showChooserOptions(bool pictures)
 void PageHeadForm::setChooserInReach(bool inReach)
 {
     for (QWidget *w : {static_cast<QWidget *>(m_fileList), static_cast<QWidget *>(m_selectButton),
-                       static_cast<QWidget *>(m_backButton), static_cast<QWidget *>(m_loopBox),
-                       static_cast<QWidget *>(m_foreverCheck)})
+                       static_cast<QWidget *>(m_backButton), static_cast<QWidget *>(m_otherFolderButton),
+                       static_cast<QWidget *>(m_loopBox), static_cast<QWidget *>(m_foreverCheck)})
         w->setFocusPolicy(inReach ? (w == m_fileList || w == m_loopBox ? Qt::StrongFocus : Qt::TabFocus) : Qt::NoFocus);
     QWidget *focus = window()->focusWidget();
     if (!inReach && focus && focus->focusPolicy() == Qt::NoFocus)
@@ -535,7 +543,7 @@ void PageHeadForm::onFileClicked(int row)
 void PageHeadForm::previewSelected()
 {
     // Only pictures are previewed; a sound file is just selected.
-    if (m_patternCaption->text() != PicturePattern || m_fileList->fileName().isEmpty())
+    if (!m_choosingPictures || m_fileList->fileName().isEmpty())
         return;
     if (!showPreview(m_fileList->filePath()))
         m_services.message(notAPictureMessage(m_fileList->fileName()), MsgIcon::Critical);
@@ -548,7 +556,45 @@ bool PageHeadForm::showPreview(const QString &path)
 
 void PageHeadForm::takeFile()
 {
-    (m_patternCaption->text() == SoundPattern ? m_soundFileBox : m_pictureFileBox)->setText(m_fileList->fileName());
+    const QString path = m_fileList->filePath();
+    // The page names a file of its folder by its address.
+    (m_choosingPictures ? m_pictureFileBox : m_soundFileBox)
+        ->setText(path.isEmpty() ? QString() : pageAddressOf(path, m_fileList->path()));
+}
+
+void PageHeadForm::browseOtherFolder()
+{
+    const QString path = browseForPageFile(
+        m_services,
+        m_choosingPictures ? QStringLiteral("Choose a Background Picture") : QStringLiteral("Choose a Sound"),
+        m_choosingPictures ? fileDialogFilter(QStringLiteral("Pictures"), pagePictureEndings())
+                           : fileDialogFilter(QStringLiteral("Sounds"), pageSoundEndings()),
+        m_fileList->path());
+    if (path.isEmpty())
+        return;
+    if (m_choosingPictures && !showPreview(path)) {
+        m_services.message(notAPictureMessage(QFileInfo(path).fileName()), MsgIcon::Critical);
+        return;
+    }
+    (m_choosingPictures ? m_pictureFileBox : m_soundFileBox)->setText(settlePageFile(m_services, path, m_pageFolder));
+    // A copy made in the page's folder shows in the list.
+    m_fileList->refresh();
+}
+
+void PageHeadForm::setPageFolder(const QString &folder)
+{
+    m_pageFolder = folder;
+    m_fileList->setPath(folder);
+}
+
+void PageHeadForm::settleFiles()
+{
+    // A path typed into a file box, of a file outside the page's folder, is offered for copying as a chosen
+    // one is. The boxes of unticked rows are not written, so they are not asked about.
+    for (auto [check, box] : {std::pair{m_pictureCheck, m_pictureFileBox}, std::pair{m_soundCheck, m_soundFileBox}}) {
+        if (check->isChecked())
+            box->setText(settlePageFile(m_services, box->text(), m_pageFolder));
+    }
 }
 
 PageHeadFields PageHeadForm::fields() const

@@ -53,8 +53,9 @@ public:
         static constexpr char SoundBrowseButton[] = "Command7"; // "Browse >>"
         static constexpr char ChooserHeading[] = "Label10";     // "Select a Picture"
         static constexpr char FileList[] = "File1";
-        static constexpr char SelectButton[] = "Command4"; // "Select..."
-        static constexpr char BackButton[] = "Command5";   // "<< Back"
+        static constexpr char SelectButton[] = "Command4";               // "Select..."
+        static constexpr char BackButton[] = "Command5";                 // "<< Back"
+        static constexpr char OtherFolderButton[] = "BrowseOtherFolder"; // "Browse..."
         static constexpr char Preview[] = "Picture1";
         static constexpr char PlayFrame[] = "Frame1";      // "Play..."
         static constexpr char PlayCaption[] = "FramePlay"; // "Play..." on a plain frame
@@ -145,6 +146,11 @@ public:
     void setPageTextColours(const QStringList &colours);
     // What the sample says about colours that are hard to read; empty when all read well.
     QString contrastWarning() const;
+    // The page's folder, which the chooser lists and into which files from elsewhere are offered to be copied.
+    void setPageFolder(const QString &folder);
+    // Before the fields are written: a file box's path of a file outside the page's folder is offered for
+    // copying into it, and becomes the copy's address on Yes.
+    void settleFiles();
     // Shows a picture file in the preview; false when it can't be loaded.
     bool showPreview(const QString &path);
 
@@ -186,6 +192,8 @@ private:
     void onFileClicked(int row);
     void previewSelected();
     void takeFile();
+    // "Browse...": a file of any folder through the desktop's file dialog.
+    void browseOtherFolder();
 
     DesktopServices &m_services;
     const Options m_options;
@@ -222,6 +230,10 @@ private:
     QLabel *m_patternCaption = nullptr;
     QPushButton *m_selectButton = nullptr;
     QPushButton *m_backButton = nullptr;
+    QPushButton *m_otherFolderButton = nullptr;
+    // Whether the chooser lists pictures (else sounds).
+    bool m_choosingPictures = true;
+    QString m_pageFolder;
     PictureBox *m_preview = nullptr;
     // The sound options: the frame, the loop count with its caption, and Forever.
     QWidget *m_playFrame = nullptr;

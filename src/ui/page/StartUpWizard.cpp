@@ -52,6 +52,7 @@ StartUpWizard::StartUpWizard(WindowRegistry &registry, PageHost &host)
     m_form = new PageHeadForm(
         registry.services(), WizardForm,
         PageHeadForm::ColourNamesAsTyped | PageHeadForm::HeadingFollowsMode | PageHeadForm::KeyboardChooser, this);
+    m_form->setPageFolder(host.pageFolder());
     connect(m_form, &PageHeadForm::chooserOpened, this, [this] { setWidthTw(WideWidth); });
     connect(m_form, &PageHeadForm::chooserClosed, this, [this] { setWidthTw(NarrowWidth); });
 
@@ -96,6 +97,7 @@ PageHeadFields StartUpWizard::fields() const
 void StartUpWizard::onOk()
 {
     DesktopServices &services = m_registry.services();
+    m_form->settleFiles();
     const PageHeadFields f = fields();
     const QString refusal = startUpRefusal(f);
     if (!refusal.isEmpty()) {

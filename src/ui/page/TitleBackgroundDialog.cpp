@@ -4,6 +4,7 @@
 #include "Contrast.h"
 #include "ControlColours.h"
 #include "Controls.h"
+#include "PageAddress.h"
 #include "PageHeadEdit.h"
 #include "PageHeadForm.h"
 #include "PageHost.h"
@@ -99,6 +100,7 @@ TitleBackgroundDialog::TitleBackgroundDialog(WindowRegistry &registry, PageHost 
     m_soundReadBack->hide();
 
     setWidthTw(NarrowWidth);
+    m_form->setPageFolder(host.pageFolder());
     readBack();
 }
 
@@ -140,7 +142,7 @@ void TitleBackgroundDialog::readBack()
         m_form->setBackgroundPicture(head.picture);
         m_pictureReadBack->setText(head.picture);
         // The name keeps the blank that separated it in the page; the file is found without it.
-        const QString path = QDir::current().filePath(head.picture.trimmed());
+        const QString path = fileOfPageAddress(head.picture.trimmed(), m_host.pageFolder());
         if (!m_form->showPreview(path))
             m_registry.services().message(QFileInfo::exists(path) ? notAPictureMessage(path)
                                                                   : QStringLiteral("Error: Can't open ") + head.picture,
@@ -158,6 +160,7 @@ void TitleBackgroundDialog::readBack()
 void TitleBackgroundDialog::onOk()
 {
     DesktopServices &services = m_registry.services();
+    m_form->settleFiles();
     const PageHeadFields f = m_form->fields();
     if (f.picture && f.pictureFile.isEmpty()) {
         services.message(QStringLiteral("Please select an image for the background"), MsgIcon::Critical);

@@ -1,0 +1,45 @@
+#include "PageFileOffer.h"
+
+#include "DesktopServices.h"
+#include "PageAddress.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace qv {
+
+QString copyOfferQuestion(const QString &fileName)
+{
+    return QStringLiteral("Copy ") + fileName + QStringLiteral(" into the page's folder?");
+}
+
+QString settlePageFile(DesktopServices &services, const QString &given, const QString &pageFolder)
+{
+    if (given.isEmpty() || !QDir::isAbsolutePath(given) || pageFolder.isEmpty())
+        return given;
+    if (const QString address = pageAddressOf(given, pageFolder); !address.isEmpty())
+        return address;
+    const QFileInfo file(given);
+    if (!file.isFile())
+        return given;
+    const QString name = file.fileName();
+    if (services.message(copyOfferQuestion(name), MsgIcon::Question, MsgButtons::YesNo) != MsgAnswer::Yes)
+        return given;
+    PageFolderCopyResult copy = copyIntoPageFolder(given, pageFolder, false);
+    if (copy.outcome == PageFolderCopy::NameTaken) {
+        if (services.message(QStringLiteral("The page's folder already has a different ") + name +
+                                 QStringLiteral(".\nDo you want to replace it?"),
+                             MsgIcon::Exclamation, MsgButtons::YesNo) != MsgAnswer::Yes)
+            return given;
+        copy = copyIntoPageFolder(given, pageFolder, true);
+    }
+    if (copy.outcome == PageFolderCopy::Failed) {
+        services.reportFailure(QStringLiteral("Can't copy ") + name + QStringLiteral(" into the page's folder ") +
+                                   QDir::toNativeSeparators(pageFolder),
+                               copy.reason, MsgIcon::Exclamation);
+        return given;
+    }
+    return pageAddressOf(copy.copyPath, pageFolder);
+}
+
+} // namespace qv
