@@ -12,8 +12,8 @@ QString soundElement(const QString &file, bool playsForever)
            (playsForever ? QStringLiteral(" LOOP") : QString()) + QStringLiteral("></AUDIO>");
 }
 
-QString bodyTag(const QString &text, const QString &back, bool hasPicture, const QString &picture,
-                const QString &link, const QString &visited)
+QString bodyTag(const QString &text, const QString &back, bool hasPicture, const QString &picture, const QString &link,
+                const QString &visited)
 {
     QString tag = QStringLiteral("<BODY TEXT=") + text + QStringLiteral(" BGCOLOR=") + back;
     if (hasPicture)
@@ -31,8 +31,8 @@ QString pageHeadHtml(const PageHeadFields &f)
     html += QStringLiteral("</HEAD>") + CrLf;
     html += CrLf;
     html += bodyTag(colourHtml(f.textColour), colourHtml(f.backColour), f.picture, f.pictureFile,
-                    colourHtml(f.linkColour), colourHtml(f.visitedColour))
-            + CrLf;
+                    colourHtml(f.linkColour), colourHtml(f.visitedColour)) +
+            CrLf;
     return html;
 }
 

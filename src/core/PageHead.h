@@ -28,8 +28,8 @@ QString soundElement(const QString &file, bool playsForever);
 
 // The body tag from HTML colour values; the picture attribute only when hasPicture.
 // Attribute order TEXT, BGCOLOR, BACKGROUND, LINK, VLINK; values never quoted.
-QString bodyTag(const QString &text, const QString &back, bool hasPicture, const QString &picture,
-                const QString &link, const QString &visited);
+QString bodyTag(const QString &text, const QString &back, bool hasPicture, const QString &picture, const QString &link,
+                const QString &visited);
 
 // The whole text of a new page: head, empty line, body tag, each line ending in CR LF.
 // A colour name that is no colour gives an empty value.
