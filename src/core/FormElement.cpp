@@ -101,18 +101,20 @@ FieldOutput buildPushButton(const PushButtonField &f)
     const QString reset = QStringLiteral("<INPUT TYPE=reset name=");
     FieldOutput out;
     QString buttons;
+    // The button shows its name; of the pair, the Submit button does and Reset keeps its word.
+    const QString shown = QStringLiteral(" VALUE=") + Quote + f.name + Quote + QLatin1Char('>');
     switch (f.variant) {
     case PushVariant::SubmitAndReset:
-        buttons =
-            submit + f.name + QStringLiteral("s VALUE=Submit> ") + reset + f.name + QStringLiteral("r VALUE=Reset>");
+        buttons = submit + f.name + QStringLiteral("s") + shown + QLatin1Char(' ') + reset + f.name +
+                  QStringLiteral("r VALUE=Reset>");
         out.guideLine = QStringLiteral("Submit & Reset Buttons");
         break;
     case PushVariant::Submit:
-        buttons = submit + f.name + QStringLiteral(" VALUE=Submit>");
+        buttons = submit + f.name + shown;
         out.guideLine = QStringLiteral("Submit Button");
         break;
     case PushVariant::Reset:
-        buttons = reset + f.name + QStringLiteral(" VALUE=Reset>");
+        buttons = reset + f.name + shown;
         out.guideLine = QStringLiteral("Reset Button");
         break;
     }
@@ -255,8 +257,11 @@ std::optional<GuideBlock> findGuideBlock(const QString &guide, const QString &ad
     const qsizetype fieldsEnd = qsizetype(end.start) - 2; // the CR LF the builder puts behind the fields
     if (!start.found() || fieldsEnd < fieldsStart)
         return std::nullopt;
-    return GuideBlock{extentAt(start.start, end.start + end.length - start.start),
-                      guide.mid(fieldsStart, fieldsEnd - fieldsStart)};
+    // The lines between are the fields only if the block reads back as the builder writes it.
+    const QString fields = guide.mid(fieldsStart, fieldsEnd - fieldsStart);
+    if (!standsAt(guide, start.start, first + CrLf + fields + CrLf + EndFormLine + keyword))
+        return std::nullopt;
+    return GuideBlock{extentAt(start.start, end.start + end.length - start.start), fields};
 }
 
 } // namespace

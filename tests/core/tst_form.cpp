@@ -38,6 +38,7 @@ private Q_SLOTS:
     void formNotFound_data();
     void formNotFound();
     void replaceForm();
+    void guideBlockChangedByHandIsLeftAlone();
 };
 
 namespace {
@@ -134,6 +135,20 @@ void TestForm::formNotFound()
     QVERIFY(page.html.contains(from));
     page.html.replace(from, to);
     QVERIFY(!locateMailForm("Form Mailed to: me@example.org Keyword: f1", page.html, page.guide));
+}
+
+// A guide block whose lines no longer read back as the builder wrote them (a line end without its
+// CR, a line typed in the middle of the block is fine) is not the form's: Edit and Remove leave it.
+void TestForm::guideBlockChangedByHandIsLeftAlone()
+{
+    const MailForm form = sampleForm("me@example.org", "f1");
+    FormPage page = formPage({form});
+    page.guide.replace("\r\nEnd Form", "\nEnd Form");
+    const auto found = locateMailForm(buildMailForm(form).entry, page.html, page.guide);
+    QVERIFY(found);
+    QVERIFY(!found->guide.found());
+    QVERIFY(found->fieldsGuide.isEmpty());
+    QCOMPARE(found->fieldsHtml, form.fieldsHtml);
 }
 
 void TestForm::replaceForm()
@@ -274,16 +289,17 @@ void TestForm::pushButton_data()
     QTest::addColumn<int>("align");
     QTest::addColumn<QString>("fragment");
     QTest::addColumn<QString>("guide");
-    QTest::newRow("submit and reset")
-        << int(PushVariant::SubmitAndReset) << int(FieldAlign::Center)
-        << "<P ALIGN=CENTER><INPUT TYPE=submit name=sends VALUE=Submit> <INPUT TYPE=reset name=sendr VALUE=Reset></p>" +
-               NL
-        << "Submit & Reset Buttons" + NL;
+    QTest::newRow("submit and reset") << int(PushVariant::SubmitAndReset) << int(FieldAlign::Center)
+                                      << "<P ALIGN=CENTER><INPUT TYPE=submit name=sends VALUE=\"send\"> <INPUT "
+                                         "TYPE=reset name=sendr VALUE=Reset></p>" +
+                                             NL
+                                      << "Submit & Reset Buttons" + NL;
     QTest::newRow("submit") << int(PushVariant::Submit) << int(FieldAlign::Right)
-                            << "<P ALIGN=RIGHT><INPUT TYPE=submit name=send VALUE=Submit></p>" + NL
+                            << "<P ALIGN=RIGHT><INPUT TYPE=submit name=send VALUE=\"send\"></p>" + NL
                             << "Submit Button" + NL;
     QTest::newRow("reset") << int(PushVariant::Reset) << int(FieldAlign::Left)
-                           << "<P ALIGN=LEFT><INPUT TYPE=reset name=send VALUE=Reset></p>" + NL << "Reset Button" + NL;
+                           << "<P ALIGN=LEFT><INPUT TYPE=reset name=send VALUE=\"send\"></p>" + NL
+                           << "Reset Button" + NL;
 }
 
 void TestForm::pushButton()
@@ -444,7 +460,7 @@ void TestForm::mailForm_data()
     const QString open = "<form action=" + Q + "mailto:orders" + Q + " method=POST>" + NL;
     const QString text = "<P ALIGN=LEFT>Your name<INPUT TYPE=TEXT NAME=yourname VALUE=" + Q + Q + " SIZE=20></P>" + NL;
     const QString push =
-        "<P ALIGN=CENTER><INPUT TYPE=submit name=sends VALUE=Submit> <INPUT TYPE=reset name=sendr VALUE=Reset></p>" +
+        "<P ALIGN=CENTER><INPUT TYPE=submit name=sends VALUE=\"send\"> <INPUT TYPE=reset name=sendr VALUE=Reset></p>" +
         NL;
     QTest::newRow("text box and push button")
         << text + push << "Text Box, Caption: Your name" + NL + "Submit & Reset Buttons" + NL
