@@ -569,7 +569,7 @@ document.getElementById('report').textContent = JSON.stringify(r);
     QCOMPARE(seen,
              QStringList({"radio:size=large checked", "radio:size=small", "checkbox:news=yes",
                           "select-one:colour=Green", "text:yourname=", "password:secret=pw",
-                          "textarea:comments=Dear shop,\nplease hurry", "submit:sends=Submit", "reset:sendr=Reset"}));
+                          "textarea:comments=Dear shop,\nplease hurry", "submit:sends=send", "reset:sendr=Reset"}));
 }
 
 QTEST_MAIN(TestMailForm)
