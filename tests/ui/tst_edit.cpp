@@ -850,6 +850,7 @@ void TestEdit::editHorizontalLine()
     fillPage(w);
     QString html = w->page().htmlText().replace("<!--rule1--><HR> ", fragment);
     w->page().setHtmlText(html);
+    QCoreApplication::processEvents(); // the page as it stands is a step of its own
     const PageState before = state(w);
     pressEdit(w, 3);
     RuleDialog *d = f.registry.existing<RuleDialog>();
