@@ -443,8 +443,9 @@ void TestLinkDialog::resetKeepsPanelAndThumbnail()
     control<QTabWidget>(t.d, "SSTab1")->setCurrentIndex(2);
 
     click(t.w, "Command3");
-    for (const char *name : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"})
+    for (const char *name : {"Text1", "Text2", "Text3", "Text4", "Text5"})
         QVERIFY2(t.edit(name)->text().isEmpty(), name);
+    QCOMPARE(t.edit("Text6")->text(), QString("0")); // no border
     QVERIFY(control<QPlainTextEdit>(t.d, "Text7")->toPlainText().isEmpty());
     QVERIFY(control<QLabel>(t.d, "Label3")->text().isEmpty());
     QVERIFY(control<QRadioButton>(t.d, "Option1")->isChecked());
@@ -468,7 +469,7 @@ void TestLinkDialog::chosenPictureGivesItsSize()
     t.pickFile("photo.Jpg");
     QCOMPARE(t.edit("Text4")->text(), QString("20"));
     QCOMPARE(t.edit("Text5")->text(), QString("30"));
-    QVERIFY(t.edit("Text6")->text().isEmpty());
+    QCOMPARE(t.edit("Text6")->text(), QString("0")); // the border is not the picture's
     QTest::keyClicks(t.edit("Text4"), "0");
     auto *files = control<FileListBox>(t.d, "File1");
     Q_EMIT files->itemDoubleClicked(files->findItems("logo.gif", Qt::MatchExactly).first());
