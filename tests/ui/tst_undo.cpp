@@ -10,6 +10,7 @@
 #include "TitleBackgroundDialog.h"
 #include "UiFixture.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -169,7 +170,9 @@ struct Program {
         selectEntry(entry);
         click(w(), "Command17");
         RuleDialog *d = f.registry.existing<RuleDialog>();
+        control<QCheckBox>(d, "Check2")->setChecked(false); // a styled line now
         control<QLineEdit>(d, "Text1")->setText("7");
+        control<QLineEdit>(d, "Text2")->setText("90%");
         click(d, "Command1");
     }
     void editForm(const QString &entry)
