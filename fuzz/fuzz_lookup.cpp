@@ -6,17 +6,22 @@
 // - what a lookup finds is one element exactly as its builder writes it for the values read back
 //   (letter case aside, as the searches ignore it), and a link's stretch holds no other marker;
 // - Remove changes nothing outside the element's extents and takes out its entry alone, or
-//   changes nothing at all;
+//   changes nothing at all; an entry of no kind is never removed;
+// - a line break is "<BR>" and its CR LF outside every other element the list names, and its
+//   guide extent an empty line outside theirs;
 // - Edit with the values read back leaves the page as it was;
 // - the extents kept from one page (the guide taken as a page) for the next give what finding
 //   every element afresh gives.
 
 #include "ElementEdit.h"
 #include "ElementExtents.h"
+#include "FormElement.h"
 #include "FuzzInput.h"
+#include "LineBreakElement.h"
 #include "LinkElement.h"
 #include "ListEntry.h"
 #include "PictureElement.h"
+#include "RuleElement.h"
 #include "TextElement.h"
 
 #include "ColourTable.h"
@@ -169,6 +174,60 @@ void checkLink(const QString &html, const QString &guide, const QStringList &ent
     checkRemove(html, guide, entries, index, e ? e->html : Extent{}, e ? e->guide : Extent{}, bool(e));
 }
 
+void checkRule(const QString &html, const QString &guide, const QStringList &entries, int index)
+{
+    const auto e = locateRule(entries[index], html, guide);
+    if (e) {
+        checkExtents(e->html, e->guide, html, guide);
+        const RuleFields f = *e;
+        checkBuilt(html, guide, entries, index, e->html, e->guide, ruleFragment(f) + CrLf, ruleGuideLine(f),
+                   [&f](PageDocument &doc) { return replaceRule(doc, f); });
+    }
+    checkRemove(html, guide, entries, index, e ? e->html : Extent{}, e ? e->guide : Extent{}, bool(e));
+}
+
+void checkMailForm(const QString &html, const QString &guide, const QStringList &entries, int index)
+{
+    const auto e = locateMailForm(entries[index], html, guide);
+    if (e) {
+        checkExtents(e->html, e->guide, html, guide);
+        const MailForm f = *e;
+        const MailFormOutput out = buildMailForm(f);
+        require(out.ok(), "a form found is one the builder takes", entries[index]);
+        checkBuilt(html, guide, entries, index, e->html, e->guide, out.fragment, out.guideBlock.chopped(2),
+                   [&f](PageDocument &doc) { return replaceMailForm(doc, f); });
+    }
+    checkRemove(html, guide, entries, index, e ? e->html : Extent{}, e ? e->guide : Extent{}, bool(e));
+}
+
+bool overlaps(const Extent &a, const Extent &b)
+{
+    return a.found() && b.found() && a.start < b.start + b.length && b.start < a.start + a.length;
+}
+
+void checkLineBreak(const QString &html, const QString &guide, const QStringList &entries, int index)
+{
+    const auto place = locateElement(entries[index], html, guide, entries);
+    if (place) {
+        checkExtents(place->html, place->guide, html, guide);
+        require(sameText(html.mid(place->html.start, place->html.length), LineBreakFragment + CrLf),
+                "a line break's extent is its break and line end");
+        require(!place->guide.found() || (guide.mid(place->guide.start, place->guide.length) == CrLf &&
+                                          (place->guide.start == 0 || guide[place->guide.start - 1] == u'\n')),
+                "a line break's guide extent is an empty line");
+        for (const QString &other : entries) {
+            if (entryKind(other) == ElementKind::LineBreak)
+                continue;
+            if (const auto taken = locateElement(other, html, guide)) {
+                require(!overlaps(place->html, taken->html), "a line break is never another element's", other);
+                require(!overlaps(place->guide, taken->guide), "a line break's guide line is never another's", other);
+            }
+        }
+    }
+    checkRemove(html, guide, entries, index, place ? place->html : Extent{}, place ? place->guide : Extent{},
+                bool(place));
+}
+
 // Each page as it follows the other: the guide as the page before, and back.
 void checkKeptExtents(const QString &html, const QString &guide, const QStringList &entries)
 {
@@ -192,10 +251,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         case ElementKind::Text: checkText(html, guide, entries, i); break;
         case ElementKind::Picture: checkPicture(html, guide, entries, i); break;
         case ElementKind::Link: checkLink(html, guide, entries, i); break;
-        default: {
-            // Entries of other kinds are never removed.
+        case ElementKind::HorizontalLine: checkRule(html, guide, entries, i); break;
+        case ElementKind::MailForm: checkMailForm(html, guide, entries, i); break;
+        case ElementKind::LineBreak: checkLineBreak(html, guide, entries, i); break;
+        case ElementKind::None: {
             Page page(html, guide, entries, i);
-            require(removeElement(page.p.doc, i) == RemoveResult::NotRemovable, "only elements with extents go");
+            require(removeElement(page.p.doc, i) == RemoveResult::NotRemovable, "an entry of no kind is never removed");
             break;
         }
         }

@@ -8,6 +8,7 @@
 
 #include "AddressBook.h"
 #include "ColourTable.h"
+#include "FormElement.h"
 #include "FuzzInput.h"
 #include "LinkElement.h"
 #include "PageFiles.h"
@@ -122,6 +123,25 @@ void addEveryElement(BuiltPage &b)
     rule.keyword = QStringLiteral("rule1");
     insertRule(doc, rule);
     doc.insertLineBreak();
+    const RuleFields styledRule{QStringLiteral("r2"),  false, QStringLiteral("5"), QStringLiteral("80%"),
+                                QStringLiteral("Red"), true,  RuleAlignment::Left};
+    insertRule(doc, styledRule);
+    // A mail form with a field over two lines, one of them a "<BR>", behind which a line break stands.
+    MailForm form{QStringLiteral("me@example.org"), QStringLiteral("f1"), QString(), QString()};
+    for (const FieldOutput &field :
+         {buildScrollBox({QStringLiteral("note"), QStringLiteral("a\r\n<BR>\r\nb"), QStringLiteral("30"),
+                          QStringLiteral("4"), QStringLiteral("Note"), ButtonPlace::LeftOfCaption, FieldAlign::Left}),
+          buildPushButton({QStringLiteral("go"), PushVariant::Submit, FieldAlign::Center})}) {
+        form.fieldsHtml += field.fragment;
+        form.fieldsGuide += field.guideLine;
+    }
+    const MailFormOutput out = buildMailForm(form);
+    doc.caretsToEnd();
+    doc.insertHtml(out.fragment);
+    doc.insertGuide(out.guideBlock);
+    doc.addListEntry(out.entry);
+    doc.caretsToEnd();
+    doc.insertLineBreak();
 }
 
 PageHeadFields fullHead()
@@ -187,6 +207,15 @@ QList<Input> regressions()
     QList<Input> inputs;
     const QString head = pageHeadHtml(titled(QStringLiteral("My Page")));
 
+    // A mail form's guide block with a line end that lost its CR was read with a field line too short.
+    {
+        const MailForm form{QStringLiteral("me@example.org"), QStringLiteral("f1"),
+                            QStringLiteral("<P ALIGN=LEFT>x</P>\r\n"), QStringLiteral("Caption x\r\n")};
+        const MailFormOutput out = buildMailForm(form);
+        QString guide = out.guideBlock;
+        guide.replace(QStringLiteral("\r\nEnd Form"), QStringLiteral("\nEnd Form"));
+        inputs.append({"lookup", "form-guide-line-end-without-cr", QStringList{head + out.fragment, guide, out.entry}});
+    }
     // A link whose "</A>" was deleted by hand reached to the next link's end.
     {
         const QString first = linkFragment(link(QStringLiteral("page2.html"), QStringLiteral("a")));

@@ -4,11 +4,22 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QMessageBox>
 #include <QProcess>
+#include <QTemporaryFile>
+#include <QTimer>
+
+#include <memory>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <vector>
+
+extern char **environ;
 
 namespace qv {
 
@@ -131,9 +142,99 @@ void RealServices::showHelp(const QString &book, const QString &keyword)
     m_help->showTopic(book, keyword);
 }
 
-bool RealServices::startProgram(const QString &program, const QStringList &arguments)
+namespace {
+
+// How long a started program is watched for an early end, and how often it is looked at.
+constexpr int WatchedMs = 5000;
+constexpr int LookMs = 100;
+// A program that runs on is looked at now and then only to collect its end.
+constexpr int ReapMs = 5000;
+// The most of its error output that a message quotes: the end, where the reason stands.
+constexpr qsizetype QuotedErrorOutput = 1500;
+
+// A program started as the user's own child, its error output going to a file of ours, and looked
+// at until it ends: an end with an error within the first seconds is reported with what it wrote.
+// It is not ended with the program: a browser stays open when Quorvin quits.
+class WatchedProgram : public QObject {
+public:
+    WatchedProgram(pid_t pid, std::unique_ptr<QTemporaryFile> errors, DesktopServices::EarlyExit failed)
+        : m_pid(pid), m_errors(std::move(errors)), m_failed(std::move(failed))
+    {
+        m_started.start();
+        connect(&m_timer, &QTimer::timeout, this, &WatchedProgram::look);
+        m_timer.start(LookMs);
+    }
+
+private:
+    void look()
+    {
+        int status = 0;
+        const pid_t ended = waitpid(m_pid, &status, WNOHANG);
+        if (ended == 0) {
+            if (m_started.elapsed() > WatchedMs)
+                m_timer.setInterval(ReapMs);
+            return;
+        }
+        m_timer.stop();
+        const bool failed = ended == m_pid && ((WIFEXITED(status) && WEXITSTATUS(status) != 0) || WIFSIGNALED(status));
+        if (failed && m_started.elapsed() <= WatchedMs && m_failed)
+            m_failed(why(status));
+        deleteLater();
+    }
+
+    QString why(int status)
+    {
+        m_errors->seek(0);
+        QString said = QString::fromLocal8Bit(m_errors->readAll()).trimmed();
+        if (said.size() > QuotedErrorOutput)
+            said = QStringLiteral("...") + said.right(QuotedErrorOutput);
+        if (!said.isEmpty())
+            return said;
+        return WIFEXITED(status) ? QStringLiteral("It ended with exit code %1.").arg(WEXITSTATUS(status))
+                                 : QStringLiteral("It was ended by signal %1.").arg(WTERMSIG(status));
+    }
+
+    pid_t m_pid;
+    std::unique_ptr<QTemporaryFile> m_errors;
+    DesktopServices::EarlyExit m_failed;
+    QElapsedTimer m_started;
+    QTimer m_timer;
+};
+
+} // namespace
+
+bool RealServices::startProgram(const QString &program, const QStringList &arguments, const EarlyExit &failedAtOnce)
 {
-    return QProcess::startDetached(program, arguments);
+    auto errors = std::make_unique<QTemporaryFile>(QDir::temp().filePath(QStringLiteral("quorvin-program-XXXXXX")));
+    if (!failedAtOnce || !errors->open())
+        return QProcess::startDetached(program, arguments);
+
+    // The program and its arguments go to it as they are: no shell, no splitting at blanks.
+    std::vector<QByteArray> words;
+    words.push_back(QFile::encodeName(program));
+    for (const QString &argument : arguments)
+        words.push_back(argument.toLocal8Bit());
+    std::vector<char *> argv;
+    for (QByteArray &word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_adddup2(&files, errors->handle(), STDERR_FILENO);
+    // Its own process group: a Ctrl+C meant for Quorvin in a terminal leaves the browser alone.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&attributes, 0);
+    pid_t pid = 0;
+    const int failed = posix_spawnp(&pid, argv[0], &files, &attributes, argv.data(), environ);
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&files);
+    if (failed != 0)
+        return false;
+    new WatchedProgram(pid, std::move(errors), failedAtOnce);
+    return true;
 }
 
 bool RealServices::openUrl(const QUrl &url)

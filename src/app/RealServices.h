@@ -21,7 +21,7 @@ public:
     QString openFileName(const FileDialogRequest &request) override;
     QString saveFileName(const FileDialogRequest &request) override;
     void showHelp(const QString &book, const QString &keyword) override;
-    bool startProgram(const QString &program, const QStringList &arguments) override;
+    bool startProgram(const QString &program, const QStringList &arguments, const EarlyExit &failedAtOnce) override;
     bool openUrl(const QUrl &url) override;
     QStringList fontNames() override;
     void setBusy(bool busy) override;

@@ -28,10 +28,9 @@ const QList<ColourRow> &ColourTable::rows()
 const QStringList &ColourTable::fillOrder()
 {
     static const QStringList order = {
-        QStringLiteral("Pink"),      QStringLiteral("Silver"),     QStringLiteral("Grey"),
-        QStringLiteral("Black"),     QStringLiteral("White"),      QStringLiteral("Yellow"),
-        QStringLiteral("Red"),       QStringLiteral("Dark Red"),   QStringLiteral("Blue"),
-        QStringLiteral("Dark Blue"), QStringLiteral("Green"),      QStringLiteral("Aqua"),
+        QStringLiteral("Pink"),      QStringLiteral("Silver"),     QStringLiteral("Grey"),   QStringLiteral("Black"),
+        QStringLiteral("White"),     QStringLiteral("Yellow"),     QStringLiteral("Red"),    QStringLiteral("Dark Red"),
+        QStringLiteral("Blue"),      QStringLiteral("Dark Blue"),  QStringLiteral("Green"),  QStringLiteral("Aqua"),
         QStringLiteral("Turquoise"), QStringLiteral("Dark Green"), QStringLiteral("Purple"),
     };
     return order;

@@ -163,4 +163,16 @@ Extent findGuideLine(const QString &guide, const QString &line)
     return at < 0 ? Extent{} : extentAt(at, line.size());
 }
 
+Extent findWholeLine(const QString &text, const QString &line, qsizetype from)
+{
+    for (qsizetype at = indexIgnoringCase(text, line, from); at >= 0; at = indexIgnoringCase(text, line, at + 1)) {
+        const qsizetype end = at + line.size();
+        const bool startsLine = at == 0 || text[at - 1] == u'\n';
+        const bool endsLine = end == text.size() || QStringView(text).mid(end, 2) == u"\r\n";
+        if (startsLine && endsLine)
+            return extentAt(at, line.size());
+    }
+    return {};
+}
+
 } // namespace qv

@@ -41,4 +41,10 @@ bool standsAt(const QString &text, qsizetype at, QStringView what);
 // The first occurrence of a whole guide line, or none.
 Extent findGuideLine(const QString &guide, const QString &line);
 
+// The first place at or after the 0-based `from` where `line` (ignoring case) stands as a line of its
+// own: at the start of the text or behind a line end, and before a CR LF or the end of the text.
+// Without its line end; none when there is no such place. A line that is only the start of a
+// longer one does not count.
+Extent findWholeLine(const QString &text, const QString &line, qsizetype from = 0);
+
 } // namespace qv

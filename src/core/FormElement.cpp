@@ -101,18 +101,20 @@ FieldOutput buildPushButton(const PushButtonField &f)
     const QString reset = QStringLiteral("<INPUT TYPE=reset name=");
     FieldOutput out;
     QString buttons;
+    // The button shows its name; of the pair, the Submit button does and Reset keeps its word.
+    const QString shown = QStringLiteral(" VALUE=") + Quote + f.name + Quote + QLatin1Char('>');
     switch (f.variant) {
     case PushVariant::SubmitAndReset:
-        buttons =
-            submit + f.name + QStringLiteral("s VALUE=Submit> ") + reset + f.name + QStringLiteral("r VALUE=Reset>");
+        buttons = submit + f.name + QStringLiteral("s") + shown + QLatin1Char(' ') + reset + f.name +
+                  QStringLiteral("r VALUE=Reset>");
         out.guideLine = QStringLiteral("Submit & Reset Buttons");
         break;
     case PushVariant::Submit:
-        buttons = submit + f.name + QStringLiteral(" VALUE=Submit>");
+        buttons = submit + f.name + shown;
         out.guideLine = QStringLiteral("Submit Button");
         break;
     case PushVariant::Reset:
-        buttons = reset + f.name + QStringLiteral(" VALUE=Reset>");
+        buttons = reset + f.name + shown;
         out.guideLine = QStringLiteral("Reset Button");
         break;
     }
@@ -222,6 +224,93 @@ Extent formExtent(const QString &entry, const QString &html)
     if (start < 0)
         return {};
     return {int(start), int(end + marker.size() - start)};
+}
+
+namespace {
+
+const QString EndFormLine = QStringLiteral("End Form, Keyword ");
+
+QString formHeader(const QString &address)
+{
+    return QStringLiteral("<form action=") + Quote + QStringLiteral("mailto:") + address + Quote +
+           QStringLiteral(" method=POST>") + CrLf;
+}
+
+// The guide block of a form: its lines' extent and the field lines between its first and last line.
+struct GuideBlock {
+    Extent extent;
+    QString fields;
+};
+
+std::optional<GuideBlock> findGuideBlock(const QString &guide, const QString &address, const QString &keyword)
+{
+    const Extent end = findWholeLine(guide, EndFormLine + keyword);
+    if (!end.found())
+        return std::nullopt;
+    // The nearest whole "Form Mailed to: " line above the end line begins the block.
+    const QString first = FormEntryPrefix + address;
+    Extent start;
+    for (Extent at = findWholeLine(guide, first); at.found() && at.start < end.start;
+         at = findWholeLine(guide, first, at.start + 1))
+        start = at;
+    const qsizetype fieldsStart = qsizetype(start.start) + start.length + 2;
+    const qsizetype fieldsEnd = qsizetype(end.start) - 2; // the CR LF the builder puts behind the fields
+    if (!start.found() || fieldsEnd < fieldsStart)
+        return std::nullopt;
+    // The lines between are the fields only if the block reads back as the builder writes it.
+    const QString fields = guide.mid(fieldsStart, fieldsEnd - fieldsStart);
+    if (!standsAt(guide, start.start, first + CrLf + fields + CrLf + EndFormLine + keyword))
+        return std::nullopt;
+    return GuideBlock{extentAt(start.start, end.start + end.length - start.start), fields};
+}
+
+} // namespace
+
+std::optional<MailFormElement> locateMailForm(const QString &entry, const QString &html, const QString &guide)
+{
+    const auto split = splitKeywordEntry(entry, int(FormEntryPrefix.size()));
+    if (!split || !entry.startsWith(FormEntryPrefix))
+        return std::nullopt;
+    const Extent found = formExtent(entry, html);
+    if (!found.found())
+        return std::nullopt;
+    MailFormElement e;
+    e.address = split->value;
+    e.keyword = split->keyword;
+    const QString header = formHeader(e.address);
+    const qsizetype fieldsStart = qsizetype(found.start) + header.size();
+    const qsizetype marker = qsizetype(found.start) + found.length - formMarker(entry).size();
+    if (!standsAt(html, found.start, header) || marker - 2 < fieldsStart)
+        return std::nullopt;
+    e.fieldsHtml = html.mid(fieldsStart, marker - 2 - fieldsStart);
+    const auto block = findGuideBlock(guide, e.address, e.keyword);
+    if (block)
+        e.fieldsGuide = block->fields;
+    // The fields were read by position: they count only if the builder writes back exactly the
+    // stretch that stands there, with its line end.
+    const MailFormOutput built = buildMailForm(e);
+    if (!built.ok() || !standsAt(html, found.start, built.fragment))
+        return std::nullopt;
+    e.html = extentAt(found.start, built.fragment.size());
+    if (block)
+        e.guide = block->extent;
+    return e;
+}
+
+bool replaceMailForm(PageDocument &page, const MailForm &form)
+{
+    ListStore &list = page.list();
+    const int index = list.currentIndex();
+    if (index < 0 || index >= list.count())
+        return false;
+    // The old form is found from its entry and the page as they stand, never from the builder.
+    const auto old = locateMailForm(list.entry(index), page.htmlText(), page.guideText());
+    const MailFormOutput out = buildMailForm(form);
+    if (!old || !out.ok())
+        return false;
+    // The block is replaced without its last line end, so exactly one still follows it.
+    page.replaceElement(index, old->html, out.fragment, old->guide, out.guideBlock.chopped(2), out.entry);
+    return true;
 }
 
 } // namespace qv

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ElementSearch.h"
+#include "PageDocument.h"
 
 #include <QString>
 #include <QStringList>
@@ -115,7 +116,27 @@ QString formMarker(const QString &entry);
 // the marker. Not found when either is not there.
 Extent formExtent(const QString &entry, const QString &html);
 
+// A mail form as its lookup reads it back from the page: the address and keyword of its entry,
+// its fields' HTML and guide lines as the builder held them, and where it stands.
+struct MailFormElement : MailForm {
+    Extent html;  // from "<form" through the closing keyword comment and the CR LF behind it
+    Extent guide; // its guide block from "Form Mailed to: " through "End Form, Keyword ...", without the last CR LF
+};
+
+// The first mail form in the HTML that the entry stands for, with its guide block, or nothing. It
+// is found by its closing keyword comment and the form's start before it, and counts only when
+// the stretch is exactly the form the builder writes for the address of the entry and the fields
+// read back. The guide block is the first whole "End Form, Keyword ..." line and the nearest
+// "Form Mailed to: " line above it; when it is not found the guide's fields are left empty.
+std::optional<MailFormElement> locateMailForm(const QString &entry, const QString &html, const QString &guide);
+
+// Replaces the form of the selected list entry with the one the builder holds: its HTML, its
+// guide block when the guide holds it, and its entry, which keeps its place. False, with the page
+// untouched, when no entry is selected, the form is not found or the new one is refused.
+bool replaceMailForm(PageDocument &page, const MailForm &form);
+
 // The builder's "!" note.
-inline const QString MailFormNote = QStringLiteral("This method is only supported by Netscape");
+inline const QString MailFormNote =
+    QStringLiteral("The form is sent by the visitor's own e-mail program, so it works only where one is set up");
 
 } // namespace qv

@@ -278,4 +278,17 @@ std::optional<double> captionPreviewSize(const QString &size)
     return std::nullopt;
 }
 
+bool looksLikeEmailAddress(const QString &address)
+{
+    const qsizetype at = address.indexOf(u'@');
+    if (at <= 0 || address.indexOf(u'@', at + 1) >= 0)
+        return false;
+    for (const QChar c : address)
+        if (c.isSpace() || c == u':' || c == u'/')
+            return false;
+    const QStringView domain = QStringView(address).mid(at + 1);
+    const qsizetype dot = domain.indexOf(u'.');
+    return dot > 0 && !domain.endsWith(u'.') && !domain.contains(u"..");
+}
+
 } // namespace qv

@@ -35,6 +35,11 @@ struct LinkFields {
     bool pictureCentered = false;
 };
 
+// Does a web address as typed have the form of an e-mail address with no scheme in front
+// ("anna@example.com", not "mailto:anna@example.com" or "http://anna@example.com")? One "@" with a
+// name before it and a domain with a dot inside it behind, and no blank.
+bool looksLikeEmailAddress(const QString &address);
+
 // The checks of the dialog's Ok, in the order they are made; the first that fails refuses the Ok.
 enum class LinkCheck { Passed, NoAddress, NoCaption, NoPicture, NoHeight, NoWidth, NoBorder, NoKeyword };
 LinkCheck validateLink(const LinkFields &link);

@@ -1,5 +1,7 @@
 #include "PageDocument.h"
 
+#include "LineBreakElement.h"
+
 namespace qv {
 
 PageDocument::PageDocument(TextStore &html, TextStore &guide, ListStore &list)
@@ -55,9 +57,20 @@ void PageDocument::setEntries(const QStringList &entries)
         m_list.append(e);
 }
 
+void PageDocument::replaceElement(int index, const Extent &htmlAt, const QString &fragment, const Extent &guideAt,
+                                  const QString &guideLine, const QString &entry)
+{
+    if (guideAt.found())
+        m_guide.replaceRange(guideAt.start, guideAt.length, guideLine);
+    m_html.replaceRange(htmlAt.start, htmlAt.length, fragment);
+    m_list.removeEntry(index);
+    m_list.insertEntry(index, entry);
+    m_list.setCurrentIndex(index);
+}
+
 void PageDocument::insertLineBreak()
 {
-    insertHtml(QStringLiteral("<BR>") + CrLf);
+    insertHtml(LineBreakFragment + CrLf);
     insertGuide(CrLf);
     addListEntry(LineBreakEntry);
     caretsToEnd();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ElementSearch.h"
 #include "TextStore.h"
 
 #include <QtGlobal>
@@ -49,6 +50,11 @@ public:
     void insertGuide(const QString &text);
     void addListEntry(const QString &entry) { m_list.append(entry); }
     void caretsToEnd();
+    // Puts a changed element in the place of the old one: its HTML over `htmlAt`, its guide line
+    // over `guideAt` when the old line was found, and its entry in place of the one at `index`,
+    // which stays selected.
+    void replaceElement(int index, const Extent &htmlAt, const QString &fragment, const Extent &guideAt,
+                        const QString &guideLine, const QString &entry);
 
     QString htmlText() const { return m_html.text(); }
     QString guideText() const { return m_guide.text(); }

@@ -135,13 +135,9 @@ bool replacePicture(PageDocument &page, const PictureFields &fields)
     if (!old || !old->html.found())
         return false;
 
-    page.html().replaceRange(old->html.start, old->html.length, pictureFragment(fields) + CrLf);
-    list.removeEntry(index);
-    list.insertEntry(index, pictureEntry(fields));
-    list.setCurrentIndex(index);
     // The guide line is replaced without its line end, so exactly one still follows it.
-    if (old->guide.found())
-        page.guide().replaceRange(old->guide.start, old->guide.length, pictureGuideLine(fields));
+    page.replaceElement(index, old->html, pictureFragment(fields) + CrLf, old->guide, pictureGuideLine(fields),
+                        pictureEntry(fields));
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "RuleElement.h"
 
 #include "ColourTable.h"
+#include "ListEntry.h"
 
 namespace qv {
 
@@ -68,6 +69,81 @@ Extent ruleExtent(const QString &entry, const QString &html)
     if (close < 0)
         return {};
     return {int(start), int(close + 1 - start)};
+}
+
+namespace {
+
+// The values of a styled line's tag, read from what follows "<HR" up to its ">": " SIZE=" height
+// " WIDTH=" width, " NOSHADE" when solid, " COLOR=" colour, and an alignment. A text that has
+// none of these places leaves the fields as they were.
+bool readStyledTag(QStringView tag, RuleFields &f)
+{
+    const QStringView size = u" SIZE=", width = u" WIDTH=", noShade = u" NOSHADE", colour = u" COLOR=";
+    if (!tag.startsWith(size, Anycase))
+        return false;
+    const qsizetype w = tag.indexOf(width, size.size(), Anycase);
+    const qsizetype c = w < 0 ? -1 : tag.indexOf(colour, w + width.size(), Anycase);
+    if (c < 0)
+        return false;
+    f.height = tag.mid(size.size(), w - size.size()).toString();
+    QStringView widthValue = tag.mid(w + width.size(), c - w - width.size());
+    f.solid = widthValue.endsWith(noShade, Anycase);
+    if (f.solid)
+        widthValue.chop(noShade.size());
+    f.width = widthValue.toString();
+    QStringView rest = tag.mid(c + colour.size());
+    f.alignment = RuleAlignment::Center;
+    for (const auto &[written, alignment] : {std::pair{QStringView(u" ALIGN = LEFT"), RuleAlignment::Left},
+                                             std::pair{QStringView(u" ALIGN = RIGHT"), RuleAlignment::Right}})
+        if (rest.endsWith(written, Anycase)) {
+            f.alignment = alignment;
+            rest.chop(written.size());
+        }
+    f.colourName = colourNameOfHtml(rest.toString().toUpper());
+    return true;
+}
+
+} // namespace
+
+std::optional<RuleElement> locateRule(const QString &entry, const QString &html, const QString &guide)
+{
+    if (entryKind(entry) != ElementKind::HorizontalLine || !entry.startsWith(RuleEntryPrefix))
+        return std::nullopt;
+    const Extent tag = ruleExtent(entry, html);
+    if (!tag.found())
+        return std::nullopt;
+    RuleElement e;
+    e.keyword = entry.mid(RuleEntryPrefix.size());
+    const QString marker = ruleMarker(entry);
+    // What stands between "<HR" and the ">" that ends the tag.
+    const QStringView inside = QStringView(html).mid(tag.start + marker.size(), tag.length - marker.size() - 1);
+    e.normal = inside.isEmpty();
+    if (!e.normal && !readStyledTag(inside, e))
+        return std::nullopt;
+    // The values were read by position: they count only if they give back exactly the stretch
+    // that stands there, with its line end.
+    const QString fragment = ruleFragment(e) + CrLf;
+    if (!standsAt(html, tag.start, fragment))
+        return std::nullopt;
+    e.html = extentAt(tag.start, fragment.size());
+    e.guide = findWholeLine(guide, ruleGuideLine(e));
+    return e;
+}
+
+bool replaceRule(PageDocument &page, const RuleFields &fields)
+{
+    ListStore &list = page.list();
+    const int index = list.currentIndex();
+    if (index < 0 || index >= list.count())
+        return false;
+    // The old line is found from its entry and the page as they stand, never from the fields.
+    const auto old = locateRule(list.entry(index), page.htmlText(), page.guideText());
+    if (!old)
+        return false;
+    // The guide line is replaced without its line end, so exactly one still follows it.
+    page.replaceElement(index, old->html, ruleFragment(fields) + CrLf, old->guide, ruleGuideLine(fields),
+                        ruleEntry(fields));
+    return true;
 }
 
 void insertRule(PageDocument &page, const RuleFields &fields)

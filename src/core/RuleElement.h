@@ -45,6 +45,23 @@ QString ruleMarker(const QString &entry);
 // its tag, without the line end. Not found when the marker or that ">" is not there.
 Extent ruleExtent(const QString &entry, const QString &html);
 
+// A horizontal line as its lookup reads it back from the page: its fields and where it stands.
+struct RuleElement : RuleFields {
+    Extent html;  // the fragment with the CR LF behind it
+    Extent guide; // its guide line standing as a whole line, without its CR LF
+};
+
+// The first horizontal line in the HTML that the entry stands for, with its guide line, or
+// nothing. It is found by its marker and counts only when the stretch from there is exactly the
+// line its dialog writes for the values read back, with its CR LF, so that Edit and Remove
+// touch nothing else.
+std::optional<RuleElement> locateRule(const QString &entry, const QString &html, const QString &guide);
+
+// Replaces the line of the selected list entry: its fragment and line end, its guide line when
+// the guide holds it, and its entry, which keeps its place. False, with the page untouched, when
+// no entry is selected or its line is not found.
+bool replaceRule(PageDocument &page, const RuleFields &fields);
+
 // Writes the line at the HTML and guide carets, its entry at the end of the list, and moves both carets to the end.
 void insertRule(PageDocument &page, const RuleFields &fields);
 

@@ -247,12 +247,8 @@ bool replaceTextElement(PageDocument &page, const TextFields &fields)
         return false;
 
     // The old line ends stay behind the new fragment and guide line.
-    if (old->guide.found())
-        page.guide().replaceRange(old->guide.start, old->guide.length, textGuideLine(fields));
-    page.html().replaceRange(old->html.start, old->html.length, textFragment(fields));
-    list.removeEntry(index);
-    list.insertEntry(index, textListEntry(fields.text));
-    list.setCurrentIndex(index);
+    page.replaceElement(index, old->html, textFragment(fields), old->guide, textGuideLine(fields),
+                        textListEntry(fields.text));
     return true;
 }
 

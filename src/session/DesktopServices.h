@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <functional>
+
 namespace qv {
 
 enum class MsgIcon { None, Information, Exclamation, Critical, Question };
@@ -36,8 +38,15 @@ public:
     virtual QString saveFileName(const FileDialogRequest &request) = 0;
     // Opens a help book at the topic of a keyword; an empty keyword opens the book's first page.
     virtual void showHelp(const QString &book, const QString &keyword) = 0;
+    // Why a program stopped at once with an error: what it wrote to its error output, or its exit
+    // status when it wrote nothing.
+    using EarlyExit = std::function<void(const QString &why)>;
     // Starts a program with its arguments, never through a shell; false when it could not start.
-    virtual bool startProgram(const QString &program, const QStringList &arguments) = 0;
+    // With `failedAtOnce`, its first seconds are watched: when it ends in that time with an error,
+    // `failedAtOnce` is told why, later, from the event loop. A program that runs on, or ends
+    // without an error (a browser that hands the page to one already open), is not reported.
+    virtual bool startProgram(const QString &program, const QStringList &arguments,
+                              const EarlyExit &failedAtOnce = {}) = 0;
     // Opens an address with the desktop's own program for it (a page: its default web browser);
     // false when the desktop has none.
     virtual bool openUrl(const QUrl &url) = 0;

@@ -351,14 +351,30 @@ QString PageSession::choosePageToSave(const QString &filter, const QString &defa
 
 bool PageSession::mayReplace(const QString &pagePath)
 {
-    // The page and its companions go together: any of them already there is asked about.
-    for (const QString &path : {pagePath, guidePath(pagePath), colourPath(pagePath), listPath(pagePath)}) {
+    // The page and its companions go together: the question names every one of them already there.
+    QStringList there;
+    for (const QString &path : {pagePath, guidePath(pagePath), colourPath(pagePath), listPath(pagePath)})
         if (QFileInfo::exists(path))
-            return m_services.message(QFileInfo(path).fileName() +
-                                          QStringLiteral(" already exists.\nDo you want to replace it?"),
-                                      MsgIcon::Exclamation, MsgButtons::YesNo) == MsgAnswer::Yes;
-    }
-    return true;
+            there << QFileInfo(path).fileName();
+    if (there.isEmpty())
+        return true;
+    const auto named = [](QStringList names) {
+        const QString last = names.takeLast();
+        return names.isEmpty() ? last : names.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+    };
+    const QString page = QFileInfo(pagePath).fileName();
+    QString question;
+    if (there.size() == 1)
+        question = there[0] + QStringLiteral(" already exists.\nDo you want to replace it?");
+    else if (there[0] == page)
+        question = page +
+                   (there.size() == 2 ? QStringLiteral(" already exists, and so does its companion ")
+                                      : QStringLiteral(" already exists, and so do its companions ")) +
+                   named(there.mid(1)) + QStringLiteral(".\nDo you want to replace them all?");
+    else
+        question = QStringLiteral("The companions ") + named(there) + QStringLiteral(" of ") + page +
+                   QStringLiteral(" already exist.\nDo you want to replace them?");
+    return m_services.message(question, MsgIcon::Exclamation, MsgButtons::YesNo) == MsgAnswer::Yes;
 }
 
 bool PageSession::writePageFiles(const QString &path)
@@ -667,7 +683,7 @@ void PageSession::removeSelectedElement()
                            MsgButtons::Ok);
         return;
     }
-    if (m_services.message(QStringLiteral("About to delete the selected procedure, Delete?"), MsgIcon::Question,
+    if (m_services.message(QStringLiteral("About to delete the selected element, Delete?"), MsgIcon::Question,
                            MsgButtons::YesNo) != MsgAnswer::Yes)
         return;
     // A removed entry leaves none selected, so a second Remove asks for a selection again.
@@ -675,7 +691,7 @@ void PageSession::removeSelectedElement()
     m_page->caretsToEnd();
     commit();
     if (removed == RemoveResult::NotFound)
-        m_services.message(QStringLiteral("The selected procedure could not be found in the HTML, so nothing was "
+        m_services.message(QStringLiteral("The selected element could not be found in the HTML, so nothing was "
                                           "deleted.\n\nIt may have been changed by hand in the HTML view."),
                            MsgIcon::Information, MsgButtons::Ok);
 }

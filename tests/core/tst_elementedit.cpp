@@ -64,11 +64,26 @@ const QHash<QString, Element> &catalogue()
           "</A>\r\n",
           "Link to files.zip, Keyword dl\r\n", "Link: files.zip Keyword: dl", "\r\n", "\r\n"}},
         {"rule",
-         {"<!--rule1--><HR> \r\n", "Horizontal Line, Keyword rule1\r\n", "Horizontal Line, Keyword rule1", "", ""}},
+         {"<!--rule1--><HR> \r\n", "Horizontal Line, Keyword rule1\r\n", "Horizontal Line, Keyword rule1", "", "\r\n"}},
+        {"styled rule",
+         {"<!--r2--><HR SIZE=5 WIDTH=80% NOSHADE COLOR=#FF0000 ALIGN = LEFT>\r\n", "Horizontal Line, Keyword r2\r\n",
+          "Horizontal Line, Keyword r2", "", "\r\n"}},
+        // A rule whose keyword begins another's: its guide line is its own whole line.
+        {"rule r", {"<!--r--><HR> \r\n", "Horizontal Line, Keyword r\r\n", "Horizontal Line, Keyword r", "", "\r\n"}},
         {"line break", {"<BR>\r\n", "\r\n", "-- Line Break --", "", ""}},
         {"form",
-         {"<form method=post action=mailto:me@example.org>\r\n<INPUT TYPE=submit VALUE=Send>\r\n</FORM><!--f1-->\r\n",
-          "Mail Form\r\n", "Form Mailed to: me@example.org Keyword: f1", "", ""}},
+         {"<form action=\"mailto:me@example.org\" method=POST>\r\n<P ALIGN=LEFT><INPUT TYPE=submit name=go "
+          "VALUE=Submit></p>\r\n\r\n</FORM><!--f1-->\r\n",
+          "Form Mailed to: me@example.org\r\nSubmit Button\r\n\r\nEnd Form, Keyword f1\r\n",
+          "Form Mailed to: me@example.org Keyword: f1", "", "\r\n"}},
+        // A form as pages of another make hold it, not as the builder writes it.
+        {"foreign form",
+         {"<form method=post action=mailto:me@example.org>\r\n<INPUT TYPE=submit VALUE=Send>\r\n</FORM><!--f9-->\r\n",
+          "Mail Form\r\n", "Form Mailed to: me@example.org Keyword: f9", "", ""}},
+        // A text with a line that looks like a line break, which is the text's and not one.
+        {"text with a break line",
+         {"<PRE><FONT FACE=Courier COLOR=#408080 SIZE=2>a\r\n<BR>\r\n\r\nb</FONT></PRE>\r\n",
+          "a\r\n<BR>\r\n\r\nb (2) (Turquoise) (Courier)\r\n", "Text: a\r\n<BR>\r\n\r\nb", "\r\n", "\r\n"}},
         // Values too long for the windows in which a picture's attributes are sought.
         {"long picture",
          {"<!--kkkkkkkkkk--><IMG SRC = abcdefghijklmnopqrstuvwxyz12345.gif WIDTH = 100 HEIGHT = 100 ALT = \"\" "
@@ -112,6 +127,7 @@ private Q_SLOTS:
     void sameTextTwiceRemovesFirstElementAndSelectedEntry();
     void textFoundEarlierInGuideDeletesLookupExtent();
     void guideLineMissingStillRemovesHtmlAndEntry();
+    void lineBreakTakesNoLineOfAnotherElement();
 };
 
 void TestElementEdit::removeLeavesWhatItsKindLeaves_data()
@@ -119,17 +135,20 @@ void TestElementEdit::removeLeavesWhatItsKindLeaves_data()
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<int>("index");
 
-    const QStringList page = {"text",       "picture",          "link",          "rule",         "styled text",
-                              "line break", "centered picture", "e-mail link",   "picture link", "two-line text",
-                              "form",       "text in quotes",   "link in quotes"};
-    for (int i = 0; i < page.size(); ++i) {
-        const QString kind = page[i];
-        if (kind == "rule" || kind == "line break" || kind == "form")
-            continue;
-        QTest::newRow(qPrintable(kind)) << page << i;
-    }
+    const QStringList page = {"text",       "picture",          "link",           "rule",         "styled text",
+                              "line break", "centered picture", "e-mail link",    "picture link", "two-line text",
+                              "form",       "text in quotes",   "link in quotes", "styled rule"};
+    for (int i = 0; i < page.size(); ++i)
+        QTest::newRow(qPrintable(page[i])) << page << i;
     QTest::newRow("only element") << QStringList{"picture"} << 0;
     QTest::newRow("last element") << QStringList{"text", "link"} << 1;
+    QTest::newRow("only line break") << QStringList{"line break"} << 0;
+    QTest::newRow("rule behind one whose keyword begins with its") << QStringList{"rule", "rule r"} << 1;
+    QTest::newRow("rule whose keyword begins with the one behind") << QStringList{"rule r", "rule"} << 0;
+    QTest::newRow("line break behind a form") << QStringList{"form", "line break"} << 1;
+    QTest::newRow("line break behind a text with a break line")
+        << QStringList{"text with a break line", "line break"} << 1;
+    QTest::newRow("form between line breaks") << QStringList{"line break", "form", "line break"} << 1;
 }
 
 void TestElementEdit::removeLeavesWhatItsKindLeaves()
@@ -153,13 +172,17 @@ void TestElementEdit::removeChangesNothing_data()
     QTest::addColumn<QString>("handEdit"); // replaces the first "from|to" in the HTML before the removal
     QTest::addColumn<RemoveResult>("result");
 
-    const QStringList page = {"text", "rule", "line break", "form", "stray entry", "picture", "link", "long picture"};
-    QTest::newRow("rule") << page << 1 << "" << RemoveResult::NotRemovable;
-    QTest::newRow("line break") << page << 2 << "" << RemoveResult::NotRemovable;
-    QTest::newRow("form") << page << 3 << "" << RemoveResult::NotRemovable;
+    const QStringList page = {"text",    "rule", "line break",   "form",        "stray entry",
+                              "picture", "link", "long picture", "foreign form"};
+    QTest::newRow("rule keyword changed by hand") << page << 1 << "<!--rule1-->|<!--rule2-->" << RemoveResult::NotFound;
+    QTest::newRow("rule with an attribute added by hand")
+        << page << 1 << "<HR> |<HR CLASS=x> " << RemoveResult::NotFound;
+    QTest::newRow("line break taken out by hand") << page << 2 << "<BR>\r\n|" << RemoveResult::NotFound;
+    QTest::newRow("form keyword changed by hand") << page << 3 << "<!--f1-->|<!--f2-->" << RemoveResult::NotFound;
+    QTest::newRow("form not written by the builder") << page << 8 << "" << RemoveResult::NotFound;
     QTest::newRow("entry of no kind") << page << 4 << "" << RemoveResult::NotRemovable;
     QTest::newRow("no entry selected") << page << -1 << "" << RemoveResult::NotRemovable;
-    QTest::newRow("index past the list") << page << 8 << "" << RemoveResult::NotRemovable;
+    QTest::newRow("index past the list") << page << 9 << "" << RemoveResult::NotRemovable;
     QTest::newRow("picture too long for its windows") << page << 7 << "" << RemoveResult::NotFound;
     QTest::newRow("text changed by hand") << page << 0 << ">Hello<|>Hallo<" << RemoveResult::NotFound;
     QTest::newRow("picture keyword changed by hand") << page << 5 << "<!--s1-->|<!--s2-->" << RemoveResult::NotFound;
@@ -247,6 +270,26 @@ void TestElementEdit::guideLineMissingStillRemovesHtmlAndEntry()
         QCOMPARE(page.doc.guideText(), guide);
         QCOMPARE(page.list.entries(), expected.list.entries());
     }
+}
+
+// A line that reads "<BR>" inside a text or a form's fields, and the empty guide lines of a form's
+// block and of a text, belong to those elements: the line break is the one that stands alone.
+void TestElementEdit::lineBreakTakesNoLineOfAnotherElement()
+{
+    StringPage page;
+    buildPage(page, {"text with a break line", "form", "picture", "line break"});
+    QString html = page.doc.htmlText();
+    // The form holds a line of its own that reads "<BR>" too.
+    html.replace("<P ALIGN=LEFT>", "<BR>\r\n<P ALIGN=LEFT>");
+    page.doc.setHtmlText(html);
+    const QString guide = page.doc.guideText();
+    QCOMPARE(removeElement(page.doc, 3), RemoveResult::Removed);
+    QCOMPARE(page.doc.htmlText(), html.chopped(QString("<BR>\r\n").size()));
+    QCOMPARE(page.doc.guideText(), guide.chopped(2));
+    QCOMPARE(page.list.count(), 3);
+    // With the one line break gone, none is left to take.
+    page.doc.addListEntry(LineBreakEntry);
+    QCOMPARE(removeElement(page.doc, 3), RemoveResult::NotFound);
 }
 
 QTEST_APPLESS_MAIN(TestElementEdit)

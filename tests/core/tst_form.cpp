@@ -1,4 +1,5 @@
 #include "FormElement.h"
+#include "StringPage.h"
 #include "TextStore.h"
 
 #include <QTest>
@@ -32,7 +33,154 @@ private Q_SLOTS:
     void mailFormRefusals_data();
     void mailFormRefusals();
     void menuChoice();
+    void formReadBack_data();
+    void formReadBack();
+    void formNotFound_data();
+    void formNotFound();
+    void replaceForm();
+    void guideBlockChangedByHandIsLeftAlone();
 };
+
+namespace {
+
+const QString FormHead = QStringLiteral("<HEAD>\r\n<TITLE>Forms</TITLE>\r\n</HEAD>\r\n\r\n<BODY>\r\n");
+
+// A form with a text box, a caption written over several lines and push buttons, as the builder
+// holds it.
+MailForm sampleForm(const QString &address, const QString &keyword)
+{
+    MailForm form{address, keyword, {}, {}};
+    for (const FieldOutput &field :
+         {buildTextBox({"who", "", "20", "Your name", false, ButtonPlace::LeftOfCaption, FieldAlign::Left}),
+          buildScrollBox({"note", "a\r\n<BR>\r\nb", "30", "4", "Note", ButtonPlace::LeftOfCaption, FieldAlign::Center}),
+          buildPushButton({"go", PushVariant::SubmitAndReset, FieldAlign::Right})}) {
+        form.fieldsHtml += field.fragment;
+        form.fieldsGuide += field.guideLine;
+    }
+    return form;
+}
+
+struct FormPage {
+    QString html;
+    QString guide;
+};
+
+// The forms one after another, each behind a line break, as Done writes them.
+FormPage formPage(const QList<MailForm> &forms)
+{
+    FormPage page{FormHead, QString()};
+    for (const MailForm &form : forms) {
+        const MailFormOutput out = buildMailForm(form);
+        page.html += QStringLiteral("<BR>\r\n") + out.fragment;
+        page.guide += QStringLiteral("\r\n") + out.guideBlock;
+    }
+    return page;
+}
+
+} // namespace
+
+void TestForm::formReadBack_data()
+{
+    QTest::addColumn<QList<MailForm>>("forms");
+    QTest::addColumn<int>("sought");
+    const MailForm empty{"me@example.org", "f0", {}, {}};
+    QTest::newRow("one form") << QList<MailForm>{sampleForm("me@example.org", "f1")} << 0;
+    QTest::newRow("a form with no fields") << QList<MailForm>{empty} << 0;
+    QTest::newRow("the second of two to the same address")
+        << QList<MailForm>{sampleForm("me@example.org", "f1"), sampleForm("me@example.org", "f2")} << 1;
+    QTest::newRow("the first, before a longer keyword")
+        << QList<MailForm>{sampleForm("me@example.org", "f"), sampleForm("me@example.org", "f1")} << 0;
+}
+
+// The form is read back with its address, keyword and the builder's boxes, and its stretches are
+// exactly what the builder writes: its HTML with the line end, its guide block without the last one.
+void TestForm::formReadBack()
+{
+    QFETCH(QList<MailForm>, forms);
+    QFETCH(int, sought);
+    const FormPage page = formPage(forms);
+    const MailForm &form = forms[sought];
+    const MailFormOutput out = buildMailForm(form);
+    const auto found = locateMailForm(out.entry, page.html, page.guide);
+    QVERIFY(found);
+    QCOMPARE(found->address, form.address);
+    QCOMPARE(found->keyword, form.keyword);
+    QCOMPARE(found->fieldsHtml, form.fieldsHtml);
+    QCOMPARE(found->fieldsGuide, form.fieldsGuide);
+    QCOMPARE(page.html.mid(found->html.start, found->html.length), out.fragment);
+    QCOMPARE(found->html.start, page.html.indexOf(out.fragment));
+    QCOMPARE(page.guide.mid(found->guide.start, found->guide.length), out.guideBlock.chopped(2));
+    QCOMPARE(found->guide.start, page.guide.indexOf(out.guideBlock));
+}
+
+void TestForm::formNotFound_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::newRow("keyword changed by hand") << "<!--f1-->"
+                                             << "<!--f9-->";
+    QTest::newRow("address changed by hand") << "mailto:me@"
+                                             << "mailto:you@";
+    QTest::newRow("form start removed by hand") << "<form action"
+                                                << "<div action";
+    QTest::newRow("line end behind the form removed") << "<!--f1-->\r\n"
+                                                      << "<!--f1-->";
+}
+
+void TestForm::formNotFound()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    FormPage page = formPage({sampleForm("me@example.org", "f1")});
+    QVERIFY(page.html.contains(from));
+    page.html.replace(from, to);
+    QVERIFY(!locateMailForm("Form Mailed to: me@example.org Keyword: f1", page.html, page.guide));
+}
+
+// A guide block whose lines no longer read back as the builder wrote them (a line end without its
+// CR, a line typed in the middle of the block is fine) is not the form's: Edit and Remove leave it.
+void TestForm::guideBlockChangedByHandIsLeftAlone()
+{
+    const MailForm form = sampleForm("me@example.org", "f1");
+    FormPage page = formPage({form});
+    page.guide.replace("\r\nEnd Form", "\nEnd Form");
+    const auto found = locateMailForm(buildMailForm(form).entry, page.html, page.guide);
+    QVERIFY(found);
+    QVERIFY(!found->guide.found());
+    QVERIFY(found->fieldsGuide.isEmpty());
+    QCOMPARE(found->fieldsHtml, form.fieldsHtml);
+}
+
+void TestForm::replaceForm()
+{
+    const MailForm old = sampleForm("me@example.org", "f1");
+    const FormPage page = formPage({old, sampleForm("me@example.org", "f2")});
+    StringPage p;
+    p.doc.setHtmlText(page.html);
+    p.doc.setGuideText(page.guide);
+    p.doc.setEntries({"-- Line Break --", buildMailForm(old).entry, "-- Line Break --",
+                      "Form Mailed to: me@example.org Keyword: f2"});
+    p.list.setCurrentIndex(1);
+    MailForm now = old;
+    now.address = "orders@example.org";
+    now.keyword = "order";
+    const FieldOutput extra = buildCheckBox({"news", "yes", "Send news", false});
+    now.fieldsHtml += extra.fragment;
+    now.fieldsGuide += extra.guideLine;
+
+    QVERIFY(replaceMailForm(p.doc, now));
+    const MailFormOutput oldOut = buildMailForm(old), newOut = buildMailForm(now);
+    QCOMPARE(p.doc.htmlText(), QString(page.html).replace(oldOut.fragment, newOut.fragment));
+    QCOMPARE(p.doc.guideText(), QString(page.guide).replace(oldOut.guideBlock, newOut.guideBlock));
+    QCOMPARE(p.list.entry(1), newOut.entry);
+    QCOMPARE(p.list.count(), 4);
+    QCOMPARE(p.list.currentIndex(), 1);
+    // A refused form changes nothing.
+    const QString html = p.doc.htmlText();
+    now.address.clear();
+    QVERIFY(!replaceMailForm(p.doc, now));
+    QCOMPARE(p.doc.htmlText(), html);
+}
 
 void TestForm::alignment_data()
 {
@@ -141,16 +289,17 @@ void TestForm::pushButton_data()
     QTest::addColumn<int>("align");
     QTest::addColumn<QString>("fragment");
     QTest::addColumn<QString>("guide");
-    QTest::newRow("submit and reset")
-        << int(PushVariant::SubmitAndReset) << int(FieldAlign::Center)
-        << "<P ALIGN=CENTER><INPUT TYPE=submit name=sends VALUE=Submit> <INPUT TYPE=reset name=sendr VALUE=Reset></p>" +
-               NL
-        << "Submit & Reset Buttons" + NL;
+    QTest::newRow("submit and reset") << int(PushVariant::SubmitAndReset) << int(FieldAlign::Center)
+                                      << "<P ALIGN=CENTER><INPUT TYPE=submit name=sends VALUE=\"send\"> <INPUT "
+                                         "TYPE=reset name=sendr VALUE=Reset></p>" +
+                                             NL
+                                      << "Submit & Reset Buttons" + NL;
     QTest::newRow("submit") << int(PushVariant::Submit) << int(FieldAlign::Right)
-                            << "<P ALIGN=RIGHT><INPUT TYPE=submit name=send VALUE=Submit></p>" + NL
+                            << "<P ALIGN=RIGHT><INPUT TYPE=submit name=send VALUE=\"send\"></p>" + NL
                             << "Submit Button" + NL;
     QTest::newRow("reset") << int(PushVariant::Reset) << int(FieldAlign::Left)
-                           << "<P ALIGN=LEFT><INPUT TYPE=reset name=send VALUE=Reset></p>" + NL << "Reset Button" + NL;
+                           << "<P ALIGN=LEFT><INPUT TYPE=reset name=send VALUE=\"send\"></p>" + NL
+                           << "Reset Button" + NL;
 }
 
 void TestForm::pushButton()
@@ -311,7 +460,7 @@ void TestForm::mailForm_data()
     const QString open = "<form action=" + Q + "mailto:orders" + Q + " method=POST>" + NL;
     const QString text = "<P ALIGN=LEFT>Your name<INPUT TYPE=TEXT NAME=yourname VALUE=" + Q + Q + " SIZE=20></P>" + NL;
     const QString push =
-        "<P ALIGN=CENTER><INPUT TYPE=submit name=sends VALUE=Submit> <INPUT TYPE=reset name=sendr VALUE=Reset></p>" +
+        "<P ALIGN=CENTER><INPUT TYPE=submit name=sends VALUE=\"send\"> <INPUT TYPE=reset name=sendr VALUE=Reset></p>" +
         NL;
     QTest::newRow("text box and push button")
         << text + push << "Text Box, Caption: Your name" + NL + "Submit & Reset Buttons" + NL

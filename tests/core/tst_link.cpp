@@ -61,6 +61,8 @@ private Q_SLOTS:
     void validation_data();
     void validation();
     void insertGoesToTheEnd();
+    void emailAddressForm_data();
+    void emailAddressForm();
     void replaceInPlace_data();
     void replaceInPlace();
     void replaceTheFirstOfTwoLikeLinks();
@@ -682,6 +684,30 @@ void TestLink::linkCaption()
     if (picture.isEmpty())
         picture = QStringList(5, QString());
     QCOMPARE((QStringList{c.file, c.width, c.height, c.alt, c.border}), picture);
+}
+
+void TestLink::emailAddressForm_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("looksLikeEmail");
+    QTest::newRow("plain") << "anna@example.com" << true;
+    QTest::newRow("dots and a plus") << "anna.b+web@mail.example.co.uk" << true;
+    QTest::newRow("with mailto") << "mailto:anna@example.com" << false;
+    QTest::newRow("with a web scheme") << "http://anna@example.com" << false;
+    QTest::newRow("a page") << "page2.html" << false;
+    QTest::newRow("no name") << "@example.com" << false;
+    QTest::newRow("no dot in the domain") << "anna@localhost" << false;
+    QTest::newRow("domain ends with a dot") << "anna@example." << false;
+    QTest::newRow("two at signs") << "anna@b@example.com" << false;
+    QTest::newRow("a blank") << "anna @example.com" << false;
+    QTest::newRow("a path behind") << "anna@example.com/x" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void TestLink::emailAddressForm()
+{
+    QFETCH(QString, address);
+    QTEST(looksLikeEmailAddress(address), "looksLikeEmail");
 }
 
 QTEST_APPLESS_MAIN(TestLink)

@@ -33,6 +33,12 @@ private Q_SLOTS:
     void refusals_data();
     void refusals();
     void insertAtTheCaretThenCaretsToEnd();
+    void readBack_data();
+    void readBack();
+    void notFound_data();
+    void notFound();
+    void guideLineOfALongerKeywordIsNotTaken();
+    void replaceKeepsTheEntrysPlace();
 };
 
 void TestRule::fragments_data()
@@ -108,6 +114,106 @@ void TestRule::insertAtTheCaretThenCaretsToEnd()
     QCOMPARE(p.html.selStart(), p.html.length());
     QCOMPARE(p.html.selLength(), 0);
     QCOMPARE(p.guide.selStart(), p.guide.length());
+}
+
+namespace {
+
+const QString RuleHead = QStringLiteral("<HEAD>\r\n<TITLE>Lines</TITLE>\r\n</HEAD>\r\n\r\n<BODY>\r\n");
+
+void compareFields(const RuleFields &found, const RuleFields &expected)
+{
+    QCOMPARE(found.keyword, expected.keyword);
+    QCOMPARE(found.normal, expected.normal);
+    if (expected.normal)
+        return;
+    QCOMPARE(found.height, expected.height);
+    QCOMPARE(found.width, expected.width);
+    QCOMPARE(found.colourName, expected.colourName);
+    QCOMPARE(found.solid, expected.solid);
+    QCOMPARE(found.alignment, expected.alignment);
+}
+
+} // namespace
+
+void TestRule::readBack_data()
+{
+    QTest::addColumn<RuleFields>("fields");
+    QTest::newRow("plain") << plain("r1");
+    QTest::newRow("styled, centred") << styled("r2", "5", "80%", "Red", false, RuleAlignment::Center);
+    QTest::newRow("solid, left") << styled("r3", "2", "300", "Dark Blue", true, RuleAlignment::Left);
+    QTest::newRow("right, a colour not in the table") << styled("r4", "10", "50%", "", false, RuleAlignment::Right);
+    QTest::newRow("keyword with blanks and digits")
+        << styled("a line 10", "1", "1", "Black", true, RuleAlignment::Right);
+}
+
+// A line is read back as its dialog wrote it, with its line end, after another line and before a
+// line break, and its guide line is found as a whole line.
+void TestRule::readBack()
+{
+    QFETCH(RuleFields, fields);
+    const QString other = ruleFragment(plain("other")) + "\r\n";
+    const QString fragment = ruleFragment(fields) + "\r\n";
+    const QString html = RuleHead + other + fragment + "<BR>\r\n";
+    const QString guide = "Horizontal Line, Keyword other\r\n" + ruleGuideLine(fields) + "\r\n\r\n";
+    const auto found = locateRule(ruleEntry(fields), html, guide);
+    QVERIFY(found);
+    compareFields(*found, fields);
+    QCOMPARE(html.mid(found->html.start, found->html.length), fragment);
+    QCOMPARE(guide.mid(found->guide.start, found->guide.length), ruleGuideLine(fields));
+    QCOMPARE(found->guide.start, guide.indexOf(ruleGuideLine(fields)));
+}
+
+void TestRule::notFound_data()
+{
+    QTest::addColumn<QString>("html");
+    const QString fragment = ruleFragment(styled("k", "5", "80%", "Red", false, RuleAlignment::Left));
+    QTest::newRow("no such keyword") << RuleHead + ruleFragment(plain("other")) + "\r\n";
+    QTest::newRow("an attribute added by hand")
+        << RuleHead + QString(fragment).replace(" ALIGN = LEFT>", " ALIGN = LEFT CLASS=x>") + "\r\n";
+    QTest::newRow("the tag never closes") << RuleHead + fragment.chopped(1);
+    QTest::newRow("no line end behind it") << RuleHead + fragment;
+    QTest::newRow("a colour value changed by hand")
+        << RuleHead + QString(fragment).replace("#FF0000", "#123456") + "\r\n";
+}
+
+// A line whose stretch is not exactly what its dialog writes is not found, so Edit and Remove
+// touch nothing that may not be the line's.
+void TestRule::notFound()
+{
+    QFETCH(QString, html);
+    QVERIFY(!locateRule("Horizontal Line, Keyword k", html, "Horizontal Line, Keyword k\r\n"));
+}
+
+void TestRule::guideLineOfALongerKeywordIsNotTaken()
+{
+    const QString html = RuleHead + ruleFragment(plain("ab")) + "\r\n" + ruleFragment(plain("a")) + "\r\n";
+    const QString guide = "Horizontal Line, Keyword ab\r\nHorizontal Line, Keyword a\r\n";
+    const auto found = locateRule("Horizontal Line, Keyword a", html, guide);
+    QVERIFY(found);
+    QCOMPARE(found->html.start, html.indexOf("<!--a-->"));
+    QCOMPARE(found->guide.start, guide.indexOf("\r\n") + 2);
+    // Without its own line the guide is left alone.
+    QVERIFY(!locateRule("Horizontal Line, Keyword a", html, "Horizontal Line, Keyword ab\r\n")->guide.found());
+}
+
+void TestRule::replaceKeepsTheEntrysPlace()
+{
+    StringPage p;
+    p.doc.setHtmlText(RuleHead + "<BR>\r\n" + ruleFragment(plain("r1")) + "\r\n<BR>\r\n");
+    p.doc.setGuideText("\r\nHorizontal Line, Keyword r1\r\n\r\n");
+    p.doc.setEntries({"-- Line Break --", "Horizontal Line, Keyword r1", "-- Line Break --"});
+    p.list.setCurrentIndex(1);
+    const RuleFields now = styled("r2", "3", "90%", "Green", true, RuleAlignment::Right);
+    QVERIFY(replaceRule(p.doc, now));
+    QCOMPARE(p.doc.htmlText(), RuleHead + "<BR>\r\n" + ruleFragment(now) + "\r\n<BR>\r\n");
+    QCOMPARE(p.doc.guideText(), "\r\n" + ruleGuideLine(now) + "\r\n\r\n");
+    QCOMPARE(p.list.entries(), QStringList({"-- Line Break --", ruleEntry(now), "-- Line Break --"}));
+    QCOMPARE(p.list.currentIndex(), 1);
+    // The old line is gone: replacing it again finds nothing and changes nothing.
+    p.list.setCurrentIndex(0);
+    const QString html = p.doc.htmlText();
+    QVERIFY(!replaceRule(p.doc, plain("r3")));
+    QCOMPARE(p.doc.htmlText(), html);
 }
 
 QTEST_APPLESS_MAIN(TestRule)

@@ -533,8 +533,8 @@ void TestLivePage::viewClickSelectsEntry()
                              Wait);
     clickAt(selector, false);
     QTRY_COMPARE_WITH_TIMEOUT(list->currentRow(), row, Wait);
-    // As a click in the list: Remove follows the kind of the entry.
-    QCOMPARE(control<QPushButton>(w, "Command18")->isEnabled(), row != 2);
+    // As a click in the list: every kind of element can be removed.
+    QVERIFY(control<QPushButton>(w, "Command18")->isEnabled());
     QVERIFY(!m_fixture->registry.byName(QStringLiteral("EnterText")) ||
             !m_fixture->registry.byName(QStringLiteral("EnterText"))->isVisible());
 #endif

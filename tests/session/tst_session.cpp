@@ -82,7 +82,53 @@ private Q_SLOTS:
     void openSaysWhatIsTrue();
     void saveTellsOnceOfACompanionLinkReplaced();
     void pageTooLongForTheViewsIsNeverWrittenCut();
+    void replaceQuestionNamesEveryFileThere_data();
+    void replaceQuestionNamesEveryFileThere();
 };
+
+void TestSession::replaceQuestionNamesEveryFileThere_data()
+{
+    QTest::addColumn<QStringList>("there");
+    QTest::addColumn<QString>("question");
+    QTest::newRow("the page alone") << QStringList{"page.html"}
+                                    << "page.html already exists.\nDo you want to replace it?";
+    QTest::newRow("the page and all its companions")
+        << QStringList{"page.html", "page.hil", "page.col", "page.list"}
+        << "page.html already exists, and so do its companions page.hil, page.col and page.list.\n"
+           "Do you want to replace them all?";
+    QTest::newRow("the page and its list") << QStringList{"page.html", "page.list"}
+                                           << "page.html already exists, and so does its companion page.list.\n"
+                                              "Do you want to replace them all?";
+    QTest::newRow("two companions without the page")
+        << QStringList{"page.hil", "page.list"}
+        << "The companions page.hil and page.list of page.html already exist.\nDo you want to replace them?";
+}
+
+// Save As over files already there asks once, naming each file it would replace; No keeps them.
+void TestSession::replaceQuestionNamesEveryFileThere()
+{
+    QFETCH(QStringList, there);
+    QFETCH(QString, question);
+    QTemporaryDir dir;
+    for (const QString &name : there) {
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("kept\r\n");
+    }
+    Session s;
+    s.startPage("My Page");
+    s.services.saveAnswers << dir.filePath("page.html");
+    s.services.answers << MsgAnswer::No;
+    s.session->saveAs();
+    QCOMPARE(s.services.messages.size(), 1);
+    QCOMPARE(s.services.messages[0].text, question);
+    QCOMPARE(s.services.messages[0].buttons, MsgButtons::YesNo);
+    for (const QString &name : there) {
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("kept\r\n"));
+    }
+}
 
 void TestSession::initTestCase()
 {

@@ -26,11 +26,14 @@ QString ScriptedServices::saveFileName(const FileDialogRequest &request)
     return saveAnswers.isEmpty() ? QString() : saveAnswers.dequeue();
 }
 
-void ScriptedServices::showHelp(const QString &book, const QString &keyword) { helps.append({book, keyword}); }
-
-bool ScriptedServices::startProgram(const QString &program, const QStringList &arguments)
+void ScriptedServices::showHelp(const QString &book, const QString &keyword)
 {
-    programs.append({program, arguments});
+    helps.append({book, keyword});
+}
+
+bool ScriptedServices::startProgram(const QString &program, const QStringList &arguments, const EarlyExit &failedAtOnce)
+{
+    programs.append({program, arguments, failedAtOnce});
     if (runsPrograms)
         return QProcess::startDetached(program, arguments);
     return programStarts;

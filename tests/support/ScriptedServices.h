@@ -26,13 +26,14 @@ public:
     struct Program {
         QString program;
         QStringList arguments;
+        EarlyExit failedAtOnce; // a test calls it to stand for a program that stopped at once
     };
 
     MsgAnswer message(const QString &text, MsgIcon icon, MsgButtons buttons) override;
     QString openFileName(const FileDialogRequest &request) override;
     QString saveFileName(const FileDialogRequest &request) override;
     void showHelp(const QString &book, const QString &keyword) override;
-    bool startProgram(const QString &program, const QStringList &arguments) override;
+    bool startProgram(const QString &program, const QStringList &arguments, const EarlyExit &failedAtOnce) override;
     bool openUrl(const QUrl &url) override;
     QStringList fontNames() override;
     void setBusy(bool busy) override { busyCalls << busy; }

@@ -545,7 +545,7 @@ void TestDesktop::dialogsByKeyboard_data()
                        "<INPUT TYPE=CHECKBOX NAME=agree",
                        "NAME=size",
                        "<OPTION selected>Blue</OPTION>",
-                       "VALUE=Submit>",
+                       "VALUE=\"send\">",
                        "Please fill in",
                        "</FORM><!--order-->"}
         << QStringList{"Text Box, Caption: Your name",

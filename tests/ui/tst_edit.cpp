@@ -4,9 +4,11 @@
 #include "LinkDialog.h"
 #include "LinkElement.h"
 #include "ListEntry.h"
+#include "MailFormDialog.h"
 #include "MainWindow.h"
 #include "PictureBox.h"
 #include "PictureDialog.h"
+#include "RuleDialog.h"
 #include "SortedCombo.h"
 #include "TextDialog.h"
 #include "TextElement.h"
@@ -33,7 +35,7 @@ namespace {
 const QString Head = QStringLiteral("<HEAD>\r\n<TITLE>My Page</TITLE>\r\n</HEAD>\r\n\r\n"
                                     "<BODY TEXT=#000000 BGCOLOR=#FFFFFF LINK=#008000 VLINK=#FF0000>\r\n");
 const QString NothingSelected = QStringLiteral("Please Select a Procedure from the list above");
-const QString DeleteQuestion = QStringLiteral("About to delete the selected procedure, Delete?");
+const QString DeleteQuestion = QStringLiteral("About to delete the selected element, Delete?");
 
 struct Piece {
     QString html, guide, entry;
@@ -52,7 +54,9 @@ const QList<Piece> &pieces()
          "Link to page2.html, Keyword next\r\n", "Link: page2.html Keyword: next"},
         {"<!--rule1--><HR> \r\n", "Horizontal Line, Keyword rule1\r\n", "Horizontal Line, Keyword rule1"},
         {"<BR>\r\n", "\r\n", "-- Line Break --"},
-        {"<form method=post action=mailto:me@example.org>\r\n</FORM><!--f1-->\r\n", "Mail Form\r\n",
+        {"<form action=\"mailto:me@example.org\" method=POST>\r\n<P ALIGN=LEFT><INPUT TYPE=submit name=go "
+         "VALUE=Submit></p>\r\n\r\n</FORM><!--f1-->\r\n",
+         "Form Mailed to: me@example.org\r\nSubmit Button\r\n\r\nEnd Form, Keyword f1\r\n",
          "Form Mailed to: me@example.org Keyword: f1"},
     };
     return list;
@@ -151,8 +155,7 @@ private Q_SLOTS:
     void removeAsksThenDeletes();
     void removeAnsweredNoChangesNothing();
     void removeWithNothingSelected();
-    void removeButtonFollowsSelectedKind_data();
-    void removeButtonFollowsSelectedKind();
+    void removeButtonEnabledForEveryKind();
     void removeButtonKeepsStateWhenSelectionGoes();
     void removeOfElementChangedByHandSaysSo();
 
@@ -174,21 +177,38 @@ private Q_SLOTS:
     void editThenOkLeavesPageAsItWas_data();
     void editThenOkLeavesPageAsItWas();
     void randomInsertsEditsAndRemovesKeepViewsInStep();
+    void editHorizontalLine_data();
+    void editHorizontalLine();
+    void editMailForm();
+    void editMailFormAsksBeforeDroppingANewForm();
+    void listKeysRemoveAndEdit_data();
+    void listKeysRemoveAndEdit();
 };
 
 void TestEdit::removeAsksThenDeletes_data()
 {
     QTest::addColumn<int>("row");
-    QTest::addColumn<QString>("htmlLeft"); // what the fragment leaves in the HTML
-    QTest::newRow("text") << 0 << "\r\n";
-    QTest::newRow("picture") << 1 << "";
-    QTest::newRow("link") << 2 << "\r\n";
+    QTest::addColumn<QString>("htmlLeft");  // what the fragment leaves in the HTML
+    QTest::addColumn<QString>("guideLeft"); // what its guide line leaves
+    QTest::newRow("text") << 0 << "\r\n"
+                          << "\r\n";
+    QTest::newRow("picture") << 1 << ""
+                             << "\r\n";
+    QTest::newRow("link") << 2 << "\r\n"
+                          << "\r\n";
+    QTest::newRow("horizontal line") << 3 << ""
+                                     << "\r\n";
+    QTest::newRow("line break") << 4 << ""
+                                << "";
+    QTest::newRow("mail form") << 5 << ""
+                               << "\r\n";
 }
 
 void TestEdit::removeAsksThenDeletes()
 {
     QFETCH(int, row);
     QFETCH(QString, htmlLeft);
+    QFETCH(QString, guideLeft);
     UiFixture f;
     MainWindow *w = f.main();
     fillPage(w);
@@ -207,7 +227,7 @@ void TestEdit::removeAsksThenDeletes()
     QStringList entries;
     for (int i = 0; i < pieces().size(); ++i) {
         html += i == row ? htmlLeft : pieces()[i].html;
-        guide += i == row ? QString("\r\n") : pieces()[i].guide;
+        guide += i == row ? guideLeft : pieces()[i].guide;
         if (i != row)
             entries << pieces()[i].entry;
     }
@@ -262,42 +282,25 @@ void TestEdit::removeWithNothingSelected()
     QCOMPARE(w->page().list().count(), pieces().size());
 }
 
-void TestEdit::removeButtonFollowsSelectedKind_data()
+// Every kind of element can be removed: the button stays enabled whatever is selected, by mouse
+// or by keyboard.
+void TestEdit::removeButtonEnabledForEveryKind()
 {
-    QTest::addColumn<int>("row");
-    QTest::addColumn<bool>("enabled");
-    QTest::newRow("text") << 0 << true;
-    QTest::newRow("picture") << 1 << true;
-    QTest::newRow("link") << 2 << true;
-    QTest::newRow("horizontal line") << 3 << false;
-    QTest::newRow("line break") << 4 << false;
-    QTest::newRow("mail form") << 5 << false;
-    QTest::newRow("no kind") << 6 << true;
-}
-
-void TestEdit::removeButtonFollowsSelectedKind()
-{
-    QFETCH(int, row);
-    QFETCH(bool, enabled);
     UiFixture f;
     MainWindow *w = f.main();
     fillPage(w);
     w->page().addListEntry("Note: typed by hand");
-    QVERIFY(control<QPushButton>(w, "Command18")->isEnabled()); // before the first click
-
-    // From an entry of the other state, by mouse.
-    clickEntry(w, enabled ? 3 : 0);
-    QCOMPARE(control<QPushButton>(w, "Command18")->isEnabled(), !enabled);
-    clickEntry(w, row);
-    QCOMPARE(control<QPushButton>(w, "Command18")->isEnabled(), enabled);
-
-    // And by keyboard, from the entry before it.
-    clickEntry(w, enabled ? 3 : 0);
-    control<QListWidget>(w, "List1")->setFocus();
-    control<QListWidget>(w, "List1")->setCurrentRow(row == 0 ? 1 : row - 1);
-    QTest::keyClick(control<QListWidget>(w, "List1"), row == 0 ? Qt::Key_Up : Qt::Key_Down);
-    QCOMPARE(control<QListWidget>(w, "List1")->currentRow(), row);
-    QCOMPARE(control<QPushButton>(w, "Command18")->isEnabled(), enabled);
+    auto *list = control<QListWidget>(w, "List1");
+    for (int row = 0; row < list->count(); ++row) {
+        clickEntry(w, row);
+        QVERIFY2(control<QPushButton>(w, "Command18")->isEnabled(), qPrintable(list->item(row)->text()));
+    }
+    list->setFocus();
+    for (int row = list->count() - 2; row >= 0; --row) {
+        QTest::keyClick(list, Qt::Key_Up);
+        QCOMPARE(list->currentRow(), row);
+        QVERIFY(control<QPushButton>(w, "Command18")->isEnabled());
+    }
 }
 
 void TestEdit::removeButtonKeepsStateWhenSelectionGoes()
@@ -322,9 +325,8 @@ void TestEdit::removeOfElementChangedByHandSaysSo()
         QString from, to;
     };
     const Case cases[] = {
-        {0, ">Hello<", ">Hallo<"},
-        {1, "<!--s1-->", "<!--s2-->"},
-        {2, "HREF=page2.html", "HREF=page3.html"},
+        {0, ">Hello<", ">Hallo<"},           {1, "<!--s1-->", "<!--s2-->"}, {2, "HREF=page2.html", "HREF=page3.html"},
+        {3, "<!--rule1-->", "<!--rule2-->"}, {4, "<BR>", "<br/>"},          {5, "<!--f1-->", "<!--f2-->"},
     };
     for (const Case &c : cases) {
         UiFixture f;
@@ -676,12 +678,10 @@ void TestEdit::editDoesNothingForOtherKinds_data()
 {
     QTest::addColumn<int>("row");
     QTest::addColumn<bool>("byDoubleClick");
-    QTest::newRow("horizontal line, button") << 3 << false;
-    QTest::newRow("horizontal line, double click") << 3 << true;
     QTest::newRow("line break, button") << 4 << false;
     QTest::newRow("line break, double click") << 4 << true;
-    QTest::newRow("mail form, button") << 5 << false;
-    QTest::newRow("mail form, double click") << 5 << true;
+    QTest::newRow("no kind, button") << 6 << false;
+    QTest::newRow("no kind, double click") << 6 << true;
 }
 
 void TestEdit::editDoesNothingForOtherKinds()
@@ -691,6 +691,7 @@ void TestEdit::editDoesNothingForOtherKinds()
     UiFixture f;
     MainWindow *w = f.main();
     fillPage(w);
+    w->page().addListEntry("Note: typed by hand");
     w->page().html().setSelection(5, 5);
     const PageState before = state(w);
     pressEdit(w, row, byDoubleClick);
@@ -711,6 +712,8 @@ void TestEdit::editThenOkLeavesPageAsItWas_data()
     QTest::newRow("text") << 0 << "EnterText";
     QTest::newRow("picture") << 1 << "enterpicture";
     QTest::newRow("link") << 2 << "Linkit";
+    QTest::newRow("horizontal line") << 3 << "hr";
+    QTest::newRow("mail form") << 5 << "mailto";
 }
 
 void TestEdit::editThenOkLeavesPageAsItWas()
@@ -725,7 +728,7 @@ void TestEdit::editThenOkLeavesPageAsItWas()
     // The program deletes some dialogs on Ok: the pointer must follow.
     const QPointer<QWidget> box = f.registry.byName(dialog);
     QVERIFY(box && box->isVisible());
-    click(box, "Command1");
+    click(box, dialog == "mailto" ? "Command3" : "Command1"); // the form builder's Done
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY2(f.services.messages.size() <= (dialog == "enterpicture" ? 1 : 0), qPrintable(f.services.lastMessage()));
     QVERIFY(!box || !box->isVisible());
@@ -819,6 +822,188 @@ void TestEdit::randomInsertsEditsAndRemovesKeepViewsInStep()
             QCOMPARE(html.count("<PRE>"), w->page().list().count());
         }
     }
+}
+
+void TestEdit::editHorizontalLine_data()
+{
+    QTest::addColumn<QString>("fragment");
+    QTest::addColumn<bool>("normal");
+    QTest::addColumn<QString>("height");
+    QTest::addColumn<QString>("width");
+    QTest::addColumn<QString>("colour");
+    QTest::addColumn<bool>("solid");
+    QTest::addColumn<QString>("alignment");
+    QTest::newRow("plain") << "<!--rule1--><HR> " << true << ""
+                           << ""
+                           << "Silver" << false << "Option2";
+    QTest::newRow("styled") << "<!--rule1--><HR SIZE=5 WIDTH=80% NOSHADE COLOR=#FF0000 ALIGN = LEFT>" << false << "5"
+                            << "80%"
+                            << "Red" << true << "Option1";
+}
+
+// Edit opens the line's dialog filled with its values in mode "edit"; Ok puts the changed line in
+// its place, guide line and entry included, as one step that Undo takes back.
+void TestEdit::editHorizontalLine()
+{
+    QFETCH(QString, fragment);
+    QFETCH(bool, normal);
+    UiFixture f;
+    MainWindow *w = f.main();
+    fillPage(w);
+    QString html = w->page().htmlText().replace("<!--rule1--><HR> ", fragment);
+    w->page().setHtmlText(html);
+    QCoreApplication::processEvents(); // the page as it stands is a step of its own
+    const PageState before = state(w);
+    pressEdit(w, 3);
+    RuleDialog *d = f.registry.existing<RuleDialog>();
+    QVERIFY(d && d->isVisible());
+    QCOMPARE(control<QLabel>(d, "Label5")->text(), QString("edit"));
+    QCOMPARE(control<QLineEdit>(d, "Text3")->text(), QString("rule1"));
+    QCOMPARE(control<QCheckBox>(d, "Check2")->isChecked(), normal);
+    QTEST(control<QLineEdit>(d, "Text1")->text(), "height");
+    QTEST(control<QLineEdit>(d, "Text2")->text(), "width");
+    QTEST(control<QComboBox>(d, "Combo1")->currentText(), "colour");
+    QTEST(control<QCheckBox>(d, "Check1")->isChecked(), "solid");
+    QFETCH(QString, alignment);
+    QVERIFY(control<QRadioButton>(d, qPrintable(alignment))->isChecked());
+
+    control<QCheckBox>(d, "Check2")->setChecked(false);
+    control<QLineEdit>(d, "Text3")->setText("top");
+    control<QLineEdit>(d, "Text1")->setText("3");
+    control<QLineEdit>(d, "Text2")->setText("50%");
+    control<QComboBox>(d, "Combo1")->setEditText("Dark Blue");
+    control<QCheckBox>(d, "Check1")->setChecked(false);
+    click(d, "Option3");
+    click(d, "Command1");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(f.services.messages.isEmpty());
+    QVERIFY(!f.registry.existing<RuleDialog>());
+    PageState expected = before;
+    expected.html.replace(fragment, "<!--top--><HR SIZE=3 WIDTH=50% COLOR=#000080 ALIGN = RIGHT>");
+    expected.guide.replace("Keyword rule1", "Keyword top");
+    expected.entries[3] = "Horizontal Line, Keyword top";
+    QVERIFY(state(w) == expected);
+    QCOMPARE(w->page().list().currentIndex(), 3);
+
+    // The change is one step, made when its event is over.
+    QCoreApplication::processEvents();
+    click(w, "UndoButton");
+    QVERIFY(state(w) == before);
+}
+
+// Edit of a mail form opens the builder with the form's address, keyword and fields; Done puts the
+// changed form in the old one's place. Cancel leaves the page and drops the builder's copy.
+void TestEdit::editMailForm()
+{
+    UiFixture f;
+    MainWindow *w = f.main();
+    fillPage(w);
+    const PageState before = state(w);
+    pressEdit(w, 5);
+    QPointer<MailFormDialog> d = f.registry.existing<MailFormDialog>();
+    QVERIFY(d && d->isVisible());
+    QCOMPARE(control<QLabel>(d, "Label10")->text(), QString("edit"));
+    QCOMPARE(control<QLineEdit>(d, "Text5")->text(), QString("me@example.org"));
+    QCOMPARE(control<QLineEdit>(d, "Text4")->text(), QString("f1"));
+    QCOMPARE(d->htmlBox().text(), QString("<P ALIGN=LEFT><INPUT TYPE=submit name=go VALUE=Submit></p>\r\n"));
+    QCOMPARE(d->guideBox().text(), QString("Submit Button\r\n"));
+    click(d, "Command4"); // Cancel
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!d);
+    QVERIFY(state(w) == before);
+
+    pressEdit(w, 5);
+    d = f.registry.existing<MailFormDialog>();
+    QVERIFY(d && d->isVisible());
+    control<QLineEdit>(d, "Text5")->setText("orders@example.org");
+    d->guideBox().setText(d->guideBox().text() + "Check Box, Caption: News\r\n");
+    d->htmlBox().setText(d->htmlBox().text() + "<P ALIGN=LEFT>News<INPUT TYPE=CHECKBOX NAME=n VALUE=y></P>\r\n");
+    click(d, "Command3"); // Done
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!d);
+    QVERIFY2(f.services.messages.isEmpty(), qPrintable(f.services.lastMessage()));
+    PageState expected = before;
+    expected.html.replace("mailto:me@example.org\" method=POST>\r\n<P ALIGN=LEFT><INPUT TYPE=submit name=go "
+                          "VALUE=Submit></p>\r\n",
+                          "mailto:orders@example.org\" method=POST>\r\n<P ALIGN=LEFT><INPUT TYPE=submit name=go "
+                          "VALUE=Submit></p>\r\n<P ALIGN=LEFT>News<INPUT TYPE=CHECKBOX NAME=n VALUE=y></P>\r\n");
+    expected.guide.replace("Form Mailed to: me@example.org\r\nSubmit Button\r\n",
+                           "Form Mailed to: orders@example.org\r\nSubmit Button\r\nCheck Box, Caption: News\r\n");
+    expected.entries[5] = "Form Mailed to: orders@example.org Keyword: f1";
+    QCOMPARE(state(w).html, expected.html);
+    QCOMPARE(state(w).guide, expected.guide);
+    QCOMPARE(state(w).entries, expected.entries);
+
+    // The FORM button then opens a fresh builder for a new form.
+    click(w, "Command15");
+    d = f.registry.existing<MailFormDialog>();
+    QCOMPARE(control<QLabel>(d, "Label10")->text(), QString());
+    QVERIFY(control<QLineEdit>(d, "Text5")->text().isEmpty());
+}
+
+void TestEdit::editMailFormAsksBeforeDroppingANewForm()
+{
+    for (const MsgAnswer answer : {MsgAnswer::No, MsgAnswer::Yes}) {
+        UiFixture f;
+        MainWindow *w = f.main();
+        fillPage(w);
+        click(w, "Command15");
+        QPointer<MailFormDialog> building = f.registry.existing<MailFormDialog>();
+        control<QLineEdit>(building, "Text5")->setText("new@example.org");
+        click(building, "Command4"); // Cancel keeps the new form for later
+        f.services.answers << answer;
+        pressEdit(w, 5);
+        QCOMPARE(f.services.messages.size(), 1);
+        QCOMPARE(f.services.messages[0].buttons, MsgButtons::YesNo);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (answer == MsgAnswer::No) {
+            QVERIFY(building && !building->isVisible());
+            QCOMPARE(control<QLineEdit>(building, "Text5")->text(), QString("new@example.org"));
+        } else {
+            QVERIFY(!building);
+            MailFormDialog *d = f.registry.existing<MailFormDialog>();
+            QVERIFY(d && d->isVisible());
+            QCOMPARE(control<QLineEdit>(d, "Text5")->text(), QString("me@example.org"));
+        }
+    }
+}
+
+void TestEdit::listKeysRemoveAndEdit_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+}
+
+// In the element list Delete does what Remove does, and Enter what Edit does.
+void TestEdit::listKeysRemoveAndEdit()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    UiFixture f;
+    MainWindow *w = f.main();
+    fillPage(w);
+    auto *list = control<QListWidget>(w, "List1");
+    clickEntry(w, 4);
+    list->setFocus();
+    f.services.answers << MsgAnswer::Yes;
+    QTest::keyClick(list, Qt::Key_Delete);
+    QCOMPARE(f.services.lastMessage(), DeleteQuestion);
+    QCOMPARE(w->page().list().count(), pieces().size() - 1);
+    QVERIFY(!w->page().list().entries().contains("-- Line Break --"));
+    QVERIFY(!w->page().htmlText().contains("<BR>"));
+
+    // With nothing selected Enter asks for a selection, as the Edit button does.
+    QTest::keyClick(list, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(f.services.lastMessage(), NothingSelected);
+
+    clickEntry(w, 1);
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    PictureDialog *d = f.registry.existing<PictureDialog>();
+    QVERIFY(d && d->isVisible());
+    QCOMPARE(control<QLabel>(d, "Label7")->text(), QString("edit"));
 }
 
 QTEST_MAIN(TestEdit)

@@ -104,6 +104,7 @@ private Q_SLOTS:
     void refusalsInOrder_data();
     void refusalsInOrder();
     void valuesKeptBetweenUses();
+    void nextRadioButtonOfTheGroupIsNotSelected();
     void cancelWritesNothing();
     void fieldReplacesSelection();
     void helpTopics_data();
@@ -195,16 +196,16 @@ void TestFields::pushVariants_data()
     QTest::addColumn<QByteArray>("alignOption");
     QTest::addColumn<QString>("fragment");
     QTest::addColumn<QString>("guide");
-    QTest::newRow("submit and reset, center")
-        << QByteArray("Option1") << QByteArray("Option4")
-        << "<P ALIGN=CENTER><INPUT TYPE=submit name=sends VALUE=Submit> <INPUT TYPE=reset name=sendr VALUE=Reset></p>" +
-               NL
-        << "Submit & Reset Buttons" + NL;
+    QTest::newRow("submit and reset, center") << QByteArray("Option1") << QByteArray("Option4")
+                                              << "<P ALIGN=CENTER><INPUT TYPE=submit name=sends VALUE=\"send\"> <INPUT "
+                                                 "TYPE=reset name=sendr VALUE=Reset></p>" +
+                                                     NL
+                                              << "Submit & Reset Buttons" + NL;
     QTest::newRow("submit, right") << QByteArray("Option2") << QByteArray("Option5")
-                                   << "<P ALIGN=RIGHT><INPUT TYPE=submit name=send VALUE=Submit></p>" + NL
+                                   << "<P ALIGN=RIGHT><INPUT TYPE=submit name=send VALUE=\"send\"></p>" + NL
                                    << "Submit Button" + NL;
     QTest::newRow("reset, left") << QByteArray("Option6") << QByteArray("Option3")
-                                 << "<P ALIGN=LEFT><INPUT TYPE=reset name=send VALUE=Reset></p>" + NL
+                                 << "<P ALIGN=LEFT><INPUT TYPE=reset name=send VALUE=\"send\"></p>" + NL
                                  << "Reset Button" + NL;
 }
 
@@ -291,6 +292,33 @@ void TestFields::refusalsInOrder()
     QVERIFY(rig.guide().isEmpty());
 }
 
+// A group has one button on: after a selected radio button, the next opens with the group's name
+// and value but "Not Selected". A check box keeps its state.
+void TestFields::nextRadioButtonOfTheGroupIsNotSelected()
+{
+    FieldRig rig;
+    QDialog *radio = rig.open("Option1");
+    type(radio, "Text3", "size");
+    type(radio, "Text4", "small");
+    QVERIFY(control<QRadioButton>(radio, "Option7")->isChecked()); // "Selected"
+    click(radio, "Command1");
+    QCOMPARE(rig.open("Option1"), radio);
+    QCOMPARE(control<QLineEdit>(radio, "Text3")->text(), QString("size"));
+    QCOMPARE(control<QLineEdit>(radio, "Text4")->text(), QString("small"));
+    QVERIFY(control<QRadioButton>(radio, "Option8")->isChecked()); // "Not Selected"
+    type(radio, "Text4", "large");
+    click(radio, "Command1");
+    QVERIFY(rig.html().contains("<INPUT TYPE=RADIO CHECKED NAME=size VALUE=small>"));
+    QVERIFY(rig.html().contains("<INPUT TYPE=RADIO NAME=size VALUE=large>"));
+
+    QDialog *check = rig.open("Option2");
+    type(check, "Text3", "news");
+    type(check, "Text4", "yes");
+    click(check, "Command1");
+    QCOMPARE(rig.open("Option2"), check);
+    QVERIFY(control<QRadioButton>(check, "Option7")->isChecked());
+}
+
 void TestFields::valuesKeptBetweenUses()
 {
     FieldRig rig;
@@ -354,7 +382,7 @@ void TestFields::fieldReplacesSelection()
     choose(d, "Option2");
     choose(d, "Option3");
     click(d, "Command1");
-    QCOMPARE(rig.html(), "first\r\n<P ALIGN=LEFT><INPUT TYPE=submit name=go VALUE=Submit></p>\r\nlast\r\n");
+    QCOMPARE(rig.html(), "first\r\n<P ALIGN=LEFT><INPUT TYPE=submit name=go VALUE=\"go\"></p>\r\nlast\r\n");
     QCOMPARE(rig.guide(), "one\r\nSubmit Button\r\ntwo\r\n");
 }
 

@@ -27,6 +27,8 @@
 
 using namespace qv;
 
+Q_DECLARE_METATYPE(qv::MsgAnswer)
+
 namespace {
 
 const QString Head = "<HEAD>\r\n<TITLE>Links</TITLE>\r\n</HEAD>\r\n\r\n"
@@ -117,6 +119,8 @@ private Q_SLOTS:
     void chosenPictureGivesItsSize();
     void editKeepsThePagesSize();
     void cancelAndKeys();
+    void emailAddressUnderInternetLinkIsOffered_data();
+    void emailAddressUnderInternetLinkIsOffered();
     void editReplacesInPlace();
     void editTwoLikeLinks();
     void editFindsNothing();
@@ -378,6 +382,12 @@ void TestLinkDialog::pictureBoxTicked()
     QVERIFY(control<QLineEdit>(d, "Text2")->isEnabled());
     QVERIFY(control<QTabWidget>(d, "SSTab1")->isTabEnabled(1));
     QVERIFY(!control<QPushButton>(d, "Command4")->isEnabled());
+
+    // A picture caption's border starts at 0, each new link again.
+    QCOMPARE(control<QLineEdit>(d, "Text6")->text(), QString("0"));
+    control<QLineEdit>(d, "Text6")->setText("4");
+    click(f.main(), "Command3");
+    QCOMPARE(control<QLineEdit>(d, "Text6")->text(), QString("0"));
 }
 
 void TestLinkDialog::previewFollowsTheBoxes()
@@ -433,8 +443,9 @@ void TestLinkDialog::resetKeepsPanelAndThumbnail()
     control<QTabWidget>(t.d, "SSTab1")->setCurrentIndex(2);
 
     click(t.w, "Command3");
-    for (const char *name : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"})
+    for (const char *name : {"Text1", "Text2", "Text3", "Text4", "Text5"})
         QVERIFY2(t.edit(name)->text().isEmpty(), name);
+    QCOMPARE(t.edit("Text6")->text(), QString("0")); // no border
     QVERIFY(control<QPlainTextEdit>(t.d, "Text7")->toPlainText().isEmpty());
     QVERIFY(control<QLabel>(t.d, "Label3")->text().isEmpty());
     QVERIFY(control<QRadioButton>(t.d, "Option1")->isChecked());
@@ -458,7 +469,7 @@ void TestLinkDialog::chosenPictureGivesItsSize()
     t.pickFile("photo.Jpg");
     QCOMPARE(t.edit("Text4")->text(), QString("20"));
     QCOMPARE(t.edit("Text5")->text(), QString("30"));
-    QVERIFY(t.edit("Text6")->text().isEmpty());
+    QCOMPARE(t.edit("Text6")->text(), QString("0")); // the border is not the picture's
     QTest::keyClicks(t.edit("Text4"), "0");
     auto *files = control<FileListBox>(t.d, "File1");
     Q_EMIT files->itemDoubleClicked(files->findItems("logo.gif", Qt::MatchExactly).first());
@@ -573,6 +584,56 @@ void TestLinkDialog::cancelAndKeys()
     QTest::keyClick(control<QLineEdit>(d, "Text3"), Qt::Key_Return);
     QVERIFY(!d->isVisible());
     QCOMPARE(w->page().list().entries(), QStringList{"Link: a.html Keyword: k"});
+}
+
+void TestLinkDialog::emailAddressUnderInternetLinkIsOffered_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<MsgAnswer>("answer"); // Cancel: no question is asked
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("e-mail address, Yes") << "anna@example.com"
+                                         << "Option1" << MsgAnswer::Yes << "Link: mailto:anna@example.com Keyword: k";
+    QTest::newRow("e-mail address, No") << "anna@example.com"
+                                        << "Option1" << MsgAnswer::No << "Link: anna@example.com Keyword: k";
+    QTest::newRow("address with a scheme")
+        << "http://anna@example.com/"
+        << "Option1" << MsgAnswer::Cancel << "Link: http://anna@example.com/ Keyword: k";
+    QTest::newRow("already an e-mail link")
+        << "anna@example.com"
+        << "Option3" << MsgAnswer::Cancel << "Link: mailto:anna@example.com Keyword: k";
+    QTest::newRow("a page") << "page2.html"
+                            << "Option1" << MsgAnswer::Cancel << "Link: page2.html Keyword: k";
+}
+
+// An e-mail address typed as an internet link is offered to become an e-mail link.
+void TestLinkDialog::emailAddressUnderInternetLinkIsOffered()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, kind);
+    QFETCH(MsgAnswer, answer);
+    UiFixture f;
+    MainWindow *w = f.main();
+    w->page().setHtmlText(Head);
+    click(w, "Command3");
+    LinkDialog *d = f.registry.get<LinkDialog>();
+    click(d, qPrintable(kind));
+    control<QLineEdit>(d, "Text1")->setText(address);
+    control<QLineEdit>(d, "Text2")->setText("Write to Anna");
+    control<QLineEdit>(d, "Text3")->setText("k");
+    if (answer != MsgAnswer::Cancel)
+        f.services.answers << answer;
+    click(d, "Command1");
+    if (answer == MsgAnswer::Cancel) {
+        QVERIFY(f.services.messages.isEmpty());
+    } else {
+        QCOMPARE(f.services.messages.size(), 1);
+        QCOMPARE(f.services.messages[0].text, "anna@example.com looks like an e-mail address.\nMake this an e-mail "
+                                              "link (mailto:anna@example.com)?");
+        QCOMPARE(f.services.messages[0].buttons, MsgButtons::YesNo);
+    }
+    QTEST(w->page().list().entries().value(0), "entry");
+    QVERIFY(!d->isVisible());
 }
 
 // A link made with the dialog and changed with it again keeps one line end behind it.

@@ -98,8 +98,8 @@ struct FormRig {
 
 const QString TextBoxHtml =
     "<P ALIGN=LEFT>Your name<INPUT TYPE=TEXT NAME=yourname VALUE=" + Q + Q + " SIZE=20></P>" + NL;
-const QString PushHtml =
-    "<P ALIGN=CENTER><INPUT TYPE=submit name=sends VALUE=Submit> <INPUT TYPE=reset name=sendr VALUE=Reset></p>" + NL;
+const QString PushHtml = "<P ALIGN=CENTER><INPUT TYPE=submit name=sends VALUE=" + Q + "send" + Q +
+                         "> <INPUT TYPE=reset name=sendr VALUE=Reset></p>" + NL;
 
 } // namespace
 
@@ -386,7 +386,9 @@ void TestMailForm::noteAndHelp()
     FormRig r;
     click(r.builder, "Command1");
     QCOMPARE(r.f.services.messages.size(), 1);
-    QCOMPARE(r.f.services.messages[0].text, QString("This method is only supported by Netscape"));
+    // The note says what the form needs of the visitor, and names no browser.
+    QCOMPARE(r.f.services.messages[0].text,
+             QString("The form is sent by the visitor's own e-mail program, so it works only where one is set up"));
     QCOMPARE(r.f.services.messages[0].icon, MsgIcon::Information);
     click(r.builder, "Command6");
     QCOMPARE(r.f.services.helps.size(), 1);
@@ -567,7 +569,7 @@ document.getElementById('report').textContent = JSON.stringify(r);
     QCOMPARE(seen,
              QStringList({"radio:size=large checked", "radio:size=small", "checkbox:news=yes",
                           "select-one:colour=Green", "text:yourname=", "password:secret=pw",
-                          "textarea:comments=Dear shop,\nplease hurry", "submit:sends=Submit", "reset:sendr=Reset"}));
+                          "textarea:comments=Dear shop,\nplease hurry", "submit:sends=send", "reset:sendr=Reset"}));
 }
 
 QTEST_MAIN(TestMailForm)

@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 
 using namespace qv;
 
@@ -189,11 +190,19 @@ void TestPictureDialog::newDialog()
     QVERIFY(control<QLabel>(d, "Label7")->isHidden());
     QCOMPARE(control<QLabel>(d, "Label1")->text(), QString("&In the page's folder:"));
     QVERIFY(control<QLabel>(d, "Label2")->text().isEmpty());
-    for (const char *name : {"Text1", "Text2", "Text3", "Text4", "Text5"})
+    for (const char *name : {"Text1", "Text2", "Text3", "Text5"})
         QVERIFY2(control<QLineEdit>(d, name)->text().isEmpty(), name);
+    // A picture starts without a border.
+    QCOMPARE(control<QLineEdit>(d, "Text4")->text(), QString("0"));
     QVERIFY(!control<QCheckBox>(d, "Check1")->isChecked());
-    QTest::keyClicks(control<QLineEdit>(d, "Text5"), "abcdefghijk");
+    // A key past the keyword's ten characters is refused with a note that says why.
+    d->show();
+    QTest::keyClicks(control<QLineEdit>(d, "Text5"), "abcdefghij");
+    QVERIFY(!QToolTip::isVisible());
+    QTest::keyClick(control<QLineEdit>(d, "Text5"), Qt::Key_K);
     QCOMPARE(control<QLineEdit>(d, "Text5")->text(), QString("abcdefghij"));
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QString("A defining keyword is at most 10 characters long."));
     QVERIFY(!control<PictureBox>(d, "Picture1")->hasPicture());
     // The pictures of the page's folder that browsers show, whatever the letter case of their names.
     auto *files = control<FileListBox>(d, "File1");
@@ -344,8 +353,8 @@ void TestPictureDialog::chosenPictureGivesItsSize()
     QCOMPARE(control<QLabel>(d, "Label2")->text(), file);
     QCOMPARE(control<QLineEdit>(d, "Text1")->text(), height);
     QCOMPARE(control<QLineEdit>(d, "Text2")->text(), width);
-    // The border is the user's to say.
-    QVERIFY(control<QLineEdit>(d, "Text4")->text().isEmpty());
+    // The border is not the picture's: it stays as it starts.
+    QCOMPARE(control<QLineEdit>(d, "Text4")->text(), QString("0"));
 }
 
 // A size the dialog filled in follows the next picture chosen; one the user typed stays.

@@ -109,6 +109,9 @@ private Q_SLOTS:
     void okStartsTheBrowser();
     void okTakesThePageListAsItStands();
     void browserThatCantStart();
+    void browserThatStopsAtOnceSaysWhy_data();
+    void browserThatStopsAtOnceSaysWhy();
+    void realProgramWatchedForAnEarlyEnd();
     void setAsDefault_data();
     void setAsDefault();
     void exitViewerBringsTheMainWindowBackAsItWas_data();
@@ -656,6 +659,67 @@ void TestPreview::previewFailures()
     QCOMPARE(f.services.messages.size(), 1);
     QCOMPARE(f.services.messages[0].text, message);
     QCOMPARE(f.services.messages[0].icon, icon);
+}
+
+void TestPreview::browserThatStopsAtOnceSaysWhy_data()
+{
+    QTest::addColumn<bool>("fromViewer");
+    QTest::newRow("Preview") << false;
+    QTest::newRow("the viewer's Ok") << true;
+}
+
+// A browser that starts and stops at once with an error (Chromium run by the superuser without
+// --no-sandbox) is told of with its own words; a browser that runs on is not.
+void TestPreview::browserThatStopsAtOnceSaysWhy()
+{
+    QFETCH(bool, fromViewer);
+    QTemporaryDir work;
+    put(work.filePath("defbrows.dat"), "/usr/bin/chromium\r\n");
+    QDir::setCurrent(work.path());
+    UiFixture f;
+    f.startPage();
+    if (fromViewer) {
+        BrowserDialog *p = openViewer(f);
+        control<QLabel>(p, "Label3")->setText("/usr/bin/chromium");
+        control<QLabel>(p, "Label4")->setText("/p/page.html");
+        click(p, "Command1");
+    } else {
+        click(f.main(), "Command4");
+    }
+    QCOMPARE(f.services.programs.size(), 1);
+    QVERIFY(f.services.messages.isEmpty());
+    QVERIFY(f.services.programs[0].failedAtOnce);
+    const QString said = "Running as root without --no-sandbox is not supported. See https://crbug.com/638180.";
+    f.services.programs[0].failedAtOnce(said);
+    QCOMPARE(f.services.messages.size(), 1);
+    QCOMPARE(f.services.messages[0].text,
+             "The web browser stopped at once without showing the page: /usr/bin/chromium\n\n" + said);
+    QCOMPARE(f.services.messages[0].icon, MsgIcon::Critical);
+}
+
+// The desktop's own start of a program: one that ends at once with an error is reported with what
+// it wrote to its error output, or its exit code; one that ends well is not; one that is not there
+// does not start.
+void TestPreview::realProgramWatchedForAnEarlyEnd()
+{
+    RealServices services;
+    QStringList told;
+    const auto tell = [&told](const QString &why) { told << why; };
+    QVERIFY(services.startProgram("/bin/sh", {"-c", "echo 'not as root' >&2; exit 1"}, tell));
+    QTRY_COMPARE_WITH_TIMEOUT(told, QStringList{"not as root"}, 4000);
+    QVERIFY(services.startProgram("/bin/sh", {"-c", "exit 3"}, tell));
+    QTRY_COMPARE_WITH_TIMEOUT(told.size(), 2, 4000);
+    QCOMPARE(told[1], QString("It ended with exit code 3."));
+    QVERIFY(services.startProgram("/bin/sh", {"-c", "echo 'only a warning' >&2; exit 0"}, tell));
+    QTest::qWait(600);
+    QCOMPARE(told.size(), 2);
+    QVERIFY(!services.startProgram("/no/such/browser", {"page.html"}, tell));
+    // The arguments reach it as they are, blanks and quotes included, never through a shell.
+    QTemporaryDir dir;
+    const QString odd = dir.filePath("a page; $(ls) \"q\".html");
+    QVERIFY(services.startProgram("/bin/sh", {"-c", "printf %s \"$0\" >&2; exit 1", odd}, tell));
+    QTRY_COMPARE_WITH_TIMEOUT(told.size(), 3, 4000);
+    QCOMPARE(told[2], odd);
 }
 
 QTEST_MAIN(TestPreview)

@@ -179,6 +179,9 @@ void TestStartUpWizard::loadState()
     QVERIFY(!control<QCheckBox>(w, "Check3")->isChecked());
     QCOMPARE(control<QLabel>(w, "Label11")->text(), QString("Label11"));
     QCOMPARE(control<QLabel>(w, "Label10")->text(), QString("Select a Picture"));
+    // The colours are spelt alike.
+    QCOMPARE(control<QLabel>(w, "Label1")->text().remove('&'), QString("Text Colour"));
+    QCOMPARE(control<QLabel>(w, "Label2")->text().remove('&'), QString("Background Colour"));
     QCOMPARE(control<QPushButton>(w, "Command1")->text(), QString("&Ok"));
     QCOMPARE(control<QPushButton>(w, "Command8")->text(), QString("&Quit"));
     QCOMPARE(control<QPushButton>(w, "Command6")->text(), QString("&Help"));

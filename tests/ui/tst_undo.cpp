@@ -10,6 +10,7 @@
 #include "TitleBackgroundDialog.h"
 #include "UiFixture.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -164,6 +165,24 @@ struct Program {
         control<QPlainTextEdit>(d, "Text1")->setPlainText(words);
         click(d, "Command1");
     }
+    void editRule(const QString &entry)
+    {
+        selectEntry(entry);
+        click(w(), "Command17");
+        RuleDialog *d = f.registry.existing<RuleDialog>();
+        control<QCheckBox>(d, "Check2")->setChecked(false); // a styled line now
+        control<QLineEdit>(d, "Text1")->setText("7");
+        control<QLineEdit>(d, "Text2")->setText("90%");
+        click(d, "Command1");
+    }
+    void editForm(const QString &entry)
+    {
+        selectEntry(entry);
+        click(w(), "Command17");
+        MailFormDialog *d = f.registry.existing<MailFormDialog>();
+        control<QLineEdit>(d, "Text5")->setText("you@example.org");
+        click(d, "Command3");
+    }
     void remove(const QString &entry)
     {
         selectEntry(entry);
@@ -237,6 +256,12 @@ void TestUndo::everyChangeGoesBackAndForth()
         {"typing in the HTML", [&] { p.type("Text1", "<P>typed</P>"); }},
         {"typing in the guide", [&] { p.type("Text2", "guide typed"); }},
         {"remove", [&] { p.remove("Text: Hello again"); }},
+        {"line break", [&] { p.newLine(); }},
+        {"edit horizontal line", [&] { p.editRule("Horizontal Line, Keyword rule1"); }},
+        {"edit mail form", [&] { p.editForm("Form Mailed to: me@example.org Keyword: f1"); }},
+        {"remove line break", [&] { p.remove("-- Line Break --"); }},
+        {"remove horizontal line", [&] { p.remove("Horizontal Line, Keyword rule1"); }},
+        {"remove mail form", [&] { p.remove("Form Mailed to: you@example.org Keyword: f1"); }},
         {"open", [&] { p.open(); }},
     };
     for (const auto &[name, change] : changes) {
@@ -249,8 +274,8 @@ void TestUndo::everyChangeGoesBackAndForth()
     QStringList asked;
     for (const ScriptedServices::Message &m : p.f.services.messages)
         asked << m.text;
-    // The prompt of New, the Remove question and the prompt of Open, and nothing else.
-    QVERIFY2(asked.size() == 3, qPrintable(asked.join("\n")));
+    // The prompt of New, the four Remove questions and the prompt of Open, and nothing else.
+    QVERIFY2(asked.size() == 6, qPrintable(asked.join("\n")));
     // Each change is one step: back to the page New replaced (the steps before New went with its window),
     // then forward to the end, the views agreeing at each.
     const qsizetype first = names.indexOf("new") - 1;

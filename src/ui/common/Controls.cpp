@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QRegularExpressionValidator>
+#include <QToolTip>
 
 namespace qv {
 
@@ -88,6 +89,20 @@ void acceptDigitsOnly(QLineEdit *box, bool orPercent)
     static const QRegularExpression digitsOrPercent(QStringLiteral("[0-9]*%?"));
     box->setValidator(new QRegularExpressionValidator(orPercent ? digitsOrPercent : digits, box));
     box->setInputMethodHints(box->inputMethodHints() | Qt::ImhDigitsOnly);
+}
+
+QString keywordLimitNote()
+{
+    return QStringLiteral("A defining keyword is at most %1 characters long.").arg(KeywordLength);
+}
+
+void limitKeyword(QLineEdit *box)
+{
+    box->setMaxLength(KeywordLength);
+    box->setToolTip(keywordLimitNote());
+    QObject::connect(box, &QLineEdit::inputRejected, box, [box] {
+        QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), keywordLimitNote(), box);
+    });
 }
 
 void enterActsAsDoubleClick(QListWidget *list)

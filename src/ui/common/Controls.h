@@ -33,6 +33,14 @@ QCheckBox *makeCheck(QWidget *parent, const char *name, const QString &caption, 
 // program puts in, such as a value read back from a page, shows as it is.
 void acceptDigitsOnly(QLineEdit *box, bool orPercent = false);
 
+// A box for a defining keyword: it takes at most KeywordLength characters, and a key that would
+// go past them is refused with a note at the box that says so (of a pasted text, what fits goes
+// in, and the note tells that the rest did not).
+inline constexpr int KeywordLength = 10;
+void limitKeyword(QLineEdit *box);
+// The note a keyword box shows when it refuses a key.
+QString keywordLimitNote();
+
 // Enter on a list does what a double click on its current row does (takes a file, opens a folder, makes
 // a choice the default) and goes no further: a list never presses its dialog's default button.
 void enterActsAsDoubleClick(QListWidget *list);

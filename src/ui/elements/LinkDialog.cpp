@@ -128,7 +128,7 @@ void LinkDialog::buildControls()
                                    QStringLiteral("Defining Keyword       (10 characters max.)"), 240, 180, 5400, 240);
     keywordLabel->setAccessibleName(QStringLiteral("Defining Keyword (10 characters max.)"));
     m_keywordBox = makeLineEdit(keywordTab, Names::KeywordBox, QStringLiteral("Defining Keyword"), 240, 480, 2400);
-    m_keywordBox->setMaxLength(10);
+    limitKeyword(m_keywordBox);
     keywordLabel->setBuddy(m_keywordBox);
     m_settingsTabs->addTab(keywordTab, QStringLiteral("Keyword"));
 
@@ -339,6 +339,8 @@ void LinkDialog::resetForNewLink()
     for (QLineEdit *t : {m_addressBox, m_captionBox, m_keywordBox, m_heightBox, m_widthBox, m_borderBox})
         t->clear();
     m_altBox->clear();
+    // A picture caption starts without a border, as most are.
+    m_borderBox->setText(QStringLiteral("0"));
     m_sizeBoxes->forget();
     m_fontCombo->setEditText(TimesNewRoman);
     m_sizeCombo->setEditText(QStringLiteral("4"));
@@ -389,7 +391,7 @@ LinkFields LinkDialog::fields() const
 
 void LinkDialog::onOk()
 {
-    const LinkFields link = fields();
+    LinkFields link = fields();
     const LinkCheck check = validateLink(link);
     if (check != LinkCheck::Passed) {
         m_registry.services().message(linkCheckMessage(check), MsgIcon::None, MsgButtons::Ok);
@@ -411,6 +413,15 @@ void LinkDialog::onOk()
         case LinkCheck::Passed: break;
         }
         return;
+    }
+    if (link.kind == LinkKind::Web && looksLikeEmailAddress(link.address) &&
+        m_registry.services().message(link.address +
+                                          QStringLiteral(" looks like an e-mail address.\nMake this an e-mail link "
+                                                         "(mailto:") +
+                                          link.address + QStringLiteral(")?"),
+                                      MsgIcon::Question, MsgButtons::YesNo) == MsgAnswer::Yes) {
+        m_emailOption->setChecked(true);
+        link = fields();
     }
     m_linkBodyLabel->setText(linkBody(link));
     PageDocument &page = m_host.page();

@@ -78,6 +78,8 @@ PictureDialog::PictureDialog(WindowRegistry &registry, PageHost &host)
     m_heightBox = makeCaptionedBox(this, HeightField).box;
     m_widthBox = makeCaptionedBox(this, WidthField).box;
     m_borderBox = makeCaptionedBox(this, BorderField).box;
+    // A picture starts without a border, as most are.
+    m_borderBox->setText(QStringLiteral("0"));
     for (QLineEdit *number : {m_heightBox, m_widthBox, m_borderBox})
         acceptDigitsOnly(number);
     m_sizeBoxes.emplace(m_heightBox, m_widthBox);
@@ -87,7 +89,7 @@ PictureDialog::PictureDialog(WindowRegistry &registry, PageHost &host)
 
     m_altBox = makeCaptionedBox(this, AltField).box;
     m_keywordBox = makeCaptionedBox(this, KeywordField).box;
-    m_keywordBox->setMaxLength(10);
+    limitKeyword(m_keywordBox);
 
     m_modeLabel = new ModeLabel(this, Names::ModeLabel, QStringLiteral("norm"));
     m_modeLabel->setAccessibleName(QStringLiteral("Mode"));

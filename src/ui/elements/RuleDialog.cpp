@@ -45,7 +45,7 @@ RuleDialog::RuleDialog(WindowRegistry &registry, PageHost &host)
     placeTw(m_normalLineCheck, 240, 180, 2400, 285);
 
     m_keywordBox = makeCaptionedBox(this, KeywordField).box;
-    m_keywordBox->setMaxLength(10);
+    limitKeyword(m_keywordBox);
     const CaptionedBox height = makeCaptionedBox(this, HeightField);
     m_heightLabel = height.caption;
     m_heightBox = height.box;
@@ -95,6 +95,9 @@ RuleDialog::RuleDialog(WindowRegistry &registry, PageHost &host)
     placeTw(m_helpButton, 3780, 3240, 1515, 375);
     connect(m_helpButton, &QPushButton::clicked, this, &RuleDialog::onHelp);
 
+    m_modeLabel = new ModeLabel(this, Names::ModeLabel, QString());
+    m_modeLabel->setAccessibleName(QStringLiteral("Mode"));
+
     setTabOrder(m_normalLineCheck, m_keywordBox);
     setTabOrder(m_keywordBox, m_heightBox);
     setTabOrder(m_heightBox, m_widthBox);
@@ -136,6 +139,31 @@ RuleFields RuleDialog::fields() const
     return f;
 }
 
+void RuleDialog::prepareEdit(const QString &entry)
+{
+    m_modeLabel->setMode(DialogMode::Edit);
+    setWindowTitle(QStringLiteral("Edit Horizontal Line"));
+    const PageDocument &page = m_host.page();
+    const auto rule = locateRule(entry, page.htmlText(), page.guideText());
+    if (!rule) {
+        m_keywordBox->setText(entry.mid(ruleEntry({}).size()));
+        return;
+    }
+    m_keywordBox->setText(rule->keyword);
+    m_normalLineCheck->setChecked(rule->normal);
+    // A plain line keeps the styled values the dialog had, as the tag holds none.
+    if (!rule->normal) {
+        m_heightBox->setText(rule->height);
+        m_widthBox->setText(rule->width);
+        m_colourCombo->setEditText(rule->colourName);
+        m_solidLineCheck->setChecked(rule->solid);
+        QRadioButton *alignment = rule->alignment == RuleAlignment::Left    ? m_leftOption
+                                  : rule->alignment == RuleAlignment::Right ? m_rightOption
+                                                                            : m_centerOption;
+        alignment->setChecked(true);
+    }
+}
+
 void RuleDialog::onOk()
 {
     const RuleFields f = fields();
@@ -147,7 +175,19 @@ void RuleDialog::onOk()
         box->setFocus();
         return;
     }
-    insertRule(m_host.page(), f);
+    PageDocument &page = m_host.page();
+    if (m_modeLabel->mode() == DialogMode::Edit) {
+        // The old line is found again from the selected entry; when it is gone the page is left alone.
+        if (!replaceRule(page, f)) {
+            m_registry.services().message(QStringLiteral("The horizontal line to be changed could not be found in "
+                                                         "the page.\nNothing has been changed."),
+                                          MsgIcon::Information, MsgButtons::Ok);
+            return;
+        }
+        page.caretsToEnd();
+    } else {
+        insertRule(page, f);
+    }
     // The next opening starts again from the defaults.
     m_registry.destroyWindow(this);
 }
@@ -159,7 +199,11 @@ void RuleDialog::onHelp()
 
 void RuleDialog::onCancel()
 {
-    hide();
+    // A new line's values wait for the next opening; an edit's belong to the element and go.
+    if (m_modeLabel->mode() == DialogMode::Edit)
+        m_registry.destroyWindow(this);
+    else
+        hide();
 }
 
 void RuleDialog::reject()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FixedDialog.h"
+#include "ModeLabel.h"
 #include "RuleElement.h"
 
 class QCheckBox;
@@ -16,7 +17,9 @@ class WindowRegistry;
 class PageHost;
 class SortedCombo;
 
-// "Insert a Horizontal Line": a plain or styled rule. Ok destroys the dialog, Cancel only hides it.
+// "Insert a Horizontal Line": a plain or styled rule. Opened for a new line, or in mode "edit"
+// filled with the line of the selected list entry, which its Ok replaces. Ok destroys the dialog;
+// Cancel only hides a new line's dialog, and destroys an edit's.
 class RuleDialog : public FixedDialog {
     Q_OBJECT
 public:
@@ -41,12 +44,17 @@ public:
         static constexpr char OkButton[] = "Command1";     // "Ok"
         static constexpr char CancelButton[] = "Command2"; // "Cancel"
         static constexpr char HelpButton[] = "Command3";   // "&Help"
+        static constexpr char ModeLabel[] = "Label5";      // hidden: "" or "edit"
     };
 
     RuleDialog(WindowRegistry &registry, PageHost &host);
 
     // The dialog's values as the page needs them.
     RuleFields fields() const;
+
+    // Readies the dialog, in mode "edit", to change the line of a list entry: every value as the
+    // page holds it, or, when the line is not found, its keyword and the rest as they are.
+    void prepareEdit(const QString &entry);
 
 public Q_SLOTS:
     void reject() override; // Escape: as Cancel
@@ -67,6 +75,7 @@ private:
     QRadioButton *m_leftOption = nullptr;
     QRadioButton *m_centerOption = nullptr;
     QRadioButton *m_rightOption = nullptr;
+    ModeLabel *m_modeLabel = nullptr;
     // "Ok": checks the fields, writes the rule and destroys the dialog.
     QPushButton *m_okButton = nullptr;
     void onOk();

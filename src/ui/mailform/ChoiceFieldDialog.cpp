@@ -9,7 +9,7 @@ namespace qv {
 ChoiceFieldDialog::ChoiceFieldDialog(WindowRegistry &registry, const Kind &kind)
     : FieldDialog(registry, {kind.window, Names::OkButton, Names::CancelButton, Names::HelpButton}, kind.heading,
                   kind.helpTopic),
-      m_build(kind.build)
+      m_build(kind.build), m_oneOnInGroup(kind.oneOnInGroup)
 {
     m_nameBox = lineRow(m_fieldFrame, Names::NameLabel, kind.nameCaption, Names::NameBox, 0);
     m_valueBox = lineRow(m_fieldFrame, Names::ValueLabel, QStringLiteral("Value:"), Names::ValueBox, 1);
@@ -30,6 +30,12 @@ FieldOutput ChoiceFieldDialog::buildField() const
     f.place = placement();
     f.align = alignment();
     return m_build(f);
+}
+
+void ChoiceFieldDialog::fieldWritten()
+{
+    if (m_oneOnInGroup)
+        m_initiallyOff->setChecked(true);
 }
 
 } // namespace qv

@@ -28,12 +28,16 @@ protected:
         QString onCaption;
         QString offCaption;
         FieldOutput (*build)(const ChoiceField &);
+        // Radio buttons: one of a group is on, so the next opens with the group's name and value, off.
+        bool oneOnInGroup = false;
     };
     ChoiceFieldDialog(WindowRegistry &registry, const Kind &kind);
     FieldOutput buildField() const override;
+    void fieldWritten() override;
 
 private:
     FieldOutput (*m_build)(const ChoiceField &);
+    bool m_oneOnInGroup;
     QLineEdit *m_nameBox;
     QLineEdit *m_valueBox;
     QRadioButton *m_initiallyOn;

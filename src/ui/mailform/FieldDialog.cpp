@@ -182,6 +182,7 @@ void FieldDialog::onOk()
         m_html->replaceSelection(out.fragment);
         m_guide->replaceSelection(out.guideLine);
     }
+    fieldWritten();
     accept();
 }
 

@@ -77,6 +77,8 @@ protected:
 
     // The field the boxes describe, or the refusal of the first empty box.
     virtual FieldOutput buildField() const = 0;
+    // Called when Ok has written the field, before the dialog closes with its values kept for the next one.
+    virtual void fieldWritten() {}
 
     WindowRegistry &m_registry;
     QGroupBox *m_fieldFrame;

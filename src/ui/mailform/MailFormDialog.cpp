@@ -2,6 +2,7 @@
 
 #include "CheckBoxFieldDialog.h"
 #include "ControlColours.h"
+#include "Controls.h"
 #include "DropDownFieldDialog.h"
 #include "FieldDialog.h"
 #include "FormElement.h"
@@ -89,7 +90,7 @@ MailFormDialog::MailFormDialog(WindowRegistry &registry, PageHost &host, Caption
     QLabel *keywordLabel =
         label(this, Names::KeywordLabel, QStringLiteral("Defining Keyword       (10 characters max.)"), 120, 585, 3900);
     m_keywordBox = lineBox(this, Names::KeywordBox, QStringLiteral("Defining Keyword"), 4080, 555, 1800);
-    m_keywordBox->setMaxLength(10);
+    limitKeyword(m_keywordBox);
     keywordLabel->setBuddy(m_keywordBox);
 
     auto *kinds = new QGroupBox(QStringLiteral("Insert"), this);
@@ -122,6 +123,8 @@ MailFormDialog::MailFormDialog(WindowRegistry &registry, PageHost &host, Caption
     m_helpButton = button(this, Names::HelpButton, QStringLiteral("&Help"), 6690, 4260, 1200);
     m_noteButton = button(this, Names::NoteButton, QStringLiteral("!"), 7980, 4260, 420);
     m_doneButton->setDefault(true);
+    m_modeLabel = new ModeLabel(this, Names::ModeLabel, QString());
+    m_modeLabel->setAccessibleName(QStringLiteral("Mode"));
 
     // Reading order: address, keyword, kinds, Insert, the two boxes, then the buttons.
     const QList<QWidget *> chain = {
@@ -134,8 +137,13 @@ MailFormDialog::MailFormDialog(WindowRegistry &registry, PageHost &host, Caption
     connect(m_insertButton, &QPushButton::clicked, this, &MailFormDialog::onInsert);
     connect(m_doneButton, &QPushButton::clicked, this, &MailFormDialog::onDone);
     connect(m_resetButton, &QPushButton::clicked, this, &MailFormDialog::onReset);
-    // Cancel (and Escape) only hides: the form under construction is kept.
+    // Cancel (and Escape) only hides: the form under construction is kept. An edit's form belongs
+    // to the page and goes.
     connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(this, &QDialog::rejected, this, [this] {
+        if (m_modeLabel->mode() == DialogMode::Edit)
+            m_registry.destroyWindow(this);
+    });
     connect(m_helpButton, &QPushButton::clicked, this,
             [this] { m_registry.services().showHelpTopic(QStringLiteral("Mail Forms")); });
     connect(m_noteButton, &QPushButton::clicked, this,
@@ -143,6 +151,28 @@ MailFormDialog::MailFormDialog(WindowRegistry &registry, PageHost &host, Caption
 }
 
 MailFormDialog::~MailFormDialog() = default;
+
+bool MailFormDialog::holdsNewForm() const
+{
+    return m_modeLabel->mode() != DialogMode::Edit &&
+           !(m_addressBox->text().isEmpty() && m_keywordBox->text().isEmpty() && m_html->text().isEmpty() &&
+             m_guide->text().isEmpty());
+}
+
+bool MailFormDialog::prepareEdit(const QString &entry)
+{
+    const PageDocument &page = m_host.page();
+    const auto form = locateMailForm(entry, page.htmlText(), page.guideText());
+    if (!form)
+        return false;
+    m_modeLabel->setMode(DialogMode::Edit);
+    setWindowTitle(QStringLiteral("Edit Mail Form"));
+    m_addressBox->setText(form->address);
+    m_keywordBox->setText(form->keyword);
+    m_html->setText(form->fieldsHtml);
+    m_guide->setText(form->fieldsGuide);
+    return true;
+}
 
 void MailFormDialog::onInsert()
 {
@@ -188,8 +218,20 @@ void MailFormDialog::onDone()
         m_registry.services().message(out.refusal, MsgIcon::None, MsgButtons::Ok);
         return;
     }
-    // The form goes in at the page's carets as they stand; they are not moved.
     PageDocument &page = m_host.page();
+    if (m_modeLabel->mode() == DialogMode::Edit) {
+        // The old form is found again from the selected entry; when it is gone the page is left alone.
+        if (!replaceMailForm(page, form)) {
+            m_registry.services().message(
+                QStringLiteral(
+                    "The mail form to be changed could not be found in the page.\nNothing has been changed."),
+                MsgIcon::Information, MsgButtons::Ok);
+            return;
+        }
+        m_registry.destroyWindow(this);
+        return;
+    }
+    // The form goes in at the page's carets as they stand; they are not moved.
     page.insertHtml(out.fragment);
     page.insertGuide(out.guideBlock);
     page.addListEntry(out.entry);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FixedDialog.h"
+#include "ModeLabel.h"
 #include "TextBoxStore.h"
 
 #include <functional>
@@ -19,7 +20,8 @@ class WindowRegistry;
 class PageHost;
 
 // "Insert a Mail Form": collects a form's fields one by one in its own HTML and
-// guide boxes; Done puts the finished form into the page.
+// guide boxes; Done puts the finished form into the page. In mode "edit" it holds the form of
+// the selected list entry, read back from the page, and Done replaces that form.
 class MailFormDialog : public FixedDialog {
     Q_OBJECT
 public:
@@ -47,6 +49,7 @@ public:
         static constexpr char CancelButton[] = "Command4";
         static constexpr char HelpButton[] = "Command6";
         static constexpr char NoteButton[] = "Command1"; // "!"
+        static constexpr char ModeLabel[] = "Label10";   // hidden: "" or "edit"
     };
 
     // Opens the text dialog to write a caption over the selections of the builder's two boxes.
@@ -58,6 +61,13 @@ public:
     // The two boxes the field dialogs write into, over their selections.
     TextStore &htmlBox() { return *m_html; }
     TextStore &guideBox() { return *m_guide; }
+
+    // Is a new form under construction here: an address, a keyword or fields typed and not yet Done?
+    bool holdsNewForm() const;
+    // Readies the builder, in mode "edit", with the form of a list entry: its address and keyword
+    // from the entry, its fields' HTML and guide lines from the page. False when the page does not
+    // hold the form; the builder is then left as it was.
+    bool prepareEdit(const QString &entry);
 
 protected:
     // The window's close box discards the form under construction.
@@ -90,6 +100,7 @@ private:
     QPushButton *m_cancelButton;
     QPushButton *m_helpButton;
     QPushButton *m_noteButton;
+    ModeLabel *m_modeLabel;
     std::unique_ptr<TextBoxStore> m_html;
     std::unique_ptr<TextBoxStore> m_guide;
 };

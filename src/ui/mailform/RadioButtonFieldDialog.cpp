@@ -5,7 +5,7 @@ namespace qv {
 RadioButtonFieldDialog::RadioButtonFieldDialog(WindowRegistry &registry)
     : ChoiceFieldDialog(registry, {Names::Window, QStringLiteral("Radio Button Properties"),
                                    QStringLiteral("Radio Button"), QStringLiteral("Group Name:"),
-                                   QStringLiteral("Selected"), QStringLiteral("Not Selected"), &buildRadioButton})
+                                   QStringLiteral("Selected"), QStringLiteral("Not Selected"), &buildRadioButton, true})
 {
 }
 

@@ -2,7 +2,9 @@
 
 #include "LinkDialog.h"
 #include "ListEntry.h"
+#include "MailFormDialog.h"
 #include "PictureDialog.h"
+#include "RuleDialog.h"
 #include "TextDialog.h"
 #include "WindowRegistry.h"
 
@@ -19,6 +21,29 @@ void reportUnshownPicture(WindowRegistry &registry, const std::optional<QString>
                                     QStringLiteral(" could not be shown in the preview.\nIts other values are "
                                                    "filled in as the page has them."),
                                 MsgIcon::Exclamation, MsgButtons::Ok);
+}
+
+// The builder holds one form at a time: a new form under construction there is given up for the
+// edit only when the user says so.
+void editMailForm(WindowRegistry &registry, const QString &entry)
+{
+    if (MailFormDialog *building = registry.existing<MailFormDialog>(); building && building->holdsNewForm()) {
+        if (registry.services().message(QStringLiteral("A new mail form is under construction in the form builder.\n"
+                                                       "Discard it to edit the selected form?"),
+                                        MsgIcon::Question, MsgButtons::YesNo) != MsgAnswer::Yes)
+            return;
+        registry.destroyWindow(building);
+    }
+    MailFormDialog *dialog = registry.get<MailFormDialog>();
+    if (!dialog->prepareEdit(entry)) {
+        registry.services().message(QStringLiteral("The selected mail form could not be found in the HTML, so it "
+                                                   "cannot be edited.\n\nIt may have been changed by hand in the "
+                                                   "HTML view."),
+                                    MsgIcon::Information, MsgButtons::Ok);
+        registry.destroyWindow(dialog);
+        return;
+    }
+    registry.showModal(dialog);
 }
 
 } // namespace
@@ -53,9 +78,14 @@ void editSelectedElement(WindowRegistry &registry, PageDocument &page, EditTrigg
         registry.showModal(dialog);
         break;
     }
-    case ElementKind::HorizontalLine:
-    case ElementKind::LineBreak:
-    case ElementKind::MailForm:
+    case ElementKind::HorizontalLine: {
+        RuleDialog *dialog = registry.get<RuleDialog>();
+        dialog->prepareEdit(entry);
+        registry.showModal(dialog);
+        break;
+    }
+    case ElementKind::MailForm: editMailForm(registry, entry); break;
+    case ElementKind::LineBreak: // a line break has nothing to change
     case ElementKind::None: break;
     }
     // Whatever the kind, the HTML caret ends at the end; the guide's stays where it was.

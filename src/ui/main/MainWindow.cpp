@@ -131,10 +131,8 @@ void MainWindow::takeViews()
     m_elementList->setParent(this);
     placeTw(m_elementList, 105, 3975, 7095, 3570);
     m_elementList->hide();
-    // A double click edits the element; the selection, by mouse or by keyboard, decides the Remove button.
+    // A double click edits the element.
     connect(m_elementList, &QListWidget::itemDoubleClicked, this, &MainWindow::onEditByDoubleClick);
-    connect(m_elementList, &QListWidget::itemClicked, this, &MainWindow::onListClicked);
-    connect(m_elementList, &QListWidget::itemSelectionChanged, this, &MainWindow::onListClicked);
     // The entry the user picks, by mouse or keys, is shown in the page view; the program's own
     // selections (a save leaves the last entry selected) are not.
     connect(m_elementList, &QListWidget::itemClicked, this,
@@ -562,17 +560,6 @@ void MainWindow::onEditByDoubleClick()
 void MainWindow::onRemove()
 {
     m_session.removeSelectedElement();
-}
-
-void MainWindow::onListClicked()
-{
-    const int index = page().list().currentIndex();
-    // Only a selected entry decides; losing the selection keeps the last state.
-    if (index < 0)
-        return;
-    const ElementKind kind = entryKind(page().list().entry(index));
-    m_commands.remove->setEnabled(kind != ElementKind::MailForm && kind != ElementKind::HorizontalLine &&
-                                  kind != ElementKind::LineBreak);
 }
 
 void MainWindow::selectEntry(int index)

@@ -175,11 +175,10 @@ private:
     // Undo and Redo of the whole page
     void onUndo();
     void onRedo();
-    // The list's element: Edit, Remove, and the Remove button following the selection.
+    // The list's element: Edit and Remove, for every kind.
     void onEdit();
     void onEditByDoubleClick();
     void onRemove();
-    void onListClicked();
     // Help
     void onHelpOnHelp();
     void onContents();

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QKeyEvent>
+#include <QListWidget>
 
 namespace qv {
 
@@ -36,6 +37,42 @@ protected:
 
 private:
     QPlainTextEdit *m_view;
+};
+
+// In the element list, Delete removes the selected element and Enter edits it, as the Remove and
+// Edit buttons do.
+class ListKeys : public QObject {
+public:
+    ListKeys(QListWidget *list, QAction *edit, QAction *remove, QObject *owner)
+        : QObject(owner), m_list(list), m_edit(edit), m_remove(remove)
+    {
+        list->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_list && event->type() == QEvent::KeyPress) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            // The keypad's Enter comes with its keypad flag.
+            if ((key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+                QAction *command = key->key() == Qt::Key_Delete                                  ? m_remove
+                                   : key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ? m_edit
+                                                                                                 : nullptr;
+                if (command) {
+                    if (command->isEnabled())
+                        command->trigger();
+                    return true;
+                }
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QListWidget *m_list;
+    QAction *m_edit;
+    QAction *m_remove;
 };
 
 } // namespace
@@ -108,6 +145,7 @@ void MainWindow::setUpKeys()
 {
     new TabTyping(m_htmlView, this);
     new TabTyping(m_guideView, this);
+    new ListKeys(m_elementList, m_commands.edit, m_commands.remove, this);
     // Typing in the views is the session's too; Undo and Redo take their keys there as well.
     new TypingWatch(m_session, m_htmlView, m_guideView, m_commands.undo, m_commands.redo, this);
 

@@ -221,7 +221,7 @@ void PageHeadForm::buildColourBoxes(const Layout &layout)
     } rows[] = {
         {m_textColourCombo, Names::TextColourCombo, Names::TextColourCaption, QStringLiteral("Text Colour"), 1230,
          QStringLiteral("Black")},
-        {m_backColourCombo, Names::BackColourCombo, Names::BackColourCaption, QStringLiteral("Back Ground Color"), 1575,
+        {m_backColourCombo, Names::BackColourCombo, Names::BackColourCaption, QStringLiteral("Background Colour"), 1575,
          QStringLiteral("White")},
         {m_linkColourCombo, Names::LinkColourCombo, Names::LinkColourCaption, QStringLiteral("Colour of Hyperlinks"),
          1905, QStringLiteral("Dark Green")},

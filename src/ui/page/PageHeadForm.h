@@ -35,7 +35,7 @@ public:
         static constexpr char TextColourCaption[] = "Label1"; // "Text Colour"
         static constexpr char TextColourCombo[] = "Combo1";
         static constexpr char NoteButton[] = "Command2";      // "!"
-        static constexpr char BackColourCaption[] = "Label2"; // "Back Ground Color"
+        static constexpr char BackColourCaption[] = "Label2"; // "Background Colour"
         static constexpr char BackColourCombo[] = "Combo2";
         static constexpr char LinkColourCaption[] = "Label3"; // "Colour of Hyperlinks"
         static constexpr char LinkColourCombo[] = "Combo3";

@@ -205,7 +205,11 @@ void BrowserDialog::onOk()
     if (m_minimiseCheck->isChecked())
         emit minimiseProgram();
     // The browser gets the page path as its one argument: no shell, no splitting at blanks.
-    if (!services.startProgram(m_browserLabel->text(), {pageArgument()}))
+    const QString browser = m_browserLabel->text();
+    const auto stoppedAtOnce = [&services, browser](const QString &why) {
+        services.message(browserStoppedMessage(browser, why), MsgIcon::Critical);
+    };
+    if (!services.startProgram(browser, {pageArgument()}, stoppedAtOnce))
         services.message(QStringLiteral("Unexpected Error"), MsgIcon::Critical);
 }
 

@@ -7,6 +7,12 @@
 
 namespace qv {
 
+QString browserStoppedMessage(const QString &browser, const QString &why)
+{
+    return QStringLiteral("The web browser stopped at once without showing the page: ") + browser +
+           QStringLiteral("\n\n") + why;
+}
+
 PagePreview::PagePreview(DesktopServices &services) : m_services(services) {}
 
 void PagePreview::show(const QString &html, const QString &pagePath, const QString &startDir, const QString &browser)
@@ -25,8 +31,13 @@ void PagePreview::show(const QString &html, const QString &pagePath, const QStri
                                MsgIcon::Exclamation);
         return;
     }
-    // The browser gets the copy's path as its one argument: no shell, no splitting at blanks.
-    if (!m_services.startProgram(browser, {*copy}))
+    // The browser gets the copy's path as its one argument: no shell, no splitting at blanks. One
+    // that stops at once with an error says why in its own words.
+    DesktopServices &services = m_services;
+    const auto stoppedAtOnce = [&services, browser](const QString &why) {
+        services.message(browserStoppedMessage(browser, why), MsgIcon::Critical);
+    };
+    if (!m_services.startProgram(browser, {*copy}, stoppedAtOnce))
         m_services.message(QStringLiteral("The web browser could not be started: ") + browser, MsgIcon::Critical);
 }
 

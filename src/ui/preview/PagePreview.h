@@ -8,6 +8,10 @@ namespace qv {
 
 class DesktopServices;
 
+// What Preview says of a browser that stopped at once with an error, with its reason (what it
+// wrote, in its own words).
+QString browserStoppedMessage(const QString &browser, const QString &why);
+
 // Preview: the page as it stands on screen, unsaved changes included, shown in a web browser.
 // A copy of it is written to a private folder, with its links and pictures still found in the
 // page's own folder; the user's files are not touched.
