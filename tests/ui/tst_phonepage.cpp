@@ -87,6 +87,8 @@ void TestPhonePage::init()
     QVERIFY(leaves(1200, 800).save(m_work.filePath("wide.jpg"), "JPG"));
     QVERIFY(leaves(64, 64).save(m_work.filePath("leaves.jpg"), "JPG"));
     QDir::setCurrent(m_work.path());
+    // The page is not saved yet: its pictures are in the folder Save starts in.
+    setNewPageFolder(m_work.path());
 }
 
 void TestPhonePage::cleanup()
@@ -132,7 +134,8 @@ void TestPhonePage::pageMadeInTheWindowsReadsOnAPhone()
     files->setCurrentItem(files->findItems("wide.jpg", Qt::MatchExactly).value(0));
     click(picture, "Command3");
     QCOMPARE(control<QLineEdit>(picture, "Text2")->text(), QString("1200"));
-    QTest::keyClicks(control<QLineEdit>(picture, "Text4"), "0");
+    // The border box starts at 0.
+    QCOMPARE(control<QLineEdit>(picture, "Text4")->text(), QString("0"));
     QTest::keyClicks(control<QLineEdit>(picture, "Text5"), "wide");
     click(picture, "Command1");
 
