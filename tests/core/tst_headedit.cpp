@@ -527,7 +527,9 @@ void TestHeadEdit::oldPagesGainThePhoneLinesOnce_data()
     QTest::newRow("no head end: nothing to add to")
         << "<TITLE>t</TITLE>\r\n<BODY TEXT=#000000 BGCOLOR=#FFFFFF LINK=#008000 VLINK=#FF0000>\r\n"
         << QString();
-    QTest::newRow("lines already there") << pageHeadHtml(PageHeadFields{.title = "t"}) << QString();
+    PageHeadFields head;
+    head.title = QStringLiteral("t");
+    QTest::newRow("lines already there") << pageHeadHtml(head) << QString();
     QTest::newRow("a head end in the text is no place for them")
         << "<TITLE>t</TITLE>\r\n<BODY TEXT=#000000 BGCOLOR=#FFFFFF LINK=#008000 VLINK=#FF0000>\r\n</HEAD>\r\n"
         << QString();
@@ -616,10 +618,18 @@ void TestHeadEdit::language()
 void TestHeadEdit::textsAreFoundBelowThePhoneLines()
 {
     StringPage p;
-    p.html.setText(pageHeadHtml(PageHeadFields{.title = "t", .language = "de"}));
+    PageHeadFields head;
+    head.title = QStringLiteral("t");
+    head.language = QStringLiteral("de");
+    p.html.setText(pageHeadHtml(head));
     p.doc.caretsToEnd();
     for (const QString text : {"viewport", "IMG", "100%", "width=device-width, initial-scale=1", "pre-wrap", "de"}) {
-        insertTextElement(p.doc, TextFields{.text = text, .face = "Arial", .colourName = "Black", .size = "3"});
+        TextFields fields;
+        fields.text = text;
+        fields.face = QStringLiteral("Arial");
+        fields.colourName = QStringLiteral("Black");
+        fields.size = QStringLiteral("3");
+        insertTextElement(p.doc, fields);
         const auto found = locateText("Text: " + text, p.doc.htmlText(), p.doc.guideText());
         QVERIFY2(found && found->html.found(), qPrintable(text));
         QVERIFY(found->html.start > p.doc.htmlText().indexOf("<BODY"));

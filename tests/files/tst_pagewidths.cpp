@@ -79,8 +79,8 @@ void pictures(PageDocument &page)
 
 void linesAndForms(PageDocument &page)
 {
-    insertRule(page, RuleFields{.keyword = "half", .normal = false, .height = "4", .width = "50%"});
-    insertRule(page, RuleFields{.keyword = "px", .normal = false, .height = "2", .width = "700"});
+    insertRule(page, RuleFields{.keyword = "half", .normal = false, .height = "4", .width = "50%", .colourName = {}});
+    insertRule(page, RuleFields{.keyword = "px", .normal = false, .height = "2", .width = "700", .colourName = {}});
     MailForm form;
     form.address = QStringLiteral("me@example.org");
     form.keyword = QStringLiteral("mail");
