@@ -3,6 +3,7 @@
 #include "ListEntry.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 namespace qv {
 
@@ -29,7 +30,30 @@ std::optional<PictureRefusal> checkPicture(const PictureFields &fields)
         return PictureRefusal{PictureField::Border, QStringLiteral("Please Set a Border Width")};
     if (fields.keyword.isEmpty())
         return PictureRefusal{PictureField::Keyword, QStringLiteral("Please Set a Defining Keyword")};
-    return std::nullopt;
+    // The picture is found again by the words and places of its tag: a value that holds such a word, or
+    // that is too long for the places, would leave a picture that can't be changed or removed.
+    const auto foundAgain = [](const PictureFields &f) {
+        return locatePicture(pictureEntry(f), pictureFragment(f) + QStringLiteral("\r\n"), QString()).has_value();
+    };
+    if (foundAgain(fields))
+        return std::nullopt;
+    PictureFields plain = fields;
+    plain.alt.clear();
+    if (foundAgain(plain))
+        return PictureRefusal{PictureField::Caption,
+                              QStringLiteral("Quorvin could not find this picture again with this caption. Please "
+                                             "make it shorter, without the words \"alt\", \"height\" and "
+                                             "\"border\" and without \">\".")};
+    plain.keyword = QStringLiteral("k");
+    if (foundAgain(plain))
+        return PictureRefusal{PictureField::Keyword,
+                              QStringLiteral("Quorvin could not find this picture again with this keyword. Please "
+                                             "choose one without the words \"alt\", \"height\" and "
+                                             "\"border\".")};
+    return PictureRefusal{PictureField::File,
+                          QStringLiteral("Quorvin could not find this picture again with this file name. Please "
+                                         "give the picture's file a shorter name, without the words \"alt\", \"height\" "
+                                         "and \"border\".")};
 }
 
 QString notAPictureMessage(const QString &file)
@@ -80,12 +104,16 @@ std::optional<PictureElement> locatePicture(const QString &entry, const QString 
     if (m == 0)
         return std::nullopt;
 
-    // The attribute names must stand close behind the marker.
+    // The attribute names must stand close behind the marker. A keyword and file longer together than
+    // a short name's ("sun.gif", "s1") move the windows on by what they have more, so that a picture named
+    // by a long address (in a folder of the page's folder) leaves its other values the room a short one has.
+    const qsizetype past = std::max<qsizetype>(0, kw + e.file.size() - 9);
     const qsizetype alt = positionOf(html, QStringLiteral("ALT"), m + 1);
     const qsizetype height = positionOf(html, QStringLiteral("HEIGHT"), m + 1);
     const qsizetype border = positionOf(html, QStringLiteral("BORDER"), m + 1);
     const qsizetype tagEnd = positionOf(html, QStringLiteral(">"), m + kw + 7);
-    if (height == 0 || height >= m + 75 || alt >= m + 85 || border >= m + 95 || tagEnd >= m + 105)
+    if (height == 0 || height >= m + past + 75 || alt >= m + past + 85 || border >= m + past + 95 ||
+        tagEnd >= m + past + 105)
         return std::nullopt;
     if (alt == 0 || border == 0)
         return std::nullopt; // nothing to read the caption and the border from

@@ -25,8 +25,9 @@ struct PictureElement : PictureFields {
     Extent guide;
 };
 
-// The fields a picture needs, in the order they are checked.
-enum class PictureField { File, Height, Width, Border, Keyword };
+// The fields a picture needs, in the order they are checked, and the caption, which may make the
+// picture one that can't be found again.
+enum class PictureField { File, Height, Width, Border, Keyword, Caption };
 
 struct PictureRefusal {
     PictureField field;
@@ -34,6 +35,8 @@ struct PictureRefusal {
 };
 
 // The first empty required field and its message, or nothing when the picture can be written.
+// A picture whose values would keep it from being found again in the page (to be changed or
+// removed) is refused too, naming the box to change: its caption, else its keyword, else its file.
 std::optional<PictureRefusal> checkPicture(const PictureFields &fields);
 
 // The message for a file that is no picture Quorvin can show, naming it by its bare name.

@@ -86,8 +86,8 @@ const QHash<QString, Element> &catalogue()
           "a\r\n<BR>\r\n\r\nb (2) (Turquoise) (Courier)\r\n", "Text: a\r\n<BR>\r\n\r\nb", "\r\n", "\r\n"}},
         // Values too long for the windows in which a picture's attributes are sought.
         {"long picture",
-         {"<!--kkkkkkkkkk--><IMG SRC = abcdefghijklmnopqrstuvwxyz12345.gif WIDTH = 100 HEIGHT = 100 ALT = \"\" "
-          "BORDER = 1>\r\n",
+         {"<!--kkkkkkkkkk--><IMG SRC = abcdefghijklmnopqrstuvwxyz12345.gif WIDTH = 100 HEIGHT = 100 "
+          "ALT = \"a caption far too long for the windows to hold\" BORDER = 1>\r\n",
           "Picture - abcdefghijklmnopqrstuvwxyz12345.gif (Height 100, Width 100, Keyword kkkkkkkkkk)\r\n",
           "Picture: abcdefghijklmnopqrstuvwxyz12345.gif Keyword: kkkkkkkkkk", "", "\r\n"}},
         // An entry of no kind, as a hand-edited list file may hold.
@@ -183,7 +183,7 @@ void TestElementEdit::removeChangesNothing_data()
     QTest::newRow("entry of no kind") << page << 4 << "" << RemoveResult::NotRemovable;
     QTest::newRow("no entry selected") << page << -1 << "" << RemoveResult::NotRemovable;
     QTest::newRow("index past the list") << page << 9 << "" << RemoveResult::NotRemovable;
-    QTest::newRow("picture too long for its windows") << page << 7 << "" << RemoveResult::NotFound;
+    QTest::newRow("picture caption too long for its windows") << page << 7 << "" << RemoveResult::NotFound;
     QTest::newRow("text changed by hand") << page << 0 << ">Hello<|>Hallo<" << RemoveResult::NotFound;
     QTest::newRow("picture keyword changed by hand") << page << 5 << "<!--s1-->|<!--s2-->" << RemoveResult::NotFound;
     QTest::newRow("picture without HEIGHT") << page << 5 << "HEIGHT = 30|TALL = 30" << RemoveResult::NotFound;

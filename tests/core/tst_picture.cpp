@@ -120,6 +120,26 @@ void TestPicture::checkOrder_data()
     QTest::newRow("no keyword") << with(sun(), [](PictureFields &f) { f.keyword.clear(); })
                                 << int(PictureField::Keyword) << "Please Set a Defining Keyword";
     QTest::newRow("empty caption is fine") << with(sun(), [](PictureFields &f) { f.alt.clear(); }) << -1 << "";
+    // Values that would leave a picture the page can't find again, to change or remove it.
+    const QString captionMessage = "Quorvin could not find this picture again with this caption. Please make it "
+                                   "shorter, without the words \"alt\", \"height\" and \"border\" and without \">\".";
+    QTest::newRow("caption too long to be found again")
+        << with(sun(), [](PictureFields &f) { f.alt = QString(40, 'a'); }) << int(PictureField::Caption)
+        << captionMessage;
+    QTest::newRow("caption holding border") << with(sun(), [](PictureFields &f) { f.alt = "no border"; })
+                                            << int(PictureField::Caption) << captionMessage;
+    QTest::newRow("keyword holding alt")
+        << with(sun(), [](PictureFields &f) { f.keyword = "Alt"; }) << int(PictureField::Keyword)
+        << "Quorvin could not find this picture again with this keyword. Please choose one without the words "
+           "\"alt\", \"height\" and \"border\".";
+    QTest::newRow("file holding height")
+        << with(sun(), [](PictureFields &f) { f.file = "heights.gif"; }) << int(PictureField::File)
+        << "Quorvin could not find this picture again with this file name. Please give the picture's file a shorter "
+           "name, without the words \"alt\", \"height\" and \"border\".";
+    QTest::newRow("long address and caption that still fit") << with(sun(), [](PictureFields &f) {
+        f.file = "photos/holiday%202026/the%20beach%20at%20sunset%20from%20the%20hill.jpg";
+        f.alt = "The beach";
+    }) << -1 << "";
     QTest::newRow("blanks count as filled") << PictureFields{" ", " ", " ", " ", "", " ", false} << -1 << "";
 }
 
@@ -222,9 +242,10 @@ void TestPicture::replace_data()
                                          << sun() << false << Head + saltFile << guide
                                          << QStringList{"Picture: salt.gif Keyword: k"};
     const QString longName = "<!--keyword_10--><IMG SRC = a_very_long_picture_file_name_indeed.gif WIDTH = 60 "
-                             "HEIGHT = 40 ALT = \"\" BORDER = 0>\r\n";
+                             "HEIGHT = 40 ALT = \"a caption far too long for the windows, whatever the file\" "
+                             "BORDER = 0>\r\n";
     const QStringList longEntry = {"Picture: a_very_long_picture_file_name_indeed.gif Keyword: keyword_10"};
-    QTest::newRow("file and keyword too long to be found")
+    QTest::newRow("long file and caption too long to be found")
         << Head + longName << guide << longEntry << 0 << sun() << false << Head + longName << guide << longEntry;
     const QString cut = Head + "<!--sun1--><IMG SRC = sun.gif WIDTH = 60 HEIGHT = 40 ALT = \"Sun\" BORDER = 0";
     QTest::newRow("tag cut short at the end of the page")
@@ -463,6 +484,14 @@ void TestPicture::pictureElement_data()
     row("longest values the windows allow", pic);
     pic.centered = true;
     row("longest values, centered", pic);
+    // A picture kept in a folder of the page's folder is named by its address, however long.
+    pic = {"p23456789012345678901234567.gif", "k123456789", "100", "200", "", "1"};
+    row("file name one character longer than a short one's windows", pic);
+    pic = {"photos/holiday%202026/the%20beach%20at%20sunset%20from%20the%20hill.jpg", "beach", "640", "480",
+           "The beach", "0"};
+    row("picture named by a long address", pic);
+    pic.centered = true;
+    row("picture named by a long address, centered", pic);
 
     {
         pages::Page p;
@@ -549,8 +578,8 @@ void TestPicture::pictureNotFound_data()
         p.add(pic);
         QTest::newRow(name) << p.html << pic.entry();
     };
-    row("file name one character too long for the windows",
-        {"p23456789012345678901234567.gif", "k123456789", "100", "200", "", "1"});
+    row("caption too long for the windows behind a long address",
+        {"photos/holiday%202026/beach.jpg", "beach", "640", "480", QString(40, 'a'), "0"});
     row("caption too long for the windows", {"sun.gif", "s1", "40", "30", QString(40, 'a'), "0"});
     row("file name holding alt", {"salt.gif", "s1"});
     row("file name holding height", {"heights.gif", "s1"});

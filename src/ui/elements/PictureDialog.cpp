@@ -227,6 +227,7 @@ void PictureDialog::onOk()
         case PictureField::Width: m_widthBox->setFocus(); break;
         case PictureField::Border: m_borderBox->setFocus(); break;
         case PictureField::Keyword: m_keywordBox->setFocus(); break;
+        case PictureField::Caption: m_altBox->setFocus(); break;
         }
         return;
     }
