@@ -62,6 +62,8 @@ void LivePageView::open()
         view->setHandlers(handlers);
         m_redrawTimer.stop();
         view->setPage(content());
+        if (m_main)
+            m_main->keepToolWindow(view->window());
     }
     view->open();
     // Beside the main window, on its screen, clear of its buttons.

@@ -96,6 +96,26 @@ MainWindow::~MainWindow()
     }
     if (m_elementList)
         m_elementList->model()->disconnect(this);
+    for (const QPointer<QWidget> &tool : std::as_const(m_toolWindows)) {
+        if (!tool)
+            continue;
+        tool->hide();
+        tool->setParent(nullptr, Qt::Window);
+    }
+}
+
+void MainWindow::keepToolWindow(QWidget *tool)
+{
+    if (!tool || tool->parentWidget() == this)
+        return;
+    // A window keeps its place on the screen when it is given a parent.
+    const QRect geometry = tool->geometry();
+    const bool shown = tool->isVisible();
+    tool->setParent(this, Qt::Tool);
+    tool->setGeometry(geometry);
+    if (shown)
+        tool->show();
+    m_toolWindows.append(tool);
 }
 
 QRect MainWindow::commandArea() const

@@ -126,6 +126,11 @@ public:
     // Opens the Edit dialog of the list entry of this index, as a double click on it does.
     void editEntry(int index);
 
+    // A window that works beside this one (the page view) becomes its tool window: it stays above it,
+    // also when this one is maximised, and goes to the back and comes back with it. The tool window is
+    // not this window's to delete: it is handed back, hidden, when this window goes.
+    void keepToolWindow(QWidget *tool);
+
 Q_SIGNALS:
     // The Page button or its shortcut: the page view is wanted.
     void pageViewRequested();
@@ -206,6 +211,7 @@ private:
     QPointer<QPlainTextEdit> m_htmlView;
     QPointer<QPlainTextEdit> m_guideView;
     QPointer<QListWidget> m_elementList;
+    QList<QPointer<QWidget>> m_toolWindows;
     QLabel *m_upperCaption = nullptr;
     QLabel *m_lowerCaption = nullptr;
     QPushButton *m_editButton = nullptr;
