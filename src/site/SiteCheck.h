@@ -32,7 +32,7 @@ struct SiteFinding {
 };
 
 struct SiteCheckResult {
-    QList<SiteFinding> findings;    // by page, in page order, then in the page's order
+    QList<SiteFinding> findings;     // by page, in page order, then in the page's order
     QList<SiteFinding> webAddresses; // Kind::WebAddress, one per page and address
     bool cancelled = false;
 };

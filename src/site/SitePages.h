@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <atomic>
 
 namespace qv {
@@ -20,6 +21,8 @@ struct SitePage {
 // Hidden files and folders and links that lead out of the folder are passed over. A set cancel flag
 // stops the reading early with what was read so far.
 QList<SitePage> readSitePages(const QString &siteFolder, const std::atomic_bool *cancel = nullptr);
+// The same, and the folders that were read (the site's own first), for a watch of the site.
+QList<SitePage> readSitePages(const QString &siteFolder, const std::atomic_bool *cancel, QStringList *folders);
 
 // The title of a page's text: what stands between its first title tags, blanks run together.
 QString pageTitleOf(QStringView html);
