@@ -33,6 +33,7 @@ QTreeWidget *makeTable(QWidget *parent, const char *name, const QString &accessi
     table->setUniformRowHeights(true);
     table->setAllColumnsShowFocus(true);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->header()->setStretchLastSection(false);
     placeTw(table, left, top, width, height);
     return table;
 }
@@ -84,6 +85,7 @@ void SiteWindow::buildControls()
     m_pageList = makeTable(this, Names::PageList, QStringLiteral("Pages of the site"),
                            {QStringLiteral("Title"), QStringLiteral("Address")}, 120, 345, 7080, 2760);
     m_pageList->header()->resizeSection(0, tw(3600));
+    m_pageList->header()->resizeSection(1, tw(3360));
     pagesLabel->setBuddy(m_pageList);
     connect(m_pageList, &QTreeWidget::itemActivated, this, &SiteWindow::onOpen);
     connect(m_pageList, &QTreeWidget::currentItemChanged, this, [this] { showStatus(); });
@@ -103,6 +105,7 @@ void SiteWindow::buildControls()
                               7080, 1800);
     m_findingList->header()->resizeSection(0, tw(1500));
     m_findingList->header()->resizeSection(1, tw(2400));
+    m_findingList->header()->resizeSection(2, tw(3060));
     findingsLabel->setBuddy(m_findingList);
     connect(m_findingList, &QTreeWidget::itemActivated, this, &SiteWindow::onFindingChosen);
     connect(m_findingList, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *item) {
@@ -123,6 +126,7 @@ void SiteWindow::buildControls()
                   {QStringLiteral("Address"), QStringLiteral("Page"), QStringLiteral("Answer")}, 120, 5625, 7080, 1500);
     m_webList->header()->resizeSection(0, tw(3300));
     m_webList->header()->resizeSection(1, tw(1500));
+    m_webList->header()->resizeSection(2, tw(2160));
     webLabel->setBuddy(m_webList);
     m_checkWebButton = makeButton(this, Names::CheckWebButton, QStringLiteral("Check Web &Links"), 7380, 5625, 2220);
     m_checkWebButton->setEnabled(false);
@@ -269,6 +273,8 @@ void SiteWindow::showFindings(const SiteCheckResult &result)
         item->setData(0, IndexRole, i);
         item->setToolTip(2, f.message);
     }
+    // A finding is read whole: the list scrolls sideways rather than cut it.
+    m_findingList->resizeColumnToContents(2);
     m_webList->clear();
     for (const SiteFinding &f : result.webAddresses) {
         auto *item = new QTreeWidgetItem(m_webList, {f.address, addressOf(f.pagePath), QStringLiteral("Not asked")});
@@ -347,6 +353,7 @@ void SiteWindow::onWebAnswered(const WebLinkCheck::Answer &answer)
         if (item->text(0) == answer.address)
             item->setText(2, (answer.ok ? QStringLiteral("Found: ") : QStringLiteral("Not found: ")) + answer.outcome);
     }
+    m_webList->resizeColumnToContents(2);
 }
 
 void SiteWindow::onWebFinished(bool cancelled)
