@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QTimer>
 
 namespace qv {
 
@@ -185,6 +186,12 @@ void SiteCommands::newPageStarted(const QString &title)
         return;
     const NewPage from = *m_newPage;
     m_newPage.reset();
+    // Once the wizard's Ok is over and the wizard gone, so that the question stands alone before the new page.
+    QTimer::singleShot(0, this, [this, from, title] { saveNewPage(from, title); });
+}
+
+void SiteCommands::saveNewPage(const NewPage &from, const QString &title)
+{
     // Saved at once in the site's folder, under a name made from its title: the page is in the site
     // from the start and can be linked to; Rename in the Site window gives it another name.
     const QString path = QDir(from.folder).filePath(newPageFileName(from.folder, title));

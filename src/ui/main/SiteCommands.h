@@ -47,6 +47,8 @@ public:
 private:
     void followPage();
     void newPageStarted(const QString &title);
+    struct NewPage;
+    void saveNewPage(const NewPage &from, const QString &title);
     // Puts a link to newPage, with this caption, into the page at pagePath at the caret given.
     void linkFromPage(const QString &pagePath, int caret, const QString &caption, const QString &newPage);
 
