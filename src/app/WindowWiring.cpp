@@ -22,8 +22,11 @@
 #include "PushButtonFieldDialog.h"
 #include "RadioButtonFieldDialog.h"
 #include "RecentPages.h"
+#include "RenamePageDialog.h"
 #include "RuleDialog.h"
 #include "ScrollingTextFieldDialog.h"
+#include "SiteCommands.h"
+#include "SiteWindow.h"
 #include "SplashWindow.h"
 #include "StartUpWizard.h"
 #include "TextBoxFieldDialog.h"
@@ -33,6 +36,7 @@
 #include "WindowRegistry.h"
 
 #include <QDir>
+#include <QTimer>
 #include <memory>
 
 namespace qv {
@@ -61,6 +65,7 @@ public:
             m_liveView = std::make_unique<LivePageView>(m_registry, *m_session,
                                                         m_pageViewFolders.isEmpty() ? PageViewLoader::searchFolders()
                                                                                     : m_pageViewFolders);
+            m_site = std::make_unique<SiteCommands>(m_registry, *m_session);
         }
         return *m_session;
     }
@@ -73,6 +78,11 @@ public:
     {
         session();
         return *m_liveView;
+    }
+    SiteCommands &site()
+    {
+        session();
+        return *m_site;
     }
 
     PageDocument &page() override { return session().page(); }
@@ -92,6 +102,8 @@ private:
     std::unique_ptr<PageSession> m_session;
     // One view for the program's life; it goes before the application object, as the engine wants.
     std::unique_ptr<LivePageView> m_liveView;
+    // The pages of the page's folder, and the commands of the Site window.
+    std::unique_ptr<SiteCommands> m_site;
 };
 
 // The windows that New starts afresh from their defaults; the others keep their values.
@@ -114,11 +126,11 @@ void wireWindows(WindowRegistry &registry, const QString &recoveryFolder, const 
 {
     // Quit, the splash's Exit and the wizard's Quit close the windows in this order. It names every
     // window of the program, which only this start-up knows, so it is set here and not in the registry.
-    registry.setShutdownOrder<LayoutsDialog, MainWindow, TextDialog, LinkDialog, StartUpWizard, PictureDialog,
-                              AdvancedTextDialog, AddressBookDialog, AddAddressDialog, BrowserDialog, RuleDialog,
-                              AboutBox, SplashWindow, AddChoiceDialog, MailFormDialog, DropDownFieldDialog,
-                              CheckBoxFieldDialog, PushButtonFieldDialog, RadioButtonFieldDialog,
-                              ScrollingTextFieldDialog, TextBoxFieldDialog, TitleBackgroundDialog>();
+    registry.setShutdownOrder<
+        LayoutsDialog, MainWindow, TextDialog, LinkDialog, StartUpWizard, PictureDialog, AdvancedTextDialog,
+        AddressBookDialog, AddAddressDialog, BrowserDialog, RuleDialog, AboutBox, SplashWindow, AddChoiceDialog,
+        MailFormDialog, DropDownFieldDialog, CheckBoxFieldDialog, PushButtonFieldDialog, RadioButtonFieldDialog,
+        ScrollingTextFieldDialog, TextBoxFieldDialog, TitleBackgroundDialog, SiteWindow, RenamePageDialog>();
 
     // F1, the frame and the first focus, alike in every window.
     registry.onWindowMade = [&registry](QWidget *window) { setUpWindowHabits(window, registry.services()); };
@@ -131,6 +143,7 @@ void wireWindows(WindowRegistry &registry, const QString &recoveryFolder, const 
     registry.setFactory<MainWindow>([host](WindowRegistry &r) {
         auto *main = new MainWindow(r, host->session(), host->views());
         host->liveView().attach(main);
+        host->site().attach(main);
         QObject::connect(&host->session(), &PageSession::newPageBegun, main, [&r] {
             resetWindowsForNewPage(r);
             r.get<StartUpWizard>()->show();
@@ -212,7 +225,16 @@ void wireWindows(WindowRegistry &registry, const QString &recoveryFolder, const 
     registry.setFactory<LinkDialog>([host](WindowRegistry &r) {
         auto *link = new LinkDialog(r, *host);
         link->setFontFamilies(r.get<TextDialog>()->fontFamilies());
+        // The site's pages are offered as they are read.
+        QTimer::singleShot(0, link, [page = host.get()] { page->site().showPages(); });
         return link;
+    });
+
+    // The Site window's commands work on the program's page.
+    registry.setFactory<SiteWindow>([host](WindowRegistry &r) {
+        auto *window = new SiteWindow(r);
+        host->site().join(window);
+        return window;
     });
 
     registry.setFactory<AddressBookDialog>([host](WindowRegistry &r) { return new AddressBookDialog(r, *host); });

@@ -16,8 +16,10 @@
 #include "PushButtonFieldDialog.h"
 #include "RadioButtonFieldDialog.h"
 #include "RealServices.h"
+#include "RenamePageDialog.h"
 #include "RuleDialog.h"
 #include "ScrollingTextFieldDialog.h"
+#include "SiteWindow.h"
 #include "SplashWindow.h"
 #include "StartUpWizard.h"
 #include "TextBoxFieldDialog.h"
@@ -80,7 +82,9 @@ QList<QWidget *> everyWindow(UiFixture &f)
             r.get<PushButtonFieldDialog>(),
             r.get<LayoutsDialog>(),
             r.get<BrowserDialog>(),
-            r.get<AboutBox>()};
+            r.get<AboutBox>(),
+            r.get<SiteWindow>(),
+            r.get<RenamePageDialog>()};
 }
 
 // The fields that stand under no caption of their own: the text to insert, the picture files (under
@@ -365,6 +369,8 @@ void TestDesktop::shortcuts_data()
                                   << "hr";
     QTest::newRow("Ctrl+Return") << QKeySequence("Ctrl+Return") << "Command16"
                                  << "line break";
+    QTest::newRow("Ctrl+Shift+J") << QKeySequence("Ctrl+Shift+J") << "Site1"
+                                  << "site";
 }
 
 void TestDesktop::shortcuts()
@@ -462,6 +468,9 @@ void TestDesktop::helpKey_data()
     QTest::newRow("browser chooser") << "BrowserButton"
                                      << "preview"
                                      << "Contents";
+    QTest::newRow("site") << "Site1"
+                          << "site"
+                          << "Site";
 }
 
 void TestDesktop::helpKey()

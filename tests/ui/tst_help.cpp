@@ -27,7 +27,8 @@ const QStringList topics = {"Contents",
                             "Radio Button",
                             "Drop Down Menu",
                             "Push Button",
-                            "Saving, Undo and Recovery"};
+                            "Saving, Undo and Recovery",
+                            "Site"};
 
 QString readPage(const QString &resource)
 {

@@ -13,7 +13,9 @@
 #include "Twips.h"
 #include "WindowRegistry.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -68,9 +70,18 @@ LinkDialog::LinkDialog(WindowRegistry &registry, PageHost &host)
 void LinkDialog::buildControls()
 {
     auto *addressLabel =
-        makeLabel(this, Names::AddressLabel, QStringLiteral("Type the name of the Link"), 120, 120, 4800, 240);
-    m_addressBox = makeLineEdit(this, Names::AddressBox, QStringLiteral("Address"), 120, 375, 4800);
+        makeLabel(this, Names::AddressLabel, QStringLiteral("Type the name of the Link"), 120, 120, 2820, 240);
+    m_addressBox = makeLineEdit(this, Names::AddressBox, QStringLiteral("Address"), 120, 375, 2820);
     addressLabel->setBuddy(m_addressBox);
+    auto *sitePagesLabel =
+        makeLabel(this, Names::SitePagesLabel, QStringLiteral("Or a page of &your site:"), 3060, 120, 1920, 240);
+    m_sitePagesCombo = named(new QComboBox(this), Names::SitePagesCombo, QStringLiteral("Pages of the site"));
+    placeTw(m_sitePagesCombo, 3060, 345, 1920, 345);
+    m_sitePagesCombo->setPlaceholderText(QStringLiteral("(none yet)"));
+    m_sitePagesCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_sitePagesCombo->view()->setMinimumWidth(tw(4200));
+    sitePagesLabel->setBuddy(m_sitePagesCombo);
+    connect(m_sitePagesCombo, &QComboBox::activated, this, &LinkDialog::onSitePageChosen);
     m_addressBookButton =
         makeButton(this, Names::AddressBookButton, QStringLiteral("Address Book..."), 5100, 345, 2160);
     connect(m_addressBookButton, &QPushButton::clicked, this, &LinkDialog::onAddressBook);
@@ -255,6 +266,28 @@ void LinkDialog::setAddress(const QString &address)
     m_addressBox->setText(address);
 }
 
+void LinkDialog::setSitePages(const QList<SitePageChoice> &pages)
+{
+    m_sitePagesCombo->clear();
+    for (const SitePageChoice &page : pages) {
+        const QString shown =
+            page.title.isEmpty() ? page.address : page.title + QStringLiteral("  (") + page.address + ')';
+        m_sitePagesCombo->addItem(shown, page.address);
+    }
+    m_sitePagesCombo->setCurrentIndex(-1);
+    m_sitePagesCombo->setPlaceholderText(pages.isEmpty() ? QStringLiteral("(none yet)")
+                                                         : QStringLiteral("(choose one)"));
+    m_sitePagesCombo->setEnabled(!pages.isEmpty());
+}
+
+void LinkDialog::onSitePageChosen(int index)
+{
+    if (index < 0)
+        return;
+    m_addressBox->setText(m_sitePagesCombo->itemData(index).toString());
+    m_pageOption->setChecked(true);
+}
+
 namespace {
 
 void setCaptionStyle(QLineEdit *caption, bool bold, bool italics, bool underline)
@@ -339,6 +372,7 @@ void LinkDialog::resetForNewLink()
     for (QLineEdit *t : {m_addressBox, m_captionBox, m_keywordBox, m_heightBox, m_widthBox, m_borderBox})
         t->clear();
     m_altBox->clear();
+    m_sitePagesCombo->setCurrentIndex(-1);
     // A picture caption starts without a border, as most are.
     m_borderBox->setText(QStringLiteral("0"));
     m_sizeBoxes->forget();

@@ -5,6 +5,7 @@
 #include "ModeLabel.h"
 #include "PictureSizeBoxes.h"
 
+#include <QList>
 #include <optional>
 
 class QCheckBox;
@@ -25,6 +26,12 @@ struct FontFamilies;
 class FileListBox;
 class PictureBox;
 
+// A page of the site as the link dialog offers it: its title, and its address from the page being edited.
+struct SitePageChoice {
+    QString title;
+    QString address;
+};
+
 // "Insert a Link": a link to a web address, another page, an e-mail address or a file,
 // with a styled caption or a picture as its body. Adds a new link, or changes the link
 // of the selected list entry when its mode label reads "edit".
@@ -38,6 +45,8 @@ public:
         static constexpr char AddressLabel[] = "Label1"; // "Type the name of the Link"
         static constexpr char AddressBox[] = "Text1";
         static constexpr char AddressBookButton[] = "Command3"; // "Address Book..."
+        static constexpr char SitePagesLabel[] = "Label10";     // "Or a page of &your site:"
+        static constexpr char SitePagesCombo[] = "Combo3";      // the site's pages by title
         static constexpr char CaptionLabel[] = "Label2";        // "Caption"
         static constexpr char CaptionBox[] = "Text2";
         static constexpr char UsePictureCheck[] = "Check1"; // "Use a Picture"
@@ -106,6 +115,8 @@ public:
 
     // Puts an address into the address box (the address book's Ok).
     void setAddress(const QString &address);
+    // The site's pages, offered beside the address box; choosing one writes its address.
+    void setSitePages(const QList<SitePageChoice> &pages);
     // The fields as they stand now.
     LinkFields fields() const;
     // Ticks or clears "Use a Picture" with everything that goes with it.
@@ -125,6 +136,9 @@ private:
     // "Address Book...": the book's Ok puts its chosen address into the address box.
     QPushButton *m_addressBookButton = nullptr;
     void onAddressBook();
+    // The pages of the site, by title: a choice writes the page's address into the address box.
+    QComboBox *m_sitePagesCombo = nullptr;
+    void onSitePageChosen(int index);
     // The caption, and its preview in the chosen face, size and styles and the page's link colour.
     QLineEdit *m_captionBox = nullptr;
     // "Use a Picture": a picture as the link's body in place of the caption.

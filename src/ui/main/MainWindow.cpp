@@ -201,6 +201,9 @@ void MainWindow::buildControls()
     m_moreButton = commandButton(Names::MoreButton, c.more, 10950, 1590, 855, 285);
     // The page as a browser draws it, in a window of its own beside this one.
     m_pageButton = commandButton(Names::PageButton, c.page, 10950, 975, 855, 285);
+    // The pages of the page's folder, in a window of its own: above the Page button, beside the short
+    // "HTML" option, clear of the long "List and Guide".
+    m_siteButton = commandButton(Names::SiteButton, c.site, 10950, 660, 855, 285);
 
     separator(this, 9630, 1890, 2200, 30);
     m_editHeading = heading(this, Names::EditHeading, QStringLiteral("Edit"), 10140, 1845 + 60, 1400);
@@ -514,6 +517,11 @@ void MainWindow::onMore()
 void MainWindow::onPage()
 {
     emit pageViewRequested();
+}
+
+void MainWindow::onSite()
+{
+    emit siteRequested();
 }
 
 void MainWindow::onTitleBackground()

@@ -56,6 +56,7 @@ public:
         static constexpr char ListOption[] = "Option4";         // "    List"
         static constexpr char MoreButton[] = "Command19";       // "More..."
         static constexpr char PageButton[] = "PageView1";       // "Pa&ge", Ctrl+Shift+P
+        static constexpr char SiteButton[] = "Site1";           // "Site (&J)", Ctrl+Shift+J
         // Edit
         static constexpr char EditHeading[] = "Label10";
         static constexpr char TitleBackgroundButton[] = "Command14"; // "Title/Background"
@@ -134,6 +135,8 @@ public:
 Q_SIGNALS:
     // The Page button or its shortcut: the page view is wanted.
     void pageViewRequested();
+    // The Site button or its shortcut: the Site window is wanted.
+    void siteRequested();
     // The user picked a list entry, by mouse or keys.
     void entrySelected(int index);
 
@@ -168,6 +171,7 @@ private:
     void onViewOption();
     void onMore();
     void onPage();
+    void onSite();
     // Edit
     void onTitleBackground();
     // File
@@ -201,7 +205,7 @@ private:
     // The commands.
     struct Commands {
         QAction *text, *picture, *link, *form, *horizontalLine, *newLine;
-        QAction *more, *page, *titleBackground;
+        QAction *more, *page, *site, *titleBackground;
         QAction *newPage, *open, *save, *saveAs, *preview, *browser, *quit;
         QAction *undo, *redo, *edit, *remove;
         QAction *helpOnHelp, *contents, *about;
@@ -232,6 +236,7 @@ private:
     QRadioButton *m_listOption = nullptr;
     QPushButton *m_moreButton = nullptr;
     QPushButton *m_pageButton = nullptr;
+    QPushButton *m_siteButton = nullptr;
     // Edit
     QLabel *m_editHeading = nullptr;
     QPushButton *m_titleBackgroundButton = nullptr;

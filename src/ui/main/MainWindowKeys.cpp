@@ -106,6 +106,9 @@ void MainWindow::makeCommands()
     // The views.
     c.more = command(QStringLiteral("&More..."), &MainWindow::onMore);
     c.page = command(QStringLiteral("Pa&ge"), &MainWindow::onPage, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)});
+    // Every letter of "Site" is another command's: J is free.
+    c.site =
+        command(QStringLiteral("Site (&J)"), &MainWindow::onSite, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_J)});
     c.titleBackground = command(QStringLiteral("&Title/Background"), &MainWindow::onTitleBackground);
     // The file commands with the desktop's own keys.
     c.newPage = command(QStringLiteral("&New..."), &MainWindow::onNew, {QKeySequence(Qt::CTRL | Qt::Key_N)});

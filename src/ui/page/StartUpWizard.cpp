@@ -1,5 +1,6 @@
 #include "StartUpWizard.h"
 
+#include "ColourTable.h"
 #include "ControlColours.h"
 #include "Controls.h"
 #include "PageHeadForm.h"
@@ -87,6 +88,22 @@ void StartUpWizard::setWidthTw(int twips)
     m_form->resize(size());
     // Controls out of sight take no focus: Tab stays among the questions while the chooser is closed.
     m_form->setChooserInReach(twips > NarrowWidth);
+}
+
+void StartUpWizard::chooseLook(const PageHeadFields &look)
+{
+    using PageColour = PageHeadForm::PageColour;
+    const std::pair<PageColour, QString> colours[] = {{PageColour::Text, look.textColour},
+                                                      {PageColour::Background, look.backColour},
+                                                      {PageColour::Link, look.linkColour},
+                                                      {PageColour::Visited, look.visitedColour}};
+    for (const auto &[which, name] : colours)
+        if (!name.isEmpty())
+            m_form->showColour(which, name, toQColor(colourDisplay(name)));
+    if (look.picture)
+        m_form->setBackgroundPicture(look.pictureFile);
+    if (look.sound)
+        m_form->setBackgroundSound(look.soundFile, look.endless);
 }
 
 PageHeadFields StartUpWizard::fields() const

@@ -38,6 +38,9 @@ public:
 
     // The questions as they stand.
     PageHeadFields fields() const;
+    // Chooses the colours, background picture and sound of another page (a new page of the same
+    // site looks like the pages beside it); the title stays for the user.
+    void chooseLook(const PageHeadFields &look);
 
 Q_SIGNALS:
     // Ok has written the new page: its title and the colours it is shown in.
