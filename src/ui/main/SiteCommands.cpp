@@ -257,7 +257,10 @@ void SiteCommands::renamePage(const QString &oldPath, const QString &newPath)
         const QString openNow = open == oldPath ? newPath : open;
         if (open == oldPath)
             m_session.setFileLabel(newPath);
-        if (const int changed = retargetLinks(m_session.page(), openNow, oldPath, newPath); changed > 0) {
+        // The page renamed keeps naming the same files (and itself) from its new name.
+        const int changed = open == oldPath ? movePageLinks(m_session.page(), oldPath, newPath)
+                                            : retargetLinks(m_session.page(), openNow, oldPath, newPath);
+        if (changed > 0) {
             m_session.commit();
             ++pagesChanged;
             links += changed;
