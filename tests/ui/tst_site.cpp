@@ -18,7 +18,10 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QProgressBar>
 #include <QSettings>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -141,6 +144,35 @@ bool asked(const ScriptedServices &services, const QString &words)
                        [&](const ScriptedServices::Message &m) { return m.text.contains(words); });
 }
 
+// A web server on a free local port: /ok answers 200, /missing 404, /silent never answers.
+class WebServer : public QObject {
+public:
+    WebServer()
+    {
+        connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+                connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+                    const QByteArray request = socket->readAll();
+                    if (request.contains(" /silent "))
+                        return;
+                    const QByteArray status = request.contains(" /ok ") ? "200 OK" : "404 Not Found";
+                    socket->write("HTTP/1.1 " + status + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+                    socket->disconnectFromHost();
+                });
+                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            }
+        });
+    }
+    bool listen() { return m_server.listen(QHostAddress::LocalHost, 0); }
+    QString address(const QString &path) const
+    {
+        return QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(path);
+    }
+
+private:
+    QTcpServer m_server;
+};
+
 } // namespace
 
 class TestSite : public QObject {
@@ -161,6 +193,7 @@ private Q_SLOTS:
     void renameUpdatesEveryLinkAndIsOneStep();
     void renameOfTheOpenPageFollowsIt();
     void failedRenameChangesNoFile();
+    void webLinksAreAskedWhenTheUserSaysSo();
 };
 
 void TestSite::listsThePagesAndMarksTheOpenOne()
@@ -488,3 +521,50 @@ void TestSite::failedRenameChangesNoFile()
 
 QTEST_MAIN(TestSite)
 #include "tst_site.moc"
+
+// The web addresses are asked for only on Check Web Links: each gets its answer, a mail address none,
+// and Cancel stops an address that never answers, the progress bar following.
+void TestSite::webLinksAreAskedWhenTheUserSaysSo()
+{
+    WebServer server;
+    if (!server.listen())
+        QSKIP("no local port for the test's web server");
+    QTemporaryDir dir;
+    const QString home = QDir(dir.path()).filePath("index.html");
+    const QStringList addresses = {server.address("/ok"), server.address("/missing"), "mailto:anna@example.org",
+                                   server.address("/silent")};
+    QString body;
+    QStringList entries;
+    for (int i = 0; i < addresses.size(); ++i) {
+        body += QStringLiteral("<!--w%1--><A HREF=%2>Web</A>\r\n").arg(i).arg(addresses[i]);
+        entries << QStringLiteral("Link: %1 Keyword: w%2").arg(addresses[i]).arg(i);
+    }
+    writePage(home, "Home", body, entries);
+    SiteProgram p(home, 1);
+    click(p.site, "Command4");
+    auto *web = control<QTreeWidget>(p.site, "List3");
+    QTRY_COMPARE(web->topLevelItemCount(), 4);
+    const auto answerOf = [&](const QString &address) {
+        for (int i = 0; i < web->topLevelItemCount(); ++i)
+            if (web->topLevelItem(i)->text(0) == address)
+                return web->topLevelItem(i)->text(2);
+        return QStringLiteral("(not listed)");
+    };
+    for (const QString &address : addresses)
+        QCOMPARE(answerOf(address), QString("Not asked"));
+
+    auto *cancel = control<QPushButton>(p.site, "Command6");
+    auto *progress = control<QProgressBar>(p.site, "ProgressBar1");
+    QVERIFY(!cancel->isEnabled());
+    click(p.site, "Command5");
+    QVERIFY(cancel->isEnabled());
+    QTRY_VERIFY(answerOf(addresses[0]).startsWith("Found: 200"));
+    QTRY_VERIFY(answerOf(addresses[1]).startsWith("Not found: 404"));
+    // Two of the three web pages answered; the silent one keeps the check going until Cancel.
+    QTRY_COMPARE(progress->value(), 2);
+    QCOMPARE(answerOf(addresses[3]), QString("Waiting"));
+    click(p.site, "Command6");
+    QTRY_VERIFY(!cancel->isEnabled());
+    QCOMPARE(answerOf(addresses[3]), QString("Not asked (cancelled)"));
+    QVERIFY(control<QPushButton>(p.site, "Command5")->isEnabled());
+}

@@ -360,10 +360,11 @@ void SiteWindow::onWebFinished(bool cancelled)
 {
     m_checkWebButton->setEnabled(m_webList->topLevelItemCount() > 0);
     m_cancelWebButton->setEnabled(false);
-    if (cancelled)
-        for (int i = 0; i < m_webList->topLevelItemCount(); ++i)
-            if (QTreeWidgetItem *item = m_webList->topLevelItem(i); item->text(2) == QLatin1String("Waiting"))
-                item->setText(2, QStringLiteral("Not asked (cancelled)"));
+    // What got no answer: the check was cancelled, or the address is no web page (a mail address).
+    for (int i = 0; i < m_webList->topLevelItemCount(); ++i)
+        if (QTreeWidgetItem *item = m_webList->topLevelItem(i); item->text(2) == QLatin1String("Waiting"))
+            item->setText(2, cancelled ? QStringLiteral("Not asked (cancelled)")
+                                       : QStringLiteral("Not asked (only web pages are asked for)"));
     Q_EMIT webCheckDone(cancelled);
 }
 
