@@ -39,7 +39,8 @@ const QString q = "\"";
 const QByteArray TinyGif = QByteArray::fromHex("47494638396101000100800000ffffff00000021f90401000000002c00000000010001"
                                                "000002024401003b");
 
-// The current directory, moved into a folder of pictures for one test.
+// A folder of pictures for one test: where a new page is going to be saved (its pictures are offered),
+// and the current directory.
 struct PictureFolder {
     QTemporaryDir dir;
     QString previous = QDir::currentPath();
@@ -59,6 +60,7 @@ struct PictureFolder {
         photo.fill(Qt::red);
         QVERIFY(photo.save(dir.filePath("photo.Jpg"), "JPG"));
         QDir::setCurrent(dir.path());
+        setNewPageFolder(dir.path());
     }
     ~PictureFolder() { QDir::setCurrent(previous); }
 };
@@ -155,7 +157,7 @@ void TestLinkDialog::design()
     QVERIFY(control<QLineEdit>(d, "Text2")->font().underline());
     QVERIFY(control<QRadioButton>(d, "Option1")->isChecked());
     QVERIFY(!control<QPushButton>(d, "Command4")->isEnabled());
-    QCOMPARE(control<FileListBox>(d, "File1")->pattern(), QString("*.gif;*.jpg"));
+    QCOMPARE(control<FileListBox>(d, "File1")->pattern(), QString("*.png;*.jpg;*.jpeg;*.gif;*.webp;*.svg;*.bmp"));
     QCOMPARE(control<QPushButton>(d, "Command1")->text(), QString("&Ok"));
     QVERIFY(control<QPushButton>(d, "Command1")->isDefault());
     QCOMPARE(control<QPushButton>(d, "Command2")->text(), QString("&Cancel"));
@@ -521,7 +523,8 @@ void TestLinkDialog::fileListAndThumbnail()
     QStringList names;
     for (int i = 0; i < control<FileListBox>(t.d, "File1")->count(); ++i)
         names << control<FileListBox>(t.d, "File1")->item(i)->text();
-    QCOMPARE(names, (QStringList{"broken.gif", "logo.gif", "photo.Jpg", "UPPER.GIF"}));
+    // Every kind of picture a browser shows, of the page's folder; no other file.
+    QCOMPARE(names, (QStringList{"broken.gif", "logo.gif", "photo.Jpg", "shot.png", "UPPER.GIF"}));
 
     control<FileListBox>(t.d, "File1")->setCurrentRow(2);
     QVERIFY(control<PictureBox>(t.d, "Picture1")->hasPicture());
@@ -534,16 +537,16 @@ void TestLinkDialog::fileListAndThumbnail()
     QCOMPARE(t.f.services.messages.last().icon, MsgIcon::Critical);
     QCOMPARE(control<PictureBox>(t.d, "Picture1")->picture().size(), QSize(30, 20));
 
-    control<FileListBox>(t.d, "File1")->setCurrentRow(3);
+    control<FileListBox>(t.d, "File1")->setCurrentRow(4);
     click(t.d, "Command6");
     QCOMPARE(control<QLabel>(t.d, "Label3")->text(), QString("UPPER.GIF"));
     Q_EMIT control<FileListBox>(t.d, "File1")->itemDoubleClicked(control<FileListBox>(t.d, "File1")->item(1));
     QCOMPARE(control<QLabel>(t.d, "Label3")->text(), QString("logo.gif"));
 
-    // The next LINK offers the pictures of the folder the user works in by then.
+    // The next LINK offers the pictures of the page's folder by then.
     QTemporaryDir other;
     QFile(pictures.dir.filePath("logo.gif")).copy(other.filePath("other.GIF"));
-    QDir::setCurrent(other.path());
+    setNewPageFolder(other.path());
     click(t.w, "Command3");
     QCOMPARE(control<FileListBox>(t.d, "File1")->count(), 1);
     QCOMPARE(control<FileListBox>(t.d, "File1")->item(0)->text(), QString("other.GIF"));

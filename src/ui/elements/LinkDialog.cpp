@@ -6,6 +6,7 @@
 #include "FileListBox.h"
 #include "FontCombo.h"
 #include "ListEntry.h"
+#include "PageFileKinds.h"
 #include "PageHost.h"
 #include "PictureBox.h"
 #include "PictureElement.h"
@@ -57,8 +58,9 @@ LinkDialog::LinkDialog(WindowRegistry &registry, PageHost &host)
 
     // The caption is previewed on the page's background as it is now.
     setBoxColours(m_captionBox, toQColor(m_host.page().colours().guideBack), boxFore(m_captionBox));
-    m_fileList->setPattern(QStringLiteral("*.gif;*.jpg"));
-    m_fileList->setPath(QDir::currentPath());
+    // A link's picture is one of the page's folder, of any kind browsers show, named by its file name.
+    m_fileList->setPattern(fileListPattern(pagePictureEndings()));
+    m_fileList->setPath(m_host.pageFolder());
     showAt(NarrowWidth);
     m_sizeCombo->addItems({"1", "2", "3", "4", "5", "6", "7"});
     m_sizeCombo->setEditText(QStringLiteral("4"));
@@ -387,9 +389,9 @@ void LinkDialog::resetForNewLink()
     m_chosenFileLabel->clear();
     m_webOption->setChecked(true);
     m_browseButton->setEnabled(false);
-    // The pictures offered are those of the folder the user works in now.
-    if (m_fileList->path() != QDir::currentPath())
-        m_fileList->setPath(QDir::currentPath());
+    // The pictures offered are those of the page's folder as it is now.
+    if (m_fileList->path() != m_host.pageFolder())
+        m_fileList->setPath(m_host.pageFolder());
 
     if (const std::optional<DisplayColour> colour = pageLinkColour(m_host.page().htmlText()))
         setBoxColours(m_captionBox, boxBack(m_captionBox), toQColor(*colour));
