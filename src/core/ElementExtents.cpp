@@ -1,6 +1,7 @@
 #include "ElementExtents.h"
 
 #include "FormElement.h"
+#include "LineBreakElement.h"
 #include "LinkElement.h"
 #include "ListEntry.h"
 #include "PictureElement.h"
@@ -42,6 +43,27 @@ Extent extentOf(const QString &entry, const QString &html)
     return {};
 }
 
+// A line break carries no keyword: each line break entry stands for the first line break of the page
+// that no other element holds, as Remove finds it. The other entries' extents are given.
+void placeLineBreaks(const QStringList &entries, const QString &html, QList<Extent> &extents)
+{
+    QList<Extent> taken;
+    bool anyBreak = false;
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        if (entryKind(entries[i]) == ElementKind::LineBreak)
+            anyBreak = true;
+        else if (extents[i].found())
+            taken << extents[i];
+    }
+    if (!anyBreak)
+        return;
+    const auto found = locateLineBreak(html, QString(), taken, {});
+    const Extent at = found ? found->html : Extent{};
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        if (entryKind(entries[i]) == ElementKind::LineBreak)
+            extents[i] = at;
+}
+
 // A lookup reads no further than this on either side of the element it finds.
 const qsizetype ReadAround = 32;
 
@@ -64,6 +86,7 @@ QList<Extent> elementExtents(const QStringList &entries, const QString &html)
     extents.reserve(entries.size());
     for (const QString &entry : entries)
         extents << extentOf(entry, html);
+    placeLineBreaks(entries, html, extents);
     return extents;
 }
 
@@ -121,9 +144,11 @@ QList<Extent> ElementExtentsCache::extents(const QStringList &entries, const QSt
         found.insert(entry, e);
         extents << e;
     }
+    // Line breaks are placed afresh each time, after every other element.
     found.removeIf([](const auto &item) { return !item.value().found(); });
     m_found = std::move(found);
     m_html = html;
+    placeLineBreaks(entries, html, extents);
     return extents;
 }
 

@@ -50,6 +50,7 @@ private Q_SLOTS:
     void notFound_data();
     void notFound();
     void firstOccurrenceWins();
+    void lineBreaksStandForTheFirstFreeBreak();
     void cacheFollowsAChange_data();
     void cacheFollowsAChange();
     void cacheAgreesOverRandomEdits();
@@ -66,15 +67,35 @@ void TestExtents::eachKindInListOrder()
                                  "Form Mailed to: me@example.org Keyword: f1"};
     const QList<Extent> extents = elementExtents(entries, Page);
     QCOMPARE(extents.size(), entries.size());
-    const QStringList expected = {Text, Picture, Link, Rule, QString(), Form};
+    const QStringList expected = {Text, Picture, Link, Rule, "<BR>\r\n", Form};
     for (int i = 0; i < entries.size(); ++i) {
-        if (expected[i].isEmpty()) {
-            QVERIFY2(!extents[i].found(), qPrintable(entries[i]));
-            continue;
-        }
         QVERIFY2(extents[i].found(), qPrintable(entries[i]));
         QCOMPARE(Page.mid(extents[i].start, extents[i].length), expected[i]);
     }
+}
+
+// A line break entry stands for the first "<BR>" that no other element holds, for the view as for
+// Remove: never one inside a mail form, and none where the page holds no free one.
+void TestExtents::lineBreaksStandForTheFirstFreeBreak()
+{
+    const QString formWithBreak = QStringLiteral("<form action=\"mailto:me@example.org\" method=POST>\r\n<BR>\r\n"
+                                                 "</FORM><!--f1-->");
+    const QString page = Head + formWithBreak + "\r\n" + "<BR>\r\n";
+    const QStringList entries = {"-- Line Break --", "Form Mailed to: me@example.org Keyword: f1",
+                                 "-- Line Break --"};
+    ElementExtentsCache cache;
+    for (const QList<Extent> &extents : {elementExtents(entries, page), cache.extents(entries, page)}) {
+        QCOMPARE(page.mid(extents[1].start, extents[1].length), formWithBreak);
+        const qsizetype free = page.lastIndexOf("<BR>\r\n");
+        QCOMPARE(extents[0], (Extent{int(free), 6}));
+        QCOMPARE(extents[2], extents[0]);
+    }
+    // The only break is the form's: the line break entries stand for none.
+    const QString formOnly = Head + formWithBreak + "\r\n";
+    const QList<Extent> none = elementExtents(entries, formOnly);
+    QVERIFY(!none[0].found());
+    QVERIFY(!none[2].found());
+    QVERIFY(none[1].found());
 }
 
 void TestExtents::notFound_data()

@@ -196,6 +196,7 @@ void TestPageView::newElementAfterRedraw_data()
     QTest::newRow("form") << "<form action=\"mailto:me@example.org\" method=POST>\r\n"
                              "<P ALIGN=LEFT>Name <INPUT TYPE=TEXT NAME=who SIZE=20></P>\r\n</FORM><!--f1-->"
                           << "form input[name='who']";
+    QTest::newRow("line break") << "<BR>" << "br";
 }
 
 // After each change the view draws the page as it is now, and knows the new element by its
