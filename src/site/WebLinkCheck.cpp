@@ -150,6 +150,9 @@ WebLinkCheck::WebLinkCheck(QObject *parent) : QObject(parent), m_worker(std::mak
 {
     m_worker->asker = new Asker(m_worker->generation);
     m_worker->asker->moveToThread(&m_worker->thread);
+    // The asker and its network access end on their own thread, once its loop is over: what is still
+    // posted to it goes with it.
+    connect(&m_worker->thread, &QThread::finished, m_worker->asker, &QObject::deleteLater);
     m_worker->thread.setObjectName(QStringLiteral("WebLinkCheck"));
     m_worker->thread.start();
 }
@@ -160,9 +163,8 @@ WebLinkCheck::~WebLinkCheck()
     Asker *asker = m_worker->asker;
     QMetaObject::invokeMethod(
         asker, [asker] { asker->stopWaiting(); }, Qt::QueuedConnection);
-    // The asker and its network access end on their own thread.
-    QMetaObject::invokeMethod(
-        asker, [asker] { delete asker; }, Qt::QueuedConnection);
+    // Quitting ends every loop of the thread, also a wait for an answer; a delete posted beside the quit
+    // could be left undone.
     m_worker->thread.quit();
     m_worker->thread.wait();
 }
