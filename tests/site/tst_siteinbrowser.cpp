@@ -1,6 +1,7 @@
 // A site's links as a visitor meets them: the folder served by a real HTTP server, each link of each
 // page followed by Chromium to the page it names.
 
+#include "HeadlessBrowser.h"
 #include "LinkElement.h"
 #include "SiteFixture.h"
 #include "SitePages.h"
@@ -63,30 +64,6 @@ private:
     bool m_up = false;
 };
 
-// Chromium loads the page at url and follows each of its links (as the server answers them): the
-// title of the page each link leads to, or the status where the server had no page.
-QJsonArray followLinks(const QString &url)
-{
-    // The probe runs in a copy of the page given by the server; it asks for each link's page in turn.
-    QProcess run;
-    run.start(QStandardPaths::findExecutable(QStringLiteral("chromium")),
-              {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
-               QStringLiteral("--dump-dom"), url});
-    if (!run.waitForFinished(120000))
-        return {};
-    const QString dom = QString::fromUtf8(run.readAllStandardOutput());
-    const QString open = QStringLiteral("<pre id=\"probe\">");
-    const qsizetype from = dom.indexOf(open);
-    const qsizetype to = dom.indexOf(QStringLiteral("</pre>"), from);
-    if (from < 0 || to < 0)
-        return {};
-    QString json = dom.mid(from + open.size(), to - from - open.size());
-    json.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
-        .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
-        .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
-    return QJsonDocument::fromJson(json.toUtf8()).array();
-}
-
 const QByteArray FollowScript =
     "\r\n<SCRIPT>window.onload = function () { var found = [];"
     " document.querySelectorAll('a').forEach(function (a) {"
@@ -108,7 +85,7 @@ private slots:
 // the link dialog writes for a page chosen from the site's list.
 void TestSiteInBrowser::linksChosenFromTheSiteOpenTheirPages()
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("chromium")).isEmpty())
+    if (browser::chromium().isEmpty())
         QSKIP("Chromium is not installed (scripts/install-deps.sh installs it)");
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -141,7 +118,8 @@ void TestSiteInBrowser::linksChosenFromTheSiteOpenTheirPages()
         const QString probePath = QFileInfo(path).absolutePath() + "/probe-" + QFileInfo(path).fileName();
         QVERIFY(writeFixtureFile(probePath, page.readAll() + FollowScript));
         const QString address = siteAddress(home, probePath);
-        const QJsonArray found = followLinks(server.url(address));
+        // Chromium loads the page from the server and follows each of its links.
+        const QJsonArray found = QJsonDocument::fromJson(browser::probeText(server.url(address))).array();
         QStringList titles;
         for (const auto &t : found)
             titles << t.toString();

@@ -18,6 +18,28 @@ inline QString chromium()
     return QStandardPaths::findExecutable(QStringLiteral("chromium"));
 }
 
+// Loads the page at url in headless Chromium and gives the text its probe left in "<pre id=probe>"
+// (a probe script's JSON), or nothing when the browser did not run or the probe left nothing.
+inline QByteArray probeText(const QString &url)
+{
+    QProcess run;
+    run.start(chromium(), {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"),
+                           QStringLiteral("--disable-gpu"), QStringLiteral("--dump-dom"), url});
+    if (!run.waitForFinished(120000))
+        return {};
+    const QString dom = QString::fromUtf8(run.readAllStandardOutput());
+    const QString open = QStringLiteral("<pre id=\"probe\">");
+    const qsizetype from = dom.indexOf(open);
+    const qsizetype to = dom.indexOf(QStringLiteral("</pre>"), from);
+    if (from < 0 || to < 0)
+        return {};
+    QString json = dom.mid(from + open.size(), to - from - open.size());
+    json.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+        .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+        .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    return json.toUtf8();
+}
+
 // Opens a copy of the page beside it, with a script added at its end that runs `probe` (the body
 // of a function returning an object) once the page and its pictures have loaded, and gives what
 // it returned. An empty object when the browser did not run or gave nothing.
@@ -38,23 +60,7 @@ inline QJsonObject probePage(const QString &pagePath, const QString &probe)
     copy.write(page.readAll() + script);
     copy.close();
 
-    QProcess run;
-    run.start(chromium(),
-              {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
-               QStringLiteral("--dump-dom"), QUrl::fromLocalFile(probePath).toString()});
-    if (!run.waitForFinished(120000))
-        return {};
-    const QString dom = QString::fromUtf8(run.readAllStandardOutput());
-    const QString open = QStringLiteral("<pre id=\"probe\">");
-    const qsizetype from = dom.indexOf(open);
-    const qsizetype to = dom.indexOf(QStringLiteral("</pre>"), from);
-    if (from < 0 || to < 0)
-        return {};
-    QString json = dom.mid(from + open.size(), to - from - open.size());
-    json.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
-        .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
-        .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
-    return QJsonDocument::fromJson(json.toUtf8()).object();
+    return QJsonDocument::fromJson(probeText(QUrl::fromLocalFile(probePath).toString())).object();
 }
 
 } // namespace qv::browser
