@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QOpenGLContext>
@@ -382,16 +383,22 @@ void PageViewWindow::redraw()
     input.token = m_token;
     const QString copy = viewCopy(input);
     const qsizetype body = bodyContentStart(copy);
-    const QString front = body < 0 ? QString() : copy.left(body).remove(scrollNote(m_token, m_scroll));
+    if (body < 0) {
+        load(copy, QString(), QStringList());
+        return;
+    }
+    const QString front = copy.left(body).remove(scrollNote(m_token, m_scroll));
+    const QStringList pieces = bodyPieces(copy.mid(body));
     // Drawing the whole page again costs its loading, parsing and layout afresh: where only the
-    // body's content changed, it is put in place of the old one in the document drawn.
-    if (!m_loading && !front.isEmpty() && front == m_drawnFront)
-        replaceBody(copy.mid(body));
+    // body's content changed, the pieces that changed are put in place of the old ones in the
+    // document drawn.
+    if (!m_loading && front == m_drawnFront)
+        replacePieces(pieces);
     else
-        load(copy, front);
+        load(copy.left(body) + pieces.join(cutNote(m_token)), front, pieces);
 }
 
-void PageViewWindow::load(const QString &copy, const QString &front)
+void PageViewWindow::load(const QString &copy, const QString &front, const QStringList &pieces)
 {
     const QString copyPath = m_copyFolder.filePath(CopyFileName);
     QFile file(copyPath);
@@ -412,16 +419,74 @@ void PageViewWindow::load(const QString &copy, const QString &front)
     m_loading = true;
     m_drawnFront.clear();
     m_loadingFront = front;
+    m_drawnPieces.clear();
+    m_loadingPieces = pieces;
     m_page->expect(url);
     m_page->load(url);
 }
 
+namespace {
+
+// A text as script reads it: JSON writes strings as script does.
+QString scriptString(const QString &text)
+{
+    const QByteArray json = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(json.mid(1, json.size() - 2));
+}
+
+} // namespace
+
+void PageViewWindow::replacePieces(const QStringList &pieces)
+{
+    const QStringList old = m_drawnPieces;
+    m_drawnPieces = pieces;
+    // The pieces alike at either end stay; at least one on each side is put anew, so that the
+    // place between two cuts is never empty.
+    const qsizetype least = std::min(old.size(), pieces.size());
+    qsizetype head = 0;
+    while (head < least - 1 && samePiece(old[head], pieces[head], m_token))
+        ++head;
+    qsizetype tail = 0;
+    while (tail < least - 1 - head && samePiece(old[old.size() - 1 - tail], pieces[pieces.size() - 1 - tail], m_token))
+        ++tail;
+    // The elements of the pieces that stay may be numbered anew (one before them was removed).
+    QJsonObject numbers;
+    auto renumbered = [&](const QString &was, const QString &now) {
+        if (was == now)
+            return;
+        const QList<int> from = noteNumbers(was, m_token);
+        const QList<int> to = noteNumbers(now, m_token);
+        for (qsizetype i = 0; i < std::min(from.size(), to.size()); ++i)
+            if (from[i] != to[i])
+                numbers.insert(QString::number(from[i]), to[i]);
+    };
+    for (qsizetype i = 0; i < head; ++i)
+        renumbered(old[i], pieces[i]);
+    for (qsizetype i = 1; i <= tail; ++i)
+        renumbered(old[old.size() - i], pieces[pieces.size() - i]);
+    const QString middle = pieces.mid(head, pieces.size() - tail - head).join(cutNote(m_token));
+
+    const QString script =
+        QStringLiteral("qvReplacePieces(%1, %2, %3, %4, %5)")
+            .arg(head)
+            .arg(old.size())
+            .arg(tail)
+            .arg(scriptString(middle), QString::fromUtf8(QJsonDocument(numbers).toJson(QJsonDocument::Compact)));
+    // Scripts run in the order asked: a point asked for after this one finds the new content.
+    m_page->runJavaScript(script, QWebEngineScript::ApplicationWorld, [this, pieces](const QVariant &done) {
+        if (m_ending)
+            return;
+        // The parser read the page otherwise than its pieces promised: the whole body goes in.
+        if (!done.toBool())
+            replaceBody(pieces.join(cutNote(m_token)));
+        else
+            redrawDone();
+    });
+}
+
 void PageViewWindow::replaceBody(const QString &content)
 {
-    // The content goes to the view's own script as a string: JSON writes it as script reads it.
-    const QByteArray text = QJsonDocument(QJsonArray{content}).toJson(QJsonDocument::Compact);
-    const QString script = QStringLiteral("qvReplaceBody(") + QString::fromUtf8(text) + QStringLiteral("[0])");
-    // Scripts run in the order asked: a point asked for after this one finds the new content.
+    const QString script = QStringLiteral("qvReplaceBody(") + scriptString(content) + QLatin1Char(')');
     m_page->runJavaScript(script, QWebEngineScript::ApplicationWorld, [this](const QVariant &) {
         if (!m_ending)
             redrawDone();
@@ -443,7 +508,9 @@ void PageViewWindow::loadingChanged(const QWebEngineLoadingInfo &info)
     if (info.url() != m_loadingUrl || info.status() == QWebEngineLoadingInfo::LoadStartedStatus)
         return;
     m_loading = false;
-    m_drawnFront = info.status() == QWebEngineLoadingInfo::LoadSucceededStatus ? m_loadingFront : QString();
+    const bool drawn = info.status() == QWebEngineLoadingInfo::LoadSucceededStatus;
+    m_drawnFront = drawn ? m_loadingFront : QString();
+    m_drawnPieces = drawn ? m_loadingPieces : QStringList();
     redrawDone();
 }
 

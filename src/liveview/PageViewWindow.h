@@ -51,7 +51,8 @@ protected:
 
 private:
     void redraw();
-    void load(const QString &copy, const QString &front);
+    void load(const QString &copy, const QString &front, const QStringList &pieces);
+    void replacePieces(const QStringList &pieces);
     void replaceBody(const QString &content);
     void redrawDone();
     void loadingChanged(const QWebEngineLoadingInfo &info);
@@ -81,6 +82,9 @@ private:
     // the one being loaded: while it stays the same, a redraw replaces only the body's content.
     QString m_drawnFront;
     QString m_loadingFront;
+    // The body's content drawn and being loaded, in the pieces the view puts in place one by one.
+    QStringList m_drawnPieces;
+    QStringList m_loadingPieces;
     bool m_placed = false;
     QPoint m_scroll; // kept from the page before the redraw under way
     int m_waitingPoint = -1;

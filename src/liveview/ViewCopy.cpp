@@ -117,6 +117,131 @@ qsizetype bodyContentStart(const QString &html)
     return -1;
 }
 
+namespace {
+
+// Elements without content or end tag.
+const QStringList VoidElements = {
+    QStringLiteral("area"),  QStringLiteral("base"), QStringLiteral("basefont"), QStringLiteral("bgsound"),
+    QStringLiteral("br"),    QStringLiteral("col"),  QStringLiteral("embed"),    QStringLiteral("frame"),
+    QStringLiteral("hr"),    QStringLiteral("img"),  QStringLiteral("input"),    QStringLiteral("keygen"),
+    QStringLiteral("link"),  QStringLiteral("meta"), QStringLiteral("param"),    QStringLiteral("source"),
+    QStringLiteral("track"), QStringLiteral("wbr"),  QStringLiteral("image"),    QStringLiteral("isindex")};
+
+// Elements the parser takes up again after text when they were closed by another's end tag.
+const QStringList FormattingElements = {QStringLiteral("a"),     QStringLiteral("b"),      QStringLiteral("big"),
+                                        QStringLiteral("code"),  QStringLiteral("em"),     QStringLiteral("font"),
+                                        QStringLiteral("i"),     QStringLiteral("nobr"),   QStringLiteral("s"),
+                                        QStringLiteral("small"), QStringLiteral("strike"), QStringLiteral("strong"),
+                                        QStringLiteral("tt"),    QStringLiteral("u")};
+
+// Tags that change the document's frame rather than the body's content.
+const QStringList FrameElements = {QStringLiteral("html"), QStringLiteral("head"), QStringLiteral("body"),
+                                   QStringLiteral("frameset")};
+
+} // namespace
+
+QStringList bodyPieces(const QString &content)
+{
+    QStringList pieces;
+    const QList<QPair<int, int>> closed = closedStretches(content);
+    QStringList open;    // names of the elements left open, innermost last
+    bool spoilt = false; // from here on, no place is known to be clean
+    qsizetype pieceStart = 0;
+    qsizetype at = 0; // where the text not yet read begins
+    auto cutBefore = [&](qsizetype lineStart) {
+        if (spoilt || !open.isEmpty() || lineStart <= pieceStart || lineStart >= content.size())
+            return;
+        pieces.append(content.mid(pieceStart, lineStart - pieceStart));
+        pieceStart = lineStart;
+    };
+    auto cutLinesUpTo = [&](qsizetype end) {
+        for (qsizetype nl = content.indexOf(u'\n', at); nl >= 0 && nl < end; nl = content.indexOf(u'\n', nl + 1))
+            cutBefore(nl + 1);
+        at = end;
+    };
+    for (const QPair<int, int> &stretch : closed) {
+        cutLinesUpTo(stretch.first);
+        at = stretch.second;
+        if (spoilt)
+            continue;
+        const QStringView tag = QStringView(content).mid(stretch.first, stretch.second - stretch.first);
+        const bool end = tag.size() > 2 && tag[1] == u'/';
+        const qsizetype nameStart = end ? 2 : 1;
+        if (tag.size() <= nameStart || !isAsciiLetter(tag[nameStart]))
+            continue; // a comment, a declaration, or the text of a raw text element
+        qsizetype nameEnd = nameStart;
+        while (nameEnd < tag.size() && (isAsciiLetter(tag[nameEnd]) || tag[nameEnd].isDigit()))
+            ++nameEnd;
+        const QString name = tag.mid(nameStart, nameEnd - nameStart).toString().toLower();
+        if (FrameElements.contains(name)) {
+            spoilt = true;
+        } else if (!end) {
+            if (!VoidElements.contains(name))
+                open.append(name);
+        } else {
+            const qsizetype match = open.lastIndexOf(name);
+            if (match < 0)
+                continue; // a stray end tag closes nothing
+            // An element closed by an outer one's end tag: a formatting one is taken up again later,
+            // and a form goes on taking in the fields that follow.
+            for (qsizetype i = match + 1; i < open.size(); ++i)
+                if (FormattingElements.contains(open[i]) || open[i] == u"form")
+                    spoilt = true;
+            open.resize(match);
+        }
+    }
+    cutLinesUpTo(content.size());
+    pieces.append(content.mid(pieceStart));
+    return pieces;
+}
+
+QString cutNote(const QString &token)
+{
+    return note(token, QStringLiteral("c"));
+}
+
+QList<int> noteNumbers(const QString &piece, const QString &token)
+{
+    QList<int> numbers;
+    const QString opening = QStringLiteral("<!--") + token + QLatin1Char(' ');
+    for (qsizetype at = piece.indexOf(opening); at >= 0; at = piece.indexOf(opening, at + 1)) {
+        const qsizetype kind = at + opening.size();
+        if (kind + 2 >= piece.size() || (piece[kind] != u's' && piece[kind] != u'e') || piece[kind + 1] != u' ')
+            continue;
+        qsizetype digits = kind + 2;
+        int number = 0;
+        while (digits < piece.size() && piece[digits].isDigit())
+            number = number * 10 + piece[digits++].digitValue();
+        numbers.append(number);
+    }
+    return numbers;
+}
+
+bool samePiece(const QString &a, const QString &b, const QString &token)
+{
+    if (a == b)
+        return true;
+    // The same text once each note's number is taken out.
+    const QString opening = QStringLiteral("<!--") + token + QLatin1Char(' ');
+    auto withoutNumbers = [&](const QString &piece) {
+        QString out;
+        out.reserve(piece.size());
+        qsizetype done = 0;
+        for (qsizetype at = piece.indexOf(opening); at >= 0; at = piece.indexOf(opening, at + 1)) {
+            qsizetype digits = at + opening.size() + 2;
+            if (digits > piece.size())
+                break;
+            out += QStringView(piece).mid(done, digits - done);
+            while (digits < piece.size() && piece[digits].isDigit())
+                ++digits;
+            done = digits;
+        }
+        out += QStringView(piece).mid(done);
+        return out;
+    };
+    return withoutNumbers(a) == withoutNumbers(b);
+}
+
 QString viewCopy(const ViewCopyInput &input)
 {
     const QString &html = input.html;

@@ -36,4 +36,16 @@ QList<QPair<int, int>> closedStretches(const QString &html);
 // BODY tag with its colours and background) decides how the content is drawn.
 qsizetype bodyContentStart(const QString &html);
 
+// The body's content in pieces, cut at the starts of lines where the parser stands at the body's
+// own level with nothing of the page left open (no element, no misnested formatting it would
+// take up again). Such a piece is read the same alone as in the whole, so a change can be put in
+// place of the pieces it touches. Joined by cutNote they give the content the view draws; where
+// no line qualifies there is one piece.
+QStringList bodyPieces(const QString &content);
+QString cutNote(const QString &token);
+// The notes' element numbers in a piece, in order. A piece whose text differs from another's
+// only in them is the same piece, its elements numbered anew.
+QList<int> noteNumbers(const QString &piece, const QString &token);
+bool samePiece(const QString &a, const QString &b, const QString &token);
+
 } // namespace qv

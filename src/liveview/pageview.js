@@ -9,8 +9,11 @@
     let scroll = null;
     // Each element as the stretch between its two notes, where the parser left them in order.
     const elements = new Map();
+    // A change of the body leaves the notes to be read again when an element is next asked for.
+    let notesRead = false;
 
     function readNotes() {
+        notesRead = true;
         starts.clear();
         ends.clear();
         elements.clear();
@@ -43,6 +46,8 @@
 
     // The innermost element that holds the node: of those that hold it, the one that begins last.
     function indexAt(node) {
+        if (!notesRead)
+            readNotes();
         let found = -1;
         let foundStart = null;
         for (const [index, element] of elements) {
@@ -180,13 +185,61 @@
         for (let i = head; i < news.length - tail; ++i)
             middle.appendChild(news[i]);
         document.body.insertBefore(middle, tail > 0 ? olds[olds.length - tail] : null);
-        readNotes();
+        notesRead = false;
+        window.scrollTo(x, y);
+        return document.body.offsetHeight >= 0;
+    };
+
+    // The elements of the pieces that stay, numbered anew: {old number: new number}.
+    function renumber(numbers) {
+        if (Object.keys(numbers).length === 0)
+            return;
+        const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_COMMENT);
+        for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+            const parts = node.data.split(' ');
+            if (parts[0] === token && (parts[1] === 's' || parts[1] === 'e') && parts[2] in numbers)
+                node.data = token + ' ' + parts[1] + ' ' + numbers[parts[2]];
+        }
+    }
+
+    // The body's content stands in `count` pieces between cut notes at the body's own level. The
+    // first `head` and the last `tail` pieces stay; those between are put in place of the others.
+    // Nothing changes, and the answer is false, when the cuts are not where the pieces promised.
+    const cut = token + ' c';
+    window.qvReplacePieces = function (head, count, tail, html, numbers) {
+        const cuts = [];
+        for (let node = document.body.firstChild; node; node = node.nextSibling) {
+            if (node.nodeType === Node.COMMENT_NODE && node.data === cut)
+                cuts.push(node);
+        }
+        if (cuts.length !== count - 1 || head + tail >= count)
+            return false;
+        const x = window.scrollX;
+        const y = window.scrollY;
+        window.qvUnmark();
+        const before = head > 0 ? cuts[head - 1] : null;
+        const after = tail > 0 ? cuts[count - tail - 1] : null;
+        for (let node = before ? before.nextSibling : document.body.firstChild; node !== after;) {
+            const next = node.nextSibling;
+            node.remove();
+            node = next;
+        }
+        renumber(numbers);
+        const fresh = document.createElement('body');
+        fresh.innerHTML = html;
+        const middle = document.createDocumentFragment();
+        while (fresh.firstChild)
+            middle.appendChild(fresh.firstChild);
+        document.body.insertBefore(middle, after);
+        notesRead = false;
         window.scrollTo(x, y);
         return document.body.offsetHeight >= 0;
     };
 
     // Scrolls the element into sight when it is not wholly there, and marks it for a moment.
     window.qvPointAt = function (index) {
+        if (!notesRead)
+            readNotes();
         const element = elements.get(index);
         if (!element)
             return false;

@@ -196,7 +196,8 @@ void TestPageView::newElementAfterRedraw_data()
     QTest::newRow("form") << "<form action=\"mailto:me@example.org\" method=POST>\r\n"
                              "<P ALIGN=LEFT>Name <INPUT TYPE=TEXT NAME=who SIZE=20></P>\r\n</FORM><!--f1-->"
                           << "form input[name='who']";
-    QTest::newRow("line break") << "<BR>" << "br";
+    QTest::newRow("line break") << "<BR>"
+                                << "br";
 }
 
 // After each change the view draws the page as it is now, and knows the new element by its
@@ -514,6 +515,27 @@ void TestPageView::inPlaceDrawsWhatAFreshDrawDoes_data()
     // Elements inside another tag are numbered anew when one is added before it.
     QTest::newRow("numbered anew inside a tag")
         << QStringList{line(0), centred, line(1)} << QStringList{Text, line(0), centred, line(1)};
+    // Where the page leaves something open or misnested, the lines after it are put in as one.
+    QTest::newRow("formatting closed by an outer end tag")
+        << QStringList{line(0), "<P><B>bold</P>", "more", line(1)}
+        << QStringList{line(0), "<P><B>bold</P>", "more", Picture, line(1)};
+    QTest::newRow("paragraph left open") << QStringList{line(0), "<P>open", line(1), line(2)}
+                                         << QStringList{line(0), "<P>open", line(1), Text, line(2)};
+    QTest::newRow("form over lines, changed inside")
+        << QStringList{line(0), "<FORM>\r\n<SELECT NAME=a><OPTION>1\r\n<OPTION>2</SELECT>\r\n</FORM>", line(1)}
+        << QStringList{line(0), "<FORM>\r\n<SELECT NAME=a><OPTION>1\r\n<OPTION>3</SELECT>\r\n</FORM>", line(1)};
+    QTest::newRow("table closed") << QStringList{"<TABLE><TR><TD>x</TABLE>", line(0), line(1)}
+                                  << QStringList{"<TABLE><TR><TD>x</TABLE>", line(0), Link, line(1)};
+    QTest::newRow("second body tag") << lines << QStringList{line(0), "<BODY TEXT=#FF0000>", line(1), line(2)};
+    QTest::newRow("removed from the top, the rest numbered anew")
+        << lines << QStringList{line(1), line(2), line(3), line(4)};
+    // The B's end tag inside the table is one the parser passes over: the notes that cut the
+    // pieces land inside the table, and the whole body is put in.
+    QTest::newRow("end tag the parser passes over")
+        << QStringList{line(0), "<B>", "<TABLE><TR><TD>cell", "</B>", line(1), line(2)}
+        << QStringList{line(0), "<B>", "<TABLE><TR><TD>cell", "</B>", line(1), Text, line(2)};
+    QTest::newRow("two lines of one element") << QStringList{line(0), line(1) + "\r\n" + line(2), line(3)}
+                                              << QStringList{line(0), Text, line(1) + "\r\n" + line(2), line(3)};
 }
 
 // Putting the changed nodes in place leaves the body as drawing the page afresh makes it, with

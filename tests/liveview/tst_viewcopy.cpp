@@ -57,6 +57,9 @@ private Q_SLOTS:
     void quotedGreaterThanInTag();
     void bodyContentStart_data();
     void bodyContentStart();
+    void bodyPieces_data();
+    void bodyPieces();
+    void piecesNumberedAnew();
 };
 
 // Each element is framed by its own two notes, and the page reads as before between them.
@@ -191,6 +194,64 @@ void TestViewCopy::bodyContentStart()
     QFETCH(QString, content);
     const qsizetype start = qv::bodyContentStart(html);
     QCOMPARE(start < 0 ? QStringLiteral("-") : html.mid(start), content);
+}
+
+void TestViewCopy::bodyPieces_data()
+{
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<QStringList>("pieces");
+
+    const QString a = QStringLiteral("<PRE><FONT FACE=Arial>A</FONT></PRE>\r\n");
+    const QString b = QStringLiteral("<!--x--><IMG SRC=b.gif><HR>\r\n");
+    const QString c = QStringLiteral("<B><PRE>C</PRE></B><BR>\r\n");
+    QTest::newRow("one element a line") << "\r\n" + a + b + c << QStringList{"\r\n", a, b, c};
+    QTest::newRow("lower case, no line end at the end") << "<p>x</p>\n<br>" << QStringList{"<p>x</p>\n", "<br>"};
+    QTest::newRow("an element over several lines")
+        << a + "<FORM METHOD=post>\r\n<INPUT NAME=a>\r\n<SELECT><OPTION>1\r\n<OPTION>2</SELECT>\r\n</FORM>\r\n" + b
+        << QStringList{
+               a, "<FORM METHOD=post>\r\n<INPUT NAME=a>\r\n<SELECT><OPTION>1\r\n<OPTION>2</SELECT>\r\n</FORM>\r\n", b};
+    QTest::newRow("a paragraph left open takes in the rest")
+        << a + "<P>x\r\n" + b + c << QStringList{a, "<P>x\r\n" + b + c};
+    // Closed by the paragraph's end tag, the B is taken up again by the text that follows.
+    QTest::newRow("formatting closed by an outer end tag")
+        << a + "<P><B>x</P>\r\ny\r\n" + b << QStringList{a, "<P><B>x</P>\r\ny\r\n" + b};
+    QTest::newRow("misnested formatting")
+        << a + "<A HREF=x><B>y</A>\r\n" + b << QStringList{a, "<A HREF=x><B>y</A>\r\n" + b};
+    QTest::newRow("form closed by an outer end tag")
+        << a + "<DIV><FORM></DIV>\r\n" + b << QStringList{a, "<DIV><FORM></DIV>\r\n" + b};
+    QTest::newRow("a stray end tag closes nothing") << a + "</B></PRE>\r\n" + b << QStringList{a, "</B></PRE>\r\n", b};
+    QTest::newRow("comment over lines") << a + "<!-- one\r\ntwo -->\r\n" + b
+                                        << QStringList{a, "<!-- one\r\ntwo -->\r\n", b};
+    QTest::newRow("text area with lines")
+        << a + "<TEXTAREA>\r\n<B>\r\n</TEXTAREA>\r\n" + b << QStringList{a, "<TEXTAREA>\r\n<B>\r\n</TEXTAREA>\r\n", b};
+    QTest::newRow("script with a tag in a string")
+        << "<SCRIPT>\r\nx = '<P>';\r\n</SCRIPT>\r\n" + b << QStringList{"<SCRIPT>\r\nx = '<P>';\r\n</SCRIPT>\r\n", b};
+    QTest::newRow("a second body tag") << a + "<BODY BGCOLOR=red>\r\n" + b
+                                       << QStringList{a, "<BODY BGCOLOR=red>\r\n" + b};
+    QTest::newRow("table over lines") << "<TABLE>\r\n<TR><TD>x\r\n</TABLE>\r\n" + b
+                                      << QStringList{"<TABLE>\r\n<TR><TD>x\r\n</TABLE>\r\n", b};
+}
+
+// The content is cut only at the starts of lines where nothing is left open; the pieces hold it all.
+void TestViewCopy::bodyPieces()
+{
+    QFETCH(QString, content);
+    QFETCH(QStringList, pieces);
+    QCOMPARE(qv::bodyPieces(content), pieces);
+    QCOMPARE(qv::bodyPieces(content).join(QString()), content);
+}
+
+// A piece whose elements are numbered anew is the same piece; the numbers are read in order.
+void TestViewCopy::piecesNumberedAnew()
+{
+    const QString before = s(3) + QStringLiteral("<HR>") + e(3) + s(14) + QStringLiteral("<BR>") + e(14);
+    const QString after = s(2) + QStringLiteral("<HR>") + e(2) + s(13) + QStringLiteral("<BR>") + e(13);
+    QCOMPARE(noteNumbers(before, Token), (QList<int>{3, 3, 14, 14}));
+    QVERIFY(samePiece(before, after, Token));
+    QVERIFY(!samePiece(before, QString(after).replace(QStringLiteral("<HR>"), QStringLiteral("<HR >")), Token));
+    QVERIFY(!samePiece(s(1) + QStringLiteral("x"), s(1) + QStringLiteral("y"), Token));
+    // Notes of another view are text like any other.
+    QVERIFY(!samePiece(QStringLiteral("<!--qv1 s 1-->"), QStringLiteral("<!--qv1 s 2-->"), Token));
 }
 
 QTEST_APPLESS_MAIN(TestViewCopy)
