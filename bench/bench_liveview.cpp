@@ -9,8 +9,10 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <memory>
 
@@ -80,10 +82,21 @@ private Q_SLOTS:
 
 private:
     PageViewContent content(const BigPage &page, qint64 *extentsTime = nullptr);
-    bool waitRedraw(int before) const
+    // Waits in an event loop of its own, as the program's runs: QTest's waits sleep between
+    // rounds of events, and the engine's work, passed on in many small rounds, would be timed
+    // with those sleeps.
+    bool waitRedraw(int before)
     {
-        return QTest::qWaitFor([&] { return m_redraws > before; }, Wait);
+        if (m_redraws > before)
+            return true;
+        QEventLoop loop;
+        m_wake = [&] { loop.quit(); };
+        QTimer::singleShot(Wait, &loop, &QEventLoop::quit);
+        loop.exec();
+        m_wake = nullptr;
+        return m_redraws > before;
     }
+    std::function<void()> m_wake;
 
     std::unique_ptr<PageViewLoader> m_loader;
     PageViewInterface *m_view = nullptr;
@@ -112,7 +125,11 @@ void BenchLiveView::initTestCase()
         QSKIP(qPrintable(m_loader->errorString()));
     const qint64 loaded = timer.nsecsElapsed();
     PageViewHandlers handlers;
-    handlers.redrawn = [this] { ++m_redraws; };
+    handlers.redrawn = [this] {
+        ++m_redraws;
+        if (m_wake)
+            m_wake();
+    };
     m_view->setHandlers(handlers);
     m_view->window()->resize(900, 700);
     m_view->open();
@@ -130,16 +147,51 @@ void BenchLiveView::cleanupTestCase()
 
 void BenchLiveView::redraw_data()
 {
-    QTest::addColumn<bool>("atEnd"); // where each round's new element goes
-    QTest::newRow("element added at the end") << true;
-    QTest::newRow("element added at the top") << false;
+    QTest::addColumn<QString>("change"); // what each round does to the page
+    QTest::newRow("element added at the end") << QStringLiteral("add at end");
+    QTest::newRow("element added at the top") << QStringLiteral("add at top");
+    QTest::newRow("element edited in the middle") << QStringLiteral("edit");
+    // The elements after it are numbered anew.
+    QTest::newRow("element removed from the middle") << QStringLiteral("remove");
 }
 
-// Each round adds one element, gives the view the page and waits for the redraw; the median of
-// the rounds is reported, the host's extents and the whole in the log.
+namespace {
+
+QString textLine(const QString &text)
+{
+    return "<PRE><FONT FACE=Arial COLOR=#000080 SIZE=3>" + text + "</FONT></PRE>\r\n";
+}
+
+// One change of the kind asked for, in the round given: the page's HTML and its list change together.
+void change(BigPage &page, const QString &kind, int round)
+{
+    const QString added = QStringLiteral("Added %1").arg(round);
+    // Text lines of the middle: every element whose number leaves 0 when divided by 8 is a text.
+    const int middle = (Lines / 2 / 8 + round) * 8;
+    const QString old = QStringLiteral("Line number %1 of the page").arg(middle);
+    if (kind == u"add at end") {
+        page.html += textLine(added);
+        page.entries << "Text: " + added;
+    } else if (kind == u"add at top") {
+        page.html.insert(page.html.indexOf(QStringLiteral("<PRE>")), textLine(added));
+        page.entries << "Text: " + added;
+    } else if (kind == u"edit") {
+        const QString now = old + QStringLiteral(", changed");
+        page.html.replace(textLine(old), textLine(now));
+        page.entries.replace(page.entries.indexOf("Text: " + old), "Text: " + now);
+    } else {
+        page.html.remove(textLine(old));
+        page.entries.removeOne("Text: " + old);
+    }
+}
+
+} // namespace
+
+// Each round changes one element, gives the view the page and waits for the redraw; the median
+// of the rounds is reported, the host's extents and the whole in the log.
 void BenchLiveView::redraw()
 {
-    QFETCH(bool, atEnd);
+    QFETCH(QString, change);
     BigPage page;
     const int first = m_redraws;
     m_view->setPage(content(page));
@@ -149,25 +201,19 @@ void BenchLiveView::redraw()
 
     QList<qint64> redraws, extents, wholes;
     for (int round = 0; round < Rounds; ++round) {
-        const QString text = QStringLiteral("Added %1").arg(round);
-        const QString fragment = "<PRE><FONT FACE=Arial COLOR=#000080 SIZE=3>" + text + "</FONT></PRE>\r\n";
-        if (atEnd) {
-            page.html += fragment;
-        } else {
-            const qsizetype body = page.html.indexOf(QStringLiteral("<PRE>"));
-            page.html.insert(body, fragment);
-        }
-        page.entries << "Text: " + text;
+        const QString before = page.html;
+        ::change(page, change, round);
+        QVERIFY(page.html != before);
 
         QElapsedTimer whole;
         whole.start();
         qint64 extentsTime = 0;
         const PageViewContent c = content(page, &extentsTime);
-        const int before = m_redraws;
+        const int drawn = m_redraws;
         QElapsedTimer timer;
         timer.start();
         m_view->setPage(c);
-        QVERIFY(waitRedraw(before));
+        QVERIFY(waitRedraw(drawn));
         redraws << timer.nsecsElapsed();
         wholes << whole.nsecsElapsed();
         extents << extentsTime;
