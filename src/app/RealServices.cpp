@@ -14,6 +14,7 @@
 #include <QTemporaryFile>
 #include <QTimer>
 
+#include <QCoreApplication>
 #include <memory>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -190,8 +191,10 @@ private:
             said = QStringLiteral("...") + said.right(QuotedErrorOutput);
         if (!said.isEmpty())
             return said;
-        return WIFEXITED(status) ? QStringLiteral("It ended with exit code %1.").arg(WEXITSTATUS(status))
-                                 : QStringLiteral("It was ended by signal %1.").arg(WTERMSIG(status));
+        return WIFEXITED(status) ? QCoreApplication::translate("qv::RealServices", "It ended with exit code %1.")
+                                       .arg(WEXITSTATUS(status))
+                                 : QCoreApplication::translate("qv::RealServices", "It was ended by signal %1.")
+                                       .arg(WTERMSIG(status));
     }
 
     pid_t m_pid;

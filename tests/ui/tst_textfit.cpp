@@ -1,0 +1,106 @@
+#include "EveryWindow.h"
+#include "UiFixture.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
+
+using namespace qv;
+
+namespace {
+
+// What a control's text needs and what it is given, in pixels; empty where it shows no text of its own.
+struct Fit {
+    QSize needed;
+    QSize given;
+};
+
+std::optional<Fit> fitOf(QWidget *w)
+{
+    const QString text = shownText(w);
+    if (text.trimmed().isEmpty())
+        return std::nullopt;
+    const QFontMetrics fm = w->fontMetrics();
+    QSize lines;
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        lines = lines.expandedTo(QSize(fm.horizontalAdvance(line), 0));
+    lines.setHeight(fm.height() * int(text.count(QLatin1Char('\n')) + 1));
+    if (auto *label = qobject_cast<QLabel *>(w)) {
+        if (!label->pixmap().isNull())
+            return std::nullopt;
+        const QRect room =
+            label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+        if (label->wordWrap())
+            return Fit{{0, label->heightForWidth(label->width())}, {0, label->height()}};
+        return Fit{lines, room.size()};
+    }
+    if (qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w)) {
+        // The box or circle, the gap, and then the text.
+        const QSize hint = w->sizeHint();
+        return Fit{{hint.width() - 2, lines.height()}, w->size()};
+    }
+    if (auto *button = qobject_cast<QPushButton *>(w)) {
+        const int frame = button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+        const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+        return Fit{{lines.width() + icon + 2 * frame, lines.height()}, button->size()};
+    }
+    if (auto *group = qobject_cast<QGroupBox *>(w))
+        return Fit{{lines.width() + 12, 0}, {group->width(), 0}};
+    return std::nullopt;
+}
+
+} // namespace
+
+class TestTextFit : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void everyTextFits_data();
+    void everyTextFits();
+};
+
+void TestTextFit::everyTextFits_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("en") << QString();
+    QTest::newRow("de") << QStringLiteral("de");
+    QTest::newRow("fr") << QStringLiteral("fr");
+}
+
+void TestTextFit::everyTextFits()
+{
+    QFETCH(QString, language);
+    TestLanguage speaking(language);
+    UiFixture f;
+    std::unique_ptr<QWidget> help;
+    QStringList cut;
+    int texts = 0;
+    for (QWidget *window : openEveryWindow(f, help)) {
+        const QList<QWidget *> widgets = window->findChildren<QWidget *>();
+        for (QWidget *w : widgets) {
+            if (!w->isVisible())
+                continue;
+            const auto fit = fitOf(w);
+            if (!fit)
+                continue;
+            ++texts;
+            if (fit->needed.width() > fit->given.width() || fit->needed.height() > fit->given.height())
+                cut << QStringLiteral("%1/%2 \"%3\": needs %4x%5, has %6x%7")
+                           .arg(window->objectName(), w->objectName(), shownText(w))
+                           .arg(fit->needed.width())
+                           .arg(fit->needed.height())
+                           .arg(fit->given.width())
+                           .arg(fit->given.height());
+        }
+    }
+    QVERIFY2(texts > 150, qPrintable(QString::number(texts)));
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+}
+
+QTEST_MAIN(TestTextFit)
+#include "tst_textfit.moc"
