@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
     <name>qv::AboutBox</name>
@@ -100,23 +101,23 @@
         <translation>Anzahl der Links</translation>
     </message>
     <message>
-        <source>Error can't open, read or find addnum.qvn</source>
+        <source>Error can&apos;t open, read or find addnum.qvn</source>
         <translation>Fehler: addnum.qvn kann nicht gefunden, geöffnet oder gelesen werden</translation>
     </message>
     <message>
-        <source>Error can't reset addnum.qvn</source>
+        <source>Error can&apos;t reset addnum.qvn</source>
         <translation>Fehler: addnum.qvn kann nicht zurückgesetzt werden</translation>
     </message>
     <message>
-        <source>Error can't reset address.qvn</source>
+        <source>Error can&apos;t reset address.qvn</source>
         <translation>Fehler: address.qvn kann nicht zurückgesetzt werden</translation>
     </message>
     <message>
-        <source>Error can't save addnum.qvn</source>
+        <source>Error can&apos;t save addnum.qvn</source>
         <translation>Fehler: addnum.qvn kann nicht gespeichert werden</translation>
     </message>
     <message>
-        <source>Error can't save address.qvn</source>
+        <source>Error can&apos;t save address.qvn</source>
         <translation>Fehler: address.qvn kann nicht gespeichert werden</translation>
     </message>
     <message>
@@ -124,11 +125,11 @@
         <translation>Achtung: Alle Adressen werden gelöscht. Fortfahren?</translation>
     </message>
     <message>
-        <source>Error can't clear address.qvn</source>
+        <source>Error can&apos;t clear address.qvn</source>
         <translation>Fehler: address.qvn kann nicht geleert werden</translation>
     </message>
     <message>
-        <source>Error can't clear addnum.qvn</source>
+        <source>Error can&apos;t clear addnum.qvn</source>
         <translation>Fehler: addnum.qvn kann nicht geleert werden</translation>
     </message>
     <message>
@@ -235,7 +236,7 @@
     </message>
     <message>
         <source>Minimise Quorvin on Execute</source>
-        <translation>Quorvin beim Start des Browsers minimieren</translation>
+        <translation>Quorvin beim Start minimieren</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -262,7 +263,7 @@
         <translation>Unerwarteter Fehler</translation>
     </message>
     <message>
-        <source>Error can't save: </source>
+        <source>Error can&apos;t save: </source>
         <translation>Fehler beim Speichern: </translation>
     </message>
 </context>
@@ -445,7 +446,7 @@ Vielleicht wurde es in der HTML-Ansicht von Hand geändert.</translation>
     <message>
         <source>en</source>
         <comment>help language</comment>
-        <extracomment>The folder of the help topics in this translation's language: its language code ("de", "fr").</extracomment>
+        <extracomment>The folder of the help topics in this translation&apos;s language: its language code (&quot;de&quot;, &quot;fr&quot;).</extracomment>
         <translation>de</translation>
     </message>
     <message>
@@ -453,7 +454,7 @@ Vielleicht wurde es in der HTML-Ansicht von Hand geändert.</translation>
         <translation>Das Hilfebuch %1 wurde nicht gefunden.</translation>
     </message>
     <message>
-        <source>There is no help topic for "%1".</source>
+        <source>There is no help topic for &quot;%1&quot;.</source>
         <translation>Zu „%1“ gibt es kein Hilfethema.</translation>
     </message>
 </context>
@@ -706,6 +707,10 @@ Nothing has been changed.</source>
         <translation>Der zu ändernde Link wurde in der Seite nicht gefunden.
 Es wurde nichts geändert.</translation>
     </message>
+    <message>
+        <source>&lt;&lt; Back</source>
+        <translation>&lt;&lt; Zurück</translation>
+    </message>
 </context>
 <context>
     <name>qv::MailFormDialog</name>
@@ -774,11 +779,11 @@ Es wurde nichts geändert.</translation>
         <translation>Skizze des Formulars</translation>
     </message>
     <message>
-        <source>The form's HTML, one field after another</source>
+        <source>The form&apos;s HTML, one field after another</source>
         <translation>Das HTML des Formulars, ein Feld nach dem anderen</translation>
     </message>
     <message>
-        <source>The form's rough guide, one line per field</source>
+        <source>The form&apos;s rough guide, one line per field</source>
         <translation>Die Skizze des Formulars, eine Zeile je Feld</translation>
     </message>
     <message>
@@ -1020,19 +1025,19 @@ hihihihihi …</translation>
         <translation>Soll </translation>
     </message>
     <message>
-        <source> into the page's folder?</source>
+        <source> into the page&apos;s folder?</source>
         <translation> in den Ordner der Seite kopiert werden?</translation>
     </message>
     <message>
-        <source>The page's folder already has a different </source>
+        <source>The page&apos;s folder already has a different </source>
         <translation>Im Ordner der Seite gibt es bereits eine andere Datei </translation>
     </message>
     <message>
-        <source>Can't copy </source>
+        <source>Can&apos;t copy </source>
         <translation>Kopieren nicht möglich: </translation>
     </message>
     <message>
-        <source> into the page's folder </source>
+        <source> into the page&apos;s folder </source>
         <translation> in den Ordner der Seite </translation>
     </message>
     <message>
@@ -1202,6 +1207,14 @@ Das wird später festgelegt.</translation>
         <source>Sounds</source>
         <translation>Klänge</translation>
     </message>
+    <message>
+        <source>&lt;&lt; Back</source>
+        <translation>&lt;&lt; Zurück</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Bilder</translation>
+    </message>
 </context>
 <context>
     <name>qv::PagePreview</name>
@@ -1215,7 +1228,7 @@ Das wird später festgelegt.</translation>
     </message>
     <message>
         <source>The desktop has no web browser to show the page in.
-Choose one with "Web Browser...".</source>
+Choose one with &quot;Web Browser...&quot;.</source>
         <translation>Auf dem Desktop ist kein Webbrowser eingerichtet, der die Seite anzeigen könnte.
 Wählen Sie einen über „Webbrowser …“ aus.</translation>
     </message>
@@ -1227,7 +1240,7 @@ Wählen Sie einen über „Webbrowser …“ aus.</translation>
 <context>
     <name>qv::PageRecovery</name>
     <message>
-        <source>Quorvin can't keep a copy of this page for recovery after a crash:
+        <source>Quorvin can&apos;t keep a copy of this page for recovery after a crash:
 </source>
         <translation>Quorvin kann für diese Seite keine Kopie zur Wiederherstellung nach einem Absturz anlegen:
 </translation>
@@ -1239,8 +1252,8 @@ Save the page to keep your work safe.</source>
 Speichern Sie die Seite, um Ihre Arbeit zu sichern.</translation>
     </message>
     <message>
-        <source>dddd d MMMM yyyy 'at' HH:mm:ss</source>
-        <translation>dddd, d. MMMM yyyy 'um' HH:mm:ss</translation>
+        <source>dddd d MMMM yyyy &apos;at&apos; HH:mm:ss</source>
+        <translation>dddd, d. MMMM yyyy &apos;um&apos; HH:mm:ss</translation>
     </message>
     <message>
         <source>A page was not saved when Quorvin last ended:
@@ -1312,11 +1325,11 @@ Do you want to replace them?</source>
 Möchten Sie sie ersetzen?</translation>
     </message>
     <message>
-        <source> was a link to another file. It is one of this page's own files, so the link was replaced by a file of its own; the file it led to was not changed.</source>
+        <source> was a link to another file. It is one of this page&apos;s own files, so the link was replaced by a file of its own; the file it led to was not changed.</source>
         <translation> war ein Link auf eine andere Datei. Sie gehört zu den Dateien dieser Seite, daher wurde der Link durch eine eigene Datei ersetzt; die Datei, auf die er zeigte, wurde nicht geändert.</translation>
     </message>
     <message>
-        <source>Error can't save: </source>
+        <source>Error can&apos;t save: </source>
         <translation>Fehler beim Speichern: </translation>
     </message>
     <message>
@@ -1350,7 +1363,7 @@ Die Seite unter einem anderen Namen speichern?</translation>
         <translation> ist nicht mehr in </translation>
     </message>
     <message>
-        <source>Can't Open </source>
+        <source>Can&apos;t Open </source>
         <translation>Kann nicht geöffnet werden: </translation>
     </message>
     <message>
@@ -1365,7 +1378,7 @@ Es ist keine Textdatei und damit keine Seite. Es wurde nichts geändert.</transl
     </message>
     <message>
         <source>Error:
-Can't Open </source>
+Can&apos;t Open </source>
         <translation>Fehler:
 Kann nicht geöffnet werden: </translation>
     </message>
@@ -1475,11 +1488,11 @@ Sie wurde aus den zuletzt verwendeten Seiten entfernt.</translation>
         <translation>Bild einfügen</translation>
     </message>
     <message>
-        <source>In the page's folder:</source>
+        <source>In the page&apos;s folder:</source>
         <translation>Im Ordner der Seite:</translation>
     </message>
     <message>
-        <source>Pictures in the page's folder</source>
+        <source>Pictures in the page&apos;s folder</source>
         <translation>Bilder im Ordner der Seite</translation>
     </message>
     <message>
@@ -1492,7 +1505,7 @@ Sie wurde aus den zuletzt verwendeten Seiten entfernt.</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation>Durchsuchen …</translation>
+        <translation>Suchen …</translation>
     </message>
     <message>
         <source>Browse for a picture in another folder</source>
@@ -1644,8 +1657,12 @@ Es wurde nichts geändert.</translation>
         <translation>%1 umbenennen</translation>
     </message>
     <message>
-        <source>There is already a file named %1 in the page's folder. Please choose another name.</source>
+        <source>There is already a file named %1 in the page&apos;s folder. Please choose another name.</source>
         <translation>Im Ordner der Seite gibt es bereits eine Datei namens %1. Bitte wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>Please type a name for the page, without / or \ and not starting with a dot.</source>
+        <translation>Bitte geben Sie einen Namen für die Seite ein, ohne / oder \ und nicht mit einem Punkt am Anfang.</translation>
     </message>
 </context>
 <context>
@@ -1791,11 +1808,11 @@ Es wurde nichts geändert.</translation>
         <translation>%1 liegt im Web: Die Adresse wird nur abgefragt, wenn Sie die Weblinks prüfen.</translation>
     </message>
     <message>
-        <source>%1 names a file outside the site's folder: on the web the page will not find it.</source>
+        <source>%1 names a file outside the site&apos;s folder: on the web the page will not find it.</source>
         <translation>%1 nennt eine Datei außerhalb des Ordners der Website: Im Web findet die Seite sie nicht.</translation>
     </message>
     <message>
-        <source>%1 names a file outside the site's folder, and that file is not there.</source>
+        <source>%1 names a file outside the site&apos;s folder, and that file is not there.</source>
         <translation>%1 nennt eine Datei außerhalb des Ordners der Website, und diese Datei ist nicht vorhanden.</translation>
     </message>
     <message>
@@ -1811,7 +1828,7 @@ Es wurde nichts geändert.</translation>
         <translation>Das Bild %1 ist zu groß für das Web (%2%3): Eine verkleinerte Kopie lädt schneller.</translation>
     </message>
     <message>
-        <source>The page's head lacks the lines that fit it to a phone's screen.</source>
+        <source>The page&apos;s head lacks the lines that fit it to a phone&apos;s screen.</source>
         <translation>Im Kopf der Seite fehlen die Zeilen, die sie an den Bildschirm eines Handys anpassen.</translation>
     </message>
     <message>
@@ -1834,8 +1851,8 @@ Es wurde nichts geändert.</translation>
         <translation>Bitte speichern Sie diese Seite zuerst: Der Ordner, in dem sie gespeichert ist, ist die Website.</translation>
     </message>
     <message>
-        <source>The new page is saved as %1 in the site's folder.
-Put a link to it, "%2", on the page %3?</source>
+        <source>The new page is saved as %1 in the site&apos;s folder.
+Put a link to it, &quot;%2&quot;, on the page %3?</source>
         <translation>Die neue Seite ist als %1 im Ordner der Website gespeichert.
 Einen Link darauf, „%2“, auf die Seite %3 setzen?</translation>
     </message>
@@ -1869,15 +1886,15 @@ Die Links der Seite, die Sie gerade bearbeiten, wurden im Editor geändert: „S
 <context>
     <name>qv::SiteRename</name>
     <message>
-        <source>"%1" is no name for a page.</source>
+        <source>&quot;%1&quot; is no name for a page.</source>
         <translation>„%1“ ist kein Name für eine Seite.</translation>
     </message>
     <message>
-        <source>A page's name can't hold "%1".</source>
+        <source>A page&apos;s name can&apos;t hold &quot;%1&quot;.</source>
         <translation>Der Name einer Seite darf „%1“ nicht enthalten.</translation>
     </message>
     <message>
-        <source>A page's name ends with .html or .htm.</source>
+        <source>A page&apos;s name ends with .html or .htm.</source>
         <translation>Der Name einer Seite endet auf .html oder .htm.</translation>
     </message>
     <message>
@@ -1897,7 +1914,7 @@ Die Links der Seite, die Sie gerade bearbeiten, wurden im Editor geändert: „S
         <translation>Die Seite hat diesen Namen bereits.</translation>
     </message>
     <message>
-        <source>A page is renamed inside its site's folder.</source>
+        <source>A page is renamed inside its site&apos;s folder.</source>
         <translation>Eine Seite wird innerhalb des Ordners ihrer Website umbenannt.</translation>
     </message>
     <message>
@@ -1905,7 +1922,7 @@ Die Links der Seite, die Sie gerade bearbeiten, wurden im Editor geändert: „S
         <translation>Der Ordner %1 ist nicht vorhanden.</translation>
     </message>
     <message>
-        <source>The folder %1 can't be written to.</source>
+        <source>The folder %1 can&apos;t be written to.</source>
         <translation>In den Ordner %1 kann nicht geschrieben werden.</translation>
     </message>
     <message>
@@ -2270,7 +2287,7 @@ Diese Dateien konnten nicht wieder in ihren alten Stand gebracht werden: </trans
         <translation>Text bearbeiten</translation>
     </message>
     <message>
-        <source>You should use fonts that are common to most people's computers E.g. Arial, Times New Roman, Courier.</source>
+        <source>You should use fonts that are common to most people&apos;s computers E.g. Arial, Times New Roman, Courier.</source>
         <translation>Verwenden Sie Schriftarten, die auf den meisten Computern vorhanden sind, z. B. Arial, Times New Roman, Courier.</translation>
     </message>
     <message>
@@ -2310,7 +2327,7 @@ Vielleicht wurde er im HTML-Feld von Hand geändert.</translation>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <source>Error: Can't open </source>
+        <source>Error: Can&apos;t open </source>
         <translation>Fehler: Kann nicht geöffnet werden: </translation>
     </message>
     <message>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
     <name>qv::AboutBox</name>
@@ -65,7 +66,7 @@
     <name>qv::AddressBookDialog</name>
     <message>
         <source>Address Book</source>
-        <translation>Carnet d'adresses</translation>
+        <translation>Carnet d&apos;adresses</translation>
     </message>
     <message>
         <source>Addresses</source>
@@ -93,43 +94,43 @@
     </message>
     <message>
         <source>Number of Links:</source>
-        <translation>Nombre de liens :</translation>
+        <translation>Nombre de liens&#xa0;:</translation>
     </message>
     <message>
         <source>Number of Links</source>
         <translation>Nombre de liens</translation>
     </message>
     <message>
-        <source>Error can't open, read or find addnum.qvn</source>
-        <translation>Erreur : impossible de trouver, d'ouvrir ou de lire addnum.qvn</translation>
+        <source>Error can&apos;t open, read or find addnum.qvn</source>
+        <translation>Erreur&#xa0;: impossible de trouver, d&apos;ouvrir ou de lire addnum.qvn</translation>
     </message>
     <message>
-        <source>Error can't reset addnum.qvn</source>
-        <translation>Erreur : impossible de réinitialiser addnum.qvn</translation>
+        <source>Error can&apos;t reset addnum.qvn</source>
+        <translation>Erreur&#xa0;: impossible de réinitialiser addnum.qvn</translation>
     </message>
     <message>
-        <source>Error can't reset address.qvn</source>
-        <translation>Erreur : impossible de réinitialiser address.qvn</translation>
+        <source>Error can&apos;t reset address.qvn</source>
+        <translation>Erreur&#xa0;: impossible de réinitialiser address.qvn</translation>
     </message>
     <message>
-        <source>Error can't save addnum.qvn</source>
-        <translation>Erreur : impossible d'enregistrer addnum.qvn</translation>
+        <source>Error can&apos;t save addnum.qvn</source>
+        <translation>Erreur&#xa0;: impossible d&apos;enregistrer addnum.qvn</translation>
     </message>
     <message>
-        <source>Error can't save address.qvn</source>
-        <translation>Erreur : impossible d'enregistrer address.qvn</translation>
+        <source>Error can&apos;t save address.qvn</source>
+        <translation>Erreur&#xa0;: impossible d&apos;enregistrer address.qvn</translation>
     </message>
     <message>
         <source>Warning: All addresses will be cleared. Proceed?</source>
-        <translation>Attention : toutes les adresses seront effacées. Continuer ?</translation>
+        <translation>Attention&#xa0;: toutes les adresses seront effacées. Continuer&#xa0;?</translation>
     </message>
     <message>
-        <source>Error can't clear address.qvn</source>
-        <translation>Erreur : impossible de vider address.qvn</translation>
+        <source>Error can&apos;t clear address.qvn</source>
+        <translation>Erreur&#xa0;: impossible de vider address.qvn</translation>
     </message>
     <message>
-        <source>Error can't clear addnum.qvn</source>
-        <translation>Erreur : impossible de vider addnum.qvn</translation>
+        <source>Error can&apos;t clear addnum.qvn</source>
+        <translation>Erreur&#xa0;: impossible de vider addnum.qvn</translation>
     </message>
     <message>
         <source>All addresses have been cleared.</source>
@@ -144,7 +145,7 @@
     </message>
     <message>
         <source>Comment: (Not displayed on screen)</source>
-        <translation>Commentaire : (non affiché à l'écran)</translation>
+        <translation>Commentaire&#xa0;: (non affiché à l&apos;écran)</translation>
     </message>
     <message>
         <source>Comment</source>
@@ -219,7 +220,7 @@
     </message>
     <message>
         <source>Web Browser:</source>
-        <translation>Navigateur web :</translation>
+        <translation>Navigateur web&#xa0;:</translation>
     </message>
     <message>
         <source>Web Browser</source>
@@ -227,7 +228,7 @@
     </message>
     <message>
         <source>Web Page:</source>
-        <translation>Page web :</translation>
+        <translation>Page web&#xa0;:</translation>
     </message>
     <message>
         <source>Web Page</source>
@@ -235,7 +236,7 @@
     </message>
     <message>
         <source>Minimise Quorvin on Execute</source>
-        <translation>Réduire Quorvin au lancement du navigateur</translation>
+        <translation>Réduire Quorvin au lancement</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -243,7 +244,7 @@
     </message>
     <message>
         <source>E&amp;xit Viewer</source>
-        <translation>&amp;Quitter l'aperçu</translation>
+        <translation>&amp;Quitter l&apos;aperçu</translation>
     </message>
     <message>
         <source>Set as &amp;Default</source>
@@ -262,8 +263,8 @@
         <translation>Erreur inattendue</translation>
     </message>
     <message>
-        <source>Error can't save: </source>
-        <translation>Erreur, impossible d'enregistrer : </translation>
+        <source>Error can&apos;t save: </source>
+        <translation>Erreur, impossible d&apos;enregistrer&#xa0;: </translation>
     </message>
 </context>
 <context>
@@ -274,7 +275,7 @@
     </message>
     <message>
         <source>Name:</source>
-        <translation>Nom :</translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>Checked</source>
@@ -289,7 +290,7 @@
     <name>qv::ChoiceFieldDialog</name>
     <message>
         <source>Value:</source>
-        <translation>Valeur :</translation>
+        <translation>Valeur&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -307,11 +308,11 @@
     </message>
     <message>
         <source>Name:</source>
-        <translation>Nom :</translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>Height:</source>
-        <translation>Hauteur :</translation>
+        <translation>Hauteur&#xa0;:</translation>
     </message>
     <message>
         <source>Choices</source>
@@ -331,7 +332,7 @@
     </message>
     <message>
         <source>Default Selection:</source>
-        <translation>Choix par défaut :</translation>
+        <translation>Choix par défaut&#xa0;:</translation>
     </message>
     <message>
         <source>Default Selection</source>
@@ -342,25 +343,25 @@
     <name>qv::ElementEditor</name>
     <message>
         <source>The picture </source>
-        <translation>L'image </translation>
+        <translation>L&apos;image </translation>
     </message>
     <message>
         <source> could not be shown in the preview.
 Its other values are filled in as the page has them.</source>
-        <translation> n'a pas pu être affichée dans l'aperçu.
+        <translation> n&apos;a pas pu être affichée dans l&apos;aperçu.
 Ses autres valeurs sont reprises telles que la page les contient.</translation>
     </message>
     <message>
         <source>A new mail form is under construction in the form builder.
 Discard it to edit the selected form?</source>
         <translation>Un nouveau formulaire e-mail est en cours de création.
-L'abandonner pour modifier le formulaire sélectionné ?</translation>
+L&apos;abandonner pour modifier le formulaire sélectionné&#xa0;?</translation>
     </message>
     <message>
         <source>The selected mail form could not be found in the HTML, so it cannot be edited.
 
 It may have been changed by hand in the HTML view.</source>
-        <translation>Le formulaire e-mail sélectionné est introuvable dans le HTML ; il ne peut donc pas être modifié.
+        <translation>Le formulaire e-mail sélectionné est introuvable dans le HTML&#xa0;; il ne peut donc pas être modifié.
 
 Il a peut-être été changé à la main dans la vue HTML.</translation>
     </message>
@@ -413,11 +414,11 @@ Il a peut-être été changé à la main dans la vue HTML.</translation>
     </message>
     <message>
         <source>Caption:</source>
-        <translation>Libellé :</translation>
+        <translation>Libellé&#xa0;:</translation>
     </message>
     <message>
         <source>Button is:</source>
-        <translation>Position du champ :</translation>
+        <translation>Position du champ&#xa0;:</translation>
     </message>
     <message>
         <source>Left of Caption</source>
@@ -445,16 +446,16 @@ Il a peut-être été changé à la main dans la vue HTML.</translation>
     <message>
         <source>en</source>
         <comment>help language</comment>
-        <extracomment>The folder of the help topics in this translation's language: its language code ("de", "fr").</extracomment>
+        <extracomment>The folder of the help topics in this translation&apos;s language: its language code (&quot;de&quot;, &quot;fr&quot;).</extracomment>
         <translation>fr</translation>
     </message>
     <message>
         <source>The help book %1 could not be found.</source>
-        <translation>Le livre d'aide %1 est introuvable.</translation>
+        <translation>Le livre d&apos;aide %1 est introuvable.</translation>
     </message>
     <message>
-        <source>There is no help topic for "%1".</source>
-        <translation>Il n'y a pas de rubrique d'aide pour « %1 ».</translation>
+        <source>There is no help topic for &quot;%1&quot;.</source>
+        <translation>Il n&apos;y a pas de rubrique d&apos;aide pour «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -516,7 +517,7 @@ Il a peut-être été changé à la main dans la vue HTML.</translation>
     </message>
     <message>
         <source>Or a page of &amp;your site:</source>
-        <translation>Ou une page de &amp;votre site :</translation>
+        <translation>Ou une page de &amp;votre site&#xa0;:</translation>
     </message>
     <message>
         <source>Pages of the site</source>
@@ -524,11 +525,11 @@ Il a peut-être été changé à la main dans la vue HTML.</translation>
     </message>
     <message>
         <source>(none yet)</source>
-        <translation>(aucune pour l'instant)</translation>
+        <translation>(aucune pour l&apos;instant)</translation>
     </message>
     <message>
         <source>Address Book...</source>
-        <translation>Carnet d'adresses…</translation>
+        <translation>Carnet d&apos;adresses…</translation>
     </message>
     <message>
         <source>Caption</source>
@@ -572,7 +573,7 @@ Il a peut-être été changé à la main dans la vue HTML.</translation>
     </message>
     <message>
         <source>&amp;Font:</source>
-        <translation>&amp;Police :</translation>
+        <translation>&amp;Police&#xa0;:</translation>
     </message>
     <message>
         <source>Font</source>
@@ -580,7 +581,7 @@ Il a peut-être été changé à la main dans la vue HTML.</translation>
     </message>
     <message>
         <source>&amp;Size:</source>
-        <translation>&amp;Taille :</translation>
+        <translation>&amp;Taille&#xa0;:</translation>
     </message>
     <message>
         <source>Size</source>
@@ -652,7 +653,7 @@ Il a peut-être été changé à la main dans la vue HTML.</translation>
     </message>
     <message>
         <source>Height:</source>
-        <translation>Hauteur :</translation>
+        <translation>Hauteur&#xa0;:</translation>
     </message>
     <message>
         <source>Height</source>
@@ -660,7 +661,7 @@ Il a peut-être été changé à la main dans la vue HTML.</translation>
     </message>
     <message>
         <source>Width:</source>
-        <translation>Largeur :</translation>
+        <translation>Largeur&#xa0;:</translation>
     </message>
     <message>
         <source>Width</source>
@@ -668,7 +669,7 @@ Il a peut-être été changé à la main dans la vue HTML.</translation>
     </message>
     <message>
         <source>Border:</source>
-        <translation>Bordure :</translation>
+        <translation>Bordure&#xa0;:</translation>
     </message>
     <message>
         <source>Border</source>
@@ -676,7 +677,7 @@ Il a peut-être été changé à la main dans la vue HTML.</translation>
     </message>
     <message>
         <source>Alternate Caption:</source>
-        <translation>Texte de remplacement :</translation>
+        <translation>Texte de remplacement&#xa0;:</translation>
     </message>
     <message>
         <source>Alternate Caption</source>
@@ -704,7 +705,11 @@ En faire un lien e-mail (mailto:</translation>
         <source>The link to be changed could not be found in the page.
 Nothing has been changed.</source>
         <translation>Le lien à modifier est introuvable dans la page.
-Rien n'a été modifié.</translation>
+Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; Back</source>
+        <translation>&lt;&lt; Retour</translation>
     </message>
 </context>
 <context>
@@ -719,7 +724,7 @@ Rien n'a été modifié.</translation>
     </message>
     <message>
         <source>Email Address:</source>
-        <translation>Adresse e-mail :</translation>
+        <translation>Adresse e-mail&#xa0;:</translation>
     </message>
     <message>
         <source>Email Address</source>
@@ -774,12 +779,12 @@ Rien n'a été modifié.</translation>
         <translation>Esquisse du formulaire</translation>
     </message>
     <message>
-        <source>The form's HTML, one field after another</source>
-        <translation>Le HTML du formulaire, un champ après l'autre</translation>
+        <source>The form&apos;s HTML, one field after another</source>
+        <translation>Le HTML du formulaire, un champ après l&apos;autre</translation>
     </message>
     <message>
-        <source>The form's rough guide, one line per field</source>
-        <translation>L'esquisse du formulaire, une ligne par champ</translation>
+        <source>The form&apos;s rough guide, one line per field</source>
+        <translation>L&apos;esquisse du formulaire, une ligne par champ</translation>
     </message>
     <message>
         <source>Done</source>
@@ -809,18 +814,18 @@ Rien n'a été modifié.</translation>
         <source>The mail form to be changed could not be found in the page.
 Nothing has been changed.</source>
         <translation>Le formulaire e-mail à modifier est introuvable dans la page.
-Rien n'a été modifié.</translation>
+Rien n&apos;a été modifié.</translation>
     </message>
 </context>
 <context>
     <name>qv::MainWindow</name>
     <message>
         <source>HTML F&amp;ile:</source>
-        <translation>&amp;Fichier HTML :</translation>
+        <translation>&amp;Fichier HTML&#xa0;:</translation>
     </message>
     <message>
         <source>Rough Gui&amp;de to how it looks:</source>
-        <translation>&amp;Esquisse de l'aspect de la page :</translation>
+        <translation>&amp;Esquisse de l&apos;aspect de la page&#xa0;:</translation>
     </message>
     <message>
         <source>Insert</source>
@@ -876,11 +881,11 @@ Rien n'a été modifié.</translation>
     </message>
     <message>
         <source>L&amp;ist View:</source>
-        <translation>Vue en &amp;liste :</translation>
+        <translation>Vue en &amp;liste&#xa0;:</translation>
     </message>
     <message>
         <source>HTML Gui&amp;de:</source>
-        <translation>&amp;Esquisse HTML :</translation>
+        <translation>&amp;Esquisse HTML&#xa0;:</translation>
     </message>
     <message>
         <source>WOW!
@@ -888,9 +893,9 @@ Rien n'a été modifié.</translation>
 You have won a billion dollars!!!
 
 hehehehehe...</source>
-        <translation>WAOUH !
+        <translation>WAOUH&#xa0;!
 
-Vous avez gagné un milliard de dollars !!!
+Vous avez gagné un milliard de dollars&#xa0;!!!
 
 hihihihihi…</translation>
     </message>
@@ -960,7 +965,7 @@ hihihihihi…</translation>
     </message>
     <message>
         <source>Choose the web browser that Preview uses</source>
-        <translation>Choisir le navigateur web utilisé par l'aperçu</translation>
+        <translation>Choisir le navigateur web utilisé par l&apos;aperçu</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
@@ -984,7 +989,7 @@ hihihihihi…</translation>
     </message>
     <message>
         <source>&amp;Help on Help</source>
-        <translation>&amp;Aide sur l'aide</translation>
+        <translation>&amp;Aide sur l&apos;aide</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
@@ -1003,7 +1008,7 @@ hihihihihi…</translation>
     </message>
     <message>
         <source>The folder could not be made</source>
-        <translation>Le dossier n'a pas pu être créé</translation>
+        <translation>Le dossier n&apos;a pas pu être créé</translation>
     </message>
 </context>
 <context>
@@ -1020,26 +1025,26 @@ hihihihihi…</translation>
         <translation>Copier </translation>
     </message>
     <message>
-        <source> into the page's folder?</source>
-        <translation> dans le dossier de la page ?</translation>
+        <source> into the page&apos;s folder?</source>
+        <translation> dans le dossier de la page&#xa0;?</translation>
     </message>
     <message>
-        <source>The page's folder already has a different </source>
+        <source>The page&apos;s folder already has a different </source>
         <translation>Le dossier de la page contient déjà un autre fichier </translation>
     </message>
     <message>
-        <source>Can't copy </source>
+        <source>Can&apos;t copy </source>
         <translation>Impossible de copier </translation>
     </message>
     <message>
-        <source> into the page's folder </source>
+        <source> into the page&apos;s folder </source>
         <translation> dans le dossier de la page </translation>
     </message>
     <message>
         <source>.
 Do you want to replace it?</source>
         <translation>.
-Voulez-vous le remplacer ?</translation>
+Voulez-vous le remplacer&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -1118,7 +1123,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Background picture file</source>
-        <translation>Fichier de l'image de fond</translation>
+        <translation>Fichier de l&apos;image de fond</translation>
     </message>
     <message>
         <source>Browse &gt;&gt;</source>
@@ -1179,7 +1184,7 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Note: The text colour can be changed for different parts of the page.
 This is set later on.</source>
-        <translation>Remarque : la couleur du texte peut changer selon les parties de la page.
+        <translation>Remarque&#xa0;: la couleur du texte peut changer selon les parties de la page.
 Cela se règle plus tard.</translation>
     </message>
     <message>
@@ -1202,51 +1207,59 @@ Cela se règle plus tard.</translation>
         <source>Sounds</source>
         <translation>Sons</translation>
     </message>
+    <message>
+        <source>&lt;&lt; Back</source>
+        <translation>&lt;&lt; Retour</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Images</translation>
+    </message>
 </context>
 <context>
     <name>qv::PagePreview</name>
     <message>
         <source>The web browser stopped at once without showing the page: </source>
-        <translation>Le navigateur web s'est arrêté aussitôt sans afficher la page : </translation>
+        <translation>Le navigateur web s&apos;est arrêté aussitôt sans afficher la page&#xa0;: </translation>
     </message>
     <message>
         <source>The page could not be written for the preview in </source>
-        <translation>La page n'a pas pu être écrite pour l'aperçu dans </translation>
+        <translation>La page n&apos;a pas pu être écrite pour l&apos;aperçu dans </translation>
     </message>
     <message>
         <source>The desktop has no web browser to show the page in.
-Choose one with "Web Browser...".</source>
-        <translation>Le bureau n'a aucun navigateur web pour afficher la page.
-Choisissez-en un avec « Navigateur web… ».</translation>
+Choose one with &quot;Web Browser...&quot;.</source>
+        <translation>Le bureau n&apos;a aucun navigateur web pour afficher la page.
+Choisissez-en un avec «&#xa0;Navigateur web…&#xa0;».</translation>
     </message>
     <message>
         <source>The web browser could not be started: </source>
-        <translation>Le navigateur web n'a pas pu être lancé : </translation>
+        <translation>Le navigateur web n&apos;a pas pu être lancé&#xa0;: </translation>
     </message>
 </context>
 <context>
     <name>qv::PageRecovery</name>
     <message>
-        <source>Quorvin can't keep a copy of this page for recovery after a crash:
+        <source>Quorvin can&apos;t keep a copy of this page for recovery after a crash:
 </source>
-        <translation>Quorvin ne peut pas garder de copie de cette page pour la récupération après un plantage :
+        <translation>Quorvin ne peut pas garder de copie de cette page pour la récupération après un plantage&#xa0;:
 </translation>
     </message>
     <message>
         <source>
 Save the page to keep your work safe.</source>
         <translation>
-Enregistrez la page pour mettre votre travail à l'abri.</translation>
+Enregistrez la page pour mettre votre travail à l&apos;abri.</translation>
     </message>
     <message>
-        <source>dddd d MMMM yyyy 'at' HH:mm:ss</source>
-        <translation>dddd d MMMM yyyy 'à' HH:mm:ss</translation>
+        <source>dddd d MMMM yyyy &apos;at&apos; HH:mm:ss</source>
+        <translation>dddd d MMMM yyyy &apos;à&apos; HH:mm:ss</translation>
     </message>
     <message>
         <source>A page was not saved when Quorvin last ended:
 
 </source>
-        <translation>Une page n'était pas enregistrée à la dernière fermeture de Quorvin :
+        <translation>Une page n&apos;était pas enregistrée à la dernière fermeture de Quorvin&#xa0;:
 
 </translation>
     </message>
@@ -1254,7 +1267,7 @@ Enregistrez la page pour mettre votre travail à l'abri.</translation>
         <source>
 as it was on </source>
         <translation>
-telle qu'elle était le </translation>
+telle qu&apos;elle était le </translation>
     </message>
     <message>
         <source>
@@ -1263,13 +1276,13 @@ Do you wish to restore it?
 No discards it; Cancel keeps it for the next start.</source>
         <translation>
 
-Voulez-vous la récupérer ?
-« Non » l'abandonne ; « Annuler » la garde pour le prochain démarrage.</translation>
+Voulez-vous la récupérer&#xa0;?
+«&#xa0;Non&#xa0;» l&apos;abandonne&#xa0;; «&#xa0;Annuler&#xa0;» la garde pour le prochain démarrage.</translation>
     </message>
     <message>
         <source>The page could not be restored:
 </source>
-        <translation>La page n'a pas pu être récupérée :
+        <translation>La page n&apos;a pas pu être récupérée&#xa0;:
 </translation>
     </message>
 </context>
@@ -1287,7 +1300,7 @@ Voulez-vous la récupérer ?
         <source> already exists.
 Do you want to replace it?</source>
         <translation> existe déjà.
-Voulez-vous le remplacer ?</translation>
+Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source> already exists, and so does its companion </source>
@@ -1309,15 +1322,15 @@ Voulez-vous le remplacer ?</translation>
         <source> already exist.
 Do you want to replace them?</source>
         <translation> existent déjà.
-Voulez-vous les remplacer ?</translation>
+Voulez-vous les remplacer&#xa0;?</translation>
     </message>
     <message>
-        <source> was a link to another file. It is one of this page's own files, so the link was replaced by a file of its own; the file it led to was not changed.</source>
-        <translation> était un lien vers un autre fichier. C'est l'un des fichiers propres à cette page : le lien a donc été remplacé par un fichier à part entière ; le fichier vers lequel il menait n'a pas été modifié.</translation>
+        <source> was a link to another file. It is one of this page&apos;s own files, so the link was replaced by a file of its own; the file it led to was not changed.</source>
+        <translation> était un lien vers un autre fichier. C&apos;est l&apos;un des fichiers propres à cette page&#xa0;: le lien a donc été remplacé par un fichier à part entière&#xa0;; le fichier vers lequel il menait n&apos;a pas été modifié.</translation>
     </message>
     <message>
-        <source>Error can't save: </source>
-        <translation>Erreur, impossible d'enregistrer : </translation>
+        <source>Error can&apos;t save: </source>
+        <translation>Erreur, impossible d&apos;enregistrer&#xa0;: </translation>
     </message>
     <message>
         <source>Do you wish to save </source>
@@ -1330,12 +1343,12 @@ Voulez-vous les remplacer ?</translation>
     <message>
         <source> was opened cut to its first lines, so Save does not write over it: the rest of it would be lost.
 Save the page under another name?</source>
-        <translation> a été ouvert réduit à ses premières lignes : « Enregistrer » ne l'écrase donc pas, le reste serait perdu.
-Enregistrer la page sous un autre nom ?</translation>
+        <translation> a été ouvert réduit à ses premières lignes&#xa0;: «&#xa0;Enregistrer&#xa0;» ne l&apos;écrase donc pas, le reste serait perdu.
+Enregistrer la page sous un autre nom&#xa0;?</translation>
     </message>
     <message>
         <source> was opened cut to its first lines: saving over it would lose the rest of it. Please choose another name.</source>
-        <translation> a été ouvert réduit à ses premières lignes : l'écraser en perdrait le reste. Veuillez choisir un autre nom.</translation>
+        <translation> a été ouvert réduit à ses premières lignes&#xa0;: l&apos;écraser en perdrait le reste. Veuillez choisir un autre nom.</translation>
     </message>
     <message>
         <source>HTML Files, (*.html)|*.html|</source>
@@ -1347,35 +1360,35 @@ Enregistrer la page sous un autre nom ?</translation>
     </message>
     <message>
         <source> is no longer in </source>
-        <translation> n'est plus dans </translation>
+        <translation> n&apos;est plus dans </translation>
     </message>
     <message>
-        <source>Can't Open </source>
-        <translation>Impossible d'ouvrir </translation>
+        <source>Can&apos;t Open </source>
+        <translation>Impossible d&apos;ouvrir </translation>
     </message>
     <message>
         <source>
 It is not a text file, so it is not a page. Nothing was changed.</source>
         <translation>
-Ce n'est pas un fichier texte, donc pas une page. Rien n'a été modifié.</translation>
+Ce n&apos;est pas un fichier texte, donc pas une page. Rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source> is longer than Quorvin can show and keep up with, so only its first %1 lines are shown. Save will not write over it, so nothing of it is lost: use Save As to keep your changes in a new file.</source>
-        <translation> est plus long que ce que Quorvin peut afficher et suivre : seules ses %1 premières lignes sont affichées. « Enregistrer » ne l'écrasera pas, rien n'est donc perdu : utilisez « Enregistrer sous » pour garder vos modifications dans un nouveau fichier.</translation>
+        <translation> est plus long que ce que Quorvin peut afficher et suivre&#xa0;: seules ses %1 premières lignes sont affichées. «&#xa0;Enregistrer&#xa0;» ne l&apos;écrasera pas, rien n&apos;est donc perdu&#xa0;: utilisez «&#xa0;Enregistrer sous&#xa0;» pour garder vos modifications dans un nouveau fichier.</translation>
     </message>
     <message>
         <source>Error:
-Can't Open </source>
-        <translation>Erreur :
-Impossible d'ouvrir </translation>
+Can&apos;t Open </source>
+        <translation>Erreur&#xa0;:
+Impossible d&apos;ouvrir </translation>
     </message>
     <message>
         <source>The files kept beside this page belong to another version of it (a save that was broken off, or the page changed by another program), so they are not used: its elements are not in the list, and you can add new ones.</source>
-        <translation>Les fichiers associés à cette page appartiennent à une autre version de celle-ci (un enregistrement interrompu, ou une page modifiée par un autre programme) ; ils ne sont donc pas utilisés : ses éléments ne figurent pas dans la liste, et vous pouvez en ajouter de nouveaux.</translation>
+        <translation>Les fichiers associés à cette page appartiennent à une autre version de celle-ci (un enregistrement interrompu, ou une page modifiée par un autre programme)&#xa0;; ils ne sont donc pas utilisés&#xa0;: ses éléments ne figurent pas dans la liste, et vous pouvez en ajouter de nouveaux.</translation>
     </message>
     <message>
         <source>This page was not made with Quorvin: its elements are not in the list, and you can add new ones.</source>
-        <translation>Cette page n'a pas été créée avec Quorvin : ses éléments ne figurent pas dans la liste, et vous pouvez en ajouter de nouveaux.</translation>
+        <translation>Cette page n&apos;a pas été créée avec Quorvin&#xa0;: ses éléments ne figurent pas dans la liste, et vous pouvez en ajouter de nouveaux.</translation>
     </message>
     <message>
         <source>Please Select a Procedure from the list above</source>
@@ -1383,13 +1396,13 @@ Impossible d'ouvrir </translation>
     </message>
     <message>
         <source>About to delete the selected element, Delete?</source>
-        <translation>L'élément sélectionné va être supprimé. Supprimer ?</translation>
+        <translation>L&apos;élément sélectionné va être supprimé. Supprimer&#xa0;?</translation>
     </message>
     <message>
         <source>The selected element could not be found in the HTML, so nothing was deleted.
 
 It may have been changed by hand in the HTML view.</source>
-        <translation>L'élément sélectionné est introuvable dans le HTML ; rien n'a donc été supprimé.
+        <translation>L&apos;élément sélectionné est introuvable dans le HTML&#xa0;; rien n&apos;a donc été supprimé.
 
 Il a peut-être été changé à la main dans la vue HTML.</translation>
     </message>
@@ -1397,7 +1410,7 @@ Il a peut-être été changé à la main dans la vue HTML.</translation>
         <source>.
 Do you want to replace them all?</source>
         <translation>.
-Voulez-vous tous les remplacer ?</translation>
+Voulez-vous tous les remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>.
@@ -1410,7 +1423,7 @@ Elle a été retirée des pages récentes.</translation>
     <name>qv::PageViewLoader</name>
     <message>
         <source>The page view is not installed.</source>
-        <translation>La vue de la page n'est pas installée.</translation>
+        <translation>La vue de la page n&apos;est pas installée.</translation>
     </message>
 </context>
 <context>
@@ -1432,7 +1445,7 @@ Elle a été retirée des pages récentes.</translation>
     <name>qv::PictureDialog</name>
     <message>
         <source>Height: (Pixels)</source>
-        <translation>Hauteur : (pixels)</translation>
+        <translation>Hauteur&#xa0;: (pixels)</translation>
     </message>
     <message>
         <source>Height</source>
@@ -1448,7 +1461,7 @@ Elle a été retirée des pages récentes.</translation>
     </message>
     <message>
         <source>Border Width:</source>
-        <translation>Largeur de bordure :</translation>
+        <translation>Largeur de bordure&#xa0;:</translation>
     </message>
     <message>
         <source>Border Width</source>
@@ -1456,7 +1469,7 @@ Elle a été retirée des pages récentes.</translation>
     </message>
     <message>
         <source>Alternate Caption:</source>
-        <translation>Texte de remplacement :</translation>
+        <translation>Texte de remplacement&#xa0;:</translation>
     </message>
     <message>
         <source>Alternate Caption</source>
@@ -1464,7 +1477,7 @@ Elle a été retirée des pages récentes.</translation>
     </message>
     <message>
         <source>Defining Keyword: (10 characters max.)</source>
-        <translation>Mot-clé : (10 caractères au plus)</translation>
+        <translation>Mot-clé&#xa0;: (10 caractères au plus)</translation>
     </message>
     <message>
         <source>Defining Keyword</source>
@@ -1475,11 +1488,11 @@ Elle a été retirée des pages récentes.</translation>
         <translation>Insérer une image</translation>
     </message>
     <message>
-        <source>In the page's folder:</source>
-        <translation>Dans le dossier de la page :</translation>
+        <source>In the page&apos;s folder:</source>
+        <translation>Dans le dossier de la page&#xa0;:</translation>
     </message>
     <message>
-        <source>Pictures in the page's folder</source>
+        <source>Pictures in the page&apos;s folder</source>
         <translation>Images du dossier de la page</translation>
     </message>
     <message>
@@ -1504,7 +1517,7 @@ Elle a été retirée des pages récentes.</translation>
     </message>
     <message>
         <source>File Name:</source>
-        <translation>Nom du fichier :</translation>
+        <translation>Nom du fichier&#xa0;:</translation>
     </message>
     <message>
         <source>File Name</source>
@@ -1544,7 +1557,7 @@ Elle a été retirée des pages récentes.</translation>
     </message>
     <message>
         <source>Edit Picture</source>
-        <translation>Modifier l'image</translation>
+        <translation>Modifier l&apos;image</translation>
     </message>
     <message>
         <source>Choose a Picture</source>
@@ -1553,8 +1566,8 @@ Elle a été retirée des pages récentes.</translation>
     <message>
         <source>The picture to be changed could not be found in the page.
 Nothing has been changed.</source>
-        <translation>L'image à modifier est introuvable dans la page.
-Rien n'a été modifié.</translation>
+        <translation>L&apos;image à modifier est introuvable dans la page.
+Rien n&apos;a été modifié.</translation>
     </message>
 </context>
 <context>
@@ -1572,7 +1585,7 @@ Rien n'a été modifié.</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation>Nom :</translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>Submit and Reset</source>
@@ -1595,7 +1608,7 @@ Rien n'a été modifié.</translation>
     </message>
     <message>
         <source>Group Name:</source>
-        <translation>Nom du groupe :</translation>
+        <translation>Nom du groupe&#xa0;:</translation>
     </message>
     <message>
         <source>Selected</source>
@@ -1610,7 +1623,7 @@ Rien n'a été modifié.</translation>
     <name>qv::RealServices</name>
     <message>
         <source>It ended with exit code %1.</source>
-        <translation>Il s'est terminé avec le code de sortie %1.</translation>
+        <translation>Il s&apos;est terminé avec le code de sortie %1.</translation>
     </message>
     <message>
         <source>It was ended by signal %1.</source>
@@ -1625,7 +1638,7 @@ Rien n'a été modifié.</translation>
     </message>
     <message>
         <source>&amp;New name of the page:</source>
-        <translation>&amp;Nouveau nom de la page :</translation>
+        <translation>&amp;Nouveau nom de la page&#xa0;:</translation>
     </message>
     <message>
         <source>New name of the page</source>
@@ -1644,15 +1657,19 @@ Rien n'a été modifié.</translation>
         <translation>Renommer %1</translation>
     </message>
     <message>
-        <source>There is already a file named %1 in the page's folder. Please choose another name.</source>
+        <source>There is already a file named %1 in the page&apos;s folder. Please choose another name.</source>
         <translation>Le dossier de la page contient déjà un fichier nommé %1. Veuillez choisir un autre nom.</translation>
+    </message>
+    <message>
+        <source>Please type a name for the page, without / or \ and not starting with a dot.</source>
+        <translation>Veuillez saisir un nom pour la page, sans / ni \ et ne commençant pas par un point.</translation>
     </message>
 </context>
 <context>
     <name>qv::RuleDialog</name>
     <message>
         <source>Defining Keyword:      (10 characters max.)</source>
-        <translation>Mot-clé :      (10 caractères au plus)</translation>
+        <translation>Mot-clé&#xa0;:      (10 caractères au plus)</translation>
     </message>
     <message>
         <source>Defining Keyword</source>
@@ -1660,7 +1677,7 @@ Rien n'a été modifié.</translation>
     </message>
     <message>
         <source>Height:</source>
-        <translation>Hauteur :</translation>
+        <translation>Hauteur&#xa0;:</translation>
     </message>
     <message>
         <source>Height</source>
@@ -1668,7 +1685,7 @@ Rien n'a été modifié.</translation>
     </message>
     <message>
         <source>Width:</source>
-        <translation>Largeur :</translation>
+        <translation>Largeur&#xa0;:</translation>
     </message>
     <message>
         <source>Width</source>
@@ -1684,7 +1701,7 @@ Rien n'a été modifié.</translation>
     </message>
     <message>
         <source>Colour:</source>
-        <translation>Couleur :</translation>
+        <translation>Couleur&#xa0;:</translation>
     </message>
     <message>
         <source>Colour</source>
@@ -1696,7 +1713,7 @@ Rien n'a été modifié.</translation>
     </message>
     <message>
         <source>Alignment:</source>
-        <translation>Alignement :</translation>
+        <translation>Alignement&#xa0;:</translation>
     </message>
     <message>
         <source>Alignment</source>
@@ -1742,7 +1759,7 @@ Rien n'a été modifié.</translation>
         <source>The horizontal line to be changed could not be found in the page.
 Nothing has been changed.</source>
         <translation>La ligne horizontale à modifier est introuvable dans la page.
-Rien n'a été modifié.</translation>
+Rien n&apos;a été modifié.</translation>
     </message>
 </context>
 <context>
@@ -1753,11 +1770,11 @@ Rien n'a été modifié.</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation>Nom :</translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>Initial Value:</source>
-        <translation>Valeur initiale :</translation>
+        <translation>Valeur initiale&#xa0;:</translation>
     </message>
     <message>
         <source>Initial Value</source>
@@ -1765,11 +1782,11 @@ Rien n'a été modifié.</translation>
     </message>
     <message>
         <source>Width in Characters:</source>
-        <translation>Largeur en caractères :</translation>
+        <translation>Largeur en caractères&#xa0;:</translation>
     </message>
     <message>
         <source>Number of Lines:</source>
-        <translation>Nombre de lignes :</translation>
+        <translation>Nombre de lignes&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -1788,19 +1805,19 @@ Rien n'a été modifié.</translation>
     </message>
     <message>
         <source>%1 is on the web: it is asked for only when you check web links.</source>
-        <translation>%1 est sur le web : elle n'est interrogée que lorsque vous vérifiez les liens web.</translation>
+        <translation>%1 est sur le web&#xa0;: elle n&apos;est interrogée que lorsque vous vérifiez les liens web.</translation>
     </message>
     <message>
-        <source>%1 names a file outside the site's folder: on the web the page will not find it.</source>
-        <translation>%1 désigne un fichier hors du dossier du site : sur le web, la page ne le trouvera pas.</translation>
+        <source>%1 names a file outside the site&apos;s folder: on the web the page will not find it.</source>
+        <translation>%1 désigne un fichier hors du dossier du site&#xa0;: sur le web, la page ne le trouvera pas.</translation>
     </message>
     <message>
-        <source>%1 names a file outside the site's folder, and that file is not there.</source>
-        <translation>%1 désigne un fichier hors du dossier du site, et ce fichier n'existe pas.</translation>
+        <source>%1 names a file outside the site&apos;s folder, and that file is not there.</source>
+        <translation>%1 désigne un fichier hors du dossier du site, et ce fichier n&apos;existe pas.</translation>
     </message>
     <message>
         <source>%1 leads to nothing: the file %2 is not there.</source>
-        <translation>%1 ne mène nulle part : le fichier %2 n'existe pas.</translation>
+        <translation>%1 ne mène nulle part&#xa0;: le fichier %2 n&apos;existe pas.</translation>
     </message>
     <message>
         <source>, %1 pixels wide</source>
@@ -1808,11 +1825,11 @@ Rien n'a été modifié.</translation>
     </message>
     <message>
         <source>The picture %1 is too large for the web (%2%3): a smaller copy loads faster.</source>
-        <translation>L'image %1 est trop grande pour le web (%2%3) : une copie réduite se charge plus vite.</translation>
+        <translation>L&apos;image %1 est trop grande pour le web (%2%3)&#xa0;: une copie réduite se charge plus vite.</translation>
     </message>
     <message>
-        <source>The page's head lacks the lines that fit it to a phone's screen.</source>
-        <translation>L'en-tête de la page n'a pas les lignes qui l'adaptent à l'écran d'un téléphone.</translation>
+        <source>The page&apos;s head lacks the lines that fit it to a phone&apos;s screen.</source>
+        <translation>L&apos;en-tête de la page n&apos;a pas les lignes qui l&apos;adaptent à l&apos;écran d&apos;un téléphone.</translation>
     </message>
     <message>
         <source>No other page of the site links to this page.</source>
@@ -1820,93 +1837,93 @@ Rien n'a été modifié.</translation>
     </message>
     <message>
         <source>%1 could not be read as a picture: %2</source>
-        <translation>%1 n'a pas pu être lu comme une image : %2</translation>
+        <translation>%1 n&apos;a pas pu être lu comme une image&#xa0;: %2</translation>
     </message>
     <message>
         <source>The smaller copy %1 could not be written: %2</source>
-        <translation>La copie réduite %1 n'a pas pu être écrite : %2</translation>
+        <translation>La copie réduite %1 n&apos;a pas pu être écrite&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>qv::SiteCommands</name>
     <message>
         <source>Please save this page first: the folder it is saved in is the site.</source>
-        <translation>Veuillez d'abord enregistrer cette page : le dossier où elle est enregistrée est le site.</translation>
+        <translation>Veuillez d&apos;abord enregistrer cette page&#xa0;: le dossier où elle est enregistrée est le site.</translation>
     </message>
     <message>
-        <source>The new page is saved as %1 in the site's folder.
-Put a link to it, "%2", on the page %3?</source>
+        <source>The new page is saved as %1 in the site&apos;s folder.
+Put a link to it, &quot;%2&quot;, on the page %3?</source>
         <translation>La nouvelle page est enregistrée sous %1 dans le dossier du site.
-Ajouter un lien vers elle, « %2 », sur la page %3 ?</translation>
+Ajouter un lien vers elle, «&#xa0;%2&#xa0;», sur la page %3&#xa0;?</translation>
     </message>
     <message>
         <source>The link could not be put on %1: the page could not be read.</source>
-        <translation>Le lien n'a pas pu être ajouté sur %1 : la page n'a pas pu être lue.</translation>
+        <translation>Le lien n&apos;a pas pu être ajouté sur %1&#xa0;: la page n&apos;a pas pu être lue.</translation>
     </message>
     <message>
         <source>The link could not be put on %1.</source>
-        <translation>Le lien n'a pas pu être ajouté sur %1.</translation>
+        <translation>Le lien n&apos;a pas pu être ajouté sur %1.</translation>
     </message>
     <message>
         <source>%1 was not renamed, and no file was changed.
 %2</source>
-        <translation>%1 n'a pas été renommé, et aucun fichier n'a été modifié.
+        <translation>%1 n&apos;a pas été renommé, et aucun fichier n&apos;a été modifié.
 %2</translation>
     </message>
     <message>
         <source>%1 is now %2.
 %3 page(s) changed, %4 link(s).</source>
-        <translation>%1 s'appelle maintenant %2.
+        <translation>%1 s&apos;appelle maintenant %2.
 %3 page(s) modifiée(s), %4 lien(s).</translation>
     </message>
     <message>
         <source>
 The links of the page you are editing changed in the editor: Save keeps them, Undo takes them back.</source>
         <translation>
-Les liens de la page en cours de modification ont changé dans l'éditeur : « Enregistrer » les garde, « Annuler » les retire.</translation>
+Les liens de la page en cours de modification ont changé dans l&apos;éditeur&#xa0;: «&#xa0;Enregistrer&#xa0;» les garde, «&#xa0;Annuler&#xa0;» les retire.</translation>
     </message>
 </context>
 <context>
     <name>qv::SiteRename</name>
     <message>
-        <source>"%1" is no name for a page.</source>
-        <translation>« %1 » n'est pas un nom de page.</translation>
+        <source>&quot;%1&quot; is no name for a page.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nom de page.</translation>
     </message>
     <message>
-        <source>A page's name can't hold "%1".</source>
-        <translation>Le nom d'une page ne peut pas contenir « %1 ».</translation>
+        <source>A page&apos;s name can&apos;t hold &quot;%1&quot;.</source>
+        <translation>Le nom d&apos;une page ne peut pas contenir «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
-        <source>A page's name ends with .html or .htm.</source>
-        <translation>Le nom d'une page se termine par .html ou .htm.</translation>
+        <source>A page&apos;s name ends with .html or .htm.</source>
+        <translation>Le nom d&apos;une page se termine par .html ou .htm.</translation>
     </message>
     <message>
         <source>The page %1 could not be read%2</source>
-        <translation>La page %1 n'a pas pu être lue%2</translation>
+        <translation>La page %1 n&apos;a pas pu être lue%2</translation>
     </message>
     <message>
         <source>%1 could not be written: %2</source>
-        <translation>%1 n'a pas pu être écrit : %2</translation>
+        <translation>%1 n&apos;a pas pu être écrit&#xa0;: %2</translation>
     </message>
     <message>
         <source>The page %1 is not there.</source>
-        <translation>La page %1 n'existe pas.</translation>
+        <translation>La page %1 n&apos;existe pas.</translation>
     </message>
     <message>
         <source>The page already has that name.</source>
         <translation>La page porte déjà ce nom.</translation>
     </message>
     <message>
-        <source>A page is renamed inside its site's folder.</source>
-        <translation>Une page est renommée à l'intérieur du dossier de son site.</translation>
+        <source>A page is renamed inside its site&apos;s folder.</source>
+        <translation>Une page est renommée à l&apos;intérieur du dossier de son site.</translation>
     </message>
     <message>
         <source>The folder %1 is not there.</source>
-        <translation>Le dossier %1 n'existe pas.</translation>
+        <translation>Le dossier %1 n&apos;existe pas.</translation>
     </message>
     <message>
-        <source>The folder %1 can't be written to.</source>
-        <translation>Impossible d'écrire dans le dossier %1.</translation>
+        <source>The folder %1 can&apos;t be written to.</source>
+        <translation>Impossible d&apos;écrire dans le dossier %1.</translation>
     </message>
     <message>
         <source>%1 is there already.</source>
@@ -1914,21 +1931,21 @@ Les liens de la page en cours de modification ont changé dans l'éditeur : «�
     </message>
     <message>
         <source>The page %1 could not be read.</source>
-        <translation>La page %1 n'a pas pu être lue.</translation>
+        <translation>La page %1 n&apos;a pas pu être lue.</translation>
     </message>
     <message>
         <source>%1 could not be read.</source>
-        <translation>%1 n'a pas pu être lu.</translation>
+        <translation>%1 n&apos;a pas pu être lu.</translation>
     </message>
     <message>
         <source>
 These files could not be put back as they were: </source>
         <translation>
-Ces fichiers n'ont pas pu être remis dans leur état d'origine : </translation>
+Ces fichiers n&apos;ont pas pu être remis dans leur état d&apos;origine&#xa0;: </translation>
     </message>
     <message>
         <source>%1 could not be renamed: %2</source>
-        <translation>%1 n'a pas pu être renommé : %2</translation>
+        <translation>%1 n&apos;a pas pu être renommé&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -1963,7 +1980,7 @@ Ces fichiers n'ont pas pu être remis dans leur état d'origine : </translation
     </message>
     <message>
         <source>&amp;Pages of the site:</source>
-        <translation>&amp;Pages du site :</translation>
+        <translation>&amp;Pages du site&#xa0;:</translation>
     </message>
     <message>
         <source>Pages of the site</source>
@@ -1995,7 +2012,7 @@ Ces fichiers n'ont pas pu être remis dans leur état d'origine : </translation
     </message>
     <message>
         <source>&amp;Findings:</source>
-        <translation>Cons&amp;tats :</translation>
+        <translation>Cons&amp;tats&#xa0;:</translation>
     </message>
     <message>
         <source>Findings</source>
@@ -2019,11 +2036,11 @@ Ces fichiers n'ont pas pu être remis dans leur état d'origine : </translation
     </message>
     <message>
         <source>A copy of the picture small enough for the web, beside it</source>
-        <translation>Une copie de l'image assez petite pour le web, à côté d'elle</translation>
+        <translation>Une copie de l&apos;image assez petite pour le web, à côté d&apos;elle</translation>
     </message>
     <message>
         <source>&amp;Web addresses (asked only when you say so):</source>
-        <translation>Adresses &amp;web (interrogées seulement à votre demande) :</translation>
+        <translation>Adresses &amp;web (interrogées seulement à votre demande)&#xa0;:</translation>
     </message>
     <message>
         <source>Web addresses</source>
@@ -2063,7 +2080,7 @@ Ces fichiers n'ont pas pu être remis dans leur état d'origine : </translation
     </message>
     <message>
         <source>The page has no folder yet: save it, and its folder is the site.</source>
-        <translation>La page n'a pas encore de dossier : enregistrez-la, et son dossier sera le site.</translation>
+        <translation>La page n&apos;a pas encore de dossier&#xa0;: enregistrez-la, et son dossier sera le site.</translation>
     </message>
     <message>
         <source>Checking the site...</source>
@@ -2083,7 +2100,7 @@ Ces fichiers n'ont pas pu être remis dans leur état d'origine : </translation
     </message>
     <message>
         <source>The check found nothing wrong in %1 page(s).</source>
-        <translation>La vérification n'a rien trouvé d'anormal dans %1 page(s).</translation>
+        <translation>La vérification n&apos;a rien trouvé d&apos;anormal dans %1 page(s).</translation>
     </message>
     <message>
         <source>The check found %1 thing(s) to look at.</source>
@@ -2091,11 +2108,11 @@ Ces fichiers n'ont pas pu être remis dans leur état d'origine : </translation
     </message>
     <message>
         <source>Make a smaller copy of %1 beside it? The picture itself stays as it is; the page goes on using it until you choose the copy.</source>
-        <translation>Créer une copie réduite de %1 à côté d'elle ? L'image elle-même reste telle quelle ; la page continue de l'utiliser jusqu'à ce que vous choisissiez la copie.</translation>
+        <translation>Créer une copie réduite de %1 à côté d&apos;elle&#xa0;? L&apos;image elle-même reste telle quelle&#xa0;; la page continue de l&apos;utiliser jusqu&apos;à ce que vous choisissiez la copie.</translation>
     </message>
     <message>
         <source>No smaller copy of %1 could be made.</source>
-        <translation>Aucune copie réduite de %1 n'a pu être créée.</translation>
+        <translation>Aucune copie réduite de %1 n&apos;a pu être créée.</translation>
     </message>
     <message>
         <source>The smaller copy is %1.</source>
@@ -2107,11 +2124,11 @@ Ces fichiers n'ont pas pu être remis dans leur état d'origine : </translation
     </message>
     <message>
         <source>Found: </source>
-        <translation>Trouvée : </translation>
+        <translation>Trouvée&#xa0;: </translation>
     </message>
     <message>
         <source>Not found: </source>
-        <translation>Introuvable : </translation>
+        <translation>Introuvable&#xa0;: </translation>
     </message>
     <message>
         <source>Not asked (cancelled)</source>
@@ -2138,7 +2155,7 @@ Ces fichiers n'ont pas pu être remis dans leur état d'origine : </translation
     </message>
     <message>
         <source>Fonts:</source>
-        <translation>Polices :</translation>
+        <translation>Polices&#xa0;:</translation>
     </message>
     <message>
         <source>Fonts</source>
@@ -2146,7 +2163,7 @@ Ces fichiers n'ont pas pu être remis dans leur état d'origine : </translation
     </message>
     <message>
         <source>&amp;Recent pages:</source>
-        <translation>Pages &amp;récentes :</translation>
+        <translation>Pages &amp;récentes&#xa0;:</translation>
     </message>
     <message>
         <source>Recent pages</source>
@@ -2162,7 +2179,7 @@ Ces fichiers n'ont pas pu être remis dans leur état d'origine : </translation
     </message>
     <message>
         <source>The installed fonts could not be read: </source>
-        <translation>Les polices installées n'ont pas pu être lues : </translation>
+        <translation>Les polices installées n&apos;ont pas pu être lues&#xa0;: </translation>
     </message>
 </context>
 <context>
@@ -2192,15 +2209,15 @@ Ces fichiers n'ont pas pu être remis dans leur état d'origine : </translation
     </message>
     <message>
         <source>Name:</source>
-        <translation>Nom :</translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>Initial Value:</source>
-        <translation>Valeur initiale :</translation>
+        <translation>Valeur initiale&#xa0;:</translation>
     </message>
     <message>
         <source>Width in Characters:</source>
-        <translation>Largeur en caractères :</translation>
+        <translation>Largeur en caractères&#xa0;:</translation>
     </message>
     <message>
         <source>Password Field</source>
@@ -2219,7 +2236,7 @@ Ces fichiers n'ont pas pu être remis dans leur état d'origine : </translation
     </message>
     <message>
         <source>&amp;Font:</source>
-        <translation>&amp;Police :</translation>
+        <translation>&amp;Police&#xa0;:</translation>
     </message>
     <message>
         <source>Font advice</source>
@@ -2227,11 +2244,11 @@ Ces fichiers n'ont pas pu être remis dans leur état d'origine : </translation
     </message>
     <message>
         <source>&amp;Size:</source>
-        <translation>&amp;Taille :</translation>
+        <translation>&amp;Taille&#xa0;:</translation>
     </message>
     <message>
         <source>Co&amp;lour:</source>
-        <translation>&amp;Couleur :</translation>
+        <translation>&amp;Couleur&#xa0;:</translation>
     </message>
     <message>
         <source>Bold</source>
@@ -2270,13 +2287,13 @@ Ces fichiers n'ont pas pu être remis dans leur état d'origine : </translation
         <translation>Modifier le texte</translation>
     </message>
     <message>
-        <source>You should use fonts that are common to most people's computers E.g. Arial, Times New Roman, Courier.</source>
+        <source>You should use fonts that are common to most people&apos;s computers E.g. Arial, Times New Roman, Courier.</source>
         <translation>Utilisez des polices présentes sur la plupart des ordinateurs, par ex. Arial, Times New Roman, Courier.</translation>
     </message>
     <message>
         <source>The text to be changed could not be found in the HTML any more, so the page has not been changed.
 It may have been altered by hand in the HTML box.</source>
-        <translation>Le texte à modifier est introuvable dans le HTML ; la page n'a donc pas été modifiée.
+        <translation>Le texte à modifier est introuvable dans le HTML&#xa0;; la page n&apos;a donc pas été modifiée.
 Il a peut-être été changé à la main dans la zone HTML.</translation>
     </message>
 </context>
@@ -2284,7 +2301,7 @@ Il a peut-être été changé à la main dans la zone HTML.</translation>
     <name>qv::TextFiles</name>
     <message>
         <source>It is not a file (a device or a pipe stands there), so it was not read</source>
-        <translation>Ce n'est pas un fichier (un périphérique ou un tube s'y trouve) ; il n'a donc pas été lu</translation>
+        <translation>Ce n&apos;est pas un fichier (un périphérique ou un tube s&apos;y trouve)&#xa0;; il n&apos;a donc pas été lu</translation>
     </message>
 </context>
 <context>
@@ -2310,8 +2327,8 @@ Il a peut-être été changé à la main dans la zone HTML.</translation>
         <translation>&amp;Aide</translation>
     </message>
     <message>
-        <source>Error: Can't open </source>
-        <translation>Erreur : impossible d'ouvrir </translation>
+        <source>Error: Can&apos;t open </source>
+        <translation>Erreur&#xa0;: impossible d&apos;ouvrir </translation>
     </message>
     <message>
         <source>Please select an image for the background</source>

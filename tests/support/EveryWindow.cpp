@@ -102,6 +102,8 @@ QPalette desktopPalette(const QString &name)
         p.setColor(QPalette::ButtonText, text);
         p.setColor(QPalette::ToolTipBase, base);
         p.setColor(QPalette::ToolTipText, text);
+        p.setColor(QPalette::Link, QColor(0x1D, 0x99, 0xF3));
+        p.setColor(QPalette::LinkVisited, QColor(0x9B, 0x59, 0xB6));
         p.setColor(QPalette::Highlight, QColor(0x3D, 0xAE, 0xE9));
         p.setColor(QPalette::HighlightedText, QColor(0x10, 0x10, 0x10));
         p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0xA0, 0xA0, 0xA0));
@@ -117,6 +119,8 @@ QPalette desktopPalette(const QString &name)
         p.setColor(QPalette::ButtonText, Qt::white);
         p.setColor(QPalette::ToolTipBase, Qt::black);
         p.setColor(QPalette::ToolTipText, Qt::white);
+        p.setColor(QPalette::Link, Qt::yellow);
+        p.setColor(QPalette::LinkVisited, Qt::cyan);
         p.setColor(QPalette::Highlight, Qt::yellow);
         p.setColor(QPalette::HighlightedText, Qt::black);
         for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})

@@ -186,7 +186,7 @@ void LinkDialog::buildControls()
     altLabel->setBuddy(m_altBox);
     m_selectButton = makeButton(m_picturePanel, Names::SelectButton, tr("Select"), 105, 5400, 1320);
     connect(m_selectButton, &QPushButton::clicked, this, &LinkDialog::onSelectFile);
-    m_backButton = makeButton(m_picturePanel, Names::BackButton, QStringLiteral("<< Back"), 2745, 5400, 1320);
+    m_backButton = makeButton(m_picturePanel, Names::BackButton, tr("<< Back"), 2745, 5400, 1320);
     connect(m_backButton, &QPushButton::clicked, this, &LinkDialog::onBack);
 
     connect(m_usePictureCheck, &QCheckBox::toggled, this, [this](bool checked) { setUsePicture(checked); });

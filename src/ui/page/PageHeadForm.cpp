@@ -382,7 +382,7 @@ void PageHeadForm::buildChooser(const Layout &layout)
     // Until Browse >> sets a pattern it shows the caption it was designed with.
     m_patternCaption = labelAt(this, layout.patternCaptionName, QStringLiteral("Label11"), layout.patternCaption);
     m_selectButton = makeButton(this, Names::SelectButton, tr("Select..."), 5400, 3060, 1215, 315);
-    m_backButton = makeButton(this, Names::BackButton, QStringLiteral("<< Back"), 5400, 3420, 1215, 315);
+    m_backButton = makeButton(this, Names::BackButton, tr("<< Back"), 5400, 3420, 1215, 315);
     m_otherFolderButton = makeButton(this, Names::OtherFolderButton, tr("Browse..."), 6705, 3060, 1425, 315);
     m_otherFolderButton->setAccessibleName(tr("Browse for a file in another folder"));
 
@@ -568,7 +568,7 @@ void PageHeadForm::browseOtherFolder()
 {
     const QString path =
         browseForPageFile(m_services, m_choosingPictures ? tr("Choose a Background Picture") : tr("Choose a Sound"),
-                          m_choosingPictures ? fileDialogFilter(QStringLiteral("Pictures"), pagePictureEndings())
+                          m_choosingPictures ? fileDialogFilter(tr("Pictures"), pagePictureEndings())
                                              : fileDialogFilter(tr("Sounds"), pageSoundEndings()),
                           m_fileList->path());
     if (path.isEmpty())

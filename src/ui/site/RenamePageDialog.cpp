@@ -51,9 +51,8 @@ void RenamePageDialog::onOk()
     DesktopServices &services = m_registry.services();
     // A new name, not a new place: the page stays in its folder.
     if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name.startsWith('.')) {
-        services.message(
-            QStringLiteral("Please type a name for the page, without / or \\ and not starting with a dot."),
-            MsgIcon::Exclamation);
+        services.message(tr("Please type a name for the page, without / or \\ and not starting with a dot."),
+                         MsgIcon::Exclamation);
         m_nameBox->setFocus();
         return;
     }
