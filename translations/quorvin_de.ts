@@ -1175,7 +1175,7 @@ Möchten Sie sie ersetzen?</translation>
     </message>
     <message>
         <source>Loop</source>
-        <translation>Wiederholungen</translation>
+        <translation>Schleife</translation>
     </message>
     <message>
         <source>Forever</source>

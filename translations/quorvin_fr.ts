@@ -1175,7 +1175,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Loop</source>
-        <translation>Répétitions</translation>
+        <translation>Boucle</translation>
     </message>
     <message>
         <source>Forever</source>

@@ -1,4 +1,6 @@
 #include "EveryWindow.h"
+#include "LinkDialog.h"
+#include "TitleBackgroundDialog.h"
 #include "UiFixture.h"
 
 #include <QAbstractButton>
@@ -55,6 +57,29 @@ std::optional<Fit> fitOf(QWidget *w)
     return std::nullopt;
 }
 
+// The texts of a window that do not fit their controls, one line each; counts the texts it looked at.
+QStringList cutTexts(QWidget *window, int &texts)
+{
+    QStringList cut;
+    const QList<QWidget *> widgets = window->findChildren<QWidget *>();
+    for (QWidget *w : widgets) {
+        if (!w->isVisible())
+            continue;
+        const auto fit = fitOf(w);
+        if (!fit)
+            continue;
+        ++texts;
+        if (fit->needed.width() > fit->given.width() || fit->needed.height() > fit->given.height())
+            cut << QStringLiteral("%1/%2 \"%3\": needs %4x%5, has %6x%7")
+                       .arg(window->objectName(), w->objectName(), shownText(w))
+                       .arg(fit->needed.width())
+                       .arg(fit->needed.height())
+                       .arg(fit->given.width())
+                       .arg(fit->given.height());
+    }
+    return cut;
+}
+
 } // namespace
 
 class TestTextFit : public QObject {
@@ -62,6 +87,8 @@ class TestTextFit : public QObject {
 private Q_SLOTS:
     void everyTextFits_data();
     void everyTextFits();
+    void openedPanelsFit_data() { everyTextFits_data(); }
+    void openedPanelsFit();
 };
 
 void TestTextFit::everyTextFits_data()
@@ -80,25 +107,34 @@ void TestTextFit::everyTextFits()
     std::unique_ptr<QWidget> help;
     QStringList cut;
     int texts = 0;
-    for (QWidget *window : openEveryWindow(f, help)) {
-        const QList<QWidget *> widgets = window->findChildren<QWidget *>();
-        for (QWidget *w : widgets) {
-            if (!w->isVisible())
-                continue;
-            const auto fit = fitOf(w);
-            if (!fit)
-                continue;
-            ++texts;
-            if (fit->needed.width() > fit->given.width() || fit->needed.height() > fit->given.height())
-                cut << QStringLiteral("%1/%2 \"%3\": needs %4x%5, has %6x%7")
-                           .arg(window->objectName(), w->objectName(), shownText(w))
-                           .arg(fit->needed.width())
-                           .arg(fit->needed.height())
-                           .arg(fit->given.width())
-                           .arg(fit->given.height());
-        }
-    }
+    for (QWidget *window : openEveryWindow(f, help))
+        cut << cutTexts(window, texts);
     QVERIFY2(texts > 150, qPrintable(QString::number(texts)));
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+}
+
+// The parts a window shows only when asked: the file chooser of the title and background dialog, with the
+// background sound's options, and the link dialog's picture panel.
+void TestTextFit::openedPanelsFit()
+{
+    QFETCH(QString, language);
+    TestLanguage speaking(language);
+    UiFixture f;
+    f.startPage();
+    auto *head = f.registry.get<TitleBackgroundDialog>();
+    head->show();
+    control<QCheckBox>(head, "Check2")->setChecked(true);
+    click(head, "Command7");
+    auto *link = f.registry.get<LinkDialog>();
+    link->show();
+    control<QCheckBox>(link, "Check1")->setChecked(true);
+    click(link, "Command4");
+    settle();
+    QVERIFY(control<QWidget>(link, "picturePanel")->isVisible());
+    QVERIFY(control<QWidget>(head, "Check3")->isVisible());
+    int texts = 0;
+    const QStringList cut = cutTexts(head, texts) + cutTexts(link, texts);
+    QVERIFY2(texts > 40, qPrintable(QString::number(texts)));
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
 }
 

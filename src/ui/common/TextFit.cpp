@@ -89,16 +89,40 @@ void fitOne(QWidget *w)
     }
 }
 
+// Fits a window's captions as it is shown, and a part of it that is shown later (a panel that opens).
 class TextKeeper : public QObject {
 public:
-    explicit TextKeeper(QWidget *window) : QObject(window) { window->installEventFilter(this); }
+    explicit TextKeeper(QWidget *window) : QObject(window)
+    {
+        window->installEventFilter(this);
+        const QList<QWidget *> parts = window->findChildren<QWidget *>();
+        for (QWidget *part : parts)
+            part->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Show && watched == parent())
-            fitTexts(static_cast<QWidget *>(watched));
+        if (event->type() == QEvent::Show) {
+            auto *shown = static_cast<QWidget *>(watched);
+            // A window's own Show comes first and fits everything in it; a part's Show alone is a part that
+            // opened in a window already shown.
+            if (shown == parent())
+                fitTexts(shown);
+            else if (shown->window()->isVisible())
+                fitPart(shown);
+        }
         return QObject::eventFilter(watched, event);
+    }
+
+private:
+    static void fitPart(QWidget *part)
+    {
+        fitOne(part);
+        const QList<QWidget *> widgets = part->findChildren<QWidget *>();
+        for (QWidget *w : widgets)
+            if (w->isVisibleTo(part))
+                fitOne(w);
     }
 };
 
