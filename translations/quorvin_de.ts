@@ -1285,6 +1285,12 @@ Möchten Sie sie wiederherstellen?
         <translation>Die Seite konnte nicht wiederhergestellt werden:
 </translation>
     </message>
+    <message>
+        <source>C</source>
+        <comment>locale of dates</comment>
+        <extracomment>The locale whose names of days and months the date is written with: this translation&apos;s language code.</extracomment>
+        <translation>de</translation>
+    </message>
 </context>
 <context>
     <name>qv::PageSession</name>

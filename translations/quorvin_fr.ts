@@ -1285,6 +1285,12 @@ Voulez-vous la récupérer&#xa0;?
         <translation>La page n&apos;a pas pu être récupérée&#xa0;:
 </translation>
     </message>
+    <message>
+        <source>C</source>
+        <comment>locale of dates</comment>
+        <extracomment>The locale whose names of days and months the date is written with: this translation&apos;s language code.</extracomment>
+        <translation>fr</translation>
+    </message>
 </context>
 <context>
     <name>qv::PageSession</name>

@@ -2,6 +2,7 @@
 
 #include "DesktopServices.h"
 #include <QCoreApplication>
+#include <QLocale>
 
 namespace qv {
 
@@ -63,8 +64,12 @@ void PageRecovery::onWriteFailed(const QString &error)
 bool PageRecovery::offerLeftPages()
 {
     for (const LeftRecovery &left : findLeftRecoveries(m_folder)) {
-        const QString when = left.written.toLocalTime().toString(
-            QCoreApplication::translate("qv::PageRecovery", "dddd d MMMM yyyy 'at' HH:mm:ss"));
+        // The day and the month are named in the language the program speaks: its translation says which.
+        //: The locale whose names of days and months the date is written with: this translation's language code.
+        const QLocale language(QCoreApplication::translate("qv::PageRecovery", "C", "locale of dates"));
+        const QString when =
+            language.toString(left.written.toLocalTime(),
+                              QCoreApplication::translate("qv::PageRecovery", "dddd d MMMM yyyy 'at' HH:mm:ss"));
         const MsgAnswer answer = m_services.message(
             QCoreApplication::translate("qv::PageRecovery", "A page was not saved when Quorvin last ended:\n\n") +
                 left.fileLabel + QCoreApplication::translate("qv::PageRecovery", "\nas it was on ") + when +
