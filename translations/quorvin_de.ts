@@ -1635,6 +1635,22 @@ Es wurde nichts geändert.</translation>
         <source>It was ended by signal %1.</source>
         <translation>Es wurde durch das Signal %1 beendet.</translation>
     </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Frage</translation>
+    </message>
 </context>
 <context>
     <name>qv::RenamePageDialog</name>

@@ -1635,6 +1635,22 @@ Rien n&apos;a été modifié.</translation>
         <source>It was ended by signal %1.</source>
         <translation>Il a été arrêté par le signal %1.</translation>
     </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
 </context>
 <context>
     <name>qv::RenamePageDialog</name>

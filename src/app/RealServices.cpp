@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
 #include <QTemporaryFile>
@@ -36,13 +37,29 @@ MsgAnswer RealServices::message(const QString &text, MsgIcon icon, MsgButtons bu
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(QStringLiteral("Quorvin"));
     box.setText(text);
+    // The icon is read by a screen reader too: by what kind of message it marks.
+    QString iconName;
     switch (icon) {
     case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
-    case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
-    case MsgIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
-    case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
-    case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
+    case MsgIcon::Information:
+        box.setIcon(QMessageBox::Information);
+        iconName = QCoreApplication::translate("qv::RealServices", "Information");
+        break;
+    case MsgIcon::Exclamation:
+        box.setIcon(QMessageBox::Warning);
+        iconName = QCoreApplication::translate("qv::RealServices", "Warning");
+        break;
+    case MsgIcon::Critical:
+        box.setIcon(QMessageBox::Critical);
+        iconName = QCoreApplication::translate("qv::RealServices", "Error");
+        break;
+    case MsgIcon::Question:
+        box.setIcon(QMessageBox::Question);
+        iconName = QCoreApplication::translate("qv::RealServices", "Question");
+        break;
     }
+    if (auto *iconLabel = box.findChild<QLabel *>(QStringLiteral("qt_msgboxex_icon_label")))
+        iconLabel->setAccessibleName(iconName);
     switch (buttons) {
     case MsgButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
     case MsgButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
