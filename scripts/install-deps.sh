@@ -13,7 +13,11 @@ packages=(g++ cmake make ccache qt6-base-dev qt6-image-formats-plugins libgl1-me
           nodejs python3 # node drives chromium as a phone (tests/phone); python3 serves pages over HTTP
           clang libclang-rt-14-dev # clang and its libFuzzer and sanitizer runtimes: scripts/fuzz.sh
           # the icon's PNG sizes, the Debian package, and the validators of the desktop files
-          librsvg2-bin dpkg-dev file desktop-file-utils appstream)
+          librsvg2-bin dpkg-dev file desktop-file-utils appstream
+          # lupdate and lrelease for the program's translations, Qt's own translations of its dialogs
+          qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
+          # a screen reader's view of the windows: scripts/dump-accessibility.py
+          at-spi2-core python3-pyatspi dbus-daemon)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include "MainWindow.h"
+#include "ProgramLanguage.h"
 #include "RealServices.h"
 #include "SplashWindow.h"
 #include "WindowPlacement.h"
@@ -18,6 +19,9 @@ int runQuorvin(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvin"));
+    // The windows speak the desktop's language where the program has it, English elsewhere.
+    installLanguage(app,
+                    chooseLanguage(desktopLanguages(QProcessEnvironment::systemEnvironment()), translatedLanguages()));
     setUpApplicationLook();
     // Temporary folders that an earlier run left when it ended without tidying up.
     sweepLeftoverFolders(QDir::tempPath());

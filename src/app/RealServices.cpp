@@ -9,11 +9,13 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
 #include <QTemporaryFile>
 #include <QTimer>
 
+#include <QCoreApplication>
 #include <memory>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -35,13 +37,29 @@ MsgAnswer RealServices::message(const QString &text, MsgIcon icon, MsgButtons bu
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(QStringLiteral("Quorvin"));
     box.setText(text);
+    // The icon is read by a screen reader too: by what kind of message it marks.
+    QString iconName;
     switch (icon) {
     case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
-    case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
-    case MsgIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
-    case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
-    case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
+    case MsgIcon::Information:
+        box.setIcon(QMessageBox::Information);
+        iconName = QCoreApplication::translate("qv::RealServices", "Information");
+        break;
+    case MsgIcon::Exclamation:
+        box.setIcon(QMessageBox::Warning);
+        iconName = QCoreApplication::translate("qv::RealServices", "Warning");
+        break;
+    case MsgIcon::Critical:
+        box.setIcon(QMessageBox::Critical);
+        iconName = QCoreApplication::translate("qv::RealServices", "Error");
+        break;
+    case MsgIcon::Question:
+        box.setIcon(QMessageBox::Question);
+        iconName = QCoreApplication::translate("qv::RealServices", "Question");
+        break;
     }
+    if (auto *iconLabel = box.findChild<QLabel *>(QStringLiteral("qt_msgboxex_icon_label")))
+        iconLabel->setAccessibleName(iconName);
     switch (buttons) {
     case MsgButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
     case MsgButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
@@ -190,8 +208,10 @@ private:
             said = QStringLiteral("...") + said.right(QuotedErrorOutput);
         if (!said.isEmpty())
             return said;
-        return WIFEXITED(status) ? QStringLiteral("It ended with exit code %1.").arg(WEXITSTATUS(status))
-                                 : QStringLiteral("It was ended by signal %1.").arg(WTERMSIG(status));
+        return WIFEXITED(status) ? QCoreApplication::translate("qv::RealServices", "It ended with exit code %1.")
+                                       .arg(WEXITSTATUS(status))
+                                 : QCoreApplication::translate("qv::RealServices", "It was ended by signal %1.")
+                                       .arg(WTERMSIG(status));
     }
 
     pid_t m_pid;

@@ -1,5 +1,6 @@
 #include "PageAddress.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -62,7 +63,7 @@ PageFolderCopyResult copyIntoPageFolder(const QString &source, const QString &pa
     const QFileInfo from(source);
     result.copyPath = QDir(pageFolder).filePath(from.fileName());
     if (!from.isFile()) {
-        result.reason = QStringLiteral("No such file or directory");
+        result.reason = QCoreApplication::translate("qv::PageAddress", "No such file or directory");
         return result;
     }
     if (QFileInfo::exists(result.copyPath)) {
@@ -76,7 +77,7 @@ PageFolderCopyResult copyIntoPageFolder(const QString &source, const QString &pa
         }
     }
     if (!QDir().mkpath(pageFolder)) {
-        result.reason = QStringLiteral("The folder could not be made");
+        result.reason = QCoreApplication::translate("qv::PageAddress", "The folder could not be made");
         return result;
     }
     // The copy is made beside its place and then put there, so that a failed copy leaves the old file whole.

@@ -10,6 +10,7 @@
 #include <system_error>
 
 #ifdef Q_OS_UNIX
+#include <QCoreApplication>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -171,7 +172,8 @@ std::optional<QByteArray> readRegularFile(const QString &path, qint64 maxBytes, 
         failure = readFailure(file, path, folder ? std::errc::is_a_directory : std::errc::invalid_argument);
         if (!folder) {
             failure.refused = true;
-            failure.reason = QStringLiteral("It is not a file (a device or a pipe stands there), so it was not read");
+            failure.reason = QCoreApplication::translate(
+                "qv::TextFiles", "It is not a file (a device or a pipe stands there), so it was not read");
         }
         return std::nullopt;
     }

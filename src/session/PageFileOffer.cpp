@@ -3,6 +3,7 @@
 #include "DesktopServices.h"
 #include "PageAddress.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -10,7 +11,8 @@ namespace qv {
 
 QString copyOfferQuestion(const QString &fileName)
 {
-    return QStringLiteral("Copy ") + fileName + QStringLiteral(" into the page's folder?");
+    return QCoreApplication::translate("qv::PageFileOffer", "Copy ") + fileName +
+           QCoreApplication::translate("qv::PageFileOffer", " into the page's folder?");
 }
 
 QString settlePageFile(DesktopServices &services, const QString &given, const QString &pageFolder)
@@ -27,14 +29,16 @@ QString settlePageFile(DesktopServices &services, const QString &given, const QS
         return given;
     PageFolderCopyResult copy = copyIntoPageFolder(given, pageFolder, false);
     if (copy.outcome == PageFolderCopy::NameTaken) {
-        if (services.message(QStringLiteral("The page's folder already has a different ") + name +
-                                 QStringLiteral(".\nDo you want to replace it?"),
-                             MsgIcon::Exclamation, MsgButtons::YesNo) != MsgAnswer::Yes)
+        if (services.message(
+                QCoreApplication::translate("qv::PageFileOffer", "The page's folder already has a different ") + name +
+                    QCoreApplication::translate("qv::PageFileOffer", ".\nDo you want to replace it?"),
+                MsgIcon::Exclamation, MsgButtons::YesNo) != MsgAnswer::Yes)
             return given;
         copy = copyIntoPageFolder(given, pageFolder, true);
     }
     if (copy.outcome == PageFolderCopy::Failed) {
-        services.reportFailure(QStringLiteral("Can't copy ") + name + QStringLiteral(" into the page's folder ") +
+        services.reportFailure(QCoreApplication::translate("qv::PageFileOffer", "Can't copy ") + name +
+                                   QCoreApplication::translate("qv::PageFileOffer", " into the page's folder ") +
                                    QDir::toNativeSeparators(pageFolder),
                                copy.reason, MsgIcon::Exclamation);
         return given;

@@ -1,6 +1,8 @@
 #include "PageRecovery.h"
 
 #include "DesktopServices.h"
+#include <QCoreApplication>
+#include <QLocale>
 
 namespace qv {
 
@@ -52,19 +54,28 @@ void PageRecovery::onWriteFailed(const QString &error)
     if (m_failureShown)
         return;
     m_failureShown = true;
-    m_services.message(QStringLiteral("Quorvin can't keep a copy of this page for recovery after a crash:\n") + error +
-                           QStringLiteral("\nSave the page to keep your work safe."),
+    m_services.message(QCoreApplication::translate(
+                           "qv::PageRecovery", "Quorvin can't keep a copy of this page for recovery after a crash:\n") +
+                           error +
+                           QCoreApplication::translate("qv::PageRecovery", "\nSave the page to keep your work safe."),
                        MsgIcon::Exclamation, MsgButtons::Ok);
 }
 
 bool PageRecovery::offerLeftPages()
 {
     for (const LeftRecovery &left : findLeftRecoveries(m_folder)) {
-        const QString when = left.written.toLocalTime().toString(QStringLiteral("dddd d MMMM yyyy 'at' HH:mm:ss"));
+        // The day and the month are named in the language the program speaks: its translation says which.
+        //: The locale whose names of days and months the date is written with: this translation's language code.
+        const QLocale language(QCoreApplication::translate("qv::PageRecovery", "C", "locale of dates"));
+        const QString when =
+            language.toString(left.written.toLocalTime(),
+                              QCoreApplication::translate("qv::PageRecovery", "dddd d MMMM yyyy 'at' HH:mm:ss"));
         const MsgAnswer answer = m_services.message(
-            QStringLiteral("A page was not saved when Quorvin last ended:\n\n") + left.fileLabel +
-                QStringLiteral("\nas it was on ") + when +
-                QStringLiteral("\n\nDo you wish to restore it?\nNo discards it; Cancel keeps it for the next start."),
+            QCoreApplication::translate("qv::PageRecovery", "A page was not saved when Quorvin last ended:\n\n") +
+                left.fileLabel + QCoreApplication::translate("qv::PageRecovery", "\nas it was on ") + when +
+                QCoreApplication::translate(
+                    "qv::PageRecovery",
+                    "\n\nDo you wish to restore it?\nNo discards it; Cancel keeps it for the next start."),
             MsgIcon::Question, MsgButtons::YesNoCancel);
         if (answer == MsgAnswer::Cancel)
             return false;
@@ -77,7 +88,8 @@ bool PageRecovery::offerLeftPages()
         keepPage();
         const std::optional<RecoveryContent> content = m_file.adopt(left.path);
         if (!content) {
-            m_services.message(QStringLiteral("The page could not be restored:\n") + left.fileLabel,
+            m_services.message(QCoreApplication::translate("qv::PageRecovery", "The page could not be restored:\n") +
+                                   left.fileLabel,
                                MsgIcon::Exclamation, MsgButtons::Ok);
             continue;
         }

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QScopedValueRollback>
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace qv {
@@ -22,7 +23,10 @@ const QString PageSession::Untitled = QStringLiteral("untitled.html");
 
 namespace {
 
-const QString SaveAsTitle = QStringLiteral("Save As...");
+QString saveAsTitle()
+{
+    return QCoreApplication::translate("qv::PageSession", "Save As...");
+}
 
 // The caption of a page: its title as its title tag holds it; without one, its file's name.
 QString captionOf(const QString &html, const QString &fileLabel)
@@ -334,7 +338,7 @@ QString PageSession::chooseFile(bool save, const QString &title, const QString &
 QString PageSession::choosePageToSave(const QString &filter, const QString &defaultExt, bool htmBecomesHtml)
 {
     for (;;) {
-        QString path = chooseFile(true, SaveAsTitle, filter, defaultExt);
+        QString path = chooseFile(true, saveAsTitle(), filter, defaultExt);
         if (path.isEmpty())
             return path;
         if (htmBecomesHtml && path.endsWith(QLatin1String(".htm")))
@@ -360,20 +364,26 @@ bool PageSession::mayReplace(const QString &pagePath)
         return true;
     const auto named = [](QStringList names) {
         const QString last = names.takeLast();
-        return names.isEmpty() ? last : names.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+        return names.isEmpty()
+                   ? last
+                   : names.join(QStringLiteral(", ")) + QCoreApplication::translate("qv::PageSession", " and ") + last;
     };
     const QString page = QFileInfo(pagePath).fileName();
     QString question;
     if (there.size() == 1)
-        question = there[0] + QStringLiteral(" already exists.\nDo you want to replace it?");
+        question =
+            there[0] + QCoreApplication::translate("qv::PageSession", " already exists.\nDo you want to replace it?");
     else if (there[0] == page)
-        question = page +
-                   (there.size() == 2 ? QStringLiteral(" already exists, and so does its companion ")
-                                      : QStringLiteral(" already exists, and so do its companions ")) +
-                   named(there.mid(1)) + QStringLiteral(".\nDo you want to replace them all?");
+        question =
+            page +
+            (there.size() == 2
+                 ? QCoreApplication::translate("qv::PageSession", " already exists, and so does its companion ")
+                 : QCoreApplication::translate("qv::PageSession", " already exists, and so do its companions ")) +
+            named(there.mid(1)) + QCoreApplication::translate("qv::PageSession", ".\nDo you want to replace them all?");
     else
-        question = QStringLiteral("The companions ") + named(there) + QStringLiteral(" of ") + page +
-                   QStringLiteral(" already exist.\nDo you want to replace them?");
+        question = QCoreApplication::translate("qv::PageSession", "The companions ") + named(there) +
+                   QCoreApplication::translate("qv::PageSession", " of ") + page +
+                   QCoreApplication::translate("qv::PageSession", " already exist.\nDo you want to replace them?");
     return m_services.message(question, MsgIcon::Exclamation, MsgButtons::YesNo) == MsgAnswer::Yes;
 }
 
@@ -386,11 +396,13 @@ bool PageSession::writePageFiles(const QString &path)
     sweepUnfinishedWrites(path);
     const PageWrite written = qv::writePageFiles(*m_page, path);
     for (const QString &link : written.linksReplaced)
-        m_services.message(QFileInfo(link).fileName() +
-                               QStringLiteral(" was a link to another file. It is one of this page's own files, so "
-                                              "the link was replaced by a file of its own; the file it led to was "
-                                              "not changed."),
-                           MsgIcon::Information, MsgButtons::Ok);
+        m_services.message(
+            QFileInfo(link).fileName() +
+                QCoreApplication::translate("qv::PageSession",
+                                            " was a link to another file. It is one of this page's own files, so "
+                                            "the link was replaced by a file of its own; the file it led to was "
+                                            "not changed."),
+            MsgIcon::Information, MsgButtons::Ok);
     // The page belongs to its path once its file is written; Save has a file once the colours are,
     // and the list's last entry is left selected, as writing the list goes through the entries.
     if (written.pageWritten())
@@ -406,7 +418,8 @@ bool PageSession::writePageFiles(const QString &path)
         Q_EMIT recentPagesChanged();
         return true;
     }
-    m_services.reportFailure(QStringLiteral("Error can't save: ") + path, written.failureReason);
+    m_services.reportFailure(QCoreApplication::translate("qv::PageSession", "Error can't save: ") + path,
+                             written.failureReason);
     return false;
 }
 
@@ -415,16 +428,17 @@ bool PageSession::savePrompt()
     // Nothing to lose: nothing to ask.
     if (!isModified())
         return true;
-    const MsgAnswer answer = m_services.message(QStringLiteral("Do you wish to save ") + m_fileLabel, MsgIcon::Question,
-                                                MsgButtons::YesNoCancel);
+    const MsgAnswer answer =
+        m_services.message(QCoreApplication::translate("qv::PageSession", "Do you wish to save ") + m_fileLabel,
+                           MsgIcon::Question, MsgButtons::YesNoCancel);
     if (answer == MsgAnswer::Cancel)
         return false;
     if (answer != MsgAnswer::Yes)
         return true;
     if (m_fileLabel != Untitled && !isCutFile(m_fileLabel))
         return writePageFiles(m_fileLabel);
-    const QString path =
-        choosePageToSave(QStringLiteral("HTML Files, (*.HTML)|*.HTML|"), QStringLiteral("HTML"), false);
+    const QString path = choosePageToSave(
+        QCoreApplication::translate("qv::PageSession", "HTML Files, (*.HTML)|*.HTML|"), QStringLiteral("HTML"), false);
     // The user asked to keep the page: cancelling the dialog, like a failed write, stops what asked,
     // so that nothing unsaved is thrown away.
     if (path.isEmpty())
@@ -436,11 +450,13 @@ void PageSession::save()
 {
     if (isCutFile(m_fileLabel)) {
         // Writing the cut page over its file would lose the rest of it: the page goes to a new file.
-        if (m_services.message(QFileInfo(m_fileLabel).fileName() +
-                                   QStringLiteral(" was opened cut to its first lines, so Save does not write over "
-                                                  "it: the rest of it would be lost.\nSave the page under another "
-                                                  "name?"),
-                               MsgIcon::Exclamation, MsgButtons::YesNo) == MsgAnswer::Yes)
+        if (m_services.message(
+                QFileInfo(m_fileLabel).fileName() +
+                    QCoreApplication::translate("qv::PageSession",
+                                                " was opened cut to its first lines, so Save does not write over "
+                                                "it: the rest of it would be lost.\nSave the page under another "
+                                                "name?"),
+                MsgIcon::Exclamation, MsgButtons::YesNo) == MsgAnswer::Yes)
             saveAs();
         return;
     }
@@ -449,10 +465,12 @@ void PageSession::save()
 
 void PageSession::refuseCutFile(const QString &path)
 {
-    m_services.message(QFileInfo(path).fileName() +
-                           QStringLiteral(" was opened cut to its first lines: saving over it would lose the rest of "
-                                          "it. Please choose another name."),
-                       MsgIcon::Exclamation, MsgButtons::Ok);
+    m_services.message(
+        QFileInfo(path).fileName() +
+            QCoreApplication::translate("qv::PageSession",
+                                        " was opened cut to its first lines: saving over it would lose the rest of "
+                                        "it. Please choose another name."),
+        MsgIcon::Exclamation, MsgButtons::Ok);
 }
 
 bool PageSession::isCutFile(const QString &path) const
@@ -495,7 +513,8 @@ bool PageSession::cutToViewLimit(PageRead &read)
 
 void PageSession::saveAs()
 {
-    const QString path = choosePageToSave(QStringLiteral("HTML Files, (*.html)|*.html|"), QStringLiteral("html"), true);
+    const QString path = choosePageToSave(
+        QCoreApplication::translate("qv::PageSession", "HTML Files, (*.html)|*.html|"), QStringLiteral("html"), true);
     if (!path.isEmpty())
         writePageFiles(path);
 }
@@ -505,7 +524,8 @@ void PageSession::open()
     if (!savePrompt())
         return;
     const QString path =
-        chooseFile(false, QStringLiteral("Open HTML File"), QStringLiteral("HTML Files, (*.HTML)|*.HTML|"), QString());
+        chooseFile(false, QCoreApplication::translate("qv::PageSession", "Open HTML File"),
+                   QCoreApplication::translate("qv::PageSession", "HTML Files, (*.HTML)|*.HTML|"), QString());
     if (!path.isEmpty())
         openFile(path);
 }
@@ -516,10 +536,11 @@ void PageSession::openRecent(const QString &path)
         // A page that was moved or deleted since leaves the list, and the page in hand stays.
         m_recent.remove(path);
         Q_EMIT recentPagesChanged();
-        m_services.message(QFileInfo(path).fileName() + QStringLiteral(" is no longer in ") +
-                               QDir::toNativeSeparators(QFileInfo(path).absolutePath()) +
-                               QStringLiteral(".\nIt has been taken off the recent pages."),
-                           MsgIcon::Exclamation, MsgButtons::Ok);
+        m_services.message(
+            QFileInfo(path).fileName() + QCoreApplication::translate("qv::PageSession", " is no longer in ") +
+                QDir::toNativeSeparators(QFileInfo(path).absolutePath()) +
+                QCoreApplication::translate("qv::PageSession", ".\nIt has been taken off the recent pages."),
+            MsgIcon::Exclamation, MsgButtons::Ok);
         return;
     }
     if (!savePrompt())
@@ -540,9 +561,11 @@ void PageSession::openFile(const QString &path)
     if (cut && !isCutFile(path))
         m_cutFiles << path;
     if (read.status == PageRead::Status::NotText) {
-        m_services.message(QStringLiteral("Can't Open ") + path +
-                               QStringLiteral("\nIt is not a text file, so it is not a page. Nothing was changed."),
-                           MsgIcon::Exclamation, MsgButtons::Ok);
+        m_services.message(
+            QCoreApplication::translate("qv::PageSession", "Can't Open ") + path +
+                QCoreApplication::translate("qv::PageSession",
+                                            "\nIt is not a text file, so it is not a page. Nothing was changed."),
+            MsgIcon::Exclamation, MsgButtons::Ok);
         return;
     }
     if (read.pageRead()) {
@@ -556,24 +579,32 @@ void PageSession::openFile(const QString &path)
         Q_EMIT recentPagesChanged();
     }
     if (cut)
-        m_services.message(QFileInfo(path).fileName() +
-                               QStringLiteral(" is longer than Quorvin can show and keep up with, so only its first "
-                                              "%1 lines are shown. Save will not write over it, so nothing of it is "
-                                              "lost: use Save As to keep your changes in a new file.")
-                                   .arg(ViewLineLimit),
-                           MsgIcon::Exclamation, MsgButtons::Ok);
+        m_services.message(
+            QFileInfo(path).fileName() +
+                QCoreApplication::translate("qv::PageSession",
+                                            " is longer than Quorvin can show and keep up with, so only its first "
+                                            "%1 lines are shown. Save will not write over it, so nothing of it is "
+                                            "lost: use Save As to keep your changes in a new file.")
+                    .arg(ViewLineLimit),
+            MsgIcon::Exclamation, MsgButtons::Ok);
     // The message names the file its reason is about: the page, or the companion that failed.
     if (read.status == PageRead::Status::Failed)
-        m_services.reportFailure(QStringLiteral("Error:\nCan't Open ") + read.failedPath, read.failureReason);
+        m_services.reportFailure(QCoreApplication::translate("qv::PageSession", "Error:\nCan't Open ") +
+                                     read.failedPath,
+                                 read.failureReason);
     else if (read.foreignCompanions)
-        m_services.message(QStringLiteral("The files kept beside this page belong to another version of it (a save "
-                                          "that was broken off, or the page changed by another program), so they "
-                                          "are not used: its elements are not in the list, and you can add new ones."),
-                           MsgIcon::Information, MsgButtons::Ok);
+        m_services.message(
+            QCoreApplication::translate("qv::PageSession",
+                                        "The files kept beside this page belong to another version of it (a save "
+                                        "that was broken off, or the page changed by another program), so they "
+                                        "are not used: its elements are not in the list, and you can add new ones."),
+            MsgIcon::Information, MsgButtons::Ok);
     else if (read.madeElsewhere())
-        m_services.message(QStringLiteral("This page was not made with Quorvin: its elements are not in the list, "
-                                          "and you can add new ones."),
-                           MsgIcon::Information, MsgButtons::Ok);
+        m_services.message(
+            QCoreApplication::translate("qv::PageSession",
+                                        "This page was not made with Quorvin: its elements are not in the list, "
+                                        "and you can add new ones."),
+            MsgIcon::Information, MsgButtons::Ok);
 }
 
 bool PageSession::startNewPage()
@@ -679,20 +710,23 @@ void PageSession::removeSelectedElement()
 {
     const int index = m_page->list().currentIndex();
     if (index < 0 || m_page->list().entry(index).isEmpty()) {
-        m_services.message(QStringLiteral("Please Select a Procedure from the list above"), MsgIcon::Critical,
-                           MsgButtons::Ok);
+        m_services.message(
+            QCoreApplication::translate("qv::PageSession", "Please Select a Procedure from the list above"),
+            MsgIcon::Critical, MsgButtons::Ok);
         return;
     }
-    if (m_services.message(QStringLiteral("About to delete the selected element, Delete?"), MsgIcon::Question,
-                           MsgButtons::YesNo) != MsgAnswer::Yes)
+    if (m_services.message(
+            QCoreApplication::translate("qv::PageSession", "About to delete the selected element, Delete?"),
+            MsgIcon::Question, MsgButtons::YesNo) != MsgAnswer::Yes)
         return;
     // A removed entry leaves none selected, so a second Remove asks for a selection again.
     const RemoveResult removed = removeElement(*m_page, index);
     m_page->caretsToEnd();
     commit();
     if (removed == RemoveResult::NotFound)
-        m_services.message(QStringLiteral("The selected element could not be found in the HTML, so nothing was "
-                                          "deleted.\n\nIt may have been changed by hand in the HTML view."),
+        m_services.message(QCoreApplication::translate(
+                               "qv::PageSession", "The selected element could not be found in the HTML, so nothing was "
+                                                  "deleted.\n\nIt may have been changed by hand in the HTML view."),
                            MsgIcon::Information, MsgButtons::Ok);
 }
 

@@ -8,6 +8,7 @@
 #include "PictureElement.h"
 #include "TextFiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -66,8 +67,8 @@ QString elementName(const PageLink &link, const QList<ListedElement> &listed, co
         if (link.tagStart >= e.html.start && link.tagStart < e.html.start + e.html.length)
             return e.entry;
     switch (link.use) {
-    case PageLink::Use::Background: return QStringLiteral("Background picture");
-    case PageLink::Use::Sound: return QStringLiteral("Background sound");
+    case PageLink::Use::Background: return QCoreApplication::translate("qv::SiteCheck", "Background picture");
+    case PageLink::Use::Sound: return QCoreApplication::translate("qv::SiteCheck", "Background sound");
     default: break;
     }
     constexpr int Longest = 120;
@@ -84,7 +85,8 @@ struct PictureSize {
 
 QString megabytes(qint64 bytes)
 {
-    return QLocale::c().toString(double(bytes) / (1024.0 * 1024.0), 'f', 1) + QStringLiteral(" MB");
+    return QLocale::c().toString(double(bytes) / (1024.0 * 1024.0), 'f', 1) +
+           QCoreApplication::translate("qv::SiteCheck", " MB");
 }
 
 bool isPicture(PageLink::Use use)
@@ -158,10 +160,11 @@ SiteCheckResult checkSite(const QString &siteFolder, const QList<SitePage> &page
             if (isInPageAddress(address))
                 continue;
             if (isWebAddress(address)) {
-                result.webAddresses.append(finding(SiteFinding::Kind::WebAddress, link, QString(),
-                                                   QStringLiteral("%1 is on the web: it is asked for only when "
-                                                                  "you check web links.")
-                                                       .arg(address)));
+                result.webAddresses.append(
+                    finding(SiteFinding::Kind::WebAddress, link, QString(),
+                            QCoreApplication::translate("qv::SiteCheck", "%1 is on the web: it is asked for only when "
+                                                                         "you check web links.")
+                                .arg(address)));
                 continue;
             }
             QString file = fileOfAddress(address, pageFolder);
@@ -174,19 +177,23 @@ SiteCheckResult checkSite(const QString &siteFolder, const QList<SitePage> &page
             }
             const bool there = fileExists(file);
             if (file != top && !inside(file)) {
-                byPage[p].append(finding(SiteFinding::Kind::OutsideSite, link, file,
-                                         there ? QStringLiteral("%1 names a file outside the site's folder: on the "
+                byPage[p].append(
+                    finding(SiteFinding::Kind::OutsideSite, link, file,
+                            there ? QCoreApplication::translate("qv::SiteCheck",
+                                                                "%1 names a file outside the site's folder: on the "
                                                                 "web the page will not find it.")
-                                                     .arg(address)
-                                               : QStringLiteral("%1 names a file outside the site's folder, and "
+                                        .arg(address)
+                                  : QCoreApplication::translate("qv::SiteCheck",
+                                                                "%1 names a file outside the site's folder, and "
                                                                 "that file is not there.")
-                                                     .arg(address)));
+                                        .arg(address)));
                 continue;
             }
             if (!there) {
-                byPage[p].append(finding(SiteFinding::Kind::MissingFile, link, file,
-                                         QStringLiteral("%1 leads to nothing: the file %2 is not there.")
-                                             .arg(address, QDir::toNativeSeparators(file))));
+                byPage[p].append(finding(
+                    SiteFinding::Kind::MissingFile, link, file,
+                    QCoreApplication::translate("qv::SiteCheck", "%1 leads to nothing: the file %2 is not there.")
+                        .arg(address, QDir::toNativeSeparators(file))));
                 continue;
             }
             if (link.use == PageLink::Use::Link) {
@@ -208,11 +215,13 @@ SiteCheckResult checkSite(const QString &siteFolder, const QList<SitePage> &page
                 }
                 if (it->bytes > LargePictureBytes || it->width > LargePictureWidth) {
                     const QString width = it->width > 0
-                                              ? QStringLiteral(", %1 pixels wide").arg(QLocale::c().toString(it->width))
+                                              ? QCoreApplication::translate("qv::SiteCheck", ", %1 pixels wide")
+                                                    .arg(QLocale::c().toString(it->width))
                                               : QString();
                     byPage[p].append(finding(SiteFinding::Kind::LargePicture, link, file,
-                                             QStringLiteral("The picture %1 is too large for the web (%2%3): a "
-                                                            "smaller copy loads faster.")
+                                             QCoreApplication::translate(
+                                                 "qv::SiteCheck", "The picture %1 is too large for the web (%2%3): a "
+                                                                  "smaller copy loads faster.")
                                                  .arg(address, megabytes(it->bytes), width)));
                 }
             }
@@ -226,14 +235,15 @@ SiteCheckResult checkSite(const QString &siteFolder, const QList<SitePage> &page
             SiteFinding f;
             f.kind = SiteFinding::Kind::NoPhoneLines;
             f.pagePath = page.path;
-            f.message = QStringLiteral("The page's head lacks the lines that fit it to a phone's screen.");
+            f.message = QCoreApplication::translate("qv::SiteCheck",
+                                                    "The page's head lacks the lines that fit it to a phone's screen.");
             whole.append(f);
         }
         if (!linkedTo[p] && cleanPath(page.path) != home) {
             SiteFinding f;
             f.kind = SiteFinding::Kind::Orphan;
             f.pagePath = page.path;
-            f.message = QStringLiteral("No other page of the site links to this page.");
+            f.message = QCoreApplication::translate("qv::SiteCheck", "No other page of the site links to this page.");
             whole.append(f);
         }
         result.findings += whole;
@@ -253,7 +263,7 @@ QString makeSmallerCopy(const QString &picturePath, QString *error)
     reader.setAutoTransform(true);
     QImage image = reader.read();
     if (image.isNull())
-        return fail(QStringLiteral("%1 could not be read as a picture: %2")
+        return fail(QCoreApplication::translate("qv::SiteCheck", "%1 could not be read as a picture: %2")
                         .arg(QDir::toNativeSeparators(picturePath), reader.errorString()));
     if (image.width() > LargePictureWidth)
         image = image.scaledToWidth(LargePictureWidth, Qt::SmoothTransformation);
@@ -274,8 +284,8 @@ QString makeSmallerCopy(const QString &picturePath, QString *error)
     if (!writer.write(image)) {
         const QString why = writer.errorString();
         QFile::remove(copy);
-        return fail(
-            QStringLiteral("The smaller copy %1 could not be written: %2").arg(QDir::toNativeSeparators(copy), why));
+        return fail(QCoreApplication::translate("qv::SiteCheck", "The smaller copy %1 could not be written: %2")
+                        .arg(QDir::toNativeSeparators(copy), why));
     }
     return copy;
 }

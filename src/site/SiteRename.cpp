@@ -9,6 +9,7 @@
 #include "StringPage.h"
 #include "TextFiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -206,12 +207,12 @@ bool isPageFileName(const QString &name)
 QString nameRefusal(const QString &name)
 {
     if (name.isEmpty() || name.startsWith(QLatin1Char('.')))
-        return QStringLiteral("\"%1\" is no name for a page.").arg(name);
+        return QCoreApplication::translate("qv::SiteRename", "\"%1\" is no name for a page.").arg(name);
     for (QChar c : name)
         if (c.unicode() < 32 || QStringView(u"\\/:*?\"<>|#%").contains(c))
-            return QStringLiteral("A page's name can't hold \"%1\".").arg(c);
+            return QCoreApplication::translate("qv::SiteRename", "A page's name can't hold \"%1\".").arg(c);
     if (!isPageFileName(name))
-        return QStringLiteral("A page's name ends with .html or .htm.");
+        return QCoreApplication::translate("qv::SiteRename", "A page's name ends with .html or .htm.");
     return {};
 }
 
@@ -227,7 +228,7 @@ std::optional<ReadPage> readPage(const QString &path, QString &failure)
 {
     const PageRead read = readPageFiles(path);
     if (read.status != PageRead::Status::Opened) {
-        failure = QStringLiteral("The page %1 could not be read%2")
+        failure = QCoreApplication::translate("qv::SiteRename", "The page %1 could not be read%2")
                       .arg(QDir::toNativeSeparators(read.failedPath.isEmpty() ? path : read.failedPath),
                            read.failureReason.isEmpty() ? QStringLiteral(".")
                                                         : QStringLiteral(": ") + read.failureReason + QLatin1Char('.'));
@@ -248,13 +249,14 @@ std::optional<QString> writePage(const ReadPage &page, const QString &path)
         const PageWrite written = writePageFiles(page.page->doc, path);
         if (written.ok())
             return std::nullopt;
-        return QStringLiteral("%1 could not be written: %2")
+        return QCoreApplication::translate("qv::SiteRename", "%1 could not be written: %2")
             .arg(QDir::toNativeSeparators(written.failedPath), written.failureReason);
     }
     QString error;
     if (writeFileSafely(path, encodeFileText(pageFileText(page.page->doc.htmlText()), true), &error))
         return std::nullopt;
-    return QStringLiteral("%1 could not be written: %2").arg(QDir::toNativeSeparators(path), error);
+    return QCoreApplication::translate("qv::SiteRename", "%1 could not be written: %2")
+        .arg(QDir::toNativeSeparators(path), error);
 }
 
 } // namespace
@@ -303,24 +305,27 @@ SiteRenameResult renameSitePage(const QString &siteFolder, const QList<SitePage>
 
     // What can be told before a file changes is refused up front.
     if (!QFileInfo(from).isFile())
-        return refuse(QStringLiteral("The page %1 is not there.").arg(QDir::toNativeSeparators(from)));
+        return refuse(QCoreApplication::translate("qv::SiteRename", "The page %1 is not there.")
+                          .arg(QDir::toNativeSeparators(from)));
     if (const QString why = nameRefusal(QFileInfo(to).fileName()); !why.isEmpty())
         return refuse(why);
     if (from == to)
-        return refuse(QStringLiteral("The page already has that name."));
+        return refuse(QCoreApplication::translate("qv::SiteRename", "The page already has that name."));
     if (!inside(from) || !inside(to))
-        return refuse(QStringLiteral("A page is renamed inside its site's folder."));
+        return refuse(QCoreApplication::translate("qv::SiteRename", "A page is renamed inside its site's folder."));
     const QFileInfo toFolder(QFileInfo(to).absolutePath());
     if (!toFolder.isDir())
-        return refuse(QStringLiteral("The folder %1 is not there.").arg(QDir::toNativeSeparators(toFolder.filePath())));
+        return refuse(QCoreApplication::translate("qv::SiteRename", "The folder %1 is not there.")
+                          .arg(QDir::toNativeSeparators(toFolder.filePath())));
     if (!toFolder.isWritable())
-        return refuse(
-            QStringLiteral("The folder %1 can't be written to.").arg(QDir::toNativeSeparators(toFolder.filePath())));
+        return refuse(QCoreApplication::translate("qv::SiteRename", "The folder %1 can't be written to.")
+                          .arg(QDir::toNativeSeparators(toFolder.filePath())));
     const QStringList oldFiles = pageSetPaths(from);
     const QStringList newFiles = pageSetPaths(to);
     for (const QString &path : newFiles)
         if (!isMissing(path) && !oldFiles.contains(path))
-            return refuse(QStringLiteral("%1 is there already.").arg(QDir::toNativeSeparators(path)));
+            return refuse(QCoreApplication::translate("qv::SiteRename", "%1 is there already.")
+                              .arg(QDir::toNativeSeparators(path)));
 
     // The pages that link to the renamed one, read and changed in memory first.
     std::vector<ReadPage> changed;
@@ -330,7 +335,8 @@ SiteRenameResult renameSitePage(const QString &siteFolder, const QList<SitePage>
             continue;
         const auto bytes = readFileBytes(path, nullptr, PageFileByteLimit);
         if (!bytes)
-            return refuse(QStringLiteral("The page %1 could not be read.").arg(QDir::toNativeSeparators(path)));
+            return refuse(QCoreApplication::translate("qv::SiteRename", "The page %1 could not be read.")
+                              .arg(QDir::toNativeSeparators(path)));
         // Only a page whose HTML names the renamed page is read whole.
         const QString folder = QFileInfo(path).absolutePath();
         bool names = false;
@@ -373,12 +379,14 @@ SiteRenameResult renameSitePage(const QString &siteFolder, const QList<SitePage>
         journal.keep(path);
     for (const QString &path : oldFiles) {
         if (!journal.readable(path))
-            return refuse(QStringLiteral("%1 could not be read.").arg(QDir::toNativeSeparators(path)));
+            return refuse(QCoreApplication::translate("qv::SiteRename", "%1 could not be read.")
+                              .arg(QDir::toNativeSeparators(path)));
     }
     for (const ReadPage &page : changed)
         for (const QString &path : pageSetPaths(page.path))
             if (!journal.readable(path))
-                return refuse(QStringLiteral("%1 could not be read.").arg(QDir::toNativeSeparators(path)));
+                return refuse(QCoreApplication::translate("qv::SiteRename", "%1 could not be read.")
+                                  .arg(QDir::toNativeSeparators(path)));
 
     auto fail = [&](const QString &why) {
         const QStringList notBack = journal.restore();
@@ -388,7 +396,8 @@ SiteRenameResult renameSitePage(const QString &siteFolder, const QList<SitePage>
             for (const QString &path : notBack)
                 names << QDir::toNativeSeparators(path);
             result.failure +=
-                QStringLiteral("\nThese files could not be put back as they were: ") + names.join(QStringLiteral(", "));
+                QCoreApplication::translate("qv::SiteRename", "\nThese files could not be put back as they were: ") +
+                names.join(QStringLiteral(", "));
         }
         result.changedPages.clear();
         result.linksChanged = 0;
@@ -405,7 +414,7 @@ SiteRenameResult renameSitePage(const QString &siteFolder, const QList<SitePage>
             continue;
         QFile file(oldFiles[i]);
         if (!file.rename(newFiles[i]))
-            return fail(QStringLiteral("%1 could not be renamed: %2")
+            return fail(QCoreApplication::translate("qv::SiteRename", "%1 could not be renamed: %2")
                             .arg(QDir::toNativeSeparators(oldFiles[i]), file.errorString()));
     }
     if (renamed) {

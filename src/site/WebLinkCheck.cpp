@@ -1,5 +1,6 @@
 #include "WebLinkCheck.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QLocale>
 #include <QNetworkAccessManager>
@@ -28,8 +29,10 @@ bool isAskedFor(const QString &address)
 QString secondsText(int ms)
 {
     if (ms % 1000 == 0)
-        return ms == 1000 ? QStringLiteral("1 second") : QStringLiteral("%1 seconds").arg(ms / 1000);
-    return QStringLiteral("%1 seconds").arg(QLocale::c().toString(ms / 1000.0, 'g', 3));
+        return ms == 1000 ? QCoreApplication::translate("qv::WebLinkCheck", "1 second")
+                          : QCoreApplication::translate("qv::WebLinkCheck", "%1 seconds").arg(ms / 1000);
+    return QCoreApplication::translate("qv::WebLinkCheck", "%1 seconds")
+        .arg(QLocale::c().toString(ms / 1000.0, 'g', 3));
 }
 
 // Lives on the check's own thread, with its network access, and asks one address after another.
@@ -111,7 +114,8 @@ private:
         }
         if (!done) {
             reply->abort();
-            answer.outcome = QStringLiteral("No answer within %1").arg(secondsText(timeoutMs));
+            answer.outcome =
+                QCoreApplication::translate("qv::WebLinkCheck", "No answer within %1").arg(secondsText(timeoutMs));
             return answer;
         }
         if (status > 0) {
@@ -121,9 +125,15 @@ private:
                 reason.isEmpty() ? QString::number(status) : QStringLiteral("%1 %2").arg(status).arg(reason);
         } else {
             switch (reply->error()) {
-            case QNetworkReply::HostNotFoundError: answer.outcome = QStringLiteral("Host not found"); break;
-            case QNetworkReply::ConnectionRefusedError: answer.outcome = QStringLiteral("Connection refused"); break;
-            case QNetworkReply::TooManyRedirectsError: answer.outcome = QStringLiteral("Too many redirects"); break;
+            case QNetworkReply::HostNotFoundError:
+                answer.outcome = QCoreApplication::translate("qv::WebLinkCheck", "Host not found");
+                break;
+            case QNetworkReply::ConnectionRefusedError:
+                answer.outcome = QCoreApplication::translate("qv::WebLinkCheck", "Connection refused");
+                break;
+            case QNetworkReply::TooManyRedirectsError:
+                answer.outcome = QCoreApplication::translate("qv::WebLinkCheck", "Too many redirects");
+                break;
             default: answer.outcome = reply->errorString(); break;
             }
         }

@@ -146,7 +146,7 @@ void TestLivePage::pageButtonWithoutView()
     QTest::keyClick(w, Qt::Key_G, Qt::AltModifier);
     QTRY_COMPARE(f.services.messages.size(), 3);
     for (const auto &m : std::as_const(f.services.messages)) {
-        QCOMPARE(m.text, PageViewNotInstalled);
+        QCOMPARE(m.text, pageViewNotInstalled());
         QCOMPARE(m.icon, MsgIcon::Information);
     }
     QVERIFY(!pageViewWindow());

@@ -101,7 +101,7 @@ void TestPageView::initTestCase()
     m_view = m_loader->view();
 #ifndef QUORVIN_HAVE_PAGEVIEW
     QVERIFY(!m_view);
-    QVERIFY(m_loader->errorString().startsWith(PageViewNotInstalled));
+    QVERIFY(m_loader->errorString().startsWith(pageViewNotInstalled()));
     QSKIP("Built without Qt WebEngine: the page view is not installed");
 #else
     QVERIFY2(m_view, qPrintable(m_loader->errorString()));

@@ -2,6 +2,7 @@
 
 #include "Twips.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QRegularExpressionValidator>
@@ -72,8 +73,11 @@ QLineEdit *makeLineEdit(QWidget *parent, const char *name, const QString &access
 
 CaptionedBox makeCaptionedBox(QWidget *parent, const CaptionedBoxPlace &place)
 {
-    const QString accessible = QString::fromUtf8(place.accessible);
-    auto *caption = named(new QLabel(QString::fromUtf8(place.caption), parent), place.captionName, accessible);
+    // The rows are written in the tables of the dialog that makes them, whose class is their context.
+    const char *context = parent->metaObject()->className();
+    const QString accessible = QCoreApplication::translate(context, place.accessible);
+    auto *caption =
+        named(new QLabel(QCoreApplication::translate(context, place.caption), parent), place.captionName, accessible);
     placeTw(caption, place.captionPlace);
     auto *box = named(new QLineEdit(parent), place.boxName, accessible);
     placeTw(box, place.boxPlace);
@@ -93,7 +97,8 @@ void acceptDigitsOnly(QLineEdit *box, bool orPercent)
 
 QString keywordLimitNote()
 {
-    return QStringLiteral("A defining keyword is at most %1 characters long.").arg(KeywordLength);
+    return QCoreApplication::translate("qv::Controls", "A defining keyword is at most %1 characters long.")
+        .arg(KeywordLength);
 }
 
 void limitKeyword(QLineEdit *box)

@@ -2,6 +2,7 @@
 
 #include "DesktopServices.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QImageReader>
 
@@ -39,7 +40,8 @@ QString fileDialogFilter(const QString &description, const QStringList &endings)
     QStringList wildcards;
     for (const QString &ending : endings)
         wildcards << QStringLiteral("*.") + ending << QStringLiteral("*.") + ending.toUpper();
-    return description + QLatin1Char('|') + wildcards.join(QLatin1Char(';')) + QStringLiteral("|All Files|*");
+    return description + QLatin1Char('|') + wildcards.join(QLatin1Char(';')) +
+           QCoreApplication::translate("qv::PageFileKinds", "|All Files|*");
 }
 
 QString browseForPageFile(DesktopServices &services, const QString &title, const QString &filter,

@@ -56,7 +56,7 @@ PageViewInterface *PageViewLoader::view()
 {
     if (m_view)
         return m_view;
-    m_error = PageViewNotInstalled;
+    m_error = pageViewNotInstalled();
     for (const QString &folder : std::as_const(m_folders)) {
         const QString path = QDir(folder).filePath(pluginFileName());
         if (!QFileInfo(path).isFile())
@@ -67,7 +67,7 @@ PageViewInterface *PageViewLoader::view()
         if (!view) {
             // Found but not usable (a library it needs is missing, or it is of another build):
             // that is not installed either, and the reason is kept for whoever asks.
-            m_error = PageViewNotInstalled + QLatin1Char(' ') + loader.errorString();
+            m_error = pageViewNotInstalled() + QLatin1Char(' ') + loader.errorString();
             continue;
         }
         m_instance = instance;

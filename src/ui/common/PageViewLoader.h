@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -10,7 +11,11 @@ namespace qv {
 
 class PageViewInterface;
 
-inline const QString PageViewNotInstalled = QStringLiteral("The page view is not installed.");
+// What the program says where the view cannot be loaded, in the user's language.
+inline QString pageViewNotInstalled()
+{
+    return QCoreApplication::translate("qv::PageViewLoader", "The page view is not installed.");
+}
 
 // Finds and loads the live page view's plugin on first use, so that the browser engine stays
 // unloaded until the user opens the view. It looks next to the program, in the installed

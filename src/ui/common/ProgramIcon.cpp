@@ -43,6 +43,8 @@ PictureBox *makeProgramIconBox(QWidget *parent, const char *name, int left, int 
     box->setObjectName(QLatin1String(name));
     box->setFrameShape(QFrame::NoFrame);
     box->setPixmap(programIcon());
+    // A screen reader names the picture by the program it stands for.
+    box->setAccessibleName(QStringLiteral("Quorvin"));
     placeTw(box, left, top, 480, 480);
     return box;
 }

@@ -2,10 +2,14 @@
 
 #include "ButtonKeys.h"
 #include "Mnemonics.h"
+#include "TextFit.h"
 
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QDialog>
 #include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -48,6 +52,27 @@ QWidget *chosenOption(QRadioButton *option)
     return option;
 }
 
+// The box a user types into inside a combo box is read by a screen reader as a control of its own: it carries
+// its combo box's name, or else the name of the caption that stands for the combo box.
+void nameComboBoxEditors(QWidget *window)
+{
+    const QList<QComboBox *> combos = window->findChildren<QComboBox *>();
+    for (QComboBox *combo : combos) {
+        QLineEdit *editor = combo->lineEdit();
+        if (!editor || !editor->accessibleName().isEmpty())
+            continue;
+        QString name = combo->accessibleName();
+        if (name.isEmpty()) {
+            const QList<QLabel *> labels = window->findChildren<QLabel *>();
+            for (const QLabel *label : labels)
+                if (label->buddy() == combo)
+                    name = label->text().remove(QLatin1Char('&')).remove(QLatin1Char(':')).trimmed();
+            combo->setAccessibleName(name);
+        }
+        editor->setAccessibleName(name);
+    }
+}
+
 } // namespace
 
 QWidget *firstField(QWidget *window)
@@ -78,6 +103,8 @@ void setUpWindowHabits(QWidget *window, DesktopServices &services)
     }
     if (qobject_cast<QDialog *>(window))
         new FirstFieldFocus(window);
+    nameComboBoxEditors(window);
+    keepTextsWhole(window);
 }
 
 } // namespace qv

@@ -5,6 +5,7 @@
 #include "WindowRegistry.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -12,36 +13,37 @@ namespace qv {
 
 AdvancedTextDialog::AdvancedTextDialog(WindowRegistry &registry)
     : FixedDialog({.name = Names::Window,
-                   .title = QStringLiteral("Advanced Options"),
+                   .title = QCoreApplication::translate("qv::AdvancedTextDialog", "Advanced Options"),
                    .frame = Frame::Tool,
                    .size = {7365, 1710}}),
       m_registry(registry)
 {
 
-    m_commentCheck = new QCheckBox(QStringLiteral("Comment: (Not displayed on screen)"), this);
+    m_commentCheck = new QCheckBox(
+        QCoreApplication::translate("qv::AdvancedTextDialog", "Comment: (Not displayed on screen)"), this);
     m_commentCheck->setObjectName(QLatin1String(Names::CommentCheck));
-    m_commentCheck->setAccessibleName(QStringLiteral("Comment"));
+    m_commentCheck->setAccessibleName(QCoreApplication::translate("qv::AdvancedTextDialog", "Comment"));
     placeTw(m_commentCheck, 120, 180, 3135, 285);
 
     m_commentBox = new QLineEdit(this);
     m_commentBox->setObjectName(QLatin1String(Names::CommentBox));
-    m_commentBox->setAccessibleName(QStringLiteral("Comment text"));
+    m_commentBox->setAccessibleName(QCoreApplication::translate("qv::AdvancedTextDialog", "Comment text"));
     placeTw(m_commentBox, 3300, 150, 3945, 330);
 
-    m_flashingCheck = new QCheckBox(QStringLiteral("Flashing Text"), this);
+    m_flashingCheck = new QCheckBox(QCoreApplication::translate("qv::AdvancedTextDialog", "Flashing Text"), this);
     m_flashingCheck->setObjectName(QLatin1String(Names::FlashingCheck));
-    m_flashingCheck->setAccessibleName(QStringLiteral("Flashing Text"));
+    m_flashingCheck->setAccessibleName(QCoreApplication::translate("qv::AdvancedTextDialog", "Flashing Text"));
     placeTw(m_flashingCheck, 120, 630, 2500, 285);
 
-    m_okButton = new QPushButton(QStringLiteral("&Ok"), this);
+    m_okButton = new QPushButton(QCoreApplication::translate("qv::AdvancedTextDialog", "&Ok"), this);
     m_okButton->setObjectName(QLatin1String(Names::OkButton));
-    m_okButton->setAccessibleName(QStringLiteral("Ok"));
+    m_okButton->setAccessibleName(QCoreApplication::translate("qv::AdvancedTextDialog", "Ok"));
     m_okButton->setDefault(true);
     placeTw(m_okButton, 4770, 1170, 1185, 375);
 
-    m_cancelButton = new QPushButton(QStringLiteral("&Cancel"), this);
+    m_cancelButton = new QPushButton(QCoreApplication::translate("qv::AdvancedTextDialog", "&Cancel"), this);
     m_cancelButton->setObjectName(QLatin1String(Names::CancelButton));
-    m_cancelButton->setAccessibleName(QStringLiteral("Cancel"));
+    m_cancelButton->setAccessibleName(QCoreApplication::translate("qv::AdvancedTextDialog", "Cancel"));
     placeTw(m_cancelButton, 6060, 1170, 1185, 375);
 
     setTabOrder(m_commentCheck, m_commentBox);

@@ -17,6 +17,7 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -52,7 +53,8 @@ void separator(QWidget *parent, int left, int top, int height, const QColor &col
 
 // Its width is set as it shows or hides the picture panel.
 LinkDialog::LinkDialog(WindowRegistry &registry, PageHost &host)
-    : FixedDialog({.name = Names::Window, .title = QStringLiteral("Insert a Link")}), m_registry(registry), m_host(host)
+    : FixedDialog({.name = Names::Window, .title = QCoreApplication::translate("qv::LinkDialog", "Insert a Link")}),
+      m_registry(registry), m_host(host)
 {
     buildControls();
 
@@ -71,25 +73,22 @@ LinkDialog::LinkDialog(WindowRegistry &registry, PageHost &host)
 
 void LinkDialog::buildControls()
 {
-    auto *addressLabel =
-        makeLabel(this, Names::AddressLabel, QStringLiteral("Type the name of the Link"), 120, 120, 2820, 240);
-    m_addressBox = makeLineEdit(this, Names::AddressBox, QStringLiteral("Address"), 120, 375, 2820);
+    auto *addressLabel = makeLabel(this, Names::AddressLabel, tr("Type the name of the Link"), 120, 120, 2820, 240);
+    m_addressBox = makeLineEdit(this, Names::AddressBox, tr("Address"), 120, 375, 2820);
     addressLabel->setBuddy(m_addressBox);
-    auto *sitePagesLabel =
-        makeLabel(this, Names::SitePagesLabel, QStringLiteral("Or a page of &your site:"), 3060, 120, 1920, 240);
-    m_sitePagesCombo = named(new QComboBox(this), Names::SitePagesCombo, QStringLiteral("Pages of the site"));
+    auto *sitePagesLabel = makeLabel(this, Names::SitePagesLabel, tr("Or a page of &your site:"), 3060, 120, 1920, 240);
+    m_sitePagesCombo = named(new QComboBox(this), Names::SitePagesCombo, tr("Pages of the site"));
     placeTw(m_sitePagesCombo, 3060, 345, 1920, 345);
-    m_sitePagesCombo->setPlaceholderText(QStringLiteral("(none yet)"));
+    m_sitePagesCombo->setPlaceholderText(tr("(none yet)"));
     m_sitePagesCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_sitePagesCombo->view()->setMinimumWidth(tw(4200));
     sitePagesLabel->setBuddy(m_sitePagesCombo);
     connect(m_sitePagesCombo, &QComboBox::activated, this, &LinkDialog::onSitePageChosen);
-    m_addressBookButton =
-        makeButton(this, Names::AddressBookButton, QStringLiteral("Address Book..."), 5100, 345, 2160);
+    m_addressBookButton = makeButton(this, Names::AddressBookButton, tr("Address Book..."), 5100, 345, 2160);
     connect(m_addressBookButton, &QPushButton::clicked, this, &LinkDialog::onAddressBook);
 
-    auto *captionLabel = makeLabel(this, Names::CaptionLabel, QStringLiteral("Caption"), 120, 810, 3000, 240);
-    m_captionBox = makeLineEdit(this, Names::CaptionBox, QStringLiteral("Caption"), 120, 1065, 7140, 735);
+    auto *captionLabel = makeLabel(this, Names::CaptionLabel, tr("Caption"), 120, 810, 3000, 240);
+    m_captionBox = makeLineEdit(this, Names::CaptionBox, tr("Caption"), 120, 1065, 7140, 735);
     captionLabel->setBuddy(m_captionBox);
     QFont caption(TimesNewRoman);
     caption.setPointSizeF(12.75);
@@ -97,65 +96,64 @@ void LinkDialog::buildControls()
     m_captionBox->setFont(caption);
     setBoxColours(m_captionBox, Qt::white, Qt::black);
 
-    m_usePictureCheck = makeCheck(this, Names::UsePictureCheck, QStringLiteral("Use a Picture"), 120, 1935, 1680);
-    m_chosenFileLabel = named(new QLabel(this), Names::ChosenFileLabel, QStringLiteral("Picture file"));
+    m_usePictureCheck = makeCheck(this, Names::UsePictureCheck, tr("Use a Picture"), 120, 1935, 1680);
+    m_chosenFileLabel = named(new QLabel(this), Names::ChosenFileLabel, tr("Picture file"));
     m_chosenFileLabel->setFrameShape(QFrame::Panel);
     m_chosenFileLabel->setFrameShadow(QFrame::Sunken);
     placeTw(m_chosenFileLabel, 1860, 1920, 3120, 315);
-    m_browseButton = makeButton(this, Names::BrowseButton, QStringLiteral("Browse >>"), 5100, 1890, 2160);
+    m_browseButton = makeButton(this, Names::BrowseButton, tr("Browse >>"), 5100, 1890, 2160);
     m_browseButton->setEnabled(false);
     connect(m_browseButton, &QPushButton::clicked, this, &LinkDialog::onBrowse);
 
-    m_settingsTabs = named(new QTabWidget(this), Names::SettingsTabs, QStringLiteral("Link settings"));
+    m_settingsTabs = named(new QTabWidget(this), Names::SettingsTabs, tr("Link settings"));
     placeTw(m_settingsTabs, 120, 2430, 7140, 2745);
 
     auto *typeTab = new QWidget;
-    m_webOption = option(typeTab, Names::WebOption, QStringLiteral("Internet Link (http://...)"), 240, 180);
-    m_pageOption = option(typeTab, Names::PageOption, QStringLiteral("Another Page"), 240, 600);
-    m_emailOption = option(typeTab, Names::EmailOption, QStringLiteral("Email Address (you@example.com)"), 240, 1020);
-    m_fileOption = option(typeTab, Names::FileOption, QStringLiteral("File (ZIP, JPG etc)"), 240, 1440);
+    m_webOption = option(typeTab, Names::WebOption, tr("Internet Link (http://...)"), 240, 180);
+    m_pageOption = option(typeTab, Names::PageOption, tr("Another Page"), 240, 600);
+    m_emailOption = option(typeTab, Names::EmailOption, tr("Email Address (you@example.com)"), 240, 1020);
+    m_fileOption = option(typeTab, Names::FileOption, tr("File (ZIP, JPG etc)"), 240, 1440);
     m_webOption->setChecked(true);
-    m_settingsTabs->addTab(typeTab, QStringLiteral("Link Type"));
+    m_settingsTabs->addTab(typeTab, tr("Link Type"));
 
     auto *fontTab = new QWidget;
-    auto *fontLabel = makeLabel(fontTab, Names::FontLabel, QStringLiteral("&Font:"), 240, 180, 3600, 240);
-    m_fontCombo = named(new FontCombo(fontTab), Names::FontCombo, QStringLiteral("Font"));
+    auto *fontLabel = makeLabel(fontTab, Names::FontLabel, tr("&Font:"), 240, 180, 3600, 240);
+    m_fontCombo = named(new FontCombo(fontTab), Names::FontCombo, tr("Font"));
     placeTw(m_fontCombo, 240, 420, 3600, 315);
     m_fontCombo->setEditText(TimesNewRoman);
     fontLabel->setBuddy(m_fontCombo);
-    auto *sizeLabel = makeLabel(fontTab, Names::SizeLabel, QStringLiteral("&Size:"), 4080, 180, 1200, 240);
-    m_sizeCombo = named(new QComboBox(fontTab), Names::SizeCombo, QStringLiteral("Size"));
+    auto *sizeLabel = makeLabel(fontTab, Names::SizeLabel, tr("&Size:"), 4080, 180, 1200, 240);
+    m_sizeCombo = named(new QComboBox(fontTab), Names::SizeCombo, tr("Size"));
     m_sizeCombo->setEditable(true);
     m_sizeCombo->setInsertPolicy(QComboBox::NoInsert);
     placeTw(m_sizeCombo, 4080, 420, 1200, 315);
     sizeLabel->setBuddy(m_sizeCombo);
-    m_boldCheck = makeCheck(fontTab, Names::BoldCheck, QStringLiteral("Bold"), 240, 960, 2400);
-    m_italicsCheck = makeCheck(fontTab, Names::ItalicsCheck, QStringLiteral("Italics"), 240, 1380, 2400);
-    m_underlinedCheck = makeCheck(fontTab, Names::UnderlinedCheck, QStringLiteral("Underlined"), 2880, 960, 2400);
-    m_captionCenteredCheck =
-        makeCheck(fontTab, Names::CaptionCenteredCheck, QStringLiteral("Centered"), 2880, 1380, 2400);
-    m_settingsTabs->addTab(fontTab, QStringLiteral("Font and Style"));
+    m_boldCheck = makeCheck(fontTab, Names::BoldCheck, tr("Bold"), 240, 960, 2400);
+    m_italicsCheck = makeCheck(fontTab, Names::ItalicsCheck, tr("Italics"), 240, 1380, 2400);
+    m_underlinedCheck = makeCheck(fontTab, Names::UnderlinedCheck, tr("Underlined"), 2880, 960, 2400);
+    m_captionCenteredCheck = makeCheck(fontTab, Names::CaptionCenteredCheck, tr("Centered"), 2880, 1380, 2400);
+    m_settingsTabs->addTab(fontTab, tr("Font and Style"));
 
     auto *keywordTab = new QWidget;
-    auto *keywordLabel = makeLabel(keywordTab, Names::KeywordLabel,
-                                   QStringLiteral("Defining Keyword       (10 characters max.)"), 240, 180, 5400, 240);
-    keywordLabel->setAccessibleName(QStringLiteral("Defining Keyword (10 characters max.)"));
-    m_keywordBox = makeLineEdit(keywordTab, Names::KeywordBox, QStringLiteral("Defining Keyword"), 240, 480, 2400);
+    auto *keywordLabel = makeLabel(keywordTab, Names::KeywordLabel, tr("Defining Keyword       (10 characters max.)"),
+                                   240, 180, 5400, 240);
+    keywordLabel->setAccessibleName(tr("Defining Keyword (10 characters max.)"));
+    m_keywordBox = makeLineEdit(keywordTab, Names::KeywordBox, tr("Defining Keyword"), 240, 480, 2400);
     limitKeyword(m_keywordBox);
     keywordLabel->setBuddy(m_keywordBox);
-    m_settingsTabs->addTab(keywordTab, QStringLiteral("Keyword"));
+    m_settingsTabs->addTab(keywordTab, tr("Keyword"));
 
-    m_okButton = makeButton(this, Names::OkButton, QStringLiteral("&Ok"), 3060, 5400, 1320);
+    m_okButton = makeButton(this, Names::OkButton, tr("&Ok"), 3060, 5400, 1320);
     m_okButton->setDefault(true);
     connect(m_okButton, &QPushButton::clicked, this, &LinkDialog::onOk);
-    m_cancelButton = makeButton(this, Names::CancelButton, QStringLiteral("&Cancel"), 4500, 5400, 1320);
+    m_cancelButton = makeButton(this, Names::CancelButton, tr("&Cancel"), 4500, 5400, 1320);
     connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
-    m_helpButton = makeButton(this, Names::HelpButton, QStringLiteral("&Help"), 5940, 5400, 1320);
+    m_helpButton = makeButton(this, Names::HelpButton, tr("&Help"), 5940, 5400, 1320);
     connect(m_helpButton, &QPushButton::clicked, this, &LinkDialog::onHelp);
 
     m_modeLabel = new ModeLabel(this, Names::ModeLabel, QStringLiteral("norm"));
-    m_modeLabel->setAccessibleName(QStringLiteral("Mode"));
-    m_linkBodyLabel = named(new QLabel(this), Names::LinkBodyLabel, QStringLiteral("Link body"));
+    m_modeLabel->setAccessibleName(tr("Mode"));
+    m_linkBodyLabel = named(new QLabel(this), Names::LinkBodyLabel, tr("Link body"));
     m_linkBodyLabel->hide();
 
     // The picture panel, right of the separators; seen only when the dialog is wide.
@@ -164,33 +162,31 @@ void LinkDialog::buildControls()
     m_picturePanel = new QWidget(this);
     m_picturePanel->setObjectName(QLatin1String(Names::PicturePanel));
     placeTw(m_picturePanel, 7455, 0, WideWidth - 7455, Height);
-    m_fileList = named(new FileListBox(m_picturePanel), Names::FileList, QStringLiteral("Picture files"));
+    m_fileList = named(new FileListBox(m_picturePanel), Names::FileList, tr("Picture files"));
     placeTw(m_fileList, 105, 120, 1980, 2400);
-    m_thumbnailBox = named(new PictureBox(m_picturePanel), Names::ThumbnailBox, QStringLiteral("Thumbnail"));
+    m_thumbnailBox = named(new PictureBox(m_picturePanel), Names::ThumbnailBox, tr("Thumbnail"));
     placeTw(m_thumbnailBox, 2205, 120, 1860, 2400);
-    auto *heightLabel = makeLabel(m_picturePanel, Names::HeightLabel, QStringLiteral("Height:"), 105, 2700, 840, 240);
-    m_heightBox = makeLineEdit(m_picturePanel, Names::HeightBox, QStringLiteral("Height"), 960, 2670, 960);
+    auto *heightLabel = makeLabel(m_picturePanel, Names::HeightLabel, tr("Height:"), 105, 2700, 840, 240);
+    m_heightBox = makeLineEdit(m_picturePanel, Names::HeightBox, tr("Height"), 960, 2670, 960);
     heightLabel->setBuddy(m_heightBox);
-    auto *widthLabel = makeLabel(m_picturePanel, Names::WidthLabel, QStringLiteral("Width:"), 2205, 2700, 840, 240);
-    m_widthBox = makeLineEdit(m_picturePanel, Names::WidthBox, QStringLiteral("Width"), 3105, 2670, 960);
+    auto *widthLabel = makeLabel(m_picturePanel, Names::WidthLabel, tr("Width:"), 2205, 2700, 840, 240);
+    m_widthBox = makeLineEdit(m_picturePanel, Names::WidthBox, tr("Width"), 3105, 2670, 960);
     widthLabel->setBuddy(m_widthBox);
-    auto *borderLabel = makeLabel(m_picturePanel, Names::BorderLabel, QStringLiteral("Border:"), 105, 3120, 840, 240);
-    m_borderBox = makeLineEdit(m_picturePanel, Names::BorderBox, QStringLiteral("Border"), 960, 3090, 960);
+    auto *borderLabel = makeLabel(m_picturePanel, Names::BorderLabel, tr("Border:"), 105, 3120, 840, 240);
+    m_borderBox = makeLineEdit(m_picturePanel, Names::BorderBox, tr("Border"), 960, 3090, 960);
     borderLabel->setBuddy(m_borderBox);
     for (QLineEdit *number : {m_heightBox, m_widthBox, m_borderBox})
         acceptDigitsOnly(number);
     m_sizeBoxes.emplace(m_heightBox, m_widthBox);
-    m_pictureCenteredCheck =
-        makeCheck(m_picturePanel, Names::PictureCenteredCheck, QStringLiteral("Centered"), 2205, 3105, 1860);
-    auto *altLabel =
-        makeLabel(m_picturePanel, Names::AltLabel, QStringLiteral("Alternate Caption:"), 105, 3540, 2400, 240);
-    m_altBox = named(new QPlainTextEdit(m_picturePanel), Names::AltBox, QStringLiteral("Alternate Caption"));
+    m_pictureCenteredCheck = makeCheck(m_picturePanel, Names::PictureCenteredCheck, tr("Centered"), 2205, 3105, 1860);
+    auto *altLabel = makeLabel(m_picturePanel, Names::AltLabel, tr("Alternate Caption:"), 105, 3540, 2400, 240);
+    m_altBox = named(new QPlainTextEdit(m_picturePanel), Names::AltBox, tr("Alternate Caption"));
     m_altBox->setTabChangesFocus(true);
     placeTw(m_altBox, 105, 3795, 3960, 1425);
     altLabel->setBuddy(m_altBox);
-    m_selectButton = makeButton(m_picturePanel, Names::SelectButton, QStringLiteral("Select"), 105, 5400, 1320);
+    m_selectButton = makeButton(m_picturePanel, Names::SelectButton, tr("Select"), 105, 5400, 1320);
     connect(m_selectButton, &QPushButton::clicked, this, &LinkDialog::onSelectFile);
-    m_backButton = makeButton(m_picturePanel, Names::BackButton, QStringLiteral("<< Back"), 2745, 5400, 1320);
+    m_backButton = makeButton(m_picturePanel, Names::BackButton, tr("<< Back"), 2745, 5400, 1320);
     connect(m_backButton, &QPushButton::clicked, this, &LinkDialog::onBack);
 
     connect(m_usePictureCheck, &QCheckBox::toggled, this, [this](bool checked) { setUsePicture(checked); });
@@ -277,8 +273,7 @@ void LinkDialog::setSitePages(const QList<SitePageChoice> &pages)
         m_sitePagesCombo->addItem(shown, page.address);
     }
     m_sitePagesCombo->setCurrentIndex(-1);
-    m_sitePagesCombo->setPlaceholderText(pages.isEmpty() ? QStringLiteral("(none yet)")
-                                                         : QStringLiteral("(choose one)"));
+    m_sitePagesCombo->setPlaceholderText(pages.isEmpty() ? tr("(none yet)") : tr("(choose one)"));
     m_sitePagesCombo->setEnabled(!pages.isEmpty());
 }
 
@@ -349,7 +344,7 @@ std::optional<QString> LinkDialog::prepareEdit(const QString &entry, bool previe
         }
     }
     m_modeLabel->setMode(DialogMode::Edit);
-    setWindowTitle(QStringLiteral("Edit Link"));
+    setWindowTitle(tr("Edit Link"));
     return unshownPicture;
 }
 
@@ -396,7 +391,7 @@ void LinkDialog::resetForNewLink()
     if (const std::optional<DisplayColour> colour = pageLinkColour(m_host.page().htmlText()))
         setBoxColours(m_captionBox, boxBack(m_captionBox), toQColor(*colour));
     m_modeLabel->setMode(DialogMode::New);
-    setWindowTitle(QStringLiteral("Insert a Link"));
+    setWindowTitle(tr("Insert a Link"));
 }
 
 LinkFields LinkDialog::fields() const
@@ -452,8 +447,8 @@ void LinkDialog::onOk()
     }
     if (link.kind == LinkKind::Web && looksLikeEmailAddress(link.address) &&
         m_registry.services().message(link.address +
-                                          QStringLiteral(" looks like an e-mail address.\nMake this an e-mail link "
-                                                         "(mailto:") +
+                                          tr(" looks like an e-mail address.\nMake this an e-mail link "
+                                             "(mailto:") +
                                           link.address + QStringLiteral(")?"),
                                       MsgIcon::Question, MsgButtons::YesNo) == MsgAnswer::Yes) {
         m_emailOption->setChecked(true);
@@ -464,7 +459,7 @@ void LinkDialog::onOk()
     if (m_modeLabel->mode() == DialogMode::Edit) {
         if (!replaceLink(page, link)) {
             m_registry.services().message(
-                QStringLiteral("The link to be changed could not be found in the page.\nNothing has been changed."),
+                tr("The link to be changed could not be found in the page.\nNothing has been changed."),
                 MsgIcon::Information, MsgButtons::Ok);
             return;
         }

@@ -12,6 +12,7 @@
 #include "WindowRegistry.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -26,50 +27,62 @@ using Names = PictureDialog::Names;
 
 // The picture's fields on the right, each a caption above its box: the names of caption and box, the caption,
 // the name for screen readers, and the places of caption and box in twips.
-const CaptionedBoxPlace HeightField{Names::HeightLabel, "Height: (Pixels)",     Names::HeightBox,
-                                    "Height",           {4800, 825, 2200, 255}, {4800, 1080, 2200, 315}};
-const CaptionedBoxPlace WidthField{Names::WidthLabel, "Width (Pixels)",       Names::WidthBox,
-                                   "Width",           {7220, 825, 2200, 255}, {7220, 1080, 2200, 315}};
-const CaptionedBoxPlace BorderField{Names::BorderLabel, "Border Width:",         Names::BorderBox,
-                                    "Border Width",     {4800, 1515, 2200, 255}, {4800, 1770, 2200, 315}};
-const CaptionedBoxPlace AltField{Names::AltLabel,     "Alternate Caption:",    Names::AltBox,
-                                 "Alternate Caption", {4800, 2205, 4620, 255}, {4800, 2460, 4620, 315}};
-const CaptionedBoxPlace KeywordField{Names::KeywordLabel,     "Defining Keyword: (10 characters max.)",
-                                     Names::KeywordBox,       "Defining Keyword",
-                                     {4800, 2895, 4620, 255}, {4800, 3150, 2200, 315}};
+const CaptionedBoxPlace HeightField{Names::HeightLabel,     QT_TRANSLATE_NOOP("qv::PictureDialog", "Height: (Pixels)"),
+                                    Names::HeightBox,       QT_TRANSLATE_NOOP("qv::PictureDialog", "Height"),
+                                    {4800, 825, 2200, 255}, {4800, 1080, 2200, 315}};
+const CaptionedBoxPlace WidthField{Names::WidthLabel,      QT_TRANSLATE_NOOP("qv::PictureDialog", "Width (Pixels)"),
+                                   Names::WidthBox,        QT_TRANSLATE_NOOP("qv::PictureDialog", "Width"),
+                                   {7220, 825, 2200, 255}, {7220, 1080, 2200, 315}};
+const CaptionedBoxPlace BorderField{Names::BorderLabel,      QT_TRANSLATE_NOOP("qv::PictureDialog", "Border Width:"),
+                                    Names::BorderBox,        QT_TRANSLATE_NOOP("qv::PictureDialog", "Border Width"),
+                                    {4800, 1515, 2200, 255}, {4800, 1770, 2200, 315}};
+const CaptionedBoxPlace AltField{Names::AltLabel,         QT_TRANSLATE_NOOP("qv::PictureDialog", "Alternate Caption:"),
+                                 Names::AltBox,           QT_TRANSLATE_NOOP("qv::PictureDialog", "Alternate Caption"),
+                                 {4800, 2205, 4620, 255}, {4800, 2460, 4620, 315}};
+const CaptionedBoxPlace KeywordField{
+    Names::KeywordLabel,     QT_TRANSLATE_NOOP("qv::PictureDialog", "Defining Keyword: (10 characters max.)"),
+    Names::KeywordBox,       QT_TRANSLATE_NOOP("qv::PictureDialog", "Defining Keyword"),
+    {4800, 2895, 4620, 255}, {4800, 3150, 2200, 315}};
 
 } // namespace
 
 PictureDialog::PictureDialog(WindowRegistry &registry, PageHost &host)
-    : FixedDialog({.name = Names::Window, .title = QStringLiteral("Insert a Picture"), .size = {9540, 4455}}),
+    : FixedDialog({.name = Names::Window,
+                   .title = QCoreApplication::translate("qv::PictureDialog", "Insert a Picture"),
+                   .size = {9540, 4455}}),
       m_registry(registry), m_host(host)
 {
     // The file list and its preview on the left.
-    auto *fileListLabel = named(new QLabel(QStringLiteral("In the page's folder:"), this), Names::FileListLabel,
-                                QStringLiteral("Pictures in the page's folder"));
+    auto *fileListLabel =
+        named(new QLabel(QCoreApplication::translate("qv::PictureDialog", "In the page's folder:"), this),
+              Names::FileListLabel, QCoreApplication::translate("qv::PictureDialog", "Pictures in the page's folder"));
     placeTw(fileListLabel, 120, 120, 2055, 255);
-    m_fileList = named(new FileListBox(this), Names::FileList, QStringLiteral("Pictures"));
+    m_fileList =
+        named(new FileListBox(this), Names::FileList, QCoreApplication::translate("qv::PictureDialog", "Pictures"));
     // The page's folder when the dialog is made; pictures of other folders come through Browse...
     m_fileList->setPattern(fileListPattern(pagePictureEndings()));
     m_fileList->setPath(host.pageFolder());
     placeTw(m_fileList, 120, 390, 2055, 3000);
     fileListLabel->setBuddy(m_fileList);
-    m_selectButton =
-        named(new QPushButton(QStringLiteral("Select"), this), Names::SelectButton, QStringLiteral("Select"));
+    m_selectButton = named(new QPushButton(QCoreApplication::translate("qv::PictureDialog", "Select"), this),
+                           Names::SelectButton, QCoreApplication::translate("qv::PictureDialog", "Select"));
     placeTw(m_selectButton, 120, 3510, 975, 375);
     connect(m_selectButton, &QPushButton::clicked, this, &PictureDialog::onSelect);
-    m_browseButton = named(new QPushButton(QStringLiteral("Browse..."), this), Names::BrowseButton,
-                           QStringLiteral("Browse for a picture in another folder"));
+    m_browseButton =
+        named(new QPushButton(QCoreApplication::translate("qv::PictureDialog", "Browse..."), this), Names::BrowseButton,
+              QCoreApplication::translate("qv::PictureDialog", "Browse for a picture in another folder"));
     placeTw(m_browseButton, 1200, 3510, 975, 375);
     connect(m_browseButton, &QPushButton::clicked, this, &PictureDialog::onBrowse);
-    m_previewBox = named(new PictureBox(this), Names::PreviewBox, QStringLiteral("Preview"));
+    m_previewBox =
+        named(new PictureBox(this), Names::PreviewBox, QCoreApplication::translate("qv::PictureDialog", "Preview"));
     placeTw(m_previewBox, 2295, 390, 2370, 3495);
 
     // The fields on the right.
-    auto *fileNameLabel =
-        named(new QLabel(QStringLiteral("File Name:"), this), Names::FileNameLabel, QStringLiteral("File Name"));
+    auto *fileNameLabel = named(new QLabel(QCoreApplication::translate("qv::PictureDialog", "File Name:"), this),
+                                Names::FileNameLabel, QCoreApplication::translate("qv::PictureDialog", "File Name"));
     placeTw(fileNameLabel, 4800, 120, 2200, 255);
-    m_chosenFileLabel = named(new QLabel(this), Names::ChosenFileLabel, QStringLiteral("File Name"));
+    m_chosenFileLabel =
+        named(new QLabel(this), Names::ChosenFileLabel, QCoreApplication::translate("qv::PictureDialog", "File Name"));
     m_chosenFileLabel->setFrameShape(QFrame::Panel);
     m_chosenFileLabel->setFrameShadow(QFrame::Sunken);
     m_chosenFileLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -83,8 +96,8 @@ PictureDialog::PictureDialog(WindowRegistry &registry, PageHost &host)
     for (QLineEdit *number : {m_heightBox, m_widthBox, m_borderBox})
         acceptDigitsOnly(number);
     m_sizeBoxes.emplace(m_heightBox, m_widthBox);
-    m_centeredCheck =
-        named(new QCheckBox(QStringLiteral("Centered"), this), Names::CenteredCheck, QStringLiteral("Centered"));
+    m_centeredCheck = named(new QCheckBox(QCoreApplication::translate("qv::PictureDialog", "Centered"), this),
+                            Names::CenteredCheck, QCoreApplication::translate("qv::PictureDialog", "Centered"));
     placeTw(m_centeredCheck, 7220, 1785, 2200, 285);
 
     m_altBox = makeCaptionedBox(this, AltField).box;
@@ -92,17 +105,19 @@ PictureDialog::PictureDialog(WindowRegistry &registry, PageHost &host)
     limitKeyword(m_keywordBox);
 
     m_modeLabel = new ModeLabel(this, Names::ModeLabel, QStringLiteral("norm"));
-    m_modeLabel->setAccessibleName(QStringLiteral("Mode"));
+    m_modeLabel->setAccessibleName(QCoreApplication::translate("qv::PictureDialog", "Mode"));
 
-    m_okButton = named(new QPushButton(QStringLiteral("&Ok"), this), Names::OkButton, QStringLiteral("Ok"));
+    m_okButton = named(new QPushButton(QCoreApplication::translate("qv::PictureDialog", "&Ok"), this), Names::OkButton,
+                       QCoreApplication::translate("qv::PictureDialog", "Ok"));
     placeTw(m_okButton, 4800, 3900, 1400, 375);
     m_okButton->setDefault(true);
     connect(m_okButton, &QPushButton::clicked, this, &PictureDialog::onOk);
-    m_cancelButton =
-        named(new QPushButton(QStringLiteral("&Cancel"), this), Names::CancelButton, QStringLiteral("Cancel"));
+    m_cancelButton = named(new QPushButton(QCoreApplication::translate("qv::PictureDialog", "&Cancel"), this),
+                           Names::CancelButton, QCoreApplication::translate("qv::PictureDialog", "Cancel"));
     placeTw(m_cancelButton, 6410, 3900, 1400, 375);
     connect(m_cancelButton, &QPushButton::clicked, this, &PictureDialog::onCancel);
-    m_helpButton = named(new QPushButton(QStringLiteral("&Help"), this), Names::HelpButton, QStringLiteral("Help"));
+    m_helpButton = named(new QPushButton(QCoreApplication::translate("qv::PictureDialog", "&Help"), this),
+                         Names::HelpButton, QCoreApplication::translate("qv::PictureDialog", "Help"));
     placeTw(m_helpButton, 8020, 3900, 1400, 375);
     connect(m_helpButton, &QPushButton::clicked, this, &PictureDialog::onHelp);
 
@@ -150,13 +165,13 @@ void PictureDialog::setFields(const PictureFields &f)
 void PictureDialog::prepareNew()
 {
     m_modeLabel->setMode(DialogMode::New);
-    setWindowTitle(QStringLiteral("Insert a Picture"));
+    setWindowTitle(tr("Insert a Picture"));
 }
 
 std::optional<QString> PictureDialog::prepareEdit(const QString &entry)
 {
     m_modeLabel->setMode(DialogMode::Edit);
-    setWindowTitle(QStringLiteral("Edit Picture"));
+    setWindowTitle(tr("Edit Picture"));
     const auto split = splitKeywordEntry(entry, 9);
     m_chosenFileLabel->setText(split ? split->value : QString());
     m_keywordBox->setText(split ? split->keyword : QString());
@@ -200,9 +215,8 @@ void PictureDialog::onSelect()
 void PictureDialog::onBrowse()
 {
     DesktopServices &services = m_registry.services();
-    const QString path =
-        browseForPageFile(services, QStringLiteral("Choose a Picture"),
-                          fileDialogFilter(QStringLiteral("Pictures"), pagePictureEndings()), m_fileList->path());
+    const QString path = browseForPageFile(services, tr("Choose a Picture"),
+                                           fileDialogFilter(tr("Pictures"), pagePictureEndings()), m_fileList->path());
     if (path.isEmpty())
         return;
     if (!m_previewBox->loadFile(path)) {
@@ -236,7 +250,7 @@ void PictureDialog::onOk()
         // The old picture is found again from the selected entry; when it is gone the page is left alone.
         if (!replacePicture(page, f)) {
             m_registry.services().message(
-                QStringLiteral("The picture to be changed could not be found in the page.\nNothing has been changed."),
+                tr("The picture to be changed could not be found in the page.\nNothing has been changed."),
                 MsgIcon::Information, MsgButtons::Ok);
             return;
         }

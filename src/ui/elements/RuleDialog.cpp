@@ -7,6 +7,7 @@
 #include "WindowRegistry.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,26 +22,29 @@ using Names = RuleDialog::Names;
 
 // The boxes with their captions: the names of caption and box, the caption, the name for screen readers,
 // and the places of caption and box in twips.
-const CaptionedBoxPlace KeywordField{Names::KeywordLabel,   "Defining Keyword:      (10 characters max.)",
-                                     Names::KeywordBox,     "Defining Keyword",
-                                     {240, 600, 5055, 255}, {240, 870, 2400, 315}};
-const CaptionedBoxPlace HeightField{
-    Names::HeightLabel, "Height:", Names::HeightBox, "Height", {240, 1440, 855, 255}, {1140, 1410, 1500, 315}};
-const CaptionedBoxPlace WidthField{Names::WidthLabel,      "Width:", Names::WidthBox, "Width", {240, 1860, 855, 255},
-                                   {1140, 1830, 1500, 315}};
+const CaptionedBoxPlace KeywordField{
+    Names::KeywordLabel,   QT_TRANSLATE_NOOP("qv::RuleDialog", "Defining Keyword:      (10 characters max.)"),
+    Names::KeywordBox,     QT_TRANSLATE_NOOP("qv::RuleDialog", "Defining Keyword"),
+    {240, 600, 5055, 255}, {240, 870, 2400, 315}};
+const CaptionedBoxPlace HeightField{Names::HeightLabel,    QT_TRANSLATE_NOOP("qv::RuleDialog", "Height:"),
+                                    Names::HeightBox,      QT_TRANSLATE_NOOP("qv::RuleDialog", "Height"),
+                                    {240, 1440, 855, 255}, {1140, 1410, 1500, 315}};
+const CaptionedBoxPlace WidthField{Names::WidthLabel,     QT_TRANSLATE_NOOP("qv::RuleDialog", "Width:"),
+                                   Names::WidthBox,       QT_TRANSLATE_NOOP("qv::RuleDialog", "Width"),
+                                   {240, 1860, 855, 255}, {1140, 1830, 1500, 315}};
 
 } // namespace
 
 // The dialog keeps the desktop's own colour, where the other dialogs are grey.
 RuleDialog::RuleDialog(WindowRegistry &registry, PageHost &host)
     : FixedDialog({.name = Names::Window,
-                   .title = QStringLiteral("Insert a Horizontal Line"),
+                   .title = QCoreApplication::translate("qv::RuleDialog", "Insert a Horizontal Line"),
                    .look = Look::Desktop,
                    .size = {5535, 3780}}),
       m_registry(registry), m_host(host)
 {
-    m_normalLineCheck = named(new QCheckBox(QStringLiteral("Normal Line"), this), Names::NormalLineCheck,
-                              QStringLiteral("Normal Line"));
+    m_normalLineCheck = named(new QCheckBox(QCoreApplication::translate("qv::RuleDialog", "Normal Line"), this),
+                              Names::NormalLineCheck, QCoreApplication::translate("qv::RuleDialog", "Normal Line"));
     m_normalLineCheck->setChecked(true);
     placeTw(m_normalLineCheck, 240, 180, 2400, 285);
 
@@ -56,47 +60,50 @@ RuleDialog::RuleDialog(WindowRegistry &registry, PageHost &host)
     acceptDigitsOnly(m_heightBox);
     acceptDigitsOnly(m_widthBox, true);
 
-    auto *colourLabel =
-        named(new QLabel(QStringLiteral("Colour:"), this), Names::ColourLabel, QStringLiteral("Colour"));
+    auto *colourLabel = named(new QLabel(QCoreApplication::translate("qv::RuleDialog", "Colour:"), this),
+                              Names::ColourLabel, QCoreApplication::translate("qv::RuleDialog", "Colour"));
     placeTw(colourLabel, 240, 2280, 855, 255);
-    m_colourCombo = named(new SortedCombo(this), Names::ColourCombo, QStringLiteral("Colour"));
+    m_colourCombo =
+        named(new SortedCombo(this), Names::ColourCombo, QCoreApplication::translate("qv::RuleDialog", "Colour"));
     fillColourCombo(m_colourCombo);
     m_colourCombo->setEditText(QStringLiteral("Silver"));
     placeTw(m_colourCombo, 1140, 2250, 1500, 315);
     colourLabel->setBuddy(m_colourCombo);
 
-    m_solidLineCheck =
-        named(new QCheckBox(QStringLiteral("Solid Line"), this), Names::SolidLineCheck, QStringLiteral("Solid Line"));
+    m_solidLineCheck = named(new QCheckBox(QCoreApplication::translate("qv::RuleDialog", "Solid Line"), this),
+                             Names::SolidLineCheck, QCoreApplication::translate("qv::RuleDialog", "Solid Line"));
     placeTw(m_solidLineCheck, 240, 2700, 2400, 285);
 
-    m_alignmentGroup =
-        named(new QGroupBox(QStringLiteral("Alignment:"), this), Names::AlignmentGroup, QStringLiteral("Alignment"));
+    m_alignmentGroup = named(new QGroupBox(QCoreApplication::translate("qv::RuleDialog", "Alignment:"), this),
+                             Names::AlignmentGroup, QCoreApplication::translate("qv::RuleDialog", "Alignment"));
     placeTw(m_alignmentGroup, 3000, 1320, 2295, 1665);
-    m_leftOption =
-        named(new QRadioButton(QStringLiteral("Left"), m_alignmentGroup), Names::LeftOption, QStringLiteral("Left"));
+    m_leftOption = named(new QRadioButton(QCoreApplication::translate("qv::RuleDialog", "Left"), m_alignmentGroup),
+                         Names::LeftOption, QCoreApplication::translate("qv::RuleDialog", "Left"));
     placeTw(m_leftOption, 240, 360, 1815, 285);
-    m_centerOption = named(new QRadioButton(QStringLiteral("Center"), m_alignmentGroup), Names::CenterOption,
-                           QStringLiteral("Center"));
+    m_centerOption = named(new QRadioButton(QCoreApplication::translate("qv::RuleDialog", "Center"), m_alignmentGroup),
+                           Names::CenterOption, QCoreApplication::translate("qv::RuleDialog", "Center"));
     placeTw(m_centerOption, 240, 780, 1815, 285);
-    m_rightOption =
-        named(new QRadioButton(QStringLiteral("Right"), m_alignmentGroup), Names::RightOption, QStringLiteral("Right"));
+    m_rightOption = named(new QRadioButton(QCoreApplication::translate("qv::RuleDialog", "Right"), m_alignmentGroup),
+                          Names::RightOption, QCoreApplication::translate("qv::RuleDialog", "Right"));
     placeTw(m_rightOption, 240, 1200, 1815, 285);
     m_centerOption->setChecked(true);
 
-    m_okButton = named(new QPushButton(QStringLiteral("Ok"), this), Names::OkButton, QStringLiteral("Ok"));
+    m_okButton = named(new QPushButton(QCoreApplication::translate("qv::RuleDialog", "Ok"), this), Names::OkButton,
+                       QCoreApplication::translate("qv::RuleDialog", "Ok"));
     placeTw(m_okButton, 240, 3240, 1515, 375);
     m_okButton->setDefault(true);
     connect(m_okButton, &QPushButton::clicked, this, &RuleDialog::onOk);
-    m_cancelButton =
-        named(new QPushButton(QStringLiteral("Cancel"), this), Names::CancelButton, QStringLiteral("Cancel"));
+    m_cancelButton = named(new QPushButton(QCoreApplication::translate("qv::RuleDialog", "Cancel"), this),
+                           Names::CancelButton, QCoreApplication::translate("qv::RuleDialog", "Cancel"));
     placeTw(m_cancelButton, 2010, 3240, 1515, 375);
     connect(m_cancelButton, &QPushButton::clicked, this, &RuleDialog::onCancel);
-    m_helpButton = named(new QPushButton(QStringLiteral("&Help"), this), Names::HelpButton, QStringLiteral("Help"));
+    m_helpButton = named(new QPushButton(QCoreApplication::translate("qv::RuleDialog", "&Help"), this),
+                         Names::HelpButton, QCoreApplication::translate("qv::RuleDialog", "Help"));
     placeTw(m_helpButton, 3780, 3240, 1515, 375);
     connect(m_helpButton, &QPushButton::clicked, this, &RuleDialog::onHelp);
 
     m_modeLabel = new ModeLabel(this, Names::ModeLabel, QString());
-    m_modeLabel->setAccessibleName(QStringLiteral("Mode"));
+    m_modeLabel->setAccessibleName(QCoreApplication::translate("qv::RuleDialog", "Mode"));
 
     setTabOrder(m_normalLineCheck, m_keywordBox);
     setTabOrder(m_keywordBox, m_heightBox);
@@ -142,7 +149,7 @@ RuleFields RuleDialog::fields() const
 void RuleDialog::prepareEdit(const QString &entry)
 {
     m_modeLabel->setMode(DialogMode::Edit);
-    setWindowTitle(QStringLiteral("Edit Horizontal Line"));
+    setWindowTitle(tr("Edit Horizontal Line"));
     const PageDocument &page = m_host.page();
     const auto rule = locateRule(entry, page.htmlText(), page.guideText());
     if (!rule) {
@@ -179,8 +186,8 @@ void RuleDialog::onOk()
     if (m_modeLabel->mode() == DialogMode::Edit) {
         // The old line is found again from the selected entry; when it is gone the page is left alone.
         if (!replaceRule(page, f)) {
-            m_registry.services().message(QStringLiteral("The horizontal line to be changed could not be found in "
-                                                         "the page.\nNothing has been changed."),
+            m_registry.services().message(tr("The horizontal line to be changed could not be found in "
+                                             "the page.\nNothing has been changed."),
                                           MsgIcon::Information, MsgButtons::Ok);
             return;
         }

@@ -14,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -39,7 +40,9 @@ QLabel *makeCaption(QWidget *parent, const char *name, const QString &caption, Q
 } // namespace
 
 TextDialog::TextDialog(WindowRegistry &registry, PageHost &host)
-    : FixedDialog({.name = Names::Window, .title = QStringLiteral("Insert Text"), .size = {5355, 3855}}),
+    : FixedDialog({.name = Names::Window,
+                   .title = QCoreApplication::translate("qv::TextDialog", "Insert Text"),
+                   .size = {5355, 3855}}),
       m_registry(registry), m_host(host)
 {
     buildControls();
@@ -59,7 +62,7 @@ void TextDialog::buildControls()
 {
     m_textBox = new QPlainTextEdit(this);
     m_textBox->setObjectName(QLatin1String(Names::TextBox));
-    m_textBox->setAccessibleName(QStringLiteral("Text"));
+    m_textBox->setAccessibleName(tr("Text"));
     m_textBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_textBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_textBox->setTabChangesFocus(true);
@@ -72,10 +75,10 @@ void TextDialog::buildControls()
     m_fontCombo->setObjectName(QLatin1String(Names::FontCombo));
     m_fontCombo->setEditText(DefaultFace);
     placeTw(m_fontCombo, 840, 1935, 2655, 315);
-    makeCaption(this, Names::FontLabel, QStringLiteral("&Font:"), m_fontCombo, 120, 1965);
+    makeCaption(this, Names::FontLabel, tr("&Font:"), m_fontCombo, 120, 1965);
 
     m_adviceButton = makeButton(this, Names::AdviceButton, QStringLiteral("!"), 3555, 1935, 330, 315);
-    m_adviceButton->setAccessibleName(QStringLiteral("Font advice"));
+    m_adviceButton->setAccessibleName(tr("Font advice"));
     m_adviceButton->setAutoDefault(false);
     connect(m_adviceButton, &QPushButton::clicked, this, &TextDialog::onAdvice);
 
@@ -84,29 +87,29 @@ void TextDialog::buildControls()
     m_sizeCombo->setEditable(true);
     m_sizeCombo->setInsertPolicy(QComboBox::NoInsert);
     placeTw(m_sizeCombo, 4545, 1935, 690, 315);
-    auto *sizeLabel = makeCaption(this, Names::SizeLabel, QStringLiteral("&Size:"), m_sizeCombo, 4005, 1965);
+    auto *sizeLabel = makeCaption(this, Names::SizeLabel, tr("&Size:"), m_sizeCombo, 4005, 1965);
     placeTw(sizeLabel, 4005, 1965, 525, 255);
 
     m_colourCombo = new SortedCombo(this);
     m_colourCombo->setObjectName(QLatin1String(Names::ColourCombo));
     placeTw(m_colourCombo, 840, 2370, 2655, 315);
-    makeCaption(this, Names::ColourLabel, QStringLiteral("Co&lour:"), m_colourCombo, 120, 2400);
+    makeCaption(this, Names::ColourLabel, tr("Co&lour:"), m_colourCombo, 120, 2400);
 
-    m_boldCheck = makeCheck(this, Names::BoldCheck, QStringLiteral("Bold"), 120, 2835, 1095);
-    m_italicsCheck = makeCheck(this, Names::ItalicsCheck, QStringLiteral("Italics"), 1335, 2835, 1095);
-    m_underlineCheck = makeCheck(this, Names::UnderlineCheck, QStringLiteral("Underline"), 2550, 2835, 1335);
-    m_centerCheck = makeCheck(this, Names::CenterCheck, QStringLiteral("Center"), 4005, 2835, 1230);
+    m_boldCheck = makeCheck(this, Names::BoldCheck, tr("Bold"), 120, 2835, 1095);
+    m_italicsCheck = makeCheck(this, Names::ItalicsCheck, tr("Italics"), 1335, 2835, 1095);
+    m_underlineCheck = makeCheck(this, Names::UnderlineCheck, tr("Underline"), 2550, 2835, 1335);
+    m_centerCheck = makeCheck(this, Names::CenterCheck, tr("Center"), 4005, 2835, 1230);
 
     m_modeLabel = new ModeLabel(this, Names::ModeLabel, QString());
 
-    m_okButton = makeButton(this, Names::OkButton, QStringLiteral("&Ok"), 120, 3300, 1185, 375);
+    m_okButton = makeButton(this, Names::OkButton, tr("&Ok"), 120, 3300, 1185, 375);
     m_okButton->setDefault(true);
     connect(m_okButton, &QPushButton::clicked, this, &TextDialog::onOk);
-    m_cancelButton = makeButton(this, Names::CancelButton, QStringLiteral("&Cancel"), 1425, 3300, 1185, 375);
+    m_cancelButton = makeButton(this, Names::CancelButton, tr("&Cancel"), 1425, 3300, 1185, 375);
     connect(m_cancelButton, &QPushButton::clicked, this, &TextDialog::reject);
-    m_advancedButton = makeButton(this, Names::AdvancedButton, QStringLiteral("&Advanced"), 2730, 3300, 1185, 375);
+    m_advancedButton = makeButton(this, Names::AdvancedButton, tr("&Advanced"), 2730, 3300, 1185, 375);
     connect(m_advancedButton, &QPushButton::clicked, this, &TextDialog::onAdvanced);
-    m_helpButton = makeButton(this, Names::HelpButton, QStringLiteral("&Help"), 4035, 3300, 1185, 375);
+    m_helpButton = makeButton(this, Names::HelpButton, tr("&Help"), 4035, 3300, 1185, 375);
     connect(m_helpButton, &QPushButton::clicked, this, &TextDialog::onHelp);
 
     QWidget *order[] = {m_textBox,      m_fontCombo,      m_adviceButton,   m_sizeCombo,   m_colourCombo,
@@ -136,7 +139,7 @@ void TextDialog::setMode(DialogMode mode)
 {
     m_modeLabel->setMode(mode);
     // The caption says what the dialog is doing.
-    setWindowTitle(mode == DialogMode::Edit ? QStringLiteral("Edit Text") : QStringLiteral("Insert Text"));
+    setWindowTitle(mode == DialogMode::Edit ? tr("Edit Text") : tr("Insert Text"));
 }
 
 void TextDialog::setFontFamilies(const FontFamilies &families)
@@ -271,8 +274,8 @@ TextFields TextDialog::fields() const
 
 void TextDialog::onAdvice()
 {
-    m_registry.services().message(QStringLiteral("You should use fonts that are common to most people's computers "
-                                                 "E.g. Arial, Times New Roman, Courier."),
+    m_registry.services().message(tr("You should use fonts that are common to most people's computers "
+                                     "E.g. Arial, Times New Roman, Courier."),
                                   MsgIcon::Information, MsgButtons::Ok);
 }
 
@@ -299,8 +302,8 @@ void TextDialog::onOk()
         if (!replaceTextElement(page, f)) {
             // Nothing is changed: the dialog stays open with what the user typed.
             m_registry.services().message(
-                QStringLiteral("The text to be changed could not be found in the HTML any more, so the page "
-                               "has not been changed.\nIt may have been altered by hand in the HTML box."),
+                tr("The text to be changed could not be found in the HTML any more, so the page "
+                   "has not been changed.\nIt may have been altered by hand in the HTML box."),
                 MsgIcon::Information, MsgButtons::Ok);
             return;
         }

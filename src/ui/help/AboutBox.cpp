@@ -6,6 +6,7 @@
 #include "Twips.h"
 #include "WindowRegistry.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -13,7 +14,8 @@
 namespace qv {
 
 AboutBox::AboutBox(WindowRegistry &registry)
-    : FixedDialog({.name = Names::Window, .title = QStringLiteral("About"), .size = {4635, 5415}})
+    : FixedDialog(
+          {.name = Names::Window, .title = QCoreApplication::translate("qv::AboutBox", "About"), .size = {4635, 5415}})
 {
     Q_UNUSED(registry);
 
@@ -26,7 +28,7 @@ AboutBox::AboutBox(WindowRegistry &registry)
     line->setFrameShadow(QFrame::Sunken);
     placeTw(line, 120, 4700, 4395, 30);
 
-    m_okButton = new QPushButton(QStringLiteral("Ok"), this);
+    m_okButton = new QPushButton(QCoreApplication::translate("qv::AboutBox", "Ok"), this);
     m_okButton->setObjectName(QLatin1String(Names::OkButton));
     m_okButton->setDefault(true);
     placeTw(m_okButton, 1590, 4905, 1320, 315);

@@ -2,6 +2,7 @@
 
 #include "DesktopServices.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -21,10 +22,10 @@ QString folderOf(const QString &book)
     return QStringLiteral(":/help/") + name.toLower() + QLatin1Char('/');
 }
 
-QList<QPair<QString, QString>> indexOf(const QString &book)
+QList<QPair<QString, QString>> indexIn(const QString &folder)
 {
     QList<QPair<QString, QString>> index;
-    QFile f(folderOf(book) + QStringLiteral("index.txt"));
+    QFile f(folder + QStringLiteral("index.txt"));
     if (!f.open(QIODevice::ReadOnly))
         return index;
     for (const QByteArray &raw : f.readAll().split('\n')) {
@@ -36,19 +37,38 @@ QList<QPair<QString, QString>> indexOf(const QString &book)
     return index;
 }
 
+QString fileOf(const QList<QPair<QString, QString>> &index, const QString &keyword)
+{
+    for (const auto &entry : index)
+        if (entry.first.compare(keyword, Qt::CaseInsensitive) == 0)
+            return entry.second;
+    return QString();
+}
+
+// A topic in the language's folder of the book where that folder has it, else the English one.
+QString topicIn(const QString &folder, const QString &language, const QString &file)
+{
+    if (!language.isEmpty()) {
+        const QString translated = folder + language + QLatin1Char('/') + file;
+        if (QFile::exists(translated))
+            return translated;
+    }
+    return folder + file;
+}
+
 } // namespace
 
 HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QLatin1String(Names::Window));
-    setWindowTitle(QStringLiteral("Quorvin Help"));
+    setWindowTitle(QCoreApplication::translate("qv::HelpWindow", "Quorvin Help"));
     resize(640, 560);
     m_topicView = new QTextBrowser(this);
     m_topicView->setObjectName(QLatin1String(Names::TopicView));
     m_topicView->setOpenLinks(true);
-    m_contentsButton = new QPushButton(QStringLiteral("&Contents"), this);
+    m_contentsButton = new QPushButton(QCoreApplication::translate("qv::HelpWindow", "&Contents"), this);
     m_contentsButton->setObjectName(QLatin1String(Names::ContentsButton));
-    m_backButton = new QPushButton(QStringLiteral("&Back"), this);
+    m_backButton = new QPushButton(QCoreApplication::translate("qv::HelpWindow", "&Back"), this);
     m_backButton->setObjectName(QLatin1String(Names::BackButton));
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_contentsButton);
@@ -65,17 +85,30 @@ HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window)
 
 QString HelpWindow::pageOf(const QString &book, const QString &keyword)
 {
-    const auto index = indexOf(book);
-    for (const auto &entry : index)
-        if (entry.first.compare(keyword, Qt::CaseInsensitive) == 0)
-            return folderOf(book) + entry.second;
-    return QString();
+    return pageIn(folderOf(book), language(), keyword);
+}
+
+QString HelpWindow::pageIn(const QString &folder, const QString &language, const QString &keyword)
+{
+    // The program asks for its topics by their English keywords; a translated book's own index may
+    // name them in its language too.
+    QString file = fileOf(indexIn(folder), keyword);
+    if (file.isEmpty() && !language.isEmpty())
+        file = fileOf(indexIn(folder + language + QLatin1Char('/')), keyword);
+    return file.isEmpty() ? QString() : topicIn(folder, language, file);
+}
+
+QString HelpWindow::language()
+{
+    //: The folder of the help topics in this translation's language: its language code ("de", "fr").
+    const QString code = tr("en", "help language");
+    return code == QLatin1String("en") ? QString() : code;
 }
 
 QStringList HelpWindow::keywords(const QString &book)
 {
     QStringList words;
-    for (const auto &entry : indexOf(book))
+    for (const auto &entry : indexIn(folderOf(book)))
         words << entry.first;
     return words;
 }
@@ -85,17 +118,18 @@ void HelpWindow::showTopic(const QString &book, const QString &keyword)
     QString page = keyword.isEmpty() ? QString() : pageOf(book, keyword);
     const bool unknown = page.isEmpty() && !keyword.isEmpty();
     if (page.isEmpty()) {
-        const auto index = indexOf(book);
+        const auto index = indexIn(folderOf(book));
         if (!index.isEmpty())
-            page = folderOf(book) + index.first().second;
+            page = topicIn(folderOf(book), language(), index.first().second);
     }
     if (page.isEmpty()) {
-        m_topicView->setHtml(QStringLiteral("<p>The help book %1 could not be found.</p>").arg(book.toHtmlEscaped()));
+        m_topicView->setHtml(
+            QStringLiteral("<p>%1</p>").arg(tr("The help book %1 could not be found.").arg(book.toHtmlEscaped())));
     } else {
         m_topicView->setSource(QUrl(QStringLiteral("qrc") + page));
         if (unknown)
-            m_topicView->insertHtml(
-                QStringLiteral("<p><i>There is no help topic for \"%1\".</i></p>").arg(keyword.toHtmlEscaped()));
+            m_topicView->insertHtml(QStringLiteral("<p><i>%1</i></p>")
+                                        .arg(tr("There is no help topic for \"%1\".").arg(keyword.toHtmlEscaped())));
     }
     show();
     raise();

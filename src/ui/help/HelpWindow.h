@@ -31,6 +31,11 @@ public:
 
     // The page of a keyword in a book, or the empty text.
     static QString pageOf(const QString &book, const QString &keyword);
+    // The page of an (English) keyword in a book's folder ("…/quorvinhelp/"), in the language's subfolder
+    // ("…/quorvinhelp/de/") where that has it, else the English page; empty for an unknown keyword.
+    static QString pageIn(const QString &folder, const QString &language, const QString &keyword);
+    // The language of the help topics: the program's language ("de", "fr"), empty for English.
+    static QString language();
     // The keywords of a book, in index order.
     static QStringList keywords(const QString &book);
 

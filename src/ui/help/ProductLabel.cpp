@@ -3,6 +3,7 @@
 #include "ControlColours.h"
 #include "Twips.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
@@ -18,7 +19,7 @@ QLabel *makeProductLabel(QWidget *parent, const char *name, int left, int top, i
     frame->setLineWidth(2);
     placeTw(frame, left - 60, top - 60, width + 120, height + 120);
 
-    auto *label = new QLabel(QStringLiteral("Quorvin v2.0 "), parent);
+    auto *label = new QLabel(QCoreApplication::translate("qv::ProductLabel", "Quorvin v2.0 "), parent);
     label->setObjectName(QLatin1String(name));
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label->setWordWrap(true);
@@ -35,7 +36,7 @@ QLabel *makeProductLabel(QWidget *parent, const char *name, int left, int top, i
     if (widest > room)
         f.setStretch(std::max(40, 100 * room / widest));
     label->setFont(f);
-    setTextColour(label, toQColor(0x800000));
+    setAccentColour(label, toQColor(0x800000));
     placeTw(label, left, top, width, height);
     return label;
 }

@@ -8,6 +8,7 @@
 #include "WindowRegistry.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -28,7 +29,8 @@ constexpr int RecentWidth = 4560;
 } // namespace
 
 SplashWindow::SplashWindow(WindowRegistry &registry)
-    : FixedDialog({.name = Names::Window, .title = QStringLiteral("About...")}), m_registry(registry)
+    : FixedDialog({.name = Names::Window, .title = QCoreApplication::translate("qv::SplashWindow", "About...")}),
+      m_registry(registry)
 {
     setWindowIcon(programIcon());
 
@@ -36,22 +38,22 @@ SplashWindow::SplashWindow(WindowRegistry &registry)
     m_programIcon = makeProgramIconBox(this, Names::ProgramIcon, 2865, 1950);
     m_programIcon->raise();
 
-    m_okButton = new QPushButton(QStringLiteral("&Ok"), this);
+    m_okButton = new QPushButton(QCoreApplication::translate("qv::SplashWindow", "&Ok"), this);
     m_okButton->setObjectName(QLatin1String(Names::OkButton));
     m_okButton->setDefault(true);
     placeTw(m_okButton, 1500, 4215, 1485, 360);
     connect(m_okButton, &QPushButton::clicked, this, &SplashWindow::loadFontsAndStart);
-    m_exitButton = new QPushButton(QStringLiteral("E&xit"), this);
+    m_exitButton = new QPushButton(QCoreApplication::translate("qv::SplashWindow", "E&xit"), this);
     m_exitButton->setObjectName(QLatin1String(Names::ExitButton));
     placeTw(m_exitButton, 1500, 5010, 1485, 360);
     connect(m_exitButton, &QPushButton::clicked, this, [this] { m_registry.shutdown(); });
 
-    m_fontsLabel = new QLabel(QStringLiteral("Fonts:"), this);
+    m_fontsLabel = new QLabel(QCoreApplication::translate("qv::SplashWindow", "Fonts:"), this);
     m_fontsLabel->setObjectName(QLatin1String(Names::FontsLabel));
     placeTw(m_fontsLabel, 1080, 6255, 1500, 255);
     m_fontsProgress = new QProgressBar(this);
     m_fontsProgress->setObjectName(QLatin1String(Names::FontsProgress));
-    m_fontsProgress->setAccessibleName(QStringLiteral("Fonts"));
+    m_fontsProgress->setAccessibleName(QCoreApplication::translate("qv::SplashWindow", "Fonts"));
     m_fontsProgress->setTextVisible(false);
     m_fontsProgress->setRange(0, 100);
     m_fontsProgress->setValue(0);
@@ -59,19 +61,19 @@ SplashWindow::SplashWindow(WindowRegistry &registry)
     m_fontsLabel->setBuddy(m_fontsProgress);
 
     // The recent pages, on the right; shown only when there are some.
-    m_recentPagesLabel = new QLabel(QStringLiteral("&Recent pages:"), this);
+    m_recentPagesLabel = new QLabel(QCoreApplication::translate("qv::SplashWindow", "&Recent pages:"), this);
     m_recentPagesLabel->setObjectName(QLatin1String(Names::RecentPagesLabel));
     placeTw(m_recentPagesLabel, NarrowWidth, 225, RecentWidth - 240, 255);
     m_recentPagesList = new QListWidget(this);
     m_recentPagesList->setObjectName(QLatin1String(Names::RecentPagesList));
-    m_recentPagesList->setAccessibleName(QStringLiteral("Recent pages"));
+    m_recentPagesList->setAccessibleName(QCoreApplication::translate("qv::SplashWindow", "Recent pages"));
     placeTw(m_recentPagesList, NarrowWidth, 525, RecentWidth - 240, 5280);
     m_recentPagesLabel->setBuddy(m_recentPagesList);
     enterActsAsDoubleClick(m_recentPagesList);
     connect(m_recentPagesList, &QListWidget::itemDoubleClicked, this, &SplashWindow::onOpenRecent);
-    m_openRecentButton = new QPushButton(QStringLiteral("O&pen"), this);
+    m_openRecentButton = new QPushButton(QCoreApplication::translate("qv::SplashWindow", "O&pen"), this);
     m_openRecentButton->setObjectName(QLatin1String(Names::OpenRecentButton));
-    m_openRecentButton->setAccessibleName(QStringLiteral("Open the recent page"));
+    m_openRecentButton->setAccessibleName(QCoreApplication::translate("qv::SplashWindow", "Open the recent page"));
     placeTw(m_openRecentButton, NarrowWidth, 5925, 1485, 360);
     connect(m_openRecentButton, &QPushButton::clicked, this, &SplashWindow::onOpenRecent);
     setRecentPages({});
@@ -125,7 +127,7 @@ void SplashWindow::loadFontsAndStart()
     } catch (const std::exception &e) {
         services.setBusy(false);
         // Without the fonts the program cannot go on: say so, and end with no window left.
-        services.message(QStringLiteral("The installed fonts could not be read: ") + QString::fromLocal8Bit(e.what()),
+        services.message(tr("The installed fonts could not be read: ") + QString::fromLocal8Bit(e.what()),
                          MsgIcon::Critical);
         m_registry.shutdown();
         return;

@@ -4,6 +4,7 @@
 #include "Twips.h"
 #include "WindowRegistry.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,27 +12,30 @@
 namespace qv {
 
 AddChoiceDialog::AddChoiceDialog(WindowRegistry &registry)
-    : FixedDialog({.name = Names::Window, .title = QStringLiteral("Add"), .frame = Frame::Tool, .size = {4440, 1110}}),
+    : FixedDialog({.name = Names::Window,
+                   .title = QCoreApplication::translate("qv::AddChoiceDialog", "Add"),
+                   .frame = Frame::Tool,
+                   .size = {4440, 1110}}),
       m_registry(registry)
 {
 
-    auto *choiceLabel = new QLabel(QStringLiteral("Menu Choice"), this);
+    auto *choiceLabel = new QLabel(QCoreApplication::translate("qv::AddChoiceDialog", "Menu Choice"), this);
     choiceLabel->setObjectName(QLatin1String(Names::ChoiceLabel));
     placeTw(choiceLabel, 120, 150, 1200, 255);
     m_choiceBox = new QLineEdit(this);
     m_choiceBox->setObjectName(QLatin1String(Names::ChoiceBox));
-    m_choiceBox->setAccessibleName(QStringLiteral("Menu Choice"));
+    m_choiceBox->setAccessibleName(QCoreApplication::translate("qv::AddChoiceDialog", "Menu Choice"));
     placeTw(m_choiceBox, 1380, 120, 2880, 315);
     choiceLabel->setBuddy(m_choiceBox);
 
-    m_okButton = new QPushButton(QStringLiteral("Ok"), this);
+    m_okButton = new QPushButton(QCoreApplication::translate("qv::AddChoiceDialog", "Ok"), this);
     m_okButton->setObjectName(QLatin1String(Names::OkButton));
-    m_okButton->setAccessibleName(QStringLiteral("Ok"));
+    m_okButton->setAccessibleName(QCoreApplication::translate("qv::AddChoiceDialog", "Ok"));
     placeTw(m_okButton, 1620, 600, 1215, 375);
     m_okButton->setDefault(true);
-    m_cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    m_cancelButton = new QPushButton(QCoreApplication::translate("qv::AddChoiceDialog", "Cancel"), this);
     m_cancelButton->setObjectName(QLatin1String(Names::CancelButton));
-    m_cancelButton->setAccessibleName(QStringLiteral("Cancel"));
+    m_cancelButton->setAccessibleName(QCoreApplication::translate("qv::AddChoiceDialog", "Cancel"));
     placeTw(m_cancelButton, 2955, 600, 1215, 375);
 
     connect(m_okButton, &QPushButton::clicked, this, &AddChoiceDialog::onOk);

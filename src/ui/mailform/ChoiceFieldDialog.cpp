@@ -1,5 +1,6 @@
 #include "ChoiceFieldDialog.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -12,7 +13,8 @@ ChoiceFieldDialog::ChoiceFieldDialog(WindowRegistry &registry, const Kind &kind)
       m_build(kind.build), m_oneOnInGroup(kind.oneOnInGroup)
 {
     m_nameBox = lineRow(m_fieldFrame, Names::NameLabel, kind.nameCaption, Names::NameBox, 0);
-    m_valueBox = lineRow(m_fieldFrame, Names::ValueLabel, QStringLiteral("Value:"), Names::ValueBox, 1);
+    m_valueBox = lineRow(m_fieldFrame, Names::ValueLabel,
+                         QCoreApplication::translate("qv::ChoiceFieldDialog", "Value:"), Names::ValueBox, 1);
     m_initiallyOn = optionAt(m_fieldFrame, Names::InitiallyOn, kind.onCaption, BoxLeft, rowTop(2));
     m_initiallyOff = optionAt(m_fieldFrame, Names::InitiallyOff, kind.offCaption, BoxLeft, rowTop(3));
     m_initiallyOn->setChecked(true);

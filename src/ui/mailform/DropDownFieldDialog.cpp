@@ -6,6 +6,7 @@
 #include "WindowRegistry.h"
 
 #include "AddChoiceDialog.h"
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,24 +32,31 @@ QPushButton *frameButton(QWidget *frame, const char *name, const QString &captio
 
 DropDownFieldDialog::DropDownFieldDialog(WindowRegistry &registry)
     : FieldDialog(registry, {Names::Window, Names::OkButton, Names::CancelButton, Names::HelpButton},
-                  QStringLiteral("Drop Down Menu Properties"), QStringLiteral("Drop Down Menu"))
+                  QCoreApplication::translate("qv::DropDownFieldDialog", "Drop Down Menu Properties"),
+                  QStringLiteral("Drop Down Menu"))
 {
-    m_nameBox = lineRow(m_fieldFrame, Names::NameLabel, QStringLiteral("Name:"), Names::NameBox, 0);
-    m_heightBox = lineRow(m_fieldFrame, Names::HeightLabel, QStringLiteral("Height:"), Names::HeightBox, 1);
+    m_nameBox = lineRow(m_fieldFrame, Names::NameLabel, QCoreApplication::translate("qv::DropDownFieldDialog", "Name:"),
+                        Names::NameBox, 0);
+    m_heightBox = lineRow(m_fieldFrame, Names::HeightLabel,
+                          QCoreApplication::translate("qv::DropDownFieldDialog", "Height:"), Names::HeightBox, 1);
     acceptDigitsOnly(m_heightBox);
 
     m_choiceList = new QListWidget(m_fieldFrame);
     m_choiceList->setObjectName(QLatin1String(Names::ChoiceList));
-    m_choiceList->setAccessibleName(QStringLiteral("Choices"));
+    m_choiceList->setAccessibleName(QCoreApplication::translate("qv::DropDownFieldDialog", "Choices"));
     placeTw(m_choiceList, 120, rowTop(2), 3300, 315 + 2 * 420);
-    m_addButton = frameButton(m_fieldFrame, Names::AddButton, QStringLiteral("Add"), 3540, rowTop(2));
-    m_removeButton = frameButton(m_fieldFrame, Names::RemoveButton, QStringLiteral("Remove"), 3540, rowTop(3));
-    m_defaultButton = frameButton(m_fieldFrame, Names::DefaultButton, QStringLiteral("Default"), 3540, rowTop(4));
+    m_addButton = frameButton(m_fieldFrame, Names::AddButton,
+                              QCoreApplication::translate("qv::DropDownFieldDialog", "Add"), 3540, rowTop(2));
+    m_removeButton = frameButton(m_fieldFrame, Names::RemoveButton,
+                                 QCoreApplication::translate("qv::DropDownFieldDialog", "Remove"), 3540, rowTop(3));
+    m_defaultButton = frameButton(m_fieldFrame, Names::DefaultButton,
+                                  QCoreApplication::translate("qv::DropDownFieldDialog", "Default"), 3540, rowTop(4));
 
-    frameLabel(m_fieldFrame, Names::DefaultCaption, QStringLiteral("Default Selection:"), 5);
+    frameLabel(m_fieldFrame, Names::DefaultCaption,
+               QCoreApplication::translate("qv::DropDownFieldDialog", "Default Selection:"), 5);
     m_defaultLabel = new QLabel(m_fieldFrame);
     m_defaultLabel->setObjectName(QLatin1String(Names::DefaultLabel));
-    m_defaultLabel->setAccessibleName(QStringLiteral("Default Selection"));
+    m_defaultLabel->setAccessibleName(QCoreApplication::translate("qv::DropDownFieldDialog", "Default Selection"));
     m_defaultLabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     placeTw(m_defaultLabel, BoxLeft, rowTop(5), 2790, 315);
 

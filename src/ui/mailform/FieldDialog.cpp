@@ -4,6 +4,7 @@
 #include "Twips.h"
 #include "WindowRegistry.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QGroupBox>
 #include <QLabel>
@@ -61,8 +62,8 @@ void chainFocus(const QList<QWidget *> &containers, const QList<QWidget *> &tail
 
 // Its size follows from the frames, once each kind has laid out its own boxes.
 FieldDialog::FieldDialog(WindowRegistry &registry, WindowNames names, const QString &heading, const QString &helpTopic)
-    : FixedDialog({.name = names.window, .title = QStringLiteral("Properties")}), m_registry(registry), m_names(names),
-      m_helpTopic(helpTopic)
+    : FixedDialog({.name = names.window, .title = QCoreApplication::translate("qv::FieldDialog", "Properties")}),
+      m_registry(registry), m_names(names), m_helpTopic(helpTopic)
 {
 
     m_heading = new QLabel(heading, this);
@@ -72,21 +73,21 @@ FieldDialog::FieldDialog(WindowRegistry &registry, WindowNames names, const QStr
     m_heading->setFont(headingFont);
     placeTw(m_heading, FrameLeft, HeadingTop, FrameWidth, 375);
 
-    m_fieldFrame = frame(this, Names::FieldFrame, QStringLiteral("Field"));
-    m_screenFrame = frame(this, Names::ScreenFrame, QStringLiteral("Screen"));
-    m_alignFrame = frame(this, Names::AlignFrame, QStringLiteral("Alignment"));
+    m_fieldFrame = frame(this, Names::FieldFrame, QCoreApplication::translate("qv::FieldDialog", "Field"));
+    m_screenFrame = frame(this, Names::ScreenFrame, QCoreApplication::translate("qv::FieldDialog", "Screen"));
+    m_alignFrame = frame(this, Names::AlignFrame, QCoreApplication::translate("qv::FieldDialog", "Alignment"));
 }
 
 void FieldDialog::addAlignmentAndButtons()
 {
-    m_alignLeft = optionAt(m_alignFrame, Names::AlignLeft, QStringLiteral("Left"), 120, rowTop(0), 1400);
-    m_alignCenter = optionAt(m_alignFrame, Names::AlignCenter, QStringLiteral("Center"), 1680, rowTop(0), 1400);
-    m_alignRight = optionAt(m_alignFrame, Names::AlignRight, QStringLiteral("Right"), 3240, rowTop(0), 1400);
+    m_alignLeft = optionAt(m_alignFrame, Names::AlignLeft, tr("Left"), 120, rowTop(0), 1400);
+    m_alignCenter = optionAt(m_alignFrame, Names::AlignCenter, tr("Center"), 1680, rowTop(0), 1400);
+    m_alignRight = optionAt(m_alignFrame, Names::AlignRight, tr("Right"), 3240, rowTop(0), 1400);
     m_alignLeft->setChecked(true);
 
-    m_okButton = dialogButton(this, m_names.ok, QStringLiteral("Ok"), FirstFrameTop + 90);
-    m_cancelButton = dialogButton(this, m_names.cancel, QStringLiteral("Cancel"), FirstFrameTop + 570);
-    m_helpButton = dialogButton(this, m_names.help, QStringLiteral("&Help"), FirstFrameTop + 1050);
+    m_okButton = dialogButton(this, m_names.ok, tr("Ok"), FirstFrameTop + 90);
+    m_cancelButton = dialogButton(this, m_names.cancel, tr("Cancel"), FirstFrameTop + 570);
+    m_helpButton = dialogButton(this, m_names.help, tr("&Help"), FirstFrameTop + 1050);
     m_okButton->setDefault(true);
     connect(m_okButton, &QPushButton::clicked, this, &FieldDialog::onOk);
     // Cancel only hides: every box keeps its value for the next field of this kind.
@@ -135,12 +136,10 @@ QRadioButton *FieldDialog::optionAt(QWidget *frame, const char *name, const QStr
 
 void FieldDialog::addCaptionAndPlacement(const char *labelName, const char *boxName, const char *buttonIsName)
 {
-    m_captionBox = lineRow(m_screenFrame, labelName, QStringLiteral("Caption:"), boxName, 0);
-    frameLabel(m_screenFrame, buttonIsName, QStringLiteral("Button is:"), 1);
-    m_leftOfCaption =
-        optionAt(m_screenFrame, Names::LeftOfCaption, QStringLiteral("Left of Caption"), BoxLeft, rowTop(1));
-    m_rightOfCaption =
-        optionAt(m_screenFrame, Names::RightOfCaption, QStringLiteral("Right of Caption"), BoxLeft, rowTop(2));
+    m_captionBox = lineRow(m_screenFrame, labelName, tr("Caption:"), boxName, 0);
+    frameLabel(m_screenFrame, buttonIsName, tr("Button is:"), 1);
+    m_leftOfCaption = optionAt(m_screenFrame, Names::LeftOfCaption, tr("Left of Caption"), BoxLeft, rowTop(1));
+    m_rightOfCaption = optionAt(m_screenFrame, Names::RightOfCaption, tr("Right of Caption"), BoxLeft, rowTop(2));
     m_leftOfCaption->setChecked(true);
 }
 

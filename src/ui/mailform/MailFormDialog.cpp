@@ -15,6 +15,7 @@
 #include "WindowRegistry.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -68,8 +69,9 @@ QPushButton *button(QWidget *parent, const char *name, const QString &caption, i
 {
     auto *b = new QPushButton(caption, parent);
     b->setObjectName(QString::fromLatin1(name));
-    b->setAccessibleName(caption == QStringLiteral("!") ? QStringLiteral("Browser note")
-                                                        : QString(caption).remove(QLatin1Char('&')));
+    b->setAccessibleName(caption == QStringLiteral("!")
+                             ? QCoreApplication::translate("qv::MailFormDialog", "Browser note")
+                             : QString(caption).remove(QLatin1Char('&')));
     placeTw(b, left, top, width, 375);
     return b;
 }
@@ -78,53 +80,73 @@ QPushButton *button(QWidget *parent, const char *name, const QString &caption, i
 
 MailFormDialog::MailFormDialog(WindowRegistry &registry, PageHost &host, CaptionEditor editCaption)
     : FixedDialog({.name = Names::Window,
-                   .title = QStringLiteral("Insert a Mail Form"),
+                   .title = QCoreApplication::translate("qv::MailFormDialog", "Insert a Mail Form"),
                    .frame = Frame::TitleAndClose,
                    .size = {8580, 4800}}),
       m_registry(registry), m_host(host), m_editCaption(std::move(editCaption))
 {
 
-    QLabel *addressLabel = label(this, Names::AddressLabel, QStringLiteral("Email Address:"), 120, 165, 1500);
-    m_addressBox = lineBox(this, Names::AddressBox, QStringLiteral("Email Address"), 1680, 135, 4200);
+    QLabel *addressLabel = label(this, Names::AddressLabel,
+                                 QCoreApplication::translate("qv::MailFormDialog", "Email Address:"), 120, 165, 1500);
+    m_addressBox = lineBox(this, Names::AddressBox, QCoreApplication::translate("qv::MailFormDialog", "Email Address"),
+                           1680, 135, 4200);
     addressLabel->setBuddy(m_addressBox);
     QLabel *keywordLabel =
-        label(this, Names::KeywordLabel, QStringLiteral("Defining Keyword       (10 characters max.)"), 120, 585, 3900);
-    m_keywordBox = lineBox(this, Names::KeywordBox, QStringLiteral("Defining Keyword"), 4080, 555, 1800);
+        label(this, Names::KeywordLabel,
+              QCoreApplication::translate("qv::MailFormDialog", "Defining Keyword       (10 characters max.)"), 120,
+              585, 3900);
+    m_keywordBox = lineBox(this, Names::KeywordBox,
+                           QCoreApplication::translate("qv::MailFormDialog", "Defining Keyword"), 4080, 555, 1800);
     limitKeyword(m_keywordBox);
     keywordLabel->setBuddy(m_keywordBox);
 
-    auto *kinds = new QGroupBox(QStringLiteral("Insert"), this);
+    auto *kinds = new QGroupBox(QCoreApplication::translate("qv::MailFormDialog", "Insert"), this);
     kinds->setObjectName(QLatin1String(Names::KindFrame));
-    kinds->setAccessibleName(QStringLiteral("Insert"));
+    kinds->setAccessibleName(QCoreApplication::translate("qv::MailFormDialog", "Insert"));
     placeTw(kinds, 120, 1020, 2520, 3120);
-    m_radioButtonKind = kind(kinds, Names::RadioButtonKind, QStringLiteral("Radio Button"), 0);
-    m_checkBoxKind = kind(kinds, Names::CheckBoxKind, QStringLiteral("Check Box"), 1);
-    m_dropDownKind = kind(kinds, Names::DropDownKind, QStringLiteral("Drop Down Menu"), 2);
-    m_textBoxKind = kind(kinds, Names::TextBoxKind, QStringLiteral("One Line Text Box"), 3);
-    m_scrollingTextKind = kind(kinds, Names::ScrollingTextKind, QStringLiteral("Scrolling Text Box"), 4);
-    m_captionKind = kind(kinds, Names::CaptionKind, QStringLiteral("Caption"), 5);
-    m_pushButtonKind = kind(kinds, Names::PushButtonKind, QStringLiteral("Push Button"), 6);
+    m_radioButtonKind =
+        kind(kinds, Names::RadioButtonKind, QCoreApplication::translate("qv::MailFormDialog", "Radio Button"), 0);
+    m_checkBoxKind =
+        kind(kinds, Names::CheckBoxKind, QCoreApplication::translate("qv::MailFormDialog", "Check Box"), 1);
+    m_dropDownKind =
+        kind(kinds, Names::DropDownKind, QCoreApplication::translate("qv::MailFormDialog", "Drop Down Menu"), 2);
+    m_textBoxKind =
+        kind(kinds, Names::TextBoxKind, QCoreApplication::translate("qv::MailFormDialog", "One Line Text Box"), 3);
+    m_scrollingTextKind = kind(kinds, Names::ScrollingTextKind,
+                               QCoreApplication::translate("qv::MailFormDialog", "Scrolling Text Box"), 4);
+    m_captionKind = kind(kinds, Names::CaptionKind, QCoreApplication::translate("qv::MailFormDialog", "Caption"), 5);
+    m_pushButtonKind =
+        kind(kinds, Names::PushButtonKind, QCoreApplication::translate("qv::MailFormDialog", "Push Button"), 6);
     m_radioButtonKind->setChecked(true);
-    m_insertButton = button(this, Names::InsertButton, QStringLiteral("Insert"), 120, 4260, 2520);
+    m_insertButton =
+        button(this, Names::InsertButton, QCoreApplication::translate("qv::MailFormDialog", "Insert"), 120, 4260, 2520);
 
-    m_formHtmlBox = textBox(this, Names::FormHtmlBox, QStringLiteral("Form HTML"), 2820, 1080, 5580, 1575);
-    m_formGuideBox = textBox(this, Names::FormGuideBox, QStringLiteral("Form Guide"), 2820, 2775, 5580, 1365);
-    m_formHtmlBox->setPlaceholderText(QStringLiteral("The form's HTML, one field after another"));
-    m_formGuideBox->setPlaceholderText(QStringLiteral("The form's rough guide, one line per field"));
+    m_formHtmlBox = textBox(this, Names::FormHtmlBox, QCoreApplication::translate("qv::MailFormDialog", "Form HTML"),
+                            2820, 1080, 5580, 1575);
+    m_formGuideBox = textBox(this, Names::FormGuideBox, QCoreApplication::translate("qv::MailFormDialog", "Form Guide"),
+                             2820, 2775, 5580, 1365);
+    m_formHtmlBox->setPlaceholderText(
+        QCoreApplication::translate("qv::MailFormDialog", "The form's HTML, one field after another"));
+    m_formGuideBox->setPlaceholderText(
+        QCoreApplication::translate("qv::MailFormDialog", "The form's rough guide, one line per field"));
     m_html = std::make_unique<TextBoxStore>(m_formHtmlBox);
     m_guide = std::make_unique<TextBoxStore>(m_formGuideBox);
     // The guide box shows the page's own colours.
     const PageColours &colours = m_host.page().colours();
     setBoxColours(m_formGuideBox, toQColor(colours.guideBack), toQColor(colours.guideFore));
 
-    m_doneButton = button(this, Names::DoneButton, QStringLiteral("Done"), 2820, 4260, 1200);
-    m_resetButton = button(this, Names::ResetButton, QStringLiteral("Reset"), 4110, 4260, 1200);
-    m_cancelButton = button(this, Names::CancelButton, QStringLiteral("Cancel"), 5400, 4260, 1200);
-    m_helpButton = button(this, Names::HelpButton, QStringLiteral("&Help"), 6690, 4260, 1200);
+    m_doneButton =
+        button(this, Names::DoneButton, QCoreApplication::translate("qv::MailFormDialog", "Done"), 2820, 4260, 1200);
+    m_resetButton =
+        button(this, Names::ResetButton, QCoreApplication::translate("qv::MailFormDialog", "Reset"), 4110, 4260, 1200);
+    m_cancelButton = button(this, Names::CancelButton, QCoreApplication::translate("qv::MailFormDialog", "Cancel"),
+                            5400, 4260, 1200);
+    m_helpButton =
+        button(this, Names::HelpButton, QCoreApplication::translate("qv::MailFormDialog", "&Help"), 6690, 4260, 1200);
     m_noteButton = button(this, Names::NoteButton, QStringLiteral("!"), 7980, 4260, 420);
     m_doneButton->setDefault(true);
     m_modeLabel = new ModeLabel(this, Names::ModeLabel, QString());
-    m_modeLabel->setAccessibleName(QStringLiteral("Mode"));
+    m_modeLabel->setAccessibleName(QCoreApplication::translate("qv::MailFormDialog", "Mode"));
 
     // Reading order: address, keyword, kinds, Insert, the two boxes, then the buttons.
     const QList<QWidget *> chain = {
@@ -166,7 +188,7 @@ bool MailFormDialog::prepareEdit(const QString &entry)
     if (!form)
         return false;
     m_modeLabel->setMode(DialogMode::Edit);
-    setWindowTitle(QStringLiteral("Edit Mail Form"));
+    setWindowTitle(tr("Edit Mail Form"));
     m_addressBox->setText(form->address);
     m_keywordBox->setText(form->keyword);
     m_html->setText(form->fieldsHtml);
@@ -223,8 +245,7 @@ void MailFormDialog::onDone()
         // The old form is found again from the selected entry; when it is gone the page is left alone.
         if (!replaceMailForm(page, form)) {
             m_registry.services().message(
-                QStringLiteral(
-                    "The mail form to be changed could not be found in the page.\nNothing has been changed."),
+                tr("The mail form to be changed could not be found in the page.\nNothing has been changed."),
                 MsgIcon::Information, MsgButtons::Ok);
             return;
         }

@@ -1,11 +1,15 @@
 #include "RadioButtonFieldDialog.h"
+#include <QCoreApplication>
 
 namespace qv {
 
 RadioButtonFieldDialog::RadioButtonFieldDialog(WindowRegistry &registry)
-    : ChoiceFieldDialog(registry, {Names::Window, QStringLiteral("Radio Button Properties"),
-                                   QStringLiteral("Radio Button"), QStringLiteral("Group Name:"),
-                                   QStringLiteral("Selected"), QStringLiteral("Not Selected"), &buildRadioButton, true})
+    : ChoiceFieldDialog(
+          registry,
+          {Names::Window, QCoreApplication::translate("qv::RadioButtonFieldDialog", "Radio Button Properties"),
+           QStringLiteral("Radio Button"), QCoreApplication::translate("qv::RadioButtonFieldDialog", "Group Name:"),
+           QCoreApplication::translate("qv::RadioButtonFieldDialog", "Selected"),
+           QCoreApplication::translate("qv::RadioButtonFieldDialog", "Not Selected"), &buildRadioButton, true})
 {
 }
 

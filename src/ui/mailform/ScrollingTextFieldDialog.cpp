@@ -4,6 +4,7 @@
 #include "TextBoxStore.h"
 #include "Twips.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,19 +14,26 @@ namespace qv {
 
 ScrollingTextFieldDialog::ScrollingTextFieldDialog(WindowRegistry &registry)
     : FieldDialog(registry, {Names::Window, Names::OkButton, Names::CancelButton, Names::HelpButton},
-                  QStringLiteral("Scrolling Text Box Properties"), QStringLiteral("Scrolling Text Box"))
+                  QCoreApplication::translate("qv::ScrollingTextFieldDialog", "Scrolling Text Box Properties"),
+                  QStringLiteral("Scrolling Text Box"))
 {
-    m_nameBox = lineRow(m_fieldFrame, Names::NameLabel, QStringLiteral("Name:"), Names::NameBox, 0);
-    QLabel *valueLabel = frameLabel(m_fieldFrame, Names::ValueLabel, QStringLiteral("Initial Value:"), 1);
+    m_nameBox = lineRow(m_fieldFrame, Names::NameLabel,
+                        QCoreApplication::translate("qv::ScrollingTextFieldDialog", "Name:"), Names::NameBox, 0);
+    QLabel *valueLabel = frameLabel(m_fieldFrame, Names::ValueLabel,
+                                    QCoreApplication::translate("qv::ScrollingTextFieldDialog", "Initial Value:"), 1);
     m_valueBox = new QPlainTextEdit(m_fieldFrame);
     m_valueBox->setObjectName(QLatin1String(Names::ValueBox));
-    m_valueBox->setAccessibleName(QStringLiteral("Initial Value"));
+    m_valueBox->setAccessibleName(QCoreApplication::translate("qv::ScrollingTextFieldDialog", "Initial Value"));
     // Tab moves on to the next box; the initial value takes line breaks only.
     m_valueBox->setTabChangesFocus(true);
     placeTw(m_valueBox, BoxLeft, rowTop(1), 2790, 315 + 2 * 420);
     valueLabel->setBuddy(m_valueBox);
-    m_widthBox = lineRow(m_fieldFrame, Names::WidthLabel, QStringLiteral("Width in Characters:"), Names::WidthBox, 4);
-    m_linesBox = lineRow(m_fieldFrame, Names::LinesLabel, QStringLiteral("Number of Lines:"), Names::LinesBox, 5);
+    m_widthBox = lineRow(m_fieldFrame, Names::WidthLabel,
+                         QCoreApplication::translate("qv::ScrollingTextFieldDialog", "Width in Characters:"),
+                         Names::WidthBox, 4);
+    m_linesBox =
+        lineRow(m_fieldFrame, Names::LinesLabel,
+                QCoreApplication::translate("qv::ScrollingTextFieldDialog", "Number of Lines:"), Names::LinesBox, 5);
     acceptDigitsOnly(m_widthBox);
     acceptDigitsOnly(m_linesBox);
     addCaptionAndPlacement(Names::CaptionLabel, Names::CaptionBox, Names::ButtonIsLabel);

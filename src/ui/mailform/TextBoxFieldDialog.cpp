@@ -4,6 +4,7 @@
 #include "Twips.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLineEdit>
 
@@ -11,13 +12,19 @@ namespace qv {
 
 TextBoxFieldDialog::TextBoxFieldDialog(WindowRegistry &registry)
     : FieldDialog(registry, {Names::Window, Names::OkButton, Names::CancelButton, Names::HelpButton},
-                  QStringLiteral("Text Box Properties"), QStringLiteral("One Line Text Box"))
+                  QCoreApplication::translate("qv::TextBoxFieldDialog", "Text Box Properties"),
+                  QStringLiteral("One Line Text Box"))
 {
-    m_nameBox = lineRow(m_fieldFrame, Names::NameLabel, QStringLiteral("Name:"), Names::NameBox, 0);
-    m_valueBox = lineRow(m_fieldFrame, Names::ValueLabel, QStringLiteral("Initial Value:"), Names::ValueBox, 1);
-    m_widthBox = lineRow(m_fieldFrame, Names::WidthLabel, QStringLiteral("Width in Characters:"), Names::WidthBox, 2);
+    m_nameBox = lineRow(m_fieldFrame, Names::NameLabel, QCoreApplication::translate("qv::TextBoxFieldDialog", "Name:"),
+                        Names::NameBox, 0);
+    m_valueBox = lineRow(m_fieldFrame, Names::ValueLabel,
+                         QCoreApplication::translate("qv::TextBoxFieldDialog", "Initial Value:"), Names::ValueBox, 1);
+    m_widthBox =
+        lineRow(m_fieldFrame, Names::WidthLabel,
+                QCoreApplication::translate("qv::TextBoxFieldDialog", "Width in Characters:"), Names::WidthBox, 2);
     acceptDigitsOnly(m_widthBox);
-    m_passwordCheck = new QCheckBox(QStringLiteral("Password Field"), m_fieldFrame);
+    m_passwordCheck =
+        new QCheckBox(QCoreApplication::translate("qv::TextBoxFieldDialog", "Password Field"), m_fieldFrame);
     m_passwordCheck->setObjectName(QLatin1String(Names::PasswordCheck));
     m_passwordCheck->setAccessibleName(m_passwordCheck->text());
     placeTw(m_passwordCheck, BoxLeft, rowTop(3), 2790, 285);

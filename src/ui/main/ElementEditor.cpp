@@ -7,6 +7,7 @@
 #include "RuleDialog.h"
 #include "TextDialog.h"
 #include "WindowRegistry.h"
+#include <QCoreApplication>
 
 namespace qv {
 
@@ -17,10 +18,12 @@ void reportUnshownPicture(WindowRegistry &registry, const std::optional<QString>
 {
     if (!file)
         return;
-    registry.services().message(QStringLiteral("The picture ") + *file +
-                                    QStringLiteral(" could not be shown in the preview.\nIts other values are "
-                                                   "filled in as the page has them."),
-                                MsgIcon::Exclamation, MsgButtons::Ok);
+    registry.services().message(
+        QCoreApplication::translate("qv::ElementEditor", "The picture ") + *file +
+            QCoreApplication::translate("qv::ElementEditor",
+                                        " could not be shown in the preview.\nIts other values are "
+                                        "filled in as the page has them."),
+        MsgIcon::Exclamation, MsgButtons::Ok);
 }
 
 // The builder holds one form at a time: a new form under construction there is given up for the
@@ -28,18 +31,22 @@ void reportUnshownPicture(WindowRegistry &registry, const std::optional<QString>
 void editMailForm(WindowRegistry &registry, const QString &entry)
 {
     if (MailFormDialog *building = registry.existing<MailFormDialog>(); building && building->holdsNewForm()) {
-        if (registry.services().message(QStringLiteral("A new mail form is under construction in the form builder.\n"
-                                                       "Discard it to edit the selected form?"),
-                                        MsgIcon::Question, MsgButtons::YesNo) != MsgAnswer::Yes)
+        if (registry.services().message(
+                QCoreApplication::translate("qv::ElementEditor",
+                                            "A new mail form is under construction in the form builder.\n"
+                                            "Discard it to edit the selected form?"),
+                MsgIcon::Question, MsgButtons::YesNo) != MsgAnswer::Yes)
             return;
         registry.destroyWindow(building);
     }
     MailFormDialog *dialog = registry.get<MailFormDialog>();
     if (!dialog->prepareEdit(entry)) {
-        registry.services().message(QStringLiteral("The selected mail form could not be found in the HTML, so it "
-                                                   "cannot be edited.\n\nIt may have been changed by hand in the "
-                                                   "HTML view."),
-                                    MsgIcon::Information, MsgButtons::Ok);
+        registry.services().message(
+            QCoreApplication::translate("qv::ElementEditor",
+                                        "The selected mail form could not be found in the HTML, so it "
+                                        "cannot be edited.\n\nIt may have been changed by hand in the "
+                                        "HTML view."),
+            MsgIcon::Information, MsgButtons::Ok);
         registry.destroyWindow(dialog);
         return;
     }
@@ -54,8 +61,9 @@ void editSelectedElement(WindowRegistry &registry, PageDocument &page, EditTrigg
     const QString entry = index >= 0 ? page.list().entry(index) : QString();
     if (entry.isEmpty()) {
         if (trigger == EditTrigger::Button)
-            registry.services().message(QStringLiteral("Please Select a Procedure from the list above"),
-                                        MsgIcon::Critical, MsgButtons::Ok);
+            registry.services().message(
+                QCoreApplication::translate("qv::ElementEditor", "Please Select a Procedure from the list above"),
+                MsgIcon::Critical, MsgButtons::Ok);
         return;
     }
     switch (entryKind(entry)) {

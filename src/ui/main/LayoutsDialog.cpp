@@ -4,6 +4,7 @@
 #include "WindowRegistry.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -34,27 +35,32 @@ QPushButton *button(QWidget *parent, const char *name, const QString &caption, i
 LayoutsDialog::LayoutsDialog(WindowRegistry &registry) : QDialog(nullptr), m_registry(registry)
 {
     setObjectName(QLatin1String(Names::Window));
-    setWindowTitle(QStringLiteral("More..."));
+    setWindowTitle(QCoreApplication::translate("qv::LayoutsDialog", "More..."));
     // A small tool window with a title but no close, minimise or maximise box; tool
     // windows stay out of the task bar.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(tw(3870), tw(2190));
 
-    m_listOption = option(this, Names::ListOption, QStringLiteral("List"), 150);
-    m_listAndGuideOption = option(this, Names::ListAndGuideOption, QStringLiteral("List and Guide"), 420);
-    m_listAndHtmlOption = option(this, Names::ListAndHtmlOption, QStringLiteral("List and HTML"), 660);
-    m_htmlOption = option(this, Names::HtmlOption, QStringLiteral("HTML"), 900);
-    m_htmlAndGuideOption = option(this, Names::HtmlAndGuideOption, QStringLiteral("HTML and Guide"), 1110);
-    m_guideOption = option(this, Names::GuideOption, QStringLiteral("Guide"), 1335);
+    m_listOption = option(this, Names::ListOption, QCoreApplication::translate("qv::LayoutsDialog", "List"), 150);
+    m_listAndGuideOption = option(this, Names::ListAndGuideOption,
+                                  QCoreApplication::translate("qv::LayoutsDialog", "List and Guide"), 420);
+    m_listAndHtmlOption =
+        option(this, Names::ListAndHtmlOption, QCoreApplication::translate("qv::LayoutsDialog", "List and HTML"), 660);
+    m_htmlOption = option(this, Names::HtmlOption, QCoreApplication::translate("qv::LayoutsDialog", "HTML"), 900);
+    m_htmlAndGuideOption = option(this, Names::HtmlAndGuideOption,
+                                  QCoreApplication::translate("qv::LayoutsDialog", "HTML and Guide"), 1110);
+    m_guideOption = option(this, Names::GuideOption, QCoreApplication::translate("qv::LayoutsDialog", "Guide"), 1335);
     auto *group = new QButtonGroup(this);
     for (QRadioButton *o :
          {m_listOption, m_listAndGuideOption, m_listAndHtmlOption, m_htmlOption, m_htmlAndGuideOption, m_guideOption})
         group->addButton(o);
     m_listAndGuideOption->setChecked(true);
 
-    m_okButton = button(this, Names::OkButton, QStringLiteral("&Ok"), 180);
-    m_defaultButton = button(this, Names::DefaultButton, QStringLiteral("&Default"), 1350);
-    m_cancelButton = button(this, Names::CancelButton, QStringLiteral("&Cancel"), 2655);
+    m_okButton = button(this, Names::OkButton, QCoreApplication::translate("qv::LayoutsDialog", "&Ok"), 180);
+    m_defaultButton =
+        button(this, Names::DefaultButton, QCoreApplication::translate("qv::LayoutsDialog", "&Default"), 1350);
+    m_cancelButton =
+        button(this, Names::CancelButton, QCoreApplication::translate("qv::LayoutsDialog", "&Cancel"), 2655);
     m_okButton->setDefault(true);
     m_okButton->setAutoDefault(true);
     m_defaultButton->setAutoDefault(false);

@@ -49,8 +49,8 @@ void LivePageView::open()
     PageViewInterface *view = m_loader.view();
     if (!view) {
         // Why, where the loader knows more than that it found nothing.
-        const QString reason = m_loader.errorString().mid(PageViewNotInstalled.size()).trimmed();
-        m_registry.services().message(PageViewNotInstalled + (reason.isEmpty() ? QString() : u'\n' + reason),
+        const QString reason = m_loader.errorString().mid(pageViewNotInstalled().size()).trimmed();
+        m_registry.services().message(pageViewNotInstalled() + (reason.isEmpty() ? QString() : u'\n' + reason),
                                       MsgIcon::Information, MsgButtons::Ok);
         return;
     }

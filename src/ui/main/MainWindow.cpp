@@ -69,10 +69,7 @@ MainWindow::MainWindow(WindowRegistry &registry, PageSession &session, PageViews
 {
     setObjectName(QLatin1String(Names::Window));
     setWindowIcon(programIcon());
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, DialogGrey);
-    setPalette(pal);
+    paintDialogGrey(this);
     resize(tw(11925), tw(8055));
     makeCommands();
     buildControls();
@@ -173,15 +170,14 @@ void MainWindow::buildControls()
     m_startDirList->setPath(QDir::currentPath());
     m_startDirList->hide();
 
-    m_upperCaption = makeLabel(this, Names::UpperCaption, QStringLiteral("HTML F&ile:"), 105, 75, 3000, 255);
-    m_lowerCaption =
-        makeLabel(this, Names::LowerCaption, QStringLiteral("Rough Gui&de to how it looks:"), 105, 3810, 2680, 255);
+    m_upperCaption = makeLabel(this, Names::UpperCaption, tr("HTML F&ile:"), 105, 75, 3000, 255);
+    m_lowerCaption = makeLabel(this, Names::LowerCaption, tr("Rough Gui&de to how it looks:"), 105, 3810, 2680, 255);
     const Commands &c = m_commands;
     m_editButton = commandButton(Names::EditButton, c.edit, 2805, 3730, 1320, 420);
     m_removeButton = commandButton(Names::RemoveButton, c.remove, 4145, 3730, 1320, 420);
 
     separator(this, 7350, 0, 30, 6900);
-    m_insertHeading = heading(this, Names::InsertHeading, QStringLiteral("Insert"), 7890, 75, 1500);
+    m_insertHeading = heading(this, Names::InsertHeading, tr("Insert"), 7890, 75, 1500);
     m_textButton = commandButton(Names::TextButton, c.text, 7530, 570, 1965, 375);
     m_pictureButton = commandButton(Names::PictureButton, c.picture, 7530, 975, 1965, 375);
     m_linkButton = commandButton(Names::LinkButton, c.link, 7530, 1380, 1965, 375);
@@ -190,11 +186,11 @@ void MainWindow::buildControls()
     m_newLineButton = commandButton(Names::NewLineButton, c.newLine, 7545, 2520, 1950, 285);
 
     separator(this, 9600, 0, 30, 2880);
-    m_viewHeading = heading(this, Names::ViewHeading, QStringLiteral("&View"), 9960, 105, 1500);
-    m_htmlOption = option(this, Names::HtmlOption, QStringLiteral("    HTML"), 9735, 780);
-    m_guideOption = option(this, Names::GuideOption, QStringLiteral("    Guide"), 9735, 1020);
-    m_listAndGuideOption = option(this, Names::ListAndGuideOption, QStringLiteral("    List and Guide"), 9735, 1260);
-    m_listOption = option(this, Names::ListOption, QStringLiteral("    List"), 9735, 1470);
+    m_viewHeading = heading(this, Names::ViewHeading, tr("&View"), 9960, 105, 1500);
+    m_htmlOption = option(this, Names::HtmlOption, tr("    HTML"), 9735, 780);
+    m_guideOption = option(this, Names::GuideOption, tr("    Guide"), 9735, 1020);
+    m_listAndGuideOption = option(this, Names::ListAndGuideOption, tr("    List and Guide"), 9735, 1260);
+    m_listOption = option(this, Names::ListOption, tr("    List"), 9735, 1470);
     m_listAndGuideOption->setChecked(true);
     for (QRadioButton *o : {m_htmlOption, m_listAndGuideOption, m_guideOption, m_listOption})
         connect(o, &QRadioButton::clicked, this, &MainWindow::onViewOption);
@@ -206,11 +202,11 @@ void MainWindow::buildControls()
     m_siteButton = commandButton(Names::SiteButton, c.site, 10950, 660, 855, 285);
 
     separator(this, 9630, 1890, 2200, 30);
-    m_editHeading = heading(this, Names::EditHeading, QStringLiteral("Edit"), 10140, 1845 + 60, 1400);
+    m_editHeading = heading(this, Names::EditHeading, tr("Edit"), 10140, 1845 + 60, 1400);
     m_titleBackgroundButton = commandButton(Names::TitleBackgroundButton, c.titleBackground, 9690, 2415, 2055, 345);
 
     separator(this, 7380, 2880, 4500, 30);
-    m_fileHeading = heading(this, Names::FileHeading, QStringLiteral("File"), 8100, 2955, 1200);
+    m_fileHeading = heading(this, Names::FileHeading, tr("File"), 8100, 2955, 1200);
     m_newButton = commandButton(Names::NewButton, c.newPage, 7560, 3465, 1935, 285);
     m_openButton = commandButton(Names::OpenButton, c.open, 7560, 3765, 1935, 285);
     m_saveButton = commandButton(Names::SaveButton, c.save, 7560, 4065, 1935, 285);
@@ -222,10 +218,10 @@ void MainWindow::buildControls()
     // names is another control's mnemonic, so they show the desktop's arrows and are reached by
     // their keys, which their tooltips give.
     m_undoButton = makeButton(this, Names::UndoButton, QString(QChar(0x21B6)), 9690, 5280, 1005, 285);
-    m_undoButton->setAccessibleName(QStringLiteral("Undo"));
+    m_undoButton->setAccessibleName(tr("Undo"));
     showAction(m_undoButton, c.undo);
     m_redoButton = makeButton(this, Names::RedoButton, QString(QChar(0x21B7)), 10740, 5280, 1005, 285);
-    m_redoButton->setAccessibleName(QStringLiteral("Redo"));
+    m_redoButton->setAccessibleName(tr("Redo"));
     showAction(m_redoButton, c.redo);
     // The arrows alone say what the buttons do: drawn large enough to be read at a glance.
     QFont arrows = m_undoButton->font();
@@ -234,7 +230,7 @@ void MainWindow::buildControls()
     m_undoButton->setFont(arrows);
     m_redoButton->setFont(arrows);
 
-    m_helpHeading = heading(this, Names::HelpHeading, QStringLiteral("Help"), 10200, 2940, 1200);
+    m_helpHeading = heading(this, Names::HelpHeading, tr("Help"), 10200, 2940, 1200);
     m_helpOnHelpButton = commandButton(Names::HelpOnHelpButton, c.helpOnHelp, 9690, 3465, 2055, 285);
     m_contentsButton = commandButton(Names::ContentsButton, c.contents, 9690, 3765, 2055, 285);
     m_aboutButton = commandButton(Names::AboutButton, c.about, 9690, 4065, 2055, 285);
@@ -255,9 +251,8 @@ void MainWindow::buildControls()
     m_fileLabel->setAlignment(Qt::AlignCenter);
     m_fileLabel->setGeometry(tw(60), tw(60), tw(4125 - 120), tw(735 - 120));
 
-    m_recentPagesButton =
-        makeButton(this, Names::RecentPagesButton, QStringLiteral("Recentl&y Used Pages"), 7620, 6735, 4125, 345);
-    m_recentPagesButton->setAccessibleName(QStringLiteral("Recent pages"));
+    m_recentPagesButton = makeButton(this, Names::RecentPagesButton, tr("Recentl&y Used Pages"), 7620, 6735, 4125, 345);
+    m_recentPagesButton->setAccessibleName(tr("Recent pages"));
     m_recentPagesMenu = new QMenu(m_recentPagesButton);
     m_recentPagesMenu->setObjectName(QLatin1String(Names::RecentPagesMenu));
     m_recentPagesButton->setMenu(m_recentPagesMenu);
@@ -389,14 +384,13 @@ void MainWindow::applyLayout(Layout layout)
         m_upperCaption->hide();
         m_lowerCaption->show();
         moveTw(m_lowerCaption, 105, 75);
-        m_lowerCaption->setText(QStringLiteral("Rough Gui&de to how it looks:"));
+        m_lowerCaption->setText(tr("Rough Gui&de to how it looks:"));
     } else {
         m_upperCaption->show();
-        m_upperCaption->setText(upper == m_elementList ? QStringLiteral("L&ist View:") : QStringLiteral("HTML F&ile:"));
+        m_upperCaption->setText(upper == m_elementList ? tr("L&ist View:") : tr("HTML F&ile:"));
         m_lowerCaption->setVisible(lower != nullptr);
         moveTw(m_lowerCaption, 105, 3810);
-        m_lowerCaption->setText(lower == m_htmlView ? QStringLiteral("HTML Gui&de:")
-                                                    : QStringLiteral("Rough Gui&de to how it looks:"));
+        m_lowerCaption->setText(lower == m_htmlView ? tr("HTML Gui&de:") : tr("Rough Gui&de to how it looks:"));
     }
 
     // The captions' letters reach the views they stand over.
@@ -628,7 +622,7 @@ void MainWindow::onAbout()
 
 void MainWindow::onIconDoubleClicked()
 {
-    m_registry.services().message(QStringLiteral("WOW!\n\nYou have won a billion dollars!!!\n\nhehehehehe..."));
+    m_registry.services().message(tr("WOW!\n\nYou have won a billion dollars!!!\n\nhehehehehe..."));
 }
 
 } // namespace qv

@@ -95,42 +95,39 @@ void MainWindow::makeCommands()
     Commands &c = m_commands;
     // The elements: Ctrl+K for a link as in most editors, Ctrl+Enter for a line break, and
     // Ctrl+Shift with the element's letter for the others.
-    c.text = command(QStringLiteral("TE&XT"), &MainWindow::onText, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T)});
-    c.picture =
-        command(QStringLiteral("PICT&URE"), &MainWindow::onPicture, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I)});
-    c.link = command(QStringLiteral("LIN&K"), &MainWindow::onLink, {QKeySequence(Qt::CTRL | Qt::Key_K)});
-    c.form = command(QStringLiteral("&FORM"), &MainWindow::onForm, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F)});
-    c.horizontalLine = command(QStringLiteral("HORI&ZONTAL LINE"), &MainWindow::onHorizontalLine,
+    c.text = command(tr("TE&XT"), &MainWindow::onText, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T)});
+    c.picture = command(tr("PICT&URE"), &MainWindow::onPicture, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I)});
+    c.link = command(tr("LIN&K"), &MainWindow::onLink, {QKeySequence(Qt::CTRL | Qt::Key_K)});
+    c.form = command(tr("&FORM"), &MainWindow::onForm, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F)});
+    c.horizontalLine = command(tr("HORI&ZONTAL LINE"), &MainWindow::onHorizontalLine,
                                {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H)});
-    c.newLine = command(QStringLiteral("NEW &LINE"), &MainWindow::onNewLine, {QKeySequence(Qt::CTRL | Qt::Key_Return)});
+    c.newLine = command(tr("NEW &LINE"), &MainWindow::onNewLine, {QKeySequence(Qt::CTRL | Qt::Key_Return)});
     // The views.
-    c.more = command(QStringLiteral("&More..."), &MainWindow::onMore);
-    c.page = command(QStringLiteral("Pa&ge"), &MainWindow::onPage, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)});
+    c.more = command(tr("&More..."), &MainWindow::onMore);
+    c.page = command(tr("Pa&ge"), &MainWindow::onPage, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)});
     // Every letter of "Site" is another command's: J is free.
-    c.site =
-        command(QStringLiteral("Site (&J)"), &MainWindow::onSite, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_J)});
-    c.titleBackground = command(QStringLiteral("&Title/Background"), &MainWindow::onTitleBackground);
+    c.site = command(tr("Site (&J)"), &MainWindow::onSite, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_J)});
+    c.titleBackground = command(tr("&Title/Background"), &MainWindow::onTitleBackground);
     // The file commands with the desktop's own keys.
-    c.newPage = command(QStringLiteral("&New..."), &MainWindow::onNew, {QKeySequence(Qt::CTRL | Qt::Key_N)});
-    c.open = command(QStringLiteral("&Open..."), &MainWindow::onOpen, {QKeySequence(Qt::CTRL | Qt::Key_O)});
-    c.save = command(QStringLiteral("&Save..."), &MainWindow::onSave, {QKeySequence(Qt::CTRL | Qt::Key_S)});
-    c.saveAs =
-        command(QStringLiteral("Save &As..."), &MainWindow::onSaveAs, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
-    c.preview = command(QStringLiteral("&Preview..."), &MainWindow::onPreview, {QKeySequence(Qt::Key_F12)});
-    c.browser = command(QStringLiteral("&Web Browser..."), &MainWindow::onBrowser);
-    c.browser->setToolTip(QStringLiteral("Choose the web browser that Preview uses"));
-    c.quit = command(QStringLiteral("&Quit"), &MainWindow::quit, {QKeySequence(Qt::CTRL | Qt::Key_Q)});
+    c.newPage = command(tr("&New..."), &MainWindow::onNew, {QKeySequence(Qt::CTRL | Qt::Key_N)});
+    c.open = command(tr("&Open..."), &MainWindow::onOpen, {QKeySequence(Qt::CTRL | Qt::Key_O)});
+    c.save = command(tr("&Save..."), &MainWindow::onSave, {QKeySequence(Qt::CTRL | Qt::Key_S)});
+    c.saveAs = command(tr("Save &As..."), &MainWindow::onSaveAs, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
+    c.preview = command(tr("&Preview..."), &MainWindow::onPreview, {QKeySequence(Qt::Key_F12)});
+    c.browser = command(tr("&Web Browser..."), &MainWindow::onBrowser);
+    c.browser->setToolTip(tr("Choose the web browser that Preview uses"));
+    c.quit = command(tr("&Quit"), &MainWindow::quit, {QKeySequence(Qt::CTRL | Qt::Key_Q)});
     // Undo and Redo of the whole page.
-    c.undo = command(QStringLiteral("&Undo"), &MainWindow::onUndo, {QKeySequence(Qt::CTRL | Qt::Key_Z)});
-    c.redo = command(QStringLiteral("&Redo"), &MainWindow::onRedo,
+    c.undo = command(tr("&Undo"), &MainWindow::onUndo, {QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    c.redo = command(tr("&Redo"), &MainWindow::onRedo,
                      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     // The list's element.
-    c.edit = command(QStringLiteral("&Edit..."), &MainWindow::onEdit);
-    c.remove = command(QStringLiteral("&Remove"), &MainWindow::onRemove);
+    c.edit = command(tr("&Edit..."), &MainWindow::onEdit);
+    c.remove = command(tr("&Remove"), &MainWindow::onRemove);
     // Help.
-    c.helpOnHelp = command(QStringLiteral("&Help on Help"), &MainWindow::onHelpOnHelp);
-    c.contents = command(QStringLiteral("&Contents"), &MainWindow::onContents, {QKeySequence(Qt::Key_F1)});
-    c.about = command(QStringLiteral("A&bout"), &MainWindow::onAbout);
+    c.helpOnHelp = command(tr("&Help on Help"), &MainWindow::onHelpOnHelp);
+    c.contents = command(tr("&Contents"), &MainWindow::onContents, {QKeySequence(Qt::Key_F1)});
+    c.about = command(tr("A&bout"), &MainWindow::onAbout);
 
     // Ctrl+S saves a page that has no file yet as Save As does, where a disabled Save would leave
     // the key doing nothing: Save As takes the key while Save can't.

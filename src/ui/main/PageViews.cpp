@@ -3,6 +3,7 @@
 #include "ControlColours.h"
 #include "MainWindow.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -26,18 +27,18 @@ QPlainTextEdit *textBox(const char *name, const QString &accessibleName)
 PageViews::PageViews()
 {
     using Names = MainWindow::Names;
-    m_htmlView = textBox(Names::HtmlView, QStringLiteral("HTML"));
+    m_htmlView = textBox(Names::HtmlView, QCoreApplication::translate("qv::PageViews", "HTML"));
     QFont sans(QStringLiteral("MS Sans Serif"));
     sans.setPointSizeF(8.25);
     m_htmlView->setFont(sans);
-    setTextColour(m_htmlView, toQColor(0xFF0000));
+    setAccentColour(m_htmlView, toQColor(0xFF0000));
 
-    m_guideView = textBox(Names::GuideView, QStringLiteral("Rough guide"));
+    m_guideView = textBox(Names::GuideView, QCoreApplication::translate("qv::PageViews", "Rough guide"));
     m_guideView->setFont(QFont(QStringLiteral("MS Sans Serif"), 12));
 
     m_elementList = new QListWidget;
     m_elementList->setObjectName(QLatin1String(Names::ElementList));
-    m_elementList->setAccessibleName(QStringLiteral("Elements"));
+    m_elementList->setAccessibleName(QCoreApplication::translate("qv::PageViews", "Elements"));
 
     m_htmlStore = std::make_unique<TextBoxStore>(m_htmlView);
     m_guideStore = std::make_unique<TextBoxStore>(m_guideView);

@@ -162,9 +162,8 @@ void SiteCommands::newPageInSite()
 {
     const QString folder = siteFolder();
     if (folder.isEmpty()) {
-        m_registry.services().message(
-            QStringLiteral("Please save this page first: the folder it is saved in is the site."),
-            MsgIcon::Information);
+        m_registry.services().message(tr("Please save this page first: the folder it is saved in is the site."),
+                                      MsgIcon::Information);
         return;
     }
     const QString fromPage = m_session.fileLabel();
@@ -199,8 +198,8 @@ void SiteCommands::saveNewPage(const NewPage &from, const QString &title)
         return;
     const QString caption = title.trimmed().isEmpty() ? QFileInfo(path).completeBaseName() : title.trimmed();
     if (m_registry.services().message(
-            QStringLiteral("The new page is saved as %1 in the site's folder.\nPut a link to "
-                           "it, \"%2\", on the page %3?")
+            tr("The new page is saved as %1 in the site's folder.\nPut a link to "
+               "it, \"%2\", on the page %3?")
                 .arg(QFileInfo(path).fileName(), caption, QFileInfo(from.fromPage).fileName()),
             MsgIcon::Question, MsgButtons::YesNo) == MsgAnswer::Yes)
         linkFromPage(from.fromPage, from.caret, caption, path);
@@ -212,8 +211,7 @@ void SiteCommands::linkFromPage(const QString &pagePath, int caret, const QStrin
     const PageRead read = readPageFiles(pagePath);
     if (!read.pageRead()) {
         m_registry.services().reportFailure(
-            QStringLiteral("The link could not be put on %1: the page could not be read.")
-                .arg(QFileInfo(pagePath).fileName()),
+            tr("The link could not be put on %1: the page could not be read.").arg(QFileInfo(pagePath).fileName()),
             read.failureReason, MsgIcon::Critical);
         return;
     }
@@ -231,9 +229,8 @@ void SiteCommands::linkFromPage(const QString &pagePath, int caret, const QStrin
     page.doc.addListEntry(linkEntry(link));
     const PageWrite written = writePageFiles(page.doc, pagePath);
     if (!written.ok())
-        m_registry.services().reportFailure(
-            QStringLiteral("The link could not be put on %1.").arg(QFileInfo(pagePath).fileName()),
-            written.failureReason, MsgIcon::Critical);
+        m_registry.services().reportFailure(tr("The link could not be put on %1.").arg(QFileInfo(pagePath).fileName()),
+                                            written.failureReason, MsgIcon::Critical);
 }
 
 void SiteCommands::renamePage(const QString &oldPath, const QString &newPath)
@@ -244,9 +241,9 @@ void SiteCommands::renamePage(const QString &oldPath, const QString &newPath)
     const SiteRenameResult result = renameSitePage(folder, m_watch.pages(), oldPath, newPath, open);
     m_registry.services().setBusy(false);
     if (!result.ok) {
-        m_registry.services().message(QStringLiteral("%1 was not renamed, and no file was changed.\n%2")
-                                          .arg(QFileInfo(oldPath).fileName(), result.failure),
-                                      MsgIcon::Critical);
+        m_registry.services().message(
+            tr("%1 was not renamed, and no file was changed.\n%2").arg(QFileInfo(oldPath).fileName(), result.failure),
+            MsgIcon::Critical);
         return;
     }
     int pagesChanged = int(result.changedPages.size());
@@ -268,13 +265,13 @@ void SiteCommands::renamePage(const QString &oldPath, const QString &newPath)
         }
     }
     m_watch.reread();
-    QString summary = QStringLiteral("%1 is now %2.\n%3 page(s) changed, %4 link(s).")
+    QString summary = tr("%1 is now %2.\n%3 page(s) changed, %4 link(s).")
                           .arg(QFileInfo(oldPath).fileName(), QFileInfo(newPath).fileName())
                           .arg(pagesChanged)
                           .arg(links);
     if (openChanged)
-        summary += QStringLiteral("\nThe links of the page you are editing changed in the editor: Save keeps them, "
-                                  "Undo takes them back.");
+        summary += tr("\nThe links of the page you are editing changed in the editor: Save keeps them, "
+                      "Undo takes them back.");
     m_registry.services().message(summary, MsgIcon::Information);
 }
 

@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -31,8 +32,14 @@ namespace qv {
 namespace {
 
 // What the chooser lists, as its pattern caption says: the chooser's mode.
-const QString PictureFiles = QStringLiteral("Picture files");
-const QString SoundFiles = QStringLiteral("Sound files");
+QString pictureFiles()
+{
+    return QCoreApplication::translate("qv::PageHeadForm", "Picture files");
+}
+QString soundFiles()
+{
+    return QCoreApplication::translate("qv::PageHeadForm", "Sound files");
+}
 
 // Makes controls at a place given as one rectangle in twips.
 QLabel *labelAt(QWidget *parent, const char *name, const QString &caption, const QRect &place)
@@ -111,8 +118,10 @@ PageHeadForm::PageHeadForm(DesktopServices &services, const Layout &layout, Opti
     : QWidget(parent), m_services(services), m_options(options)
 {
     // Made top to bottom, each part in the order Tab takes unless the layout says otherwise.
-    auto *titleCaption = labelAt(this, Names::TitleCaption, QStringLiteral("Title"), layout.titleCaption);
-    m_titleBox = lineEditAt(this, Names::TitleBox, QStringLiteral("Title"), layout.titleBox);
+    auto *titleCaption = labelAt(this, Names::TitleCaption, QCoreApplication::translate("qv::PageHeadForm", "Title"),
+                                 layout.titleCaption);
+    m_titleBox =
+        lineEditAt(this, Names::TitleBox, QCoreApplication::translate("qv::PageHeadForm", "Title"), layout.titleBox);
     titleCaption->setBuddy(m_titleBox);
     buildColourBoxes(layout);
     buildSample(layout);
@@ -125,10 +134,10 @@ PageHeadForm::PageHeadForm(DesktopServices &services, const Layout &layout, Opti
 
 void PageHeadForm::buildLanguage(const Layout &layout)
 {
-    QLabel *caption = labelAt(this, Names::LanguageCaption, QStringLiteral("Language"), layout.languageCaption);
+    QLabel *caption = labelAt(this, Names::LanguageCaption, tr("Language"), layout.languageCaption);
     m_languageCombo = new QComboBox(this);
     m_languageCombo->setObjectName(QLatin1String(Names::LanguageCombo));
-    m_languageCombo->setAccessibleName(QStringLiteral("Language of the page"));
+    m_languageCombo->setAccessibleName(tr("Language of the page"));
     placeTw(m_languageCombo, layout.languageCombo);
     caption->setBuddy(m_languageCombo);
     QStringList tags;
@@ -137,7 +146,7 @@ void PageHeadForm::buildLanguage(const Layout &layout)
     std::sort(tags.begin(), tags.end(), [](const QString &a, const QString &b) {
         return languageItem(a).localeAwareCompare(languageItem(b)) < 0;
     });
-    m_languageCombo->addItem(QStringLiteral("Not given"), QString());
+    m_languageCombo->addItem(tr("Not given"), QString());
     for (const QString &tag : tags)
         m_languageCombo->addItem(languageItem(tag), tag);
     // A new page is offered the desktop's language.
@@ -202,8 +211,7 @@ void PageHeadForm::updateContrastWarning()
         if (!warning.isEmpty())
             break;
         const QString name = colourNameOfHtml(value);
-        warning =
-            readabilityWarning(QStringLiteral("Text in ") + (name.isEmpty() ? value : name), *rgbOfHtml(value), back);
+        warning = readabilityWarning(tr("Text in ") + (name.isEmpty() ? value : name), *rgbOfHtml(value), back);
     }
     m_contrastWarning->setText(warning);
     m_contrastWarning->setVisible(!warning.isEmpty());
@@ -219,14 +227,14 @@ void PageHeadForm::buildColourBoxes(const Layout &layout)
         int top;
         QString initial;
     } rows[] = {
-        {m_textColourCombo, Names::TextColourCombo, Names::TextColourCaption, QStringLiteral("Text Colour"), 1230,
+        {m_textColourCombo, Names::TextColourCombo, Names::TextColourCaption, tr("Text Colour"), 1230,
          QStringLiteral("Black")},
-        {m_backColourCombo, Names::BackColourCombo, Names::BackColourCaption, QStringLiteral("Background Colour"), 1575,
+        {m_backColourCombo, Names::BackColourCombo, Names::BackColourCaption, tr("Background Colour"), 1575,
          QStringLiteral("White")},
-        {m_linkColourCombo, Names::LinkColourCombo, Names::LinkColourCaption, QStringLiteral("Colour of Hyperlinks"),
-         1905, QStringLiteral("Dark Green")},
+        {m_linkColourCombo, Names::LinkColourCombo, Names::LinkColourCaption, tr("Colour of Hyperlinks"), 1905,
+         QStringLiteral("Dark Green")},
         {m_visitedColourCombo, Names::VisitedColourCombo, Names::VisitedColourCaption,
-         QStringLiteral("Colour of Hyperlnks that have already been visited."), 2250, QStringLiteral("Red")},
+         tr("Colour of Hyperlnks that have already been visited."), 2250, QStringLiteral("Red")},
     };
     const bool asTyped = m_options & ColourNamesAsTyped;
     for (std::size_t i = 0; i < std::size(rows); ++i) {
@@ -255,7 +263,7 @@ void PageHeadForm::buildColourBoxes(const Layout &layout)
             row.combo->setEditText(row.initial);
     }
     m_noteButton = makeButton(this, Names::NoteButton, QStringLiteral("!"), 4080, 1230, 375, 315);
-    m_noteButton->setAccessibleName(QStringLiteral("Note about the text colour"));
+    m_noteButton->setAccessibleName(tr("Note about the text colour"));
     connect(m_noteButton, &QPushButton::clicked, this, &PageHeadForm::onNote);
 
     // The sample changes only when an entry is chosen after that: by the user (also again the same one), or also
@@ -279,17 +287,17 @@ void PageHeadForm::buildColourBoxes(const Layout &layout)
 
 void PageHeadForm::buildSample(const Layout &layout)
 {
-    // The page's background with its three kinds of text, in the window colours until a colour is chosen or read
-    // back.
-    const QColor windowBack = QApplication::palette().color(QPalette::Base);
-    const QColor windowText = QApplication::palette().color(QPalette::Text);
+    // The page's background with its three kinds of text, in the page's colours: a new page's white and black
+    // until a colour is chosen or read back, whatever colours the desktop gives the windows.
+    const QColor windowBack = Qt::white;
+    const QColor windowText = Qt::black;
     m_sample = makeLabel(this, Names::Sample, QString(), 1065, 3045, 2220, 1245);
     m_sample->setFrameShape(QFrame::Box);
-    m_sample->setAccessibleName(QStringLiteral("Colour sample"));
+    m_sample->setAccessibleName(tr("Colour sample"));
     setLabelColours(m_sample, windowBack, windowText);
     m_samplePicture = new QLabel(m_sample);
     m_samplePicture->setObjectName(QLatin1String(Names::SamplePicture));
-    m_samplePicture->setAccessibleName(QStringLiteral("Background picture"));
+    m_samplePicture->setAccessibleName(tr("Background picture"));
     m_samplePicture->setGeometry(m_sample->contentsRect());
     m_samplePicture->setAutoFillBackground(true);
     m_samplePicture->hide();
@@ -300,7 +308,7 @@ void PageHeadForm::buildSample(const Layout &layout)
     QFont warningFont = m_contrastWarning->font();
     warningFont.setPointSizeF(warningFont.pointSizeF() * 0.85);
     m_contrastWarning->setFont(warningFont);
-    setTextColour(m_contrastWarning, toQColor(0x000080));
+    setAccentColour(m_contrastWarning, toQColor(0x000080));
     m_contrastWarning->hide();
     const struct {
         QLabel *&label;
@@ -309,9 +317,9 @@ void PageHeadForm::buildSample(const Layout &layout)
         QColor fore;
         bool underlined;
     } rows[] = {
-        {m_sampleText, Names::SampleText, QStringLiteral("Normal Text Colour"), windowText, false},
-        {m_sampleLink, Names::SampleLink, QStringLiteral("Hyper Link Colour"), toQColor(0x008000), true},
-        {m_sampleVisited, Names::SampleVisited, QStringLiteral("Visited Link Colour"), toQColor(0x0000FF), true},
+        {m_sampleText, Names::SampleText, tr("Normal Text Colour"), windowText, false},
+        {m_sampleLink, Names::SampleLink, tr("Hyper Link Colour"), toQColor(0x008000), true},
+        {m_sampleVisited, Names::SampleVisited, tr("Visited Link Colour"), toQColor(0x0000FF), true},
     };
     for (std::size_t i = 0; i < std::size(rows); ++i) {
         const auto &row = rows[i];
@@ -331,21 +339,17 @@ void PageHeadForm::buildSample(const Layout &layout)
 
 void PageHeadForm::buildFileRows(const Layout &layout)
 {
-    m_pictureCheck = checkAt(this, Names::PictureCheck, QStringLiteral("Background Picture"), layout.pictureCheck);
-    m_pictureFileBox =
-        lineEditAt(this, Names::PictureFileBox, QStringLiteral("Background picture file"), layout.pictureFileBox);
-    m_pictureBrowseButton =
-        buttonAt(this, Names::PictureBrowseButton, QStringLiteral("Browse >>"), layout.pictureBrowseButton);
-    m_pictureBrowseButton->setAccessibleName(QStringLiteral("Browse for a background picture"));
+    m_pictureCheck = checkAt(this, Names::PictureCheck, tr("Background Picture"), layout.pictureCheck);
+    m_pictureFileBox = lineEditAt(this, Names::PictureFileBox, tr("Background picture file"), layout.pictureFileBox);
+    m_pictureBrowseButton = buttonAt(this, Names::PictureBrowseButton, tr("Browse >>"), layout.pictureBrowseButton);
+    m_pictureBrowseButton->setAccessibleName(tr("Browse for a background picture"));
     joinFileRow(m_pictureCheck, m_pictureFileBox, m_pictureBrowseButton, true, layout.whiteFileBoxes);
     connect(m_pictureCheck, &QCheckBox::toggled, this, &PageHeadForm::updateSamplePicture);
     connect(m_pictureFileBox, &QLineEdit::textChanged, this, &PageHeadForm::updateSamplePicture);
-    m_soundCheck = checkAt(this, Names::SoundCheck, QStringLiteral("Background Sound"), layout.soundCheck);
-    m_soundFileBox =
-        lineEditAt(this, Names::SoundFileBox, QStringLiteral("Background sound file"), layout.soundFileBox);
-    m_soundBrowseButton =
-        buttonAt(this, Names::SoundBrowseButton, QStringLiteral("Browse >>"), layout.soundBrowseButton);
-    m_soundBrowseButton->setAccessibleName(QStringLiteral("Browse for a background sound"));
+    m_soundCheck = checkAt(this, Names::SoundCheck, tr("Background Sound"), layout.soundCheck);
+    m_soundFileBox = lineEditAt(this, Names::SoundFileBox, tr("Background sound file"), layout.soundFileBox);
+    m_soundBrowseButton = buttonAt(this, Names::SoundBrowseButton, tr("Browse >>"), layout.soundBrowseButton);
+    m_soundBrowseButton->setAccessibleName(tr("Browse for a background sound"));
     joinFileRow(m_soundCheck, m_soundFileBox, m_soundBrowseButton, false, layout.whiteFileBoxes);
 }
 
@@ -366,10 +370,10 @@ void PageHeadForm::joinFileRow(QCheckBox *check, QLineEdit *fileBox, QPushButton
 
 void PageHeadForm::buildChooser(const Layout &layout)
 {
-    m_chooserHeading = makeLabel(this, Names::ChooserHeading, QStringLiteral("Select a Picture"), 5370, 120, 2775);
+    m_chooserHeading = makeLabel(this, Names::ChooserHeading, tr("Select a Picture"), 5370, 120, 2775);
     m_fileList = new FileListBox(this);
     m_fileList->setObjectName(QLatin1String(Names::FileList));
-    m_fileList->setAccessibleName(QStringLiteral("Files"));
+    m_fileList->setAccessibleName(tr("Files"));
     placeTw(m_fileList, 5355, 420, 2775, 2205);
     // The chooser lists the page's folder (the current one until the dialog names it).
     m_pageFolder = QDir::currentPath();
@@ -377,18 +381,17 @@ void PageHeadForm::buildChooser(const Layout &layout)
     m_chooserHeading->setBuddy(m_fileList);
     // Until Browse >> sets a pattern it shows the caption it was designed with.
     m_patternCaption = labelAt(this, layout.patternCaptionName, QStringLiteral("Label11"), layout.patternCaption);
-    m_selectButton = makeButton(this, Names::SelectButton, QStringLiteral("Select..."), 5400, 3060, 1215, 315);
-    m_backButton = makeButton(this, Names::BackButton, QStringLiteral("<< Back"), 5400, 3420, 1215, 315);
-    m_otherFolderButton =
-        makeButton(this, Names::OtherFolderButton, QStringLiteral("Browse..."), 6705, 3060, 1425, 315);
-    m_otherFolderButton->setAccessibleName(QStringLiteral("Browse for a file in another folder"));
+    m_selectButton = makeButton(this, Names::SelectButton, tr("Select..."), 5400, 3060, 1215, 315);
+    m_backButton = makeButton(this, Names::BackButton, tr("<< Back"), 5400, 3420, 1215, 315);
+    m_otherFolderButton = makeButton(this, Names::OtherFolderButton, tr("Browse..."), 6705, 3060, 1425, 315);
+    m_otherFolderButton->setAccessibleName(tr("Browse for a file in another folder"));
 
     m_preview = new PictureBox(this);
     m_preview->setObjectName(QLatin1String(Names::Preview));
-    m_preview->setAccessibleName(QStringLiteral("Preview"));
+    m_preview->setAccessibleName(tr("Preview"));
     placeTw(m_preview, 5325, 3870, 2805, 2370);
 
-    const QString play = QStringLiteral("Play...");
+    const QString play = tr("Play...");
     if (layout.playFrameKind == PlayFrameKind::GroupBox) {
         m_playFrame = new QGroupBox(play, this);
     } else {
@@ -399,14 +402,14 @@ void PageHeadForm::buildChooser(const Layout &layout)
     }
     m_playFrame->setObjectName(QLatin1String(Names::PlayFrame));
     placeTw(m_playFrame, layout.playFrame);
-    m_loopBox = lineEditAt(this, Names::LoopBox, QStringLiteral("Loop"), layout.loopBox);
+    m_loopBox = lineEditAt(this, Names::LoopBox, tr("Loop"), layout.loopBox);
     m_loopBox->setText(QStringLiteral("1"));
     acceptDigitsOnly(m_loopBox);
     m_loopBox->setAlignment(Qt::AlignRight);
     setBoxColours(m_loopBox, Qt::white, Qt::black);
-    m_loopCaption = labelAt(this, layout.loopCaptionName, QStringLiteral("Loop"), layout.loopCaption);
+    m_loopCaption = labelAt(this, layout.loopCaptionName, tr("Loop"), layout.loopCaption);
     m_loopCaption->setBuddy(m_loopBox);
-    m_foreverCheck = checkAt(this, Names::ForeverCheck, QStringLiteral("Forever"), layout.foreverCheck);
+    m_foreverCheck = checkAt(this, Names::ForeverCheck, tr("Forever"), layout.foreverCheck);
 
     // A new selection (mouse, keys or program) may preview at once; a click on the selected row previews again.
     if (m_options & KeyboardChooser)
@@ -472,7 +475,7 @@ void PageHeadForm::paintSample(PageColour which, const QColor &colour)
 void PageHeadForm::onNote()
 {
     m_services.message(
-        QStringLiteral("Note: The text colour can be changed for different parts of the page.\nThis is set later on."));
+        tr("Note: The text colour can be changed for different parts of the page.\nThis is set later on."));
 }
 
 void PageHeadForm::setForever(bool loopsForever)
@@ -485,10 +488,9 @@ void PageHeadForm::browse(bool pictures)
 {
     m_choosingPictures = pictures;
     m_fileList->setPattern(fileListPattern(pictures ? pagePictureEndings() : pageSoundEndings()));
-    m_patternCaption->setText(pictures ? PictureFiles : SoundFiles);
+    m_patternCaption->setText(pictures ? pictureFiles() : soundFiles());
     if (m_options & HeadingFollowsMode)
-        m_chooserHeading->setText(pictures ? QStringLiteral("Select a Picture File")
-                                           : QStringLiteral("Select a Sound File"));
+        m_chooserHeading->setText(pictures ? tr("Select a Picture File") : tr("Select a Sound File"));
     showChooserOptions(pictures);
     m_shownRow = -1;
     emit chooserOpened();
@@ -564,12 +566,11 @@ void PageHeadForm::takeFile()
 
 void PageHeadForm::browseOtherFolder()
 {
-    const QString path = browseForPageFile(
-        m_services,
-        m_choosingPictures ? QStringLiteral("Choose a Background Picture") : QStringLiteral("Choose a Sound"),
-        m_choosingPictures ? fileDialogFilter(QStringLiteral("Pictures"), pagePictureEndings())
-                           : fileDialogFilter(QStringLiteral("Sounds"), pageSoundEndings()),
-        m_fileList->path());
+    const QString path =
+        browseForPageFile(m_services, m_choosingPictures ? tr("Choose a Background Picture") : tr("Choose a Sound"),
+                          m_choosingPictures ? fileDialogFilter(tr("Pictures"), pagePictureEndings())
+                                             : fileDialogFilter(tr("Sounds"), pageSoundEndings()),
+                          m_fileList->path());
     if (path.isEmpty())
         return;
     if (m_choosingPictures && !showPreview(path)) {

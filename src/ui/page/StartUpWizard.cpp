@@ -10,6 +10,7 @@
 #include "WindowRegistry.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFrame>
 
 namespace qv {
@@ -46,7 +47,7 @@ const PageHeadForm::Layout WizardForm{
 } // namespace
 
 StartUpWizard::StartUpWizard(WindowRegistry &registry, PageHost &host)
-    : FixedDialog({.name = Names::Window, .title = QStringLiteral("Start Up")}), m_registry(registry), m_host(host)
+    : FixedDialog({.name = Names::Window, .title = tr("Start Up")}), m_registry(registry), m_host(host)
 {
     setWindowIcon(programIcon());
 
@@ -57,19 +58,22 @@ StartUpWizard::StartUpWizard(WindowRegistry &registry, PageHost &host)
     connect(m_form, &PageHeadForm::chooserOpened, this, [this] { setWidthTw(WideWidth); });
     connect(m_form, &PageHeadForm::chooserClosed, this, [this] { setWidthTw(NarrowWidth); });
 
-    QLabel *heading = makeLabel(this, Names::Heading, QStringLiteral("Start Up"), 1050, 60, 3000, 585);
+    QLabel *heading = makeLabel(this, Names::Heading, tr("Start Up"), 1050, 60, 3000, 585);
     QFont headingFont = heading->font();
     headingFont.setPointSize(24);
     headingFont.setBold(true);
     heading->setFont(headingFont);
-    setTextColour(heading, toQColor(0x800000));
+    setAccentColour(heading, toQColor(0x800000));
 
-    QPushButton *okButton = makeButton(this, Names::OkButton, QStringLiteral("&Ok"), 615, 6795, 1035, 375);
+    QPushButton *okButton = makeButton(this, Names::OkButton, QCoreApplication::translate("qv::StartUpWizard", "&Ok"),
+                                       615, 6795, 1035, 375);
     okButton->setDefault(true);
     connect(okButton, &QPushButton::clicked, this, &StartUpWizard::onOk);
-    QPushButton *quitButton = makeButton(this, Names::QuitButton, QStringLiteral("&Quit"), 1725, 6795, 1035, 375);
+    QPushButton *quitButton = makeButton(
+        this, Names::QuitButton, QCoreApplication::translate("qv::StartUpWizard", "&Quit"), 1725, 6795, 1035, 375);
     connect(quitButton, &QPushButton::clicked, this, &StartUpWizard::onQuit);
-    QPushButton *helpButton = makeButton(this, Names::HelpButton, QStringLiteral("&Help"), 2820, 6795, 1035, 375);
+    QPushButton *helpButton = makeButton(
+        this, Names::HelpButton, QCoreApplication::translate("qv::StartUpWizard", "&Help"), 2820, 6795, 1035, 375);
     connect(helpButton, &QPushButton::clicked, this, &StartUpWizard::onHelp);
     m_form->setTabOrderAfterQuestions({okButton, quitButton, helpButton});
 

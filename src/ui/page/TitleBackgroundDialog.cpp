@@ -12,6 +12,7 @@
 #include "Twips.h"
 #include "WindowRegistry.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
@@ -62,8 +63,9 @@ const PageHeadForm::Layout EditorForm{
 } // namespace
 
 TitleBackgroundDialog::TitleBackgroundDialog(WindowRegistry &registry, PageHost &host)
-    : FixedDialog({.name = Names::Window, .title = QStringLiteral("Edit Title/Background")}), m_registry(registry),
-      m_host(host)
+    : FixedDialog({.name = Names::Window,
+                   .title = QCoreApplication::translate("qv::TitleBackgroundDialog", "Edit Title/Background")}),
+      m_registry(registry), m_host(host)
 {
 
     m_form = new PageHeadForm(registry.services(), EditorForm, PageHeadForm::KeyboardChooser, this);
@@ -72,18 +74,23 @@ TitleBackgroundDialog::TitleBackgroundDialog(WindowRegistry &registry, PageHost 
     connect(m_form, &PageHeadForm::chooserOpened, this, [this] { setWidthTw(WideWidth); });
     connect(m_form, &PageHeadForm::chooserClosed, this, [this] { setWidthTw(NarrowWidth); });
 
-    QLabel *heading = makeLabel(this, Names::Heading, QStringLiteral("Edit "), 1050, 60, 3000, 555);
+    QLabel *heading = makeLabel(this, Names::Heading, QCoreApplication::translate("qv::TitleBackgroundDialog", "Edit "),
+                                1050, 60, 3000, 555);
     QFont headingFont(QStringLiteral("Times New Roman"), 24);
     headingFont.setBold(true);
     heading->setFont(headingFont);
-    setTextColour(heading, toQColor(0x800000));
+    setAccentColour(heading, toQColor(0x800000));
 
-    QPushButton *okButton = makeButton(this, Names::OkButton, QStringLiteral("&Ok"), 615, 6900, 1005);
+    QPushButton *okButton = makeButton(
+        this, Names::OkButton, QCoreApplication::translate("qv::TitleBackgroundDialog", "&Ok"), 615, 6900, 1005);
     okButton->setDefault(true);
     connect(okButton, &QPushButton::clicked, this, &TitleBackgroundDialog::onOk);
-    QPushButton *cancelButton = makeButton(this, Names::CancelButton, QStringLiteral("&Cancel"), 1725, 6900, 1005);
+    QPushButton *cancelButton =
+        makeButton(this, Names::CancelButton, QCoreApplication::translate("qv::TitleBackgroundDialog", "&Cancel"), 1725,
+                   6900, 1005);
     connect(cancelButton, &QPushButton::clicked, this, &TitleBackgroundDialog::reject);
-    QPushButton *helpButton = makeButton(this, Names::HelpButton, QStringLiteral("&Help"), 2820, 6900, 1005);
+    QPushButton *helpButton = makeButton(
+        this, Names::HelpButton, QCoreApplication::translate("qv::TitleBackgroundDialog", "&Help"), 2820, 6900, 1005);
     connect(helpButton, &QPushButton::clicked, this, &TitleBackgroundDialog::onHelp);
     m_form->setTabOrderAfterQuestions({okButton, cancelButton, helpButton});
 
@@ -145,7 +152,7 @@ void TitleBackgroundDialog::readBack()
         const QString path = fileOfPageAddress(head.picture.trimmed(), m_host.pageFolder());
         if (!m_form->showPreview(path))
             m_registry.services().message(QFileInfo::exists(path) ? notAPictureMessage(path)
-                                                                  : QStringLiteral("Error: Can't open ") + head.picture,
+                                                                  : tr("Error: Can't open ") + head.picture,
                                           MsgIcon::Critical);
     }
     if (head.hasSound) {
@@ -163,11 +170,11 @@ void TitleBackgroundDialog::onOk()
     m_form->settleFiles();
     const PageHeadFields f = m_form->fields();
     if (f.picture && f.pictureFile.isEmpty()) {
-        services.message(QStringLiteral("Please select an image for the background"), MsgIcon::Critical);
+        services.message(tr("Please select an image for the background"), MsgIcon::Critical);
         return;
     }
     if (f.sound && f.soundFile.isEmpty()) {
-        services.message(QStringLiteral("Please select a Sound File for the background"), MsgIcon::Critical);
+        services.message(tr("Please select a Sound File for the background"), MsgIcon::Critical);
         return;
     }
     PageDocument &page = m_host.page();

@@ -12,6 +12,7 @@
 #include "Twips.h"
 #include "WindowRegistry.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
@@ -72,14 +73,17 @@ bool isLongHtmlName(const QFileInfo &file)
 } // namespace
 
 BrowserDialog::BrowserDialog(WindowRegistry &registry, PageHost &host)
-    : FixedDialog({.name = Names::Window, .title = QStringLiteral("Select Web Browser"), .size = {8925, 5565}}),
+    : FixedDialog({.name = Names::Window,
+                   .title = QCoreApplication::translate("qv::BrowserDialog", "Select Web Browser"),
+                   .size = {8925, 5565}}),
       m_registry(registry), m_host(host), m_preview(registry.services())
 {
     setWindowIcon(programIcon());
 
     const QString here = QDir::currentPath();
 
-    label(this, Names::Hint, QStringLiteral("Double Click File to Select..."), 120, 120, 4200, 255);
+    label(this, Names::Hint, QCoreApplication::translate("qv::BrowserDialog", "Double Click File to Select..."), 120,
+          120, 4200, 255);
     // The two halves alike: a caption over a folder list, the folder's files beside it and its drive below both.
     // The page's half stands 4440 twips right of the browser's, with a line between them.
     const struct {
@@ -92,11 +96,16 @@ BrowserDialog::BrowserDialog(WindowRegistry &registry, PageHost &host)
     } halves[] = {
         {m_browserFolderList, m_browserFileList, m_browserDriveList, Names::BrowserFolderCaption,
          Names::BrowserFolderList, Names::BrowserFileList, Names::BrowserDriveList,
-         QStringLiteral("Select path for Web Browser"), QStringLiteral("Web browser folder"),
-         QStringLiteral("Web browser program"), QStringLiteral("Web browser drive"), 120},
+         QCoreApplication::translate("qv::BrowserDialog", "Select path for Web Browser"),
+         QCoreApplication::translate("qv::BrowserDialog", "Web browser folder"),
+         QCoreApplication::translate("qv::BrowserDialog", "Web browser program"),
+         QCoreApplication::translate("qv::BrowserDialog", "Web browser drive"), 120},
         {m_pageFolderList, m_pageFileList, m_pageDriveList, Names::PageFolderCaption, Names::PageFolderList,
-         Names::PageFileList, Names::PageDriveList, QStringLiteral("Select path of Web Page"),
-         QStringLiteral("Web page folder"), QStringLiteral("Web page file"), QStringLiteral("Web page drive"), 4560},
+         Names::PageFileList, Names::PageDriveList,
+         QCoreApplication::translate("qv::BrowserDialog", "Select path of Web Page"),
+         QCoreApplication::translate("qv::BrowserDialog", "Web page folder"),
+         QCoreApplication::translate("qv::BrowserDialog", "Web page file"),
+         QCoreApplication::translate("qv::BrowserDialog", "Web page drive"), 4560},
     };
     for (const auto &half : halves) {
         label(this, half.captionName, half.caption, half.left, 480, 4200, 255);
@@ -112,22 +121,28 @@ BrowserDialog::BrowserDialog(WindowRegistry &registry, PageHost &host)
     divider->setFrameShadow(QFrame::Sunken);
     placeTw(divider, 4440 - 15, 420, 30, 2940);
 
-    label(this, Names::BrowserCaption, QStringLiteral("Web Browser:"), 120, 3480, 3000, 255);
-    m_browserLabel = pathLabel(this, Names::BrowserLabel, QStringLiteral("Web Browser"), 3720);
-    label(this, Names::PageCaption, QStringLiteral("Web Page:"), 120, 4200, 3000, 255);
-    m_pageLabel = pathLabel(this, Names::PageLabel, QStringLiteral("Web Page"), 4440);
+    label(this, Names::BrowserCaption, QCoreApplication::translate("qv::BrowserDialog", "Web Browser:"), 120, 3480,
+          3000, 255);
+    m_browserLabel =
+        pathLabel(this, Names::BrowserLabel, QCoreApplication::translate("qv::BrowserDialog", "Web Browser"), 3720);
+    label(this, Names::PageCaption, QCoreApplication::translate("qv::BrowserDialog", "Web Page:"), 120, 4200, 3000,
+          255);
+    m_pageLabel = pathLabel(this, Names::PageLabel, QCoreApplication::translate("qv::BrowserDialog", "Web Page"), 4440);
     m_pageLabel->setWordWrap(true);
 
-    m_minimiseCheck = new QCheckBox(QStringLiteral("Minimise Quorvin on Execute"), this);
+    m_minimiseCheck =
+        new QCheckBox(QCoreApplication::translate("qv::BrowserDialog", "Minimise Quorvin on Execute"), this);
     m_minimiseCheck->setObjectName(QLatin1String(Names::MinimiseCheck));
     m_minimiseCheck->setAccessibleName(m_minimiseCheck->text());
     placeTw(m_minimiseCheck, 75, 4980, 3200, 255);
 
-    m_okButton = button(this, Names::OkButton, QStringLiteral("Ok"), 3375, 1095);
+    m_okButton = button(this, Names::OkButton, QCoreApplication::translate("qv::BrowserDialog", "Ok"), 3375, 1095);
     m_okButton->setDefault(true);
     m_okButton->setAutoDefault(true);
-    m_exitButton = button(this, Names::ExitButton, QStringLiteral("E&xit Viewer"), 4560, 1335);
-    m_setDefaultButton = button(this, Names::SetDefaultButton, QStringLiteral("Set as &Default"), 6120, 1335);
+    m_exitButton =
+        button(this, Names::ExitButton, QCoreApplication::translate("qv::BrowserDialog", "E&xit Viewer"), 4560, 1335);
+    m_setDefaultButton = button(this, Names::SetDefaultButton,
+                                QCoreApplication::translate("qv::BrowserDialog", "Set as &Default"), 6120, 1335);
     m_setDefaultButton->setAutoDefault(false);
     m_exitButton->setAutoDefault(false);
 
@@ -195,11 +210,11 @@ void BrowserDialog::onOk()
 {
     DesktopServices &services = m_registry.services();
     if (m_browserLabel->text().isEmpty()) {
-        services.message(QStringLiteral("Please Select a Web Browser"));
+        services.message(tr("Please Select a Web Browser"));
         return;
     }
     if (m_pageLabel->text().isEmpty()) {
-        services.message(QStringLiteral("Please Select an HTML file"));
+        services.message(tr("Please Select an HTML file"));
         return;
     }
     if (m_minimiseCheck->isChecked())
@@ -210,7 +225,7 @@ void BrowserDialog::onOk()
         services.message(browserStoppedMessage(browser, why), MsgIcon::Critical);
     };
     if (!services.startProgram(browser, {pageArgument()}, stoppedAtOnce))
-        services.message(QStringLiteral("Unexpected Error"), MsgIcon::Critical);
+        services.message(tr("Unexpected Error"), MsgIcon::Critical);
 }
 
 void BrowserDialog::onExitViewer()
@@ -229,7 +244,7 @@ void BrowserDialog::onSetDefault()
 {
     QString why;
     if (!writeDefaultBrowser(startDir(), m_browserLabel->text(), &why))
-        m_registry.services().reportFailure(QStringLiteral("Error can't save: ") + defaultBrowserPath(startDir()), why);
+        m_registry.services().reportFailure(tr("Error can't save: ") + defaultBrowserPath(startDir()), why);
 }
 
 } // namespace qv

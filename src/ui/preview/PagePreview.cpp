@@ -2,6 +2,7 @@
 
 #include "DesktopServices.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QUrl>
 
@@ -9,8 +10,9 @@ namespace qv {
 
 QString browserStoppedMessage(const QString &browser, const QString &why)
 {
-    return QStringLiteral("The web browser stopped at once without showing the page: ") + browser +
-           QStringLiteral("\n\n") + why;
+    return QCoreApplication::translate("qv::PagePreview",
+                                       "The web browser stopped at once without showing the page: ") +
+           browser + QStringLiteral("\n\n") + why;
 }
 
 PagePreview::PagePreview(DesktopServices &services) : m_services(services) {}
@@ -19,15 +21,17 @@ void PagePreview::show(const QString &html, const QString &pagePath, const QStri
 {
     const std::optional<QString> copy = m_copies.write(html, pagePath, startDir);
     if (!copy) {
-        m_services.message(QStringLiteral("The page could not be written for the preview in ") +
-                               QDir::toNativeSeparators(QDir::tempPath()),
-                           MsgIcon::Exclamation);
+        m_services.message(
+            QCoreApplication::translate("qv::PagePreview", "The page could not be written for the preview in ") +
+                QDir::toNativeSeparators(QDir::tempPath()),
+            MsgIcon::Exclamation);
         return;
     }
     if (browser.isEmpty()) {
         if (!m_services.openUrl(QUrl::fromLocalFile(*copy)))
-            m_services.message(QStringLiteral("The desktop has no web browser to show the page in.\n"
-                                              "Choose one with \"Web Browser...\"."),
+            m_services.message(QCoreApplication::translate("qv::PagePreview",
+                                                           "The desktop has no web browser to show the page in.\n"
+                                                           "Choose one with \"Web Browser...\"."),
                                MsgIcon::Exclamation);
         return;
     }
@@ -38,7 +42,9 @@ void PagePreview::show(const QString &html, const QString &pagePath, const QStri
         services.message(browserStoppedMessage(browser, why), MsgIcon::Critical);
     };
     if (!m_services.startProgram(browser, {*copy}, stoppedAtOnce))
-        m_services.message(QStringLiteral("The web browser could not be started: ") + browser, MsgIcon::Critical);
+        m_services.message(QCoreApplication::translate("qv::PagePreview", "The web browser could not be started: ") +
+                               browser,
+                           MsgIcon::Critical);
 }
 
 } // namespace qv

@@ -3,6 +3,7 @@
 #include "Controls.h"
 #include "WindowRegistry.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -13,26 +14,32 @@ namespace qv {
 
 RenamePageDialog::RenamePageDialog(WindowRegistry &registry)
     : FixedDialog({.name = Names::Window,
-                   .title = QStringLiteral("Rename a Page"),
+                   .title = QCoreApplication::translate("qv::RenamePageDialog", "Rename a Page"),
                    .frame = Frame::TitleOnly,
                    .look = Look::Grey,
                    .size = {5400, 1770}}),
       m_registry(registry)
 {
-    m_nameLabel = makeLabel(this, Names::NameLabel, QStringLiteral("&New name of the page:"), 120, 120, 5160, 240);
-    m_nameBox = makeLineEdit(this, Names::NameBox, QStringLiteral("New name of the page"), 120, 390, 5160);
+    m_nameLabel =
+        makeLabel(this, Names::NameLabel, QCoreApplication::translate("qv::RenamePageDialog", "&New name of the page:"),
+                  120, 120, 5160, 240);
+    m_nameBox =
+        makeLineEdit(this, Names::NameBox, QCoreApplication::translate("qv::RenamePageDialog", "New name of the page"),
+                     120, 390, 5160);
     m_nameLabel->setBuddy(m_nameBox);
-    auto *okButton = makeButton(this, Names::OkButton, QStringLiteral("&Ok"), 1560, 1080, 1215);
+    auto *okButton =
+        makeButton(this, Names::OkButton, QCoreApplication::translate("qv::RenamePageDialog", "&Ok"), 1560, 1080, 1215);
     okButton->setDefault(true);
     connect(okButton, &QPushButton::clicked, this, &RenamePageDialog::onOk);
-    auto *cancelButton = makeButton(this, Names::CancelButton, QStringLiteral("&Cancel"), 2880, 1080, 1215);
+    auto *cancelButton = makeButton(this, Names::CancelButton,
+                                    QCoreApplication::translate("qv::RenamePageDialog", "&Cancel"), 2880, 1080, 1215);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void RenamePageDialog::askFor(const QString &pagePath)
 {
     m_oldPath = pagePath;
-    setWindowTitle(QStringLiteral("Rename %1").arg(QFileInfo(pagePath).fileName()));
+    setWindowTitle(tr("Rename %1").arg(QFileInfo(pagePath).fileName()));
     m_nameBox->setText(QFileInfo(pagePath).fileName());
     m_nameBox->setSelection(0, int(QFileInfo(pagePath).completeBaseName().size()));
     m_nameBox->setFocus();
@@ -44,9 +51,8 @@ void RenamePageDialog::onOk()
     DesktopServices &services = m_registry.services();
     // A new name, not a new place: the page stays in its folder.
     if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name.startsWith('.')) {
-        services.message(
-            QStringLiteral("Please type a name for the page, without / or \\ and not starting with a dot."),
-            MsgIcon::Exclamation);
+        services.message(tr("Please type a name for the page, without / or \\ and not starting with a dot."),
+                         MsgIcon::Exclamation);
         m_nameBox->setFocus();
         return;
     }
@@ -61,8 +67,7 @@ void RenamePageDialog::onOk()
     if (QFileInfo::exists(newPath) &&
         QFileInfo(newPath).canonicalFilePath() != QFileInfo(m_oldPath).canonicalFilePath()) {
         services.message(
-            QStringLiteral("There is already a file named %1 in the page's folder. Please choose another name.")
-                .arg(name),
+            tr("There is already a file named %1 in the page's folder. Please choose another name.").arg(name),
             MsgIcon::Exclamation);
         m_nameBox->setFocus();
         return;

@@ -5,6 +5,7 @@
 #include "Twips.h"
 #include "WindowRegistry.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -41,12 +42,12 @@ QTreeWidget *makeTable(QWidget *parent, const char *name, const QString &accessi
 QString kindWord(SiteFinding::Kind kind)
 {
     switch (kind) {
-    case SiteFinding::Kind::MissingFile: return QStringLiteral("Missing");
-    case SiteFinding::Kind::OutsideSite: return QStringLiteral("Outside the site");
-    case SiteFinding::Kind::Orphan: return QStringLiteral("No page links here");
-    case SiteFinding::Kind::NoPhoneLines: return QStringLiteral("Not fitted to phones");
-    case SiteFinding::Kind::LargePicture: return QStringLiteral("Picture too large");
-    case SiteFinding::Kind::WebAddress: return QStringLiteral("Web address");
+    case SiteFinding::Kind::MissingFile: return QCoreApplication::translate("qv::SiteWindow", "Missing");
+    case SiteFinding::Kind::OutsideSite: return QCoreApplication::translate("qv::SiteWindow", "Outside the site");
+    case SiteFinding::Kind::Orphan: return QCoreApplication::translate("qv::SiteWindow", "No page links here");
+    case SiteFinding::Kind::NoPhoneLines: return QCoreApplication::translate("qv::SiteWindow", "Not fitted to phones");
+    case SiteFinding::Kind::LargePicture: return QCoreApplication::translate("qv::SiteWindow", "Picture too large");
+    case SiteFinding::Kind::WebAddress: return QCoreApplication::translate("qv::SiteWindow", "Web address");
     }
     return {};
 }
@@ -55,7 +56,7 @@ QString kindWord(SiteFinding::Kind kind)
 
 SiteWindow::SiteWindow(WindowRegistry &registry)
     : FixedDialog({.name = Names::Window,
-                   .title = QStringLiteral("Site"),
+                   .title = QCoreApplication::translate("qv::SiteWindow", "Site"),
                    .frame = Frame::TitleAndClose,
                    .look = Look::Grey,
                    .size = {9720, 7680}}),
@@ -81,28 +82,27 @@ SiteWindow::~SiteWindow()
 
 void SiteWindow::buildControls()
 {
-    auto *pagesLabel = makeLabel(this, Names::PagesLabel, QStringLiteral("&Pages of the site:"), 120, 90, 4000, 240);
-    m_pageList = makeTable(this, Names::PageList, QStringLiteral("Pages of the site"),
-                           {QStringLiteral("Title"), QStringLiteral("Address")}, 120, 345, 7080, 2760);
+    auto *pagesLabel = makeLabel(this, Names::PagesLabel, tr("&Pages of the site:"), 120, 90, 4000, 240);
+    m_pageList =
+        makeTable(this, Names::PageList, tr("Pages of the site"), {tr("Title"), tr("Address")}, 120, 345, 7080, 2760);
     m_pageList->header()->resizeSection(0, tw(3600));
     m_pageList->header()->resizeSection(1, tw(3360));
     pagesLabel->setBuddy(m_pageList);
     connect(m_pageList, &QTreeWidget::itemActivated, this, &SiteWindow::onOpen);
     connect(m_pageList, &QTreeWidget::currentItemChanged, this, [this] { showStatus(); });
 
-    m_openButton = makeButton(this, Names::OpenButton, QStringLiteral("&Open"), 7380, 345, 2220);
+    m_openButton = makeButton(this, Names::OpenButton, tr("&Open"), 7380, 345, 2220);
     connect(m_openButton, &QPushButton::clicked, this, &SiteWindow::onOpen);
-    m_newPageButton = makeButton(this, Names::NewPageButton, QStringLiteral("&New Page in Site..."), 7380, 795, 2220);
+    m_newPageButton = makeButton(this, Names::NewPageButton, tr("&New Page in Site..."), 7380, 795, 2220);
     connect(m_newPageButton, &QPushButton::clicked, this, &SiteWindow::onNewPage);
-    m_renameButton = makeButton(this, Names::RenameButton, QStringLiteral("&Rename..."), 7380, 1245, 2220);
+    m_renameButton = makeButton(this, Names::RenameButton, tr("&Rename..."), 7380, 1245, 2220);
     connect(m_renameButton, &QPushButton::clicked, this, &SiteWindow::onRename);
-    m_checkButton = makeButton(this, Names::CheckButton, QStringLiteral("&Check Site"), 7380, 1695, 2220);
+    m_checkButton = makeButton(this, Names::CheckButton, tr("&Check Site"), 7380, 1695, 2220);
     connect(m_checkButton, &QPushButton::clicked, this, &SiteWindow::onCheck);
 
-    auto *findingsLabel = makeLabel(this, Names::FindingsLabel, QStringLiteral("&Findings:"), 120, 3210, 4000, 240);
-    m_findingList = makeTable(this, Names::FindingList, QStringLiteral("Findings"),
-                              {QStringLiteral("Page"), QStringLiteral("Element"), QStringLiteral("Finding")}, 120, 3465,
-                              7080, 1800);
+    auto *findingsLabel = makeLabel(this, Names::FindingsLabel, tr("&Findings:"), 120, 3210, 4000, 240);
+    m_findingList = makeTable(this, Names::FindingList, tr("Findings"), {tr("Page"), tr("Element"), tr("Finding")}, 120,
+                              3465, 7080, 1800);
     m_findingList->header()->resizeSection(0, tw(1500));
     m_findingList->header()->resizeSection(1, tw(2400));
     m_findingList->header()->resizeSection(2, tw(3060));
@@ -113,35 +113,33 @@ void SiteWindow::buildControls()
         m_smallerCopyButton->setEnabled(index >= 0 && index < m_findings.size() &&
                                         m_findings[index].kind == SiteFinding::Kind::LargePicture);
     });
-    m_smallerCopyButton =
-        makeButton(this, Names::SmallerCopyButton, QStringLiteral("Make a S&maller Copy"), 7380, 3465, 2220);
-    m_smallerCopyButton->setToolTip(QStringLiteral("A copy of the picture small enough for the web, beside it"));
+    m_smallerCopyButton = makeButton(this, Names::SmallerCopyButton, tr("Make a S&maller Copy"), 7380, 3465, 2220);
+    m_smallerCopyButton->setToolTip(tr("A copy of the picture small enough for the web, beside it"));
     m_smallerCopyButton->setEnabled(false);
     connect(m_smallerCopyButton, &QPushButton::clicked, this, &SiteWindow::onSmallerCopy);
 
-    auto *webLabel = makeLabel(this, Names::WebLabel, QStringLiteral("&Web addresses (asked only when you say so):"),
-                               120, 5370, 5000, 240);
-    m_webList =
-        makeTable(this, Names::WebList, QStringLiteral("Web addresses"),
-                  {QStringLiteral("Address"), QStringLiteral("Page"), QStringLiteral("Answer")}, 120, 5625, 7080, 1500);
+    auto *webLabel =
+        makeLabel(this, Names::WebLabel, tr("&Web addresses (asked only when you say so):"), 120, 5370, 5000, 240);
+    m_webList = makeTable(this, Names::WebList, tr("Web addresses"), {tr("Address"), tr("Page"), tr("Answer")}, 120,
+                          5625, 7080, 1500);
     m_webList->header()->resizeSection(0, tw(3300));
     m_webList->header()->resizeSection(1, tw(1500));
     m_webList->header()->resizeSection(2, tw(2160));
     webLabel->setBuddy(m_webList);
-    m_checkWebButton = makeButton(this, Names::CheckWebButton, QStringLiteral("Check Web &Links"), 7380, 5625, 2220);
+    m_checkWebButton = makeButton(this, Names::CheckWebButton, tr("Check Web &Links"), 7380, 5625, 2220);
     m_checkWebButton->setEnabled(false);
     connect(m_checkWebButton, &QPushButton::clicked, this, &SiteWindow::onCheckWeb);
-    m_cancelWebButton = makeButton(this, Names::CancelWebButton, QStringLiteral("C&ancel"), 7380, 6075, 2220);
+    m_cancelWebButton = makeButton(this, Names::CancelWebButton, tr("C&ancel"), 7380, 6075, 2220);
     m_cancelWebButton->setEnabled(false);
     connect(m_cancelWebButton, &QPushButton::clicked, this, &SiteWindow::onCancelWeb);
-    m_webProgress = named(new QProgressBar(this), Names::WebProgress, QStringLiteral("Web addresses asked"));
+    m_webProgress = named(new QProgressBar(this), Names::WebProgress, tr("Web addresses asked"));
     placeTw(m_webProgress, 7380, 6525, 2220, 285);
     m_webProgress->setValue(0);
 
     m_statusLabel = makeLabel(this, Names::StatusLabel, QString(), 120, 7230, 7080, 255);
-    m_helpButton = makeButton(this, Names::HelpButton, QStringLiteral("&Help"), 7380, 2145, 1065);
+    m_helpButton = makeButton(this, Names::HelpButton, tr("&Help"), 7380, 2145, 1065);
     connect(m_helpButton, &QPushButton::clicked, this, &SiteWindow::onHelp);
-    m_closeButton = makeButton(this, Names::CloseButton, QStringLiteral("Clo&se"), 8535, 2145, 1065);
+    m_closeButton = makeButton(this, Names::CloseButton, tr("Clo&se"), 8535, 2145, 1065);
     connect(m_closeButton, &QPushButton::clicked, this, &QWidget::hide);
 }
 
@@ -180,8 +178,8 @@ void SiteWindow::showPages(const QString &siteFolder, const QList<SitePage> &pag
     QTreeWidgetItem *current = nullptr;
     for (const SitePage &page : pages) {
         const bool editing = page.path == editingPath;
-        const QString title = page.title.isEmpty() ? QStringLiteral("(no title)") : page.title;
-        auto *item = new QTreeWidgetItem(m_pageList, {editing ? title + QStringLiteral("  (editing)") : title,
+        const QString title = page.title.isEmpty() ? tr("(no title)") : page.title;
+        auto *item = new QTreeWidgetItem(m_pageList, {editing ? title + tr("  (editing)") : title,
                                                       QUrl::fromPercentEncoding(page.address.toUtf8())});
         item->setData(0, PathRole, page.path);
         if (editing) {
@@ -217,12 +215,11 @@ void SiteWindow::showStatus()
     m_newPageButton->setEnabled(!m_siteFolder.isEmpty());
     m_checkButton->setEnabled(!m_pages.isEmpty() && !m_checking.isRunning());
     if (m_siteFolder.isEmpty())
-        m_statusLabel->setText(QStringLiteral("The page has no folder yet: save it, and its folder is the site."));
+        m_statusLabel->setText(tr("The page has no folder yet: save it, and its folder is the site."));
     else if (m_checking.isRunning())
-        m_statusLabel->setText(QStringLiteral("Checking the site..."));
+        m_statusLabel->setText(tr("Checking the site..."));
     else
-        m_statusLabel->setText(
-            QStringLiteral("%1 page(s) in %2").arg(m_pages.size()).arg(QDir::toNativeSeparators(m_siteFolder)));
+        m_statusLabel->setText(tr("%1 page(s) in %2").arg(m_pages.size()).arg(QDir::toNativeSeparators(m_siteFolder)));
 }
 
 void SiteWindow::onOpen()
@@ -266,9 +263,9 @@ void SiteWindow::showFindings(const SiteCheckResult &result)
     m_findingList->clear();
     for (int i = 0; i < m_findings.size(); ++i) {
         const SiteFinding &f = m_findings[i];
-        auto *item = new QTreeWidgetItem(
-            m_findingList, {addressOf(f.pagePath), f.element.isEmpty() ? QStringLiteral("(the whole page)") : f.element,
-                            kindWord(f.kind) + QStringLiteral(": ") + f.message});
+        auto *item = new QTreeWidgetItem(m_findingList, {addressOf(f.pagePath),
+                                                         f.element.isEmpty() ? tr("(the whole page)") : f.element,
+                                                         kindWord(f.kind) + QStringLiteral(": ") + f.message});
         item->setData(0, PathRole, f.pagePath);
         item->setData(0, IndexRole, i);
         item->setToolTip(2, f.message);
@@ -277,15 +274,15 @@ void SiteWindow::showFindings(const SiteCheckResult &result)
     m_findingList->resizeColumnToContents(2);
     m_webList->clear();
     for (const SiteFinding &f : result.webAddresses) {
-        auto *item = new QTreeWidgetItem(m_webList, {f.address, addressOf(f.pagePath), QStringLiteral("Not asked")});
+        auto *item = new QTreeWidgetItem(m_webList, {f.address, addressOf(f.pagePath), tr("Not asked")});
         item->setData(0, PathRole, f.pagePath);
     }
     m_checkWebButton->setEnabled(!result.webAddresses.isEmpty());
     showStatus();
     if (m_findings.isEmpty())
-        m_statusLabel->setText(QStringLiteral("The check found nothing wrong in %1 page(s).").arg(m_pages.size()));
+        m_statusLabel->setText(tr("The check found nothing wrong in %1 page(s).").arg(m_pages.size()));
     else
-        m_statusLabel->setText(QStringLiteral("The check found %1 thing(s) to look at.").arg(m_findings.size()));
+        m_statusLabel->setText(tr("The check found %1 thing(s) to look at.").arg(m_findings.size()));
     Q_EMIT checkDone();
 }
 
@@ -304,8 +301,8 @@ void SiteWindow::onSmallerCopy()
     if (index < 0 || index >= m_findings.size() || m_findings[index].kind != SiteFinding::Kind::LargePicture)
         return;
     const SiteFinding &f = m_findings[index];
-    if (m_registry.services().message(QStringLiteral("Make a smaller copy of %1 beside it? The picture itself stays as "
-                                                     "it is; the page goes on using it until you choose the copy.")
+    if (m_registry.services().message(tr("Make a smaller copy of %1 beside it? The picture itself stays as "
+                                         "it is; the page goes on using it until you choose the copy.")
                                           .arg(QFileInfo(f.filePath).fileName()),
                                       MsgIcon::Question, MsgButtons::YesNo) != MsgAnswer::Yes)
         return;
@@ -313,10 +310,9 @@ void SiteWindow::onSmallerCopy()
     const QString copy = makeSmallerCopy(f.filePath, &error);
     if (copy.isEmpty())
         m_registry.services().reportFailure(
-            QStringLiteral("No smaller copy of %1 could be made.").arg(QFileInfo(f.filePath).fileName()), error,
-            MsgIcon::Critical);
+            tr("No smaller copy of %1 could be made.").arg(QFileInfo(f.filePath).fileName()), error, MsgIcon::Critical);
     else
-        m_registry.services().message(QStringLiteral("The smaller copy is %1.").arg(QDir::toNativeSeparators(copy)),
+        m_registry.services().message(tr("The smaller copy is %1.").arg(QDir::toNativeSeparators(copy)),
                                       MsgIcon::Information);
 }
 
@@ -326,7 +322,7 @@ void SiteWindow::onCheckWeb()
     QSet<QString> seen;
     for (int i = 0; i < m_webList->topLevelItemCount(); ++i) {
         QTreeWidgetItem *item = m_webList->topLevelItem(i);
-        item->setText(2, QStringLiteral("Waiting"));
+        item->setText(2, tr("Waiting"));
         if (!seen.contains(item->text(0))) {
             seen.insert(item->text(0));
             addresses << item->text(0);
@@ -351,7 +347,7 @@ void SiteWindow::onWebAnswered(const WebLinkCheck::Answer &answer)
     for (int i = 0; i < m_webList->topLevelItemCount(); ++i) {
         QTreeWidgetItem *item = m_webList->topLevelItem(i);
         if (item->text(0) == answer.address)
-            item->setText(2, (answer.ok ? QStringLiteral("Found: ") : QStringLiteral("Not found: ")) + answer.outcome);
+            item->setText(2, (answer.ok ? tr("Found: ") : tr("Not found: ")) + answer.outcome);
     }
     m_webList->resizeColumnToContents(2);
 }
@@ -363,8 +359,7 @@ void SiteWindow::onWebFinished(bool cancelled)
     // What got no answer: the check was cancelled, or the address is no web page (a mail address).
     for (int i = 0; i < m_webList->topLevelItemCount(); ++i)
         if (QTreeWidgetItem *item = m_webList->topLevelItem(i); item->text(2) == QLatin1String("Waiting"))
-            item->setText(2, cancelled ? QStringLiteral("Not asked (cancelled)")
-                                       : QStringLiteral("Not asked (only web pages are asked for)"));
+            item->setText(2, cancelled ? tr("Not asked (cancelled)") : tr("Not asked (only web pages are asked for)"));
     Q_EMIT webCheckDone(cancelled);
 }
 
