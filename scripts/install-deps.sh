@@ -13,7 +13,10 @@ packages=(g++ cmake make ccache qt6-base-dev qt6-image-formats-plugins libgl1-me
           nodejs python3 # node drives chromium as a phone (tests/phone); python3 serves pages over HTTP
           clang libclang-rt-14-dev # clang and its libFuzzer and sanitizer runtimes: scripts/fuzz.sh
           # the icon's PNG sizes, the Debian package, and the validators of the desktop files
-          librsvg2-bin dpkg-dev file desktop-file-utils appstream)
+          librsvg2-bin dpkg-dev file desktop-file-utils appstream
+          # publishing: libcurl (SFTP, FTP over TLS, FTP), the keyring, and the servers the tests start
+          libcurl4-openssl-dev libssl-dev qtkeychain-qt6-dev gnome-keyring libsecret-1-0 dbus-daemon
+          openssh-server openssh-client python3-pyftpdlib python3-openssl openssl)
 
 missing=()
 for p in "${packages[@]}"; do
