@@ -134,6 +134,7 @@ PublishResult publishFiles(const PublishJob &job, PublishPrompts &prompts, const
     QStringList sentTemporary;
     qint64 before = 0;
     bool stopped = false;
+    QString incomplete;
     for (const PublishFile &f : job.files) {
         progress.file = f.remotePath;
         progress.bytesDone = before;
@@ -157,14 +158,30 @@ PublishResult publishFiles(const PublishJob &job, PublishPrompts &prompts, const
             stopped = true;
             break;
         }
+        // An FTP server may answer that a file arrived when part of it did: its size is asked for.
+        if (job.settings.kind != ServerKind::Sftp) {
+            const qint64 there = server.remoteSize(temporaryName(f.remotePath));
+            if (there != f.size) {
+                incomplete = QStringLiteral("%1 reached the server incomplete (%2 of %3 bytes).")
+                                 .arg(f.remotePath)
+                                 .arg(there)
+                                 .arg(f.size);
+                stopped = true;
+                break;
+            }
+        }
         before += f.size;
         progress.filesDone += 1;
     }
 
     if (stopped) {
         const bool cancelled = cancel.load() || server.failure() == ServerFailure::Cancelled;
-        result.failure = cancelled ? ServerFailure::Cancelled : server.failure();
-        const QString why = cancelled ? QStringLiteral("Publishing was cancelled.") : server.failureMessage();
+        result.failure = cancelled              ? ServerFailure::Cancelled
+                         : incomplete.isEmpty() ? server.failure()
+                                                : ServerFailure::Dropped;
+        const QString why = cancelled              ? QStringLiteral("Publishing was cancelled.")
+                            : incomplete.isEmpty() ? server.failureMessage()
+                                                   : incomplete;
         progress.stage = PublishProgress::Stage::Tidying;
         tell();
         if (server.remove(sentTemporary, false)) {

@@ -551,6 +551,17 @@ bool ServerConnection::remove(const QStringList &paths, bool mustExist)
     return runCommands(commands);
 }
 
+qint64 ServerConnection::remoteSize(const QString &remotePath)
+{
+    ServerRequest request;
+    request.url = urlOf(remotePath, false);
+    if (!perform(request))
+        return -1;
+    curl_off_t size = -1;
+    curl_easy_getinfo(easy(m_curl), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &size);
+    return qint64(size);
+}
+
 bool ServerConnection::logIn()
 {
     return runCommands({});

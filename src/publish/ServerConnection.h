@@ -46,6 +46,8 @@ public:
     // Sends a local file under a name (remote path); onBytes is told the bytes sent so far and may
     // answer false to stop.
     bool upload(const QString &localPath, const QString &remotePath, const std::function<bool(qint64)> &onBytes);
+    // The size of a file on the server as an FTP server tells it; -1 when it can't be told.
+    qint64 remoteSize(const QString &remotePath);
     // Makes the remote folder and the folders below it given (each one after those above it);
     // those already there are left.
     bool makeFolders(const QStringList &folders);

@@ -108,10 +108,7 @@ private Q_SLOTS:
         QVERIFY(m_temp.isValid());
         // The user's home and the program's folders are the test's own.
         const QString home = m_temp.filePath(QStringLiteral("home"));
-        QDir().mkpath(home);
-        qputenv("HOME", QFile::encodeName(home));
-        for (const char *name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
-            qunsetenv(name);
+        useHomeIn(home);
         m_data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
         QVERIFY(m_data.startsWith(home));
         const QString serverFolder = m_temp.filePath(QStringLiteral("sshd"));

@@ -21,6 +21,15 @@
 
 namespace qv {
 
+// The user's home, and so the program's settings and data folders, become a folder of the test's.
+inline void useHomeIn(const QString &home)
+{
+    QDir().mkpath(home);
+    qputenv("HOME", QFile::encodeName(home));
+    for (const char *name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
+        qunsetenv(name);
+}
+
 inline int freeLocalPort()
 {
     QTcpServer probe;
@@ -157,7 +166,8 @@ public:
                        .toUtf8());
         file.close();
         m_process = new QProcess;
-        m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        // Its messages go to a file, so that no pipe of the test's stays open with it.
+        m_process->setStandardErrorFile(m_folder + QStringLiteral("/sshd.log"));
         m_process->start(QStringLiteral("/usr/sbin/sshd"),
                          {QStringLiteral("-D"), QStringLiteral("-e"), QStringLiteral("-f"), config,
                           QStringLiteral("-p"), QString::number(m_port)});
@@ -219,6 +229,89 @@ private:
     int m_port = 0;
     QProcess *m_process = nullptr;
     QString m_user;
+    QString m_error;
+};
+
+// pyftpdlib under Debian's python3: plain FTP, or FTP over TLS with a self-signed certificate.
+class FtpServer {
+public:
+    FtpServer(const QString &folder, const QString &script) : m_folder(folder), m_script(script) {}
+    ~FtpServer() { stop(); }
+
+    int port() const { return m_port; }
+    QString root() const { return m_folder + QStringLiteral("/root"); }
+    QString error() const { return m_error; }
+    QString user() const { return QStringLiteral("ann"); }
+    QString password() const { return QStringLiteral("ftp-Passw0rd"); }
+
+    // A new self-signed certificate (the server's certificate "changed").
+    bool makeCertificate()
+    {
+        return runProgram(QStringLiteral("openssl"),
+                          {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+                           QStringLiteral("ec"), QStringLiteral("-pkeyopt"),
+                           QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes"),
+                           QStringLiteral("-keyout"), m_folder + QStringLiteral("/key.pem"), QStringLiteral("-out"),
+                           m_folder + QStringLiteral("/cert.pem"), QStringLiteral("-days"), QStringLiteral("2"),
+                           QStringLiteral("-subj"), QStringLiteral("/CN=quorvin-test")}) == 0;
+    }
+
+    bool start(bool tls)
+    {
+        if (!QFile::exists(QStringLiteral("/usr/bin/python3")))
+            return fail(QStringLiteral("/usr/bin/python3 is not installed"));
+        if (runProgram(QStringLiteral("/usr/bin/python3"),
+                       {QStringLiteral("-c"), QStringLiteral("import pyftpdlib, OpenSSL")}) != 0)
+            return fail(
+                QStringLiteral("pyftpdlib or pyOpenSSL is missing (Debian python3-pyftpdlib, python3-openssl)"));
+        if (tls && !QFile::exists(m_folder + QStringLiteral("/cert.pem")) && !makeCertificate())
+            return fail(QStringLiteral("openssl could not make a certificate"));
+        QDir().mkpath(root());
+        if (m_port == 0)
+            m_port = freeLocalPort();
+        QStringList arguments{m_script,
+                              QStringLiteral("--port"),
+                              QString::number(m_port),
+                              QStringLiteral("--root"),
+                              root(),
+                              QStringLiteral("--user"),
+                              user(),
+                              QStringLiteral("--password"),
+                              password()};
+        if (tls)
+            arguments << QStringLiteral("--cert") << m_folder + QStringLiteral("/cert.pem") << QStringLiteral("--key")
+                      << m_folder + QStringLiteral("/key.pem");
+        m_process = new QProcess;
+        m_process->setStandardErrorFile(m_folder + QStringLiteral("/ftpserver.log"));
+        m_process->start(QStringLiteral("/usr/bin/python3"), arguments);
+        if (!m_process->waitForStarted(5000) || !m_process->waitForReadyRead(10000) || !waitForPort(m_port)) {
+            stop();
+            return fail(QStringLiteral("pyftpdlib did not start"));
+        }
+        return true;
+    }
+
+    void stop()
+    {
+        if (!m_process)
+            return;
+        m_process->kill();
+        m_process->waitForFinished(5000);
+        delete m_process;
+        m_process = nullptr;
+    }
+
+private:
+    bool fail(const QString &why)
+    {
+        m_error = why;
+        return false;
+    }
+
+    QString m_folder;
+    QString m_script;
+    int m_port = 0;
+    QProcess *m_process = nullptr;
     QString m_error;
 };
 
