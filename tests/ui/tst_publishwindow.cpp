@@ -179,7 +179,9 @@ private Q_SLOTS:
         auto p = openSite(s.folder);
         QVERIFY(p->ready);
         setUp(*p, s);
-        p->f.services.answers << MsgAnswer::Yes; // the server's key, when not yet known
+        QFile::remove(QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath("known_hosts"));
+        // The note that the page stays open (asked to go while the publishing runs), then the server's key.
+        p->f.services.answers << MsgAnswer::Ok << MsgAnswer::Yes;
         click(p->site, "Command10");
         QWidget *window = p->f.registry.byName(QStringLiteral("publish"));
         QVERIFY(window && window->isVisible());
@@ -195,9 +197,11 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(control<QLabel>(window, "Label3")->text().startsWith(QStringLiteral("Published")),
                                  60000);
         QVERIFY(heldWhileRunning);
+        QVERIFY(p->f.services.messages.size() >= 2);
         QVERIFY(!p->f.main()->session().isHeld());
         QCOMPARE(filesBelow(s.remote), fixtureSiteSent());
         // Nothing changed since: nothing more to send.
+        click(p->site, "Command10");
         QTRY_VERIFY(control<QLabel>(window, "Label3")->text().contains(QStringLiteral("Nothing changed")));
         QVERIFY(!publish->isEnabled());
 

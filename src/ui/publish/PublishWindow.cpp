@@ -285,8 +285,6 @@ void PublishWindow::onFinished(const PublishResult &result)
     showButtons();
     Q_EMIT publishingChanged(false);
     Q_EMIT published(result);
-    if (result.published)
-        prepare(m_siteFolder, false);
 }
 
 void PublishWindow::onDelete()
