@@ -17,7 +17,10 @@ packages=(g++ cmake make ccache qt6-base-dev qt6-image-formats-plugins libgl1-me
           # lupdate and lrelease for the program's translations, Qt's own translations of its dialogs
           qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
           # a screen reader's view of the windows: scripts/dump-accessibility.py
-          at-spi2-core python3-pyatspi dbus-daemon)
+          at-spi2-core python3-pyatspi
+          # publishing: libcurl (SFTP, FTP over TLS, FTP), the keyring, and the servers the tests start
+          libcurl4-openssl-dev libssl-dev qtkeychain-qt6-dev gnome-keyring libsecret-1-0 dbus-daemon
+          openssh-server openssh-client python3-pyftpdlib python3-openssl openssl)
 
 missing=()
 for p in "${packages[@]}"; do

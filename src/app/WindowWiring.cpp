@@ -19,12 +19,15 @@
 #include "PageSession.h"
 #include "PageViews.h"
 #include "PictureDialog.h"
+#include "PublishSettingsDialog.h"
+#include "PublishWindow.h"
 #include "PushButtonFieldDialog.h"
 #include "RadioButtonFieldDialog.h"
 #include "RecentPages.h"
 #include "RenamePageDialog.h"
 #include "RuleDialog.h"
 #include "ScrollingTextFieldDialog.h"
+#include "SecretDialog.h"
 #include "SiteCommands.h"
 #include "SiteWindow.h"
 #include "SplashWindow.h"
@@ -126,11 +129,12 @@ void wireWindows(WindowRegistry &registry, const QString &recoveryFolder, const 
 {
     // Quit, the splash's Exit and the wizard's Quit close the windows in this order. It names every
     // window of the program, which only this start-up knows, so it is set here and not in the registry.
-    registry.setShutdownOrder<
-        LayoutsDialog, MainWindow, TextDialog, LinkDialog, StartUpWizard, PictureDialog, AdvancedTextDialog,
-        AddressBookDialog, AddAddressDialog, BrowserDialog, RuleDialog, AboutBox, SplashWindow, AddChoiceDialog,
-        MailFormDialog, DropDownFieldDialog, CheckBoxFieldDialog, PushButtonFieldDialog, RadioButtonFieldDialog,
-        ScrollingTextFieldDialog, TextBoxFieldDialog, TitleBackgroundDialog, SiteWindow, RenamePageDialog>();
+    registry.setShutdownOrder<LayoutsDialog, MainWindow, TextDialog, LinkDialog, StartUpWizard, PictureDialog,
+                              AdvancedTextDialog, AddressBookDialog, AddAddressDialog, BrowserDialog, RuleDialog,
+                              AboutBox, SplashWindow, AddChoiceDialog, MailFormDialog, DropDownFieldDialog,
+                              CheckBoxFieldDialog, PushButtonFieldDialog, RadioButtonFieldDialog,
+                              ScrollingTextFieldDialog, TextBoxFieldDialog, TitleBackgroundDialog, SiteWindow,
+                              RenamePageDialog, PublishWindow, PublishSettingsDialog, SecretDialog>();
 
     // F1, the frame and the first focus, alike in every window.
     registry.onWindowMade = [&registry](QWidget *window) { setUpWindowHabits(window, registry.services()); };
@@ -235,6 +239,18 @@ void wireWindows(WindowRegistry &registry, const QString &recoveryFolder, const 
         auto *window = new SiteWindow(r);
         host->site().join(window);
         return window;
+    });
+
+    // Publishing keeps its passwords with the site's commands, for the whole run.
+    registry.setFactory<PublishWindow>([host](WindowRegistry &r) {
+        auto *window = new PublishWindow(r, host->site().secrets());
+        host->site().join(window);
+        return window;
+    });
+    registry.setFactory<PublishSettingsDialog>([host](WindowRegistry &r) {
+        auto *dialog = new PublishSettingsDialog(r, host->site().secrets());
+        host->site().join(dialog);
+        return dialog;
     });
 
     registry.setFactory<AddressBookDialog>([host](WindowRegistry &r) { return new AddressBookDialog(r, *host); });

@@ -425,6 +425,10 @@ bool PageSession::writePageFiles(const QString &path)
 
 bool PageSession::savePrompt()
 {
+    if (!m_hold.isEmpty()) {
+        m_services.message(m_hold, MsgIcon::Information);
+        return false;
+    }
     // Nothing to lose: nothing to ask.
     if (!isModified())
         return true;

@@ -89,6 +89,10 @@ public:
     bool startNewPage();
     // Quit: after the prompt, the page may go (true); nothing more of it is kept for recovery.
     bool leave();
+    // While work on the page's site runs (a publishing), the page stays open: Open, New and Quit
+    // say why (this sentence) and do nothing. An empty sentence lets the page go again.
+    void holdPage(const QString &why) { m_hold = why; }
+    bool isHeld() const { return !m_hold.isEmpty(); }
 
     // A new page was written into the blank one (the Start Up wizard's Ok): it counts as unchanged,
     // and after New, Undo brings back the page that New replaced.
@@ -174,6 +178,7 @@ private:
     std::unique_ptr<PageHistory> m_history;
     QTimer m_commitTimer;
     bool m_typing = false;
+    QString m_hold;
     PageText m_typingText = PageText::Html;
     bool m_applying = false;
     // For each step of the history: the file state before and after it, where it replaced the file.

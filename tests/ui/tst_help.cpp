@@ -28,7 +28,8 @@ const QStringList topics = {"Contents",
                             "Drop Down Menu",
                             "Push Button",
                             "Saving, Undo and Recovery",
-                            "Site"};
+                            "Site",
+                            "Publishing"};
 
 QString readPage(const QString &resource)
 {

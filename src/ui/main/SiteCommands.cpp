@@ -8,6 +8,8 @@
 #include "PageFiles.h"
 #include "PageHeadEdit.h"
 #include "PageSession.h"
+#include "PublishSettingsDialog.h"
+#include "PublishWindow.h"
 #include "RecentPages.h"
 #include "SiteRename.h"
 #include "SiteWindow.h"
@@ -93,6 +95,47 @@ void SiteCommands::join(SiteWindow *window)
     connect(window, &SiteWindow::openRequested, this, &SiteCommands::openPage);
     connect(window, &SiteWindow::newPageRequested, this, &SiteCommands::newPageInSite);
     connect(window, &SiteWindow::renameRequested, this, &SiteCommands::renamePage);
+    connect(window, &SiteWindow::publishRequested, this, &SiteCommands::publish);
+    connect(window, &SiteWindow::publishSettingsRequested, this, &SiteCommands::editPublishSettings);
+}
+
+void SiteCommands::join(PublishWindow *window)
+{
+    connect(window, &PublishWindow::publishingChanged, this, [this](bool running) {
+        m_session.holdPage(running ? QStringLiteral("The site is being published: the page stays open until the "
+                                                    "publishing ends or you cancel it in the Publish window.")
+                                   : QString());
+    });
+    connect(window, &PublishWindow::settingsRequested, this, &SiteCommands::editPublishSettings);
+}
+
+void SiteCommands::join(PublishSettingsDialog *dialog)
+{
+    connect(dialog, &PublishSettingsDialog::settingsSaved, this, [this](const QString &folder) {
+        // The Publish window, when open, shows what goes to the server as now set.
+        if (PublishWindow *window = m_registry.existing<PublishWindow>(); window && window->isVisible())
+            window->prepare(folder);
+    });
+}
+
+void SiteCommands::publish(const QString &siteFolder)
+{
+    if (siteFolder.isEmpty())
+        return;
+    PublishWindow *window = m_registry.get<PublishWindow>();
+    window->prepare(siteFolder);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void SiteCommands::editPublishSettings(const QString &siteFolder)
+{
+    if (siteFolder.isEmpty())
+        return;
+    PublishSettingsDialog *dialog = m_registry.get<PublishSettingsDialog>();
+    dialog->editFor(siteFolder);
+    m_registry.showModal(dialog);
 }
 
 QString SiteCommands::siteFolder() const

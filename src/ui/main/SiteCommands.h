@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PageHead.h"
+#include "SecretStore.h"
 #include "SiteWatch.h"
 
 #include <QObject>
@@ -12,6 +13,8 @@ namespace qv {
 
 class MainWindow;
 class PageSession;
+class PublishSettingsDialog;
+class PublishWindow;
 class SiteWindow;
 class WindowRegistry;
 
@@ -31,6 +34,11 @@ public:
     void open();
     // The Site window made: its commands come here.
     void join(SiteWindow *window);
+    // The publishing windows made: while a publishing runs, the page stays open.
+    void join(PublishWindow *window);
+    void join(PublishSettingsDialog *dialog);
+    // The passwords of publishing, for this run of the program.
+    SecretStore &secrets() { return m_secrets; }
 
     // The site's folder: the page's file's folder; empty while the page has no file.
     QString siteFolder() const;
@@ -40,6 +48,10 @@ public:
     void openPage(const QString &pagePath, const QString &element);
     void newPageInSite();
     void renamePage(const QString &oldPath, const QString &newPath);
+    // Shows what publishing the site in this folder sends, ready to go.
+    void publish(const QString &siteFolder);
+    // Opens the publishing settings of the site in this folder.
+    void editPublishSettings(const QString &siteFolder);
 
     // Shows the pages as last read in the Site window and the link dialog, where they are made.
     void showPages();
@@ -55,6 +67,7 @@ private:
     WindowRegistry &m_registry;
     PageSession &m_session;
     SiteWatch m_watch;
+    SecretStore m_secrets;
     QPointer<MainWindow> m_main;
     // While a new page of the site is begun: the page it was begun from, and the caret there.
     struct NewPage {

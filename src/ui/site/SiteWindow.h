@@ -43,9 +43,11 @@ public:
         static constexpr char CheckWebButton[] = "Command5";    // "Check Web &Links"
         static constexpr char CancelWebButton[] = "Command6";   // "C&ancel"
         static constexpr char WebProgress[] = "ProgressBar1";
-        static constexpr char StatusLabel[] = "Label4";   // how many pages; what the check is doing
-        static constexpr char HelpButton[] = "Command8";  // "&Help"
-        static constexpr char CloseButton[] = "Command9"; // "Clo&se"
+        static constexpr char StatusLabel[] = "Label4";              // how many pages; what the check is doing
+        static constexpr char PublishButton[] = "Command10";         // "P&ublish..."
+        static constexpr char PublishSettingsButton[] = "Command11"; // "Publish Se&ttings..."
+        static constexpr char HelpButton[] = "Command8";             // "&Help"
+        static constexpr char CloseButton[] = "Command9";            // "Clo&se"
     };
 
     explicit SiteWindow(WindowRegistry &registry);
@@ -68,6 +70,9 @@ Q_SIGNALS:
     void checkDone();
     // The web addresses were all asked, or the asking was cancelled.
     void webCheckDone(bool cancelled);
+    // The site is to go on the web, or its publishing is to be set up.
+    void publishRequested(const QString &siteFolder);
+    void publishSettingsRequested(const QString &siteFolder);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -110,6 +115,8 @@ private:
     QPushButton *m_cancelWebButton = nullptr;
     QProgressBar *m_webProgress = nullptr;
     QLabel *m_statusLabel = nullptr;
+    QPushButton *m_publishButton = nullptr;
+    QPushButton *m_publishSettingsButton = nullptr;
     QPushButton *m_helpButton = nullptr;
     QPushButton *m_closeButton = nullptr;
 };
