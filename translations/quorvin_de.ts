@@ -1584,6 +1584,366 @@ Es wurde nichts geändert.</translation>
     </message>
 </context>
 <context>
+    <name>qv::PublishSettings</name>
+    <message>
+        <source>FTP over TLS</source>
+        <translation>FTP über TLS</translation>
+    </message>
+    <message>
+        <source>The server&apos;s name is missing.</source>
+        <translation>Der Name des Servers fehlt.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s name holds a character no server name has.</source>
+        <translation>Der Name des Servers enthält ein Zeichen, das in keinem Servernamen vorkommt.</translation>
+    </message>
+    <message>
+        <source>The user name is missing.</source>
+        <translation>Der Benutzername fehlt.</translation>
+    </message>
+    <message>
+        <source>The port is a number from 1 to 65535.</source>
+        <translation>Der Port ist eine Zahl von 1 bis 65535.</translation>
+    </message>
+    <message>
+        <source>The key file is missing.</source>
+        <translation>Die Schlüsseldatei fehlt.</translation>
+    </message>
+</context>
+<context>
+    <name>qv::PublishSettingsDialog</name>
+    <message>
+        <source>Publish Settings</source>
+        <translation>Veröffentlichungseinstellungen</translation>
+    </message>
+    <message>
+        <source>Kind of server</source>
+        <translation>Art des Servers</translation>
+    </message>
+    <message>
+        <source>Kind of se&amp;rver:</source>
+        <translation>Art des Se&amp;rvers:</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <source>&amp;Server:</source>
+        <translation>&amp;Server:</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>P&amp;ort:</source>
+        <translation>P&amp;ort:</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Benutzername</translation>
+    </message>
+    <message>
+        <source>&amp;User name:</source>
+        <translation>&amp;Benutzername:</translation>
+    </message>
+    <message>
+        <source>Log in with</source>
+        <translation>Anmelden mit</translation>
+    </message>
+    <message>
+        <source>A password</source>
+        <translation>Einem Passwort</translation>
+    </message>
+    <message>
+        <source>My SSH key, from the SSH agent</source>
+        <translation>Meinem SSH-Schlüssel aus dem SSH-Agenten</translation>
+    </message>
+    <message>
+        <source>A key file</source>
+        <translation>Einer Schlüsseldatei</translation>
+    </message>
+    <message>
+        <source>&amp;Log in with:</source>
+        <translation>Anmelden &amp;mit:</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Pass&amp;word:</source>
+        <translation>&amp;Passwort:</translation>
+    </message>
+    <message>
+        <source>Key file</source>
+        <translation>Schlüsseldatei</translation>
+    </message>
+    <message>
+        <source>&amp;Key file:</source>
+        <translation>Sch&amp;lüsseldatei:</translation>
+    </message>
+    <message>
+        <source>Remote folder</source>
+        <translation>Ordner auf dem Server</translation>
+    </message>
+    <message>
+        <source>Remote &amp;folder:</source>
+        <translation>Or&amp;dner auf dem Server:</translation>
+    </message>
+    <message>
+        <source>Web address</source>
+        <translation>Webadresse</translation>
+    </message>
+    <message>
+        <source>Web &amp;address:</source>
+        <translation>&amp;Webadresse:</translation>
+    </message>
+    <message>
+        <source>Test &amp;Connection</source>
+        <translation>&amp;Verbindung testen</translation>
+    </message>
+    <message>
+        <source>It works. %1</source>
+        <translation>Es funktioniert. %1</translation>
+    </message>
+    <message>
+        <source>It failed. %1</source>
+        <translation>Es ist fehlgeschlagen. %1</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>(kept in the keyring)</source>
+        <translation>(im Schlüsselbund aufbewahrt)</translation>
+    </message>
+    <message>
+        <source>(kept until Quorvin ends)</source>
+        <translation>(aufbewahrt, bis Quorvin beendet wird)</translation>
+    </message>
+    <message>
+        <source>Passphrase of the key</source>
+        <translation>Passphrase des Schlüssels</translation>
+    </message>
+    <message>
+        <source>SFTP: the password and the files travel encrypted, and the server proves who it is.</source>
+        <translation>SFTP: Passwort und Dateien werden verschlüsselt übertragen, und der Server weist nach, wer er ist.</translation>
+    </message>
+    <message>
+        <source>FTP over TLS: the password and the files travel encrypted; the server&apos;s certificate is checked.</source>
+        <translation>FTP über TLS: Passwort und Dateien werden verschlüsselt übertragen; das Zertifikat des Servers wird geprüft.</translation>
+    </message>
+    <message>
+        <source>Warning: plain FTP sends your password readable to anyone on the way. Use it only if your web host offers nothing else.</source>
+        <translation>Achtung: Einfaches FTP sendet Ihr Passwort für jeden unterwegs lesbar. Verwenden Sie es nur, wenn Ihr Webhoster nichts anderes anbietet.</translation>
+    </message>
+    <message>
+        <source>It can&apos;t be tried yet: %1</source>
+        <translation>Das lässt sich noch nicht testen: %1</translation>
+    </message>
+    <message>
+        <source>Connecting to %1...</source>
+        <translation>Verbindung mit %1 wird hergestellt …</translation>
+    </message>
+</context>
+<context>
+    <name>qv::PublishWindow</name>
+    <message>
+        <source>Publish</source>
+        <translation>Veröffentlichen</translation>
+    </message>
+    <message>
+        <source>Send &amp;everything, changed or not</source>
+        <translation>Alles &amp;senden, ob geändert oder nicht</translation>
+    </message>
+    <message>
+        <source>Bytes sent</source>
+        <translation>Gesendete Bytes</translation>
+    </message>
+    <message>
+        <source>&amp;Removed from the site, still on the server:</source>
+        <translation>Aus der Website ent&amp;fernt, noch auf dem Server:</translation>
+    </message>
+    <message>
+        <source>Removed from the site, still on the server</source>
+        <translation>Aus der Website entfernt, noch auf dem Server</translation>
+    </message>
+    <message>
+        <source>&amp;Delete on Server</source>
+        <translation>Auf dem Server &amp;löschen</translation>
+    </message>
+    <message>
+        <source>Deletes the ticked files on the server</source>
+        <translation>Löscht die angekreuzten Dateien auf dem Server</translation>
+    </message>
+    <message>
+        <source>&amp;Publish</source>
+        <translation>&amp;Veröffentlichen</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Open Published Site</source>
+        <translation>Veröffentlichte &amp;Website öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Clo&amp;se</source>
+        <translation>Schlie&amp;ßen</translation>
+    </message>
+    <message>
+        <source>%1 file(s) deleted on the server.</source>
+        <translation>%1 Datei(en) auf dem Server gelöscht.</translation>
+    </message>
+    <message>
+        <source>Deleting failed: %1</source>
+        <translation>Das Löschen ist fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Checking the site and what changed...</source>
+        <translation>Die Website und die Änderungen werden geprüft …</translation>
+    </message>
+    <message>
+        <source>Publishing is not set up for this site yet (%1) Choose Publish Settings... in the Site window first. </source>
+        <translation>Das Veröffentlichen ist für diese Website noch nicht eingerichtet (%1). Wählen Sie zuerst „Veröffentlichungseinstellungen …“ im Fenster „Website“. </translation>
+    </message>
+    <message>
+        <source>To %1. </source>
+        <translation>Nach %1. </translation>
+    </message>
+    <message>
+        <source>%1 file(s) to send (%2), %3 unchanged since the last publishing.</source>
+        <translation>%1 Datei(en) zu senden (%2), %3 seit dem letzten Veröffentlichen unverändert.</translation>
+    </message>
+    <message>
+        <source> The site check found %1 thing(s) to look at (the Site window lists them); you may publish all the same.</source>
+        <translation> Die Prüfung der Website hat %1 Befund(e) ergeben (das Fenster „Website“ listet sie auf); Sie können trotzdem veröffentlichen.</translation>
+    </message>
+    <message>
+        <source> The site check found nothing wrong.</source>
+        <translation> Die Prüfung der Website hat nichts Fehlerhaftes gefunden.</translation>
+    </message>
+    <message>
+        <source> %1 file(s) the pages use lie outside the site&apos;s folder and are not sent.</source>
+        <translation> %1 Datei(en), die die Seiten verwenden, liegen außerhalb des Ordners der Website und werden nicht gesendet.</translation>
+    </message>
+    <message>
+        <source>Nothing changed: nothing to send.</source>
+        <translation>Nichts geändert: nichts zu senden.</translation>
+    </message>
+    <message>
+        <source>Ready to send %1 file(s).</source>
+        <translation>Bereit, %1 Datei(en) zu senden.</translation>
+    </message>
+    <message>
+        <source>Connecting to %1...</source>
+        <translation>Verbindung mit %1 wird hergestellt …</translation>
+    </message>
+    <message>
+        <source>Cancelling: the temporary files are being removed...</source>
+        <translation>Abbrechen: Die temporären Dateien werden entfernt …</translation>
+    </message>
+    <message>
+        <source>Sending: %1</source>
+        <translation>Senden: %1</translation>
+    </message>
+    <message>
+        <source>Putting in place: %1</source>
+        <translation>An seinen Platz bringen: %1</translation>
+    </message>
+    <message>
+        <source>Removing the temporary files...</source>
+        <translation>Die temporären Dateien werden entfernt …</translation>
+    </message>
+    <message>
+        <source>%1 of %2 file(s), %3 of %4, %5/s</source>
+        <translation>%1 von %2 Datei(en), %3 von %4, %5/s</translation>
+    </message>
+    <message>
+        <source>Published: %1 file(s) sent.</source>
+        <translation>Veröffentlicht: %1 Datei(en) gesendet.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Publishing failed.</source>
+        <translation>Das Veröffentlichen ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Delete %1 file(s) on the server? They are no longer part of the site, and can&apos;t be brought back from there.</source>
+        <translation>%1 Datei(en) auf dem Server löschen? Sie gehören nicht mehr zur Website und lassen sich von dort nicht zurückholen.</translation>
+    </message>
+    <message>
+        <source>Publishing is under way: cancel it first, or wait until it ends.</source>
+        <translation>Das Veröffentlichen läuft: Brechen Sie es zuerst ab oder warten Sie, bis es endet.</translation>
+    </message>
+</context>
+<context>
+    <name>qv::Publisher</name>
+    <message>
+        <source> and %1 more</source>
+        <translation> und %1 weitere</translation>
+    </message>
+    <message>
+        <source>What was published could not be noted (%1).</source>
+        <translation>Was veröffentlicht wurde, ließ sich nicht festhalten (%1).</translation>
+    </message>
+    <message>
+        <source>The name %1 holds a line break or another control character, which can&apos;t be sent. Rename the file. Nothing was sent.</source>
+        <translation>Der Name %1 enthält einen Zeilenumbruch oder ein anderes Steuerzeichen, das sich nicht senden lässt. Benennen Sie die Datei um. Es wurde nichts gesendet.</translation>
+    </message>
+    <message>
+        <source> No file was sent.</source>
+        <translation> Es wurde keine Datei gesendet.</translation>
+    </message>
+    <message>
+        <source>Publishing was cancelled.</source>
+        <translation>Das Veröffentlichen wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source> The site on the server is as it was: no file was replaced.</source>
+        <translation> Die Website auf dem Server ist wie zuvor: Keine Datei wurde ersetzt.</translation>
+    </message>
+    <message>
+        <source> Temporary files stay on the server until the next publishing removes them.</source>
+        <translation> Temporäre Dateien bleiben auf dem Server, bis das nächste Veröffentlichen sie entfernt.</translation>
+    </message>
+    <message>
+        <source> No file was replaced.</source>
+        <translation> Keine Datei wurde ersetzt.</translation>
+    </message>
+    <message>
+        <source> These files went up: %1.</source>
+        <translation> Diese Dateien wurden hochgeladen: %1.</translation>
+    </message>
+    <message>
+        <source>Connected to %1 and logged in as %2, but the folder &quot;%3&quot; is not there yet: publishing will make it.</source>
+        <translation>Mit %1 verbunden und als %2 angemeldet, aber den Ordner „%3“ gibt es noch nicht: Das Veröffentlichen legt ihn an.</translation>
+    </message>
+    <message>
+        <source>Connected to %1, logged in as %2 and read the folder &quot;%3&quot;: publishing can begin.</source>
+        <translation>Mit %1 verbunden, als %2 angemeldet und den Ordner „%3“ gelesen: Das Veröffentlichen kann beginnen.</translation>
+    </message>
+</context>
+<context>
     <name>qv::PushButtonFieldDialog</name>
     <message>
         <source>Push Button Properties</source>
@@ -1812,6 +2172,135 @@ Es wurde nichts geändert.</translation>
     </message>
 </context>
 <context>
+    <name>qv::SecretDialog</name>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>%1 was refused. Type it again:</source>
+        <translation>%1 wurde abgelehnt. Bitte erneut eingeben:</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation>%1:</translation>
+    </message>
+</context>
+<context>
+    <name>qv::SecretStore</name>
+    <message>
+        <source>The keyring did not answer.</source>
+        <translation>Der Schlüsselbund hat nicht geantwortet.</translation>
+    </message>
+</context>
+<context>
+    <name>qv::ServerConnection</name>
+    <message>
+        <source>The server did not answer.</source>
+        <translation>Der Server hat nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>The server does not speak TLS.</source>
+        <translation>Der Server beherrscht kein TLS.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate could not be read.</source>
+        <translation>Das Zertifikat des Servers ließ sich nicht lesen.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate is vouched for by no authority, and it was not trusted. Nothing was sent.</source>
+        <translation>Für das Zertifikat des Servers bürgt keine Zertifizierungsstelle, und ihm wurde nicht vertraut. Es wurde nichts gesendet.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Abgebrochen.</translation>
+    </message>
+    <message>
+        <source>No server is named %1.</source>
+        <translation>Es gibt keinen Server mit dem Namen %1.</translation>
+    </message>
+    <message>
+        <source>The server %1 refused the connection at port %2 (%3).</source>
+        <translation>Der Server %1 hat die Verbindung an Port %2 abgelehnt (%3).</translation>
+    </message>
+    <message>
+        <source>The server did not let %1 in with that key.</source>
+        <translation>Der Server hat %1 mit diesem Schlüssel nicht angemeldet.</translation>
+    </message>
+    <message>
+        <source>The server did not let %1 in: the user name or password is wrong.</source>
+        <translation>Der Server hat %1 nicht angemeldet: Der Benutzername oder das Passwort ist falsch.</translation>
+    </message>
+    <message>
+        <source>Warning: the key of %1 is not the one it had before (now %2). Someone may be standing between you and your server, or its key was changed. Nothing was sent. Ask your web host whether the key changed before you publish again.</source>
+        <translation>Achtung: Der Schlüssel von %1 ist nicht mehr der frühere (jetzt %2). Jemand könnte sich zwischen Sie und Ihren Server gestellt haben, oder sein Schlüssel wurde geändert. Es wurde nichts gesendet. Fragen Sie Ihren Webhoster, ob sich der Schlüssel geändert hat, bevor Sie erneut veröffentlichen.</translation>
+    </message>
+    <message>
+        <source>The key of %1 was not trusted. Nothing was sent.</source>
+        <translation>Dem Schlüssel von %1 wurde nicht vertraut. Es wurde nichts gesendet.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate could not be trusted (%1). Nothing was sent.</source>
+        <translation>Dem Zertifikat des Servers konnte nicht vertraut werden (%1). Es wurde nichts gesendet.</translation>
+    </message>
+    <message>
+        <source>Warning: the certificate of %1 is not the one you trusted before. Nothing was sent.</source>
+        <translation>Achtung: Das Zertifikat von %1 ist nicht das, dem Sie zuvor vertraut haben. Es wurde nichts gesendet.</translation>
+    </message>
+    <message>
+        <source>The server %1 does not speak TLS; choose plain FTP only if you accept that your password travels readable.</source>
+        <translation>Der Server %1 beherrscht kein TLS; wählen Sie einfaches FTP nur, wenn Sie hinnehmen, dass Ihr Passwort lesbar übertragen wird.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s disk is full (%1).</source>
+        <translation>Der Datenträger des Servers ist voll (%1).</translation>
+    </message>
+    <message>
+        <source>The server denied access (%1).</source>
+        <translation>Der Server hat den Zugriff verweigert (%1).</translation>
+    </message>
+    <message>
+        <source>The server refused to write there (%1).</source>
+        <translation>Der Server hat das Schreiben dort abgelehnt (%1).</translation>
+    </message>
+    <message>
+        <source>The server refused (%1).</source>
+        <translation>Der Server hat abgelehnt (%1).</translation>
+    </message>
+    <message>
+        <source>The connection to %1 broke off (%2).</source>
+        <translation>Die Verbindung mit %1 ist abgebrochen (%2).</translation>
+    </message>
+    <message>
+        <source>The secure connection to %1 failed (%2).</source>
+        <translation>Die sichere Verbindung mit %1 ist fehlgeschlagen (%2).</translation>
+    </message>
+    <message>
+        <source>Talking with %1 failed (%2).</source>
+        <translation>Die Verständigung mit %1 ist fehlgeschlagen (%2).</translation>
+    </message>
+    <message>
+        <source>The password of %1 on %2</source>
+        <translation>Das Passwort von %1 auf %2</translation>
+    </message>
+    <message>
+        <source>No password was given. Nothing was sent.</source>
+        <translation>Es wurde kein Passwort angegeben. Es wurde nichts gesendet.</translation>
+    </message>
+    <message>
+        <source>The passphrase of the key %1</source>
+        <translation>Die Passphrase des Schlüssels %1</translation>
+    </message>
+</context>
+<context>
     <name>qv::SiteCheck</name>
     <message>
         <source>Background picture</source>
@@ -1903,6 +2392,10 @@ Einen Link darauf, „%2“, auf die Seite %3 setzen?</translation>
 The links of the page you are editing changed in the editor: Save keeps them, Undo takes them back.</source>
         <translation>
 Die Links der Seite, die Sie gerade bearbeiten, wurden im Editor geändert: „Speichern“ behält sie, „Rückgängig“ nimmt sie zurück.</translation>
+    </message>
+    <message>
+        <source>The site is being published: the page stays open until the publishing ends or you cancel it in the Publish window.</source>
+        <translation>Die Website wird veröffentlicht: Die Seite bleibt geöffnet, bis das Veröffentlichen endet oder Sie es im Fenster „Veröffentlichen“ abbrechen.</translation>
     </message>
 </context>
 <context>
@@ -2160,6 +2653,14 @@ Diese Dateien konnten nicht wieder in ihren alten Stand gebracht werden: </trans
         <source>Not asked (only web pages are asked for)</source>
         <translation>Nicht abgefragt (nur Webseiten werden abgefragt)</translation>
     </message>
+    <message>
+        <source>P&amp;ublish...</source>
+        <translation>V&amp;eröffentlichen …</translation>
+    </message>
+    <message>
+        <source>Publish Se&amp;ttings...</source>
+        <translation>Veröffentlichungseins&amp;tellungen …</translation>
+    </message>
 </context>
 <context>
     <name>qv::SplashWindow</name>
@@ -2386,6 +2887,25 @@ Vielleicht wurde er im HTML-Feld von Hand geändert.</translation>
     <message>
         <source>Too many redirects</source>
         <translation>Zu viele Weiterleitungen</translation>
+    </message>
+</context>
+<context>
+    <name>qv::WindowPrompts</name>
+    <message>
+        <source>This is the first time Quorvin talks with %1. Its key&apos;s fingerprint is:
+%2
+Your web host can tell you whether this is its key. Trust this server from now on?</source>
+        <translation>Quorvin verbindet sich zum ersten Mal mit %1. Der Fingerabdruck seines Schlüssels ist:
+%2
+Ihr Webhoster kann Ihnen sagen, ob das sein Schlüssel ist. Diesem Server von nun an vertrauen?</translation>
+    </message>
+    <message>
+        <source>No authority vouches for the certificate of %1 (it names &quot;%2&quot;). Its fingerprint is:
+%3
+Trust this certificate only if your web host tells you it is theirs. Trust it from now on?</source>
+        <translation>Keine Zertifizierungsstelle bürgt für das Zertifikat von %1 (es nennt „%2“). Sein Fingerabdruck ist:
+%3
+Vertrauen Sie diesem Zertifikat nur, wenn Ihr Webhoster Ihnen sagt, dass es seines ist. Ihm von nun an vertrauen?</translation>
     </message>
 </context>
 </TS>

@@ -1584,6 +1584,366 @@ Rien n&apos;a été modifié.</translation>
     </message>
 </context>
 <context>
+    <name>qv::PublishSettings</name>
+    <message>
+        <source>FTP over TLS</source>
+        <translation>FTP sur TLS</translation>
+    </message>
+    <message>
+        <source>The server&apos;s name is missing.</source>
+        <translation>Le nom du serveur manque.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s name holds a character no server name has.</source>
+        <translation>Le nom du serveur contient un caractère qu&apos;aucun nom de serveur ne contient.</translation>
+    </message>
+    <message>
+        <source>The user name is missing.</source>
+        <translation>Le nom d&apos;utilisateur manque.</translation>
+    </message>
+    <message>
+        <source>The port is a number from 1 to 65535.</source>
+        <translation>Le port est un nombre de 1 à 65535.</translation>
+    </message>
+    <message>
+        <source>The key file is missing.</source>
+        <translation>Le fichier de clé manque.</translation>
+    </message>
+</context>
+<context>
+    <name>qv::PublishSettingsDialog</name>
+    <message>
+        <source>Publish Settings</source>
+        <translation>Paramètres de publication</translation>
+    </message>
+    <message>
+        <source>Kind of server</source>
+        <translation>Type de serveur</translation>
+    </message>
+    <message>
+        <source>Kind of se&amp;rver:</source>
+        <translation>Type de se&amp;rveur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Serveur</translation>
+    </message>
+    <message>
+        <source>&amp;Server:</source>
+        <translation>&amp;Serveur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>P&amp;ort:</source>
+        <translation>P&amp;ort&#xa0;:</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Nom d&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>&amp;User name:</source>
+        <translation>Nom d&apos;&amp;utilisateur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Log in with</source>
+        <translation>Se connecter avec</translation>
+    </message>
+    <message>
+        <source>A password</source>
+        <translation>Un mot de passe</translation>
+    </message>
+    <message>
+        <source>My SSH key, from the SSH agent</source>
+        <translation>Ma clé SSH, depuis l&apos;agent SSH</translation>
+    </message>
+    <message>
+        <source>A key file</source>
+        <translation>Un fichier de clé</translation>
+    </message>
+    <message>
+        <source>&amp;Log in with:</source>
+        <translation>Se &amp;connecter avec&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>Pass&amp;word:</source>
+        <translation>Mot de &amp;passe&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Key file</source>
+        <translation>Fichier de clé</translation>
+    </message>
+    <message>
+        <source>&amp;Key file:</source>
+        <translation>Fichier de c&amp;lé&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Remote folder</source>
+        <translation>Dossier sur le serveur</translation>
+    </message>
+    <message>
+        <source>Remote &amp;folder:</source>
+        <translation>&amp;Dossier sur le serveur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Web address</source>
+        <translation>Adresse web</translation>
+    </message>
+    <message>
+        <source>Web &amp;address:</source>
+        <translation>Adresse &amp;web&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Test &amp;Connection</source>
+        <translation>&amp;Tester la connexion</translation>
+    </message>
+    <message>
+        <source>It works. %1</source>
+        <translation>Cela fonctionne. %1</translation>
+    </message>
+    <message>
+        <source>It failed. %1</source>
+        <translation>Cela a échoué. %1</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>(kept in the keyring)</source>
+        <translation>(gardé dans le trousseau de clés)</translation>
+    </message>
+    <message>
+        <source>(kept until Quorvin ends)</source>
+        <translation>(gardé jusqu&apos;à la fermeture de Quorvin)</translation>
+    </message>
+    <message>
+        <source>Passphrase of the key</source>
+        <translation>Phrase secrète de la clé</translation>
+    </message>
+    <message>
+        <source>SFTP: the password and the files travel encrypted, and the server proves who it is.</source>
+        <translation>SFTP&#xa0;: le mot de passe et les fichiers voyagent chiffrés, et le serveur prouve son identité.</translation>
+    </message>
+    <message>
+        <source>FTP over TLS: the password and the files travel encrypted; the server&apos;s certificate is checked.</source>
+        <translation>FTP sur TLS&#xa0;: le mot de passe et les fichiers voyagent chiffrés&#xa0;; le certificat du serveur est vérifié.</translation>
+    </message>
+    <message>
+        <source>Warning: plain FTP sends your password readable to anyone on the way. Use it only if your web host offers nothing else.</source>
+        <translation>Attention&#xa0;: le FTP simple envoie votre mot de passe lisible par quiconque en chemin. Ne l&apos;utilisez que si votre hébergeur ne propose rien d&apos;autre.</translation>
+    </message>
+    <message>
+        <source>It can&apos;t be tried yet: %1</source>
+        <translation>Impossible de tester pour le moment&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Connecting to %1...</source>
+        <translation>Connexion à %1…</translation>
+    </message>
+</context>
+<context>
+    <name>qv::PublishWindow</name>
+    <message>
+        <source>Publish</source>
+        <translation>Publier</translation>
+    </message>
+    <message>
+        <source>Send &amp;everything, changed or not</source>
+        <translation>Tout &amp;envoyer, modifié ou non</translation>
+    </message>
+    <message>
+        <source>Bytes sent</source>
+        <translation>Octets envoyés</translation>
+    </message>
+    <message>
+        <source>&amp;Removed from the site, still on the server:</source>
+        <translation>&amp;Retirés du site, encore sur le serveur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Removed from the site, still on the server</source>
+        <translation>Retirés du site, encore sur le serveur</translation>
+    </message>
+    <message>
+        <source>&amp;Delete on Server</source>
+        <translation>&amp;Supprimer sur le serveur</translation>
+    </message>
+    <message>
+        <source>Deletes the ticked files on the server</source>
+        <translation>Supprime sur le serveur les fichiers cochés</translation>
+    </message>
+    <message>
+        <source>&amp;Publish</source>
+        <translation>&amp;Publier</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>A&amp;nnuler</translation>
+    </message>
+    <message>
+        <source>&amp;Open Published Site</source>
+        <translation>&amp;Ouvrir le site publié</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Clo&amp;se</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>%1 file(s) deleted on the server.</source>
+        <translation>%1 fichier(s) supprimé(s) sur le serveur.</translation>
+    </message>
+    <message>
+        <source>Deleting failed: %1</source>
+        <translation>La suppression a échoué&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Checking the site and what changed...</source>
+        <translation>Vérification du site et des changements…</translation>
+    </message>
+    <message>
+        <source>Publishing is not set up for this site yet (%1) Choose Publish Settings... in the Site window first. </source>
+        <translation>La publication n&apos;est pas encore réglée pour ce site (%1). Choisissez d&apos;abord «&#xa0;Paramètres de publication…&#xa0;» dans la fenêtre «&#xa0;Site&#xa0;». </translation>
+    </message>
+    <message>
+        <source>To %1. </source>
+        <translation>Vers %1. </translation>
+    </message>
+    <message>
+        <source>%1 file(s) to send (%2), %3 unchanged since the last publishing.</source>
+        <translation>%1 fichier(s) à envoyer (%2), %3 inchangé(s) depuis la dernière publication.</translation>
+    </message>
+    <message>
+        <source> The site check found %1 thing(s) to look at (the Site window lists them); you may publish all the same.</source>
+        <translation> La vérification du site a relevé %1 point(s) à examiner (la fenêtre «&#xa0;Site&#xa0;» les liste)&#xa0;; vous pouvez publier quand même.</translation>
+    </message>
+    <message>
+        <source> The site check found nothing wrong.</source>
+        <translation> La vérification du site n&apos;a rien trouvé d&apos;anormal.</translation>
+    </message>
+    <message>
+        <source> %1 file(s) the pages use lie outside the site&apos;s folder and are not sent.</source>
+        <translation> %1 fichier(s) utilisé(s) par les pages se trouve(nt) hors du dossier du site et ne sont pas envoyé(s).</translation>
+    </message>
+    <message>
+        <source>Nothing changed: nothing to send.</source>
+        <translation>Rien n&apos;a changé&#xa0;: rien à envoyer.</translation>
+    </message>
+    <message>
+        <source>Ready to send %1 file(s).</source>
+        <translation>Prêt à envoyer %1 fichier(s).</translation>
+    </message>
+    <message>
+        <source>Connecting to %1...</source>
+        <translation>Connexion à %1…</translation>
+    </message>
+    <message>
+        <source>Cancelling: the temporary files are being removed...</source>
+        <translation>Annulation&#xa0;: les fichiers temporaires sont supprimés…</translation>
+    </message>
+    <message>
+        <source>Sending: %1</source>
+        <translation>Envoi&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Putting in place: %1</source>
+        <translation>Mise en place&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Removing the temporary files...</source>
+        <translation>Suppression des fichiers temporaires…</translation>
+    </message>
+    <message>
+        <source>%1 of %2 file(s), %3 of %4, %5/s</source>
+        <translation>%1 sur %2 fichier(s), %3 sur %4, %5/s</translation>
+    </message>
+    <message>
+        <source>Published: %1 file(s) sent.</source>
+        <translation>Publié&#xa0;: %1 fichier(s) envoyé(s).</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Annulé.</translation>
+    </message>
+    <message>
+        <source>Publishing failed.</source>
+        <translation>La publication a échoué.</translation>
+    </message>
+    <message>
+        <source>Delete %1 file(s) on the server? They are no longer part of the site, and can&apos;t be brought back from there.</source>
+        <translation>Supprimer %1 fichier(s) sur le serveur&#xa0;? Ils ne font plus partie du site et ne pourront pas être récupérés depuis le serveur.</translation>
+    </message>
+    <message>
+        <source>Publishing is under way: cancel it first, or wait until it ends.</source>
+        <translation>La publication est en cours&#xa0;: annulez-la d&apos;abord, ou attendez qu&apos;elle se termine.</translation>
+    </message>
+</context>
+<context>
+    <name>qv::Publisher</name>
+    <message>
+        <source> and %1 more</source>
+        <translation> et %1 autre(s)</translation>
+    </message>
+    <message>
+        <source>What was published could not be noted (%1).</source>
+        <translation>Ce qui a été publié n&apos;a pas pu être noté (%1).</translation>
+    </message>
+    <message>
+        <source>The name %1 holds a line break or another control character, which can&apos;t be sent. Rename the file. Nothing was sent.</source>
+        <translation>Le nom %1 contient un saut de ligne ou un autre caractère de contrôle, qui ne peut pas être envoyé. Renommez le fichier. Rien n&apos;a été envoyé.</translation>
+    </message>
+    <message>
+        <source> No file was sent.</source>
+        <translation> Aucun fichier n&apos;a été envoyé.</translation>
+    </message>
+    <message>
+        <source>Publishing was cancelled.</source>
+        <translation>La publication a été annulée.</translation>
+    </message>
+    <message>
+        <source> The site on the server is as it was: no file was replaced.</source>
+        <translation> Le site sur le serveur est resté tel quel&#xa0;: aucun fichier n&apos;a été remplacé.</translation>
+    </message>
+    <message>
+        <source> Temporary files stay on the server until the next publishing removes them.</source>
+        <translation> Des fichiers temporaires restent sur le serveur jusqu&apos;à ce que la prochaine publication les supprime.</translation>
+    </message>
+    <message>
+        <source> No file was replaced.</source>
+        <translation> Aucun fichier n&apos;a été remplacé.</translation>
+    </message>
+    <message>
+        <source> These files went up: %1.</source>
+        <translation> Ces fichiers ont été envoyés&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Connected to %1 and logged in as %2, but the folder &quot;%3&quot; is not there yet: publishing will make it.</source>
+        <translation>Connecté à %1 en tant que %2, mais le dossier «&#xa0;%3&#xa0;» n&apos;existe pas encore&#xa0;: la publication le créera.</translation>
+    </message>
+    <message>
+        <source>Connected to %1, logged in as %2 and read the folder &quot;%3&quot;: publishing can begin.</source>
+        <translation>Connecté à %1 en tant que %2, dossier «&#xa0;%3&#xa0;» lu&#xa0;: la publication peut commencer.</translation>
+    </message>
+</context>
+<context>
     <name>qv::PushButtonFieldDialog</name>
     <message>
         <source>Push Button Properties</source>
@@ -1812,6 +2172,135 @@ Rien n&apos;a été modifié.</translation>
     </message>
 </context>
 <context>
+    <name>qv::SecretDialog</name>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>%1 was refused. Type it again:</source>
+        <translation>Refusé par le serveur. %1&#xa0;:</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation>%1&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>qv::SecretStore</name>
+    <message>
+        <source>The keyring did not answer.</source>
+        <translation>Le trousseau de clés n&apos;a pas répondu.</translation>
+    </message>
+</context>
+<context>
+    <name>qv::ServerConnection</name>
+    <message>
+        <source>The server did not answer.</source>
+        <translation>Le serveur n&apos;a pas répondu.</translation>
+    </message>
+    <message>
+        <source>The server does not speak TLS.</source>
+        <translation>Le serveur ne parle pas TLS.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate could not be read.</source>
+        <translation>Le certificat du serveur n&apos;a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate is vouched for by no authority, and it was not trusted. Nothing was sent.</source>
+        <translation>Aucune autorité ne garantit le certificat du serveur, et il n&apos;a pas été accepté. Rien n&apos;a été envoyé.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Annulé.</translation>
+    </message>
+    <message>
+        <source>No server is named %1.</source>
+        <translation>Aucun serveur ne s&apos;appelle %1.</translation>
+    </message>
+    <message>
+        <source>The server %1 refused the connection at port %2 (%3).</source>
+        <translation>Le serveur %1 a refusé la connexion sur le port %2 (%3).</translation>
+    </message>
+    <message>
+        <source>The server did not let %1 in with that key.</source>
+        <translation>Le serveur n&apos;a pas laissé entrer %1 avec cette clé.</translation>
+    </message>
+    <message>
+        <source>The server did not let %1 in: the user name or password is wrong.</source>
+        <translation>Le serveur n&apos;a pas laissé entrer %1&#xa0;: le nom d&apos;utilisateur ou le mot de passe est faux.</translation>
+    </message>
+    <message>
+        <source>Warning: the key of %1 is not the one it had before (now %2). Someone may be standing between you and your server, or its key was changed. Nothing was sent. Ask your web host whether the key changed before you publish again.</source>
+        <translation>Attention&#xa0;: la clé de %1 n&apos;est plus celle d&apos;avant (maintenant %2). Quelqu&apos;un se tient peut-être entre vous et votre serveur, ou sa clé a changé. Rien n&apos;a été envoyé. Demandez à votre hébergeur si la clé a changé avant de publier à nouveau.</translation>
+    </message>
+    <message>
+        <source>The key of %1 was not trusted. Nothing was sent.</source>
+        <translation>La clé de %1 n&apos;a pas été acceptée. Rien n&apos;a été envoyé.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate could not be trusted (%1). Nothing was sent.</source>
+        <translation>Le certificat du serveur n&apos;a pas pu être accepté (%1). Rien n&apos;a été envoyé.</translation>
+    </message>
+    <message>
+        <source>Warning: the certificate of %1 is not the one you trusted before. Nothing was sent.</source>
+        <translation>Attention&#xa0;: le certificat de %1 n&apos;est pas celui que vous aviez accepté. Rien n&apos;a été envoyé.</translation>
+    </message>
+    <message>
+        <source>The server %1 does not speak TLS; choose plain FTP only if you accept that your password travels readable.</source>
+        <translation>Le serveur %1 ne parle pas TLS&#xa0;; ne choisissez le FTP simple que si vous acceptez que votre mot de passe voyage en clair.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s disk is full (%1).</source>
+        <translation>Le disque du serveur est plein (%1).</translation>
+    </message>
+    <message>
+        <source>The server denied access (%1).</source>
+        <translation>Le serveur a refusé l&apos;accès (%1).</translation>
+    </message>
+    <message>
+        <source>The server refused to write there (%1).</source>
+        <translation>Le serveur a refusé d&apos;écrire à cet endroit (%1).</translation>
+    </message>
+    <message>
+        <source>The server refused (%1).</source>
+        <translation>Le serveur a refusé (%1).</translation>
+    </message>
+    <message>
+        <source>The connection to %1 broke off (%2).</source>
+        <translation>La connexion à %1 a été interrompue (%2).</translation>
+    </message>
+    <message>
+        <source>The secure connection to %1 failed (%2).</source>
+        <translation>La connexion sécurisée à %1 a échoué (%2).</translation>
+    </message>
+    <message>
+        <source>Talking with %1 failed (%2).</source>
+        <translation>L&apos;échange avec %1 a échoué (%2).</translation>
+    </message>
+    <message>
+        <source>The password of %1 on %2</source>
+        <translation>Le mot de passe de %1 sur %2</translation>
+    </message>
+    <message>
+        <source>No password was given. Nothing was sent.</source>
+        <translation>Aucun mot de passe n&apos;a été donné. Rien n&apos;a été envoyé.</translation>
+    </message>
+    <message>
+        <source>The passphrase of the key %1</source>
+        <translation>La phrase secrète de la clé %1</translation>
+    </message>
+</context>
+<context>
     <name>qv::SiteCheck</name>
     <message>
         <source>Background picture</source>
@@ -1903,6 +2392,10 @@ Ajouter un lien vers elle, «&#xa0;%2&#xa0;», sur la page %3&#xa0;?</translatio
 The links of the page you are editing changed in the editor: Save keeps them, Undo takes them back.</source>
         <translation>
 Les liens de la page en cours de modification ont changé dans l&apos;éditeur&#xa0;: «&#xa0;Enregistrer&#xa0;» les garde, «&#xa0;Annuler&#xa0;» les retire.</translation>
+    </message>
+    <message>
+        <source>The site is being published: the page stays open until the publishing ends or you cancel it in the Publish window.</source>
+        <translation>Le site est en cours de publication&#xa0;: la page reste ouverte jusqu&apos;à la fin de la publication ou jusqu&apos;à ce que vous l&apos;annuliez dans la fenêtre «&#xa0;Publier&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -2160,6 +2653,14 @@ Ces fichiers n&apos;ont pas pu être remis dans leur état d&apos;origine&#xa0;:
         <source>Not asked (only web pages are asked for)</source>
         <translation>Non interrogée (seules les pages web sont interrogées)</translation>
     </message>
+    <message>
+        <source>P&amp;ublish...</source>
+        <translation>P&amp;ublier…</translation>
+    </message>
+    <message>
+        <source>Publish Se&amp;ttings...</source>
+        <translation>Para&amp;mètres de publication…</translation>
+    </message>
 </context>
 <context>
     <name>qv::SplashWindow</name>
@@ -2386,6 +2887,25 @@ Il a peut-être été changé à la main dans la zone HTML.</translation>
     <message>
         <source>Too many redirects</source>
         <translation>Trop de redirections</translation>
+    </message>
+</context>
+<context>
+    <name>qv::WindowPrompts</name>
+    <message>
+        <source>This is the first time Quorvin talks with %1. Its key&apos;s fingerprint is:
+%2
+Your web host can tell you whether this is its key. Trust this server from now on?</source>
+        <translation>C&apos;est la première fois que Quorvin communique avec %1. L&apos;empreinte de sa clé est&#xa0;:
+%2
+Votre hébergeur peut vous dire si c&apos;est bien sa clé. Faire confiance à ce serveur désormais&#xa0;?</translation>
+    </message>
+    <message>
+        <source>No authority vouches for the certificate of %1 (it names &quot;%2&quot;). Its fingerprint is:
+%3
+Trust this certificate only if your web host tells you it is theirs. Trust it from now on?</source>
+        <translation>Aucune autorité ne garantit le certificat de %1 (il indique «&#xa0;%2&#xa0;»). Son empreinte est&#xa0;:
+%3
+Ne faites confiance à ce certificat que si votre hébergeur vous dit qu&apos;il est le sien. Lui faire confiance désormais&#xa0;?</translation>
     </message>
 </context>
 </TS>

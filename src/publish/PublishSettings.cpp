@@ -1,5 +1,6 @@
 #include "PublishSettings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -38,7 +39,7 @@ int usualPort(ServerKind kind)
 QString serverKindName(ServerKind kind)
 {
     switch (kind) {
-    case ServerKind::Ftps: return QStringLiteral("FTP over TLS");
+    case ServerKind::Ftps: return QCoreApplication::translate("qv::PublishSettings", "FTP over TLS");
     case ServerKind::Ftp: return QStringLiteral("FTP");
     case ServerKind::Sftp: break;
     }
@@ -58,18 +59,19 @@ bool PublishSettings::isComplete(QString *why) const
         return false;
     };
     if (host.trimmed().isEmpty())
-        return fail(QStringLiteral("The server's name is missing."));
+        return fail(QCoreApplication::translate("qv::PublishSettings", "The server's name is missing."));
     if (host.contains(QLatin1Char('/')) || host.contains(QLatin1Char('@')) || host.contains(QLatin1Char(' ')) ||
         holdsLineEnd(host))
-        return fail(QStringLiteral("The server's name holds a character no server name has."));
+        return fail(QCoreApplication::translate("qv::PublishSettings",
+                                                "The server's name holds a character no server name has."));
     if (user.trimmed().isEmpty())
-        return fail(QStringLiteral("The user name is missing."));
+        return fail(QCoreApplication::translate("qv::PublishSettings", "The user name is missing."));
     if (holdsLineEnd(user) || holdsLineEnd(remoteFolder) || holdsLineEnd(keyFile))
         return fail(QStringLiteral("A line break can't stand in a user name or folder."));
     if (port < 0 || port > 65535)
-        return fail(QStringLiteral("The port is a number from 1 to 65535."));
+        return fail(QCoreApplication::translate("qv::PublishSettings", "The port is a number from 1 to 65535."));
     if (kind == ServerKind::Sftp && login == SshLogin::KeyFile && keyFile.isEmpty())
-        return fail(QStringLiteral("The key file is missing."));
+        return fail(QCoreApplication::translate("qv::PublishSettings", "The key file is missing."));
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "Publisher.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSet>
@@ -57,7 +58,7 @@ QString listOf(const QStringList &paths)
     QStringList shown = paths.mid(0, Shown);
     QString text = shown.join(QStringLiteral(", "));
     if (paths.size() > Shown)
-        text += QStringLiteral(" and %1 more").arg(paths.size() - Shown);
+        text += QCoreApplication::translate("qv::Publisher", " and %1 more").arg(paths.size() - Shown);
     return text;
 }
 
@@ -88,7 +89,8 @@ PublishResult publishFiles(const PublishJob &job, PublishPrompts &prompts, const
         result.secretAsked = server.secretAsked();
         QString error;
         if (!writePublishRecord(job.recordPath, record, &error) && result.message.isEmpty())
-            result.message = QStringLiteral("What was published could not be noted (%1).").arg(error);
+            result.message =
+                QCoreApplication::translate("qv::Publisher", "What was published could not be noted (%1).").arg(error);
         return result;
     };
 
@@ -106,8 +108,9 @@ PublishResult publishFiles(const PublishJob &job, PublishPrompts &prompts, const
     for (const PublishFile &f : job.files) {
         if (!sendableName(f.remotePath)) {
             result.failure = ServerFailure::Other;
-            result.message = QStringLiteral("The name %1 holds a line break or another control character, which "
-                                            "can't be sent. Rename the file. Nothing was sent.")
+            result.message = QCoreApplication::translate(
+                                 "qv::Publisher", "The name %1 holds a line break or another control character, which "
+                                                  "can't be sent. Rename the file. Nothing was sent.")
                                  .arg(f.remotePath);
             return finish(server);
         }
@@ -117,7 +120,7 @@ PublishResult publishFiles(const PublishJob &job, PublishPrompts &prompts, const
     QStringList leftovers = record.temporary;
     if (!server.remove(leftovers, false) || !server.makeFolders(foldersOf(job.files))) {
         result.failure = server.failure();
-        result.message = server.failureMessage() + QStringLiteral(" No file was sent.");
+        result.message = server.failureMessage() + QCoreApplication::translate("qv::Publisher", " No file was sent.");
         return finish(server);
     }
     record.temporary.clear();
@@ -179,7 +182,7 @@ PublishResult publishFiles(const PublishJob &job, PublishPrompts &prompts, const
         result.failure = cancelled              ? ServerFailure::Cancelled
                          : incomplete.isEmpty() ? server.failure()
                                                 : ServerFailure::Dropped;
-        const QString why = cancelled              ? QStringLiteral("Publishing was cancelled.")
+        const QString why = cancelled ? QCoreApplication::translate("qv::Publisher", "Publishing was cancelled.")
                             : incomplete.isEmpty() ? server.failureMessage()
                                                    : incomplete;
         progress.stage = PublishProgress::Stage::Tidying;
@@ -189,10 +192,12 @@ PublishResult publishFiles(const PublishJob &job, PublishPrompts &prompts, const
         } else {
             result.leftTemporary = sentTemporary;
         }
-        result.message = why + QStringLiteral(" The site on the server is as it was: no file was replaced.");
+        result.message = why + QCoreApplication::translate(
+                                   "qv::Publisher", " The site on the server is as it was: no file was replaced.");
         if (!result.leftTemporary.isEmpty())
-            result.message += QStringLiteral(" Temporary files stay on the server until the next publishing "
-                                             "removes them.");
+            result.message += QCoreApplication::translate(
+                "qv::Publisher", " Temporary files stay on the server until the next publishing "
+                                 "removes them.");
         return finish(server);
     }
 
@@ -214,8 +219,9 @@ PublishResult publishFiles(const PublishJob &job, PublishPrompts &prompts, const
             result.message =
                 QStringLiteral("%1 could not be put in place: %2").arg(f.remotePath, server.failureMessage());
             result.message += result.placed.isEmpty()
-                                  ? QStringLiteral(" No file was replaced.")
-                                  : QStringLiteral(" These files went up: %1.").arg(listOf(result.placed));
+                                  ? QCoreApplication::translate("qv::Publisher", " No file was replaced.")
+                                  : QCoreApplication::translate("qv::Publisher", " These files went up: %1.")
+                                        .arg(listOf(result.placed));
             return finish(server);
         }
         PublishRecord::Sent sent;
@@ -266,14 +272,16 @@ ConnectionCheck checkConnection(const PublishJob &job, PublishPrompts &prompts)
         check.message = server.failureMessage();
     } else if (!server.check()) {
         check.ok = true;
-        check.message = QStringLiteral("Connected to %1 and logged in as %2, but the folder \"%3\" is not there "
-                                       "yet: publishing will make it.")
+        check.message = QCoreApplication::translate(
+                            "qv::Publisher", "Connected to %1 and logged in as %2, but the folder \"%3\" is not there "
+                                             "yet: publishing will make it.")
                             .arg(host, job.settings.user, job.settings.remoteFolder);
     } else {
         check.ok = true;
         check.message =
-            QStringLiteral("Connected to %1, logged in as %2 and read the folder \"%3\": publishing "
-                           "can begin.")
+            QCoreApplication::translate("qv::Publisher",
+                                        "Connected to %1, logged in as %2 and read the folder \"%3\": publishing "
+                                        "can begin.")
                 .arg(host, job.settings.user,
                      job.settings.remoteFolder.isEmpty() ? QStringLiteral("(home)") : job.settings.remoteFolder);
     }

@@ -1,5 +1,6 @@
 #include "SecretStore.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
 #include <qt6keychain/keychain.h>
@@ -41,7 +42,7 @@ std::optional<QString> SecretStore::read(const QString &key)
     job.setKey(key);
     if (!runJob(job, m_timeoutMs)) {
         m_keyring = false;
-        m_keyringError = QStringLiteral("The keyring did not answer.");
+        m_keyringError = QCoreApplication::translate("qv::SecretStore", "The keyring did not answer.");
         return std::nullopt;
     }
     if (job.error() == QKeychain::NoError)
@@ -64,8 +65,9 @@ void SecretStore::write(const QString &key, const QString &password)
             return;
         }
         m_keyring = false;
-        m_keyringError =
-            job.error() == QKeychain::NoError ? QStringLiteral("The keyring did not answer.") : job.errorString();
+        m_keyringError = job.error() == QKeychain::NoError
+                             ? QCoreApplication::translate("qv::SecretStore", "The keyring did not answer.")
+                             : job.errorString();
     }
     m_memory.insert(key, password);
 }

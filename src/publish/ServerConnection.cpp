@@ -1,5 +1,6 @@
 #include "ServerConnection.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -197,16 +198,20 @@ bool ServerConnection::learnCertificate()
     };
     QByteArray reply;
     if (!socket.waitForConnected(15000) || !readReply(&reply))
-        return failWith(ServerFailure::Dropped, QStringLiteral("The server did not answer."));
+        return failWith(ServerFailure::Dropped,
+                        QCoreApplication::translate("qv::ServerConnection", "The server did not answer."));
     socket.write("AUTH TLS\r\n");
     if (!readReply(&reply) || !reply.startsWith("234"))
-        return failWith(ServerFailure::Certificate, QStringLiteral("The server does not speak TLS."));
+        return failWith(ServerFailure::Certificate,
+                        QCoreApplication::translate("qv::ServerConnection", "The server does not speak TLS."));
     QSslConfiguration config = socket.sslConfiguration();
     config.setPeerVerifyMode(QSslSocket::QueryPeer);
     socket.setSslConfiguration(config);
     socket.startClientEncryption();
     if (!socket.waitForEncrypted(15000) && socket.peerCertificate().isNull())
-        return failWith(ServerFailure::Certificate, QStringLiteral("The server's certificate could not be read."));
+        return failWith(
+            ServerFailure::Certificate,
+            QCoreApplication::translate("qv::ServerConnection", "The server's certificate could not be read."));
     const QSslCertificate certificate = socket.peerCertificate();
     socket.abort();
     QString fingerprint;
@@ -214,9 +219,11 @@ bool ServerConnection::learnCertificate()
     fingerprint = QString::fromLatin1(digest);
     const QString subject = certificate.subjectDisplayName();
     if (!m_prompts.acceptCertificate(m_settings.host.trimmed(), fingerprint, subject))
-        return failWith(ServerFailure::Certificate,
-                        QStringLiteral("The server's certificate is vouched for by no authority, and it was "
-                                       "not trusted. Nothing was sent."));
+        return failWith(
+            ServerFailure::Certificate,
+            QCoreApplication::translate("qv::ServerConnection",
+                                        "The server's certificate is vouched for by no authority, and it was "
+                                        "not trusted. Nothing was sent."));
     const QByteArray publicKey = certificate.publicKey().toDer();
     m_pin = "sha256//" + QCryptographicHash::hash(publicKey, QCryptographicHash::Sha256).toBase64();
     QByteArray lines;
@@ -350,58 +357,83 @@ bool ServerConnection::performOnce(ServerRequest &request)
     const QString detail = QString::fromUtf8(errorText[0] ? errorText : curl_easy_strerror(code)).trimmed();
     const QString server = m_settings.host.trimmed();
     switch (code) {
-    case CURLE_ABORTED_BY_CALLBACK: return failWith(ServerFailure::Cancelled, QStringLiteral("Cancelled."));
+    case CURLE_ABORTED_BY_CALLBACK:
+        return failWith(ServerFailure::Cancelled, QCoreApplication::translate("qv::ServerConnection", "Cancelled."));
     case CURLE_COULDNT_RESOLVE_HOST:
-        return failWith(ServerFailure::HostNotFound, QStringLiteral("No server is named %1.").arg(server));
+        return failWith(ServerFailure::HostNotFound,
+                        QCoreApplication::translate("qv::ServerConnection", "No server is named %1.").arg(server));
     case CURLE_COULDNT_CONNECT:
-        return failWith(ServerFailure::Refused, QStringLiteral("The server %1 refused the connection at port %2 (%3).")
-                                                    .arg(server)
-                                                    .arg(m_settings.portInUse())
-                                                    .arg(detail));
+        return failWith(
+            ServerFailure::Refused,
+            QCoreApplication::translate("qv::ServerConnection", "The server %1 refused the connection at port %2 (%3).")
+                .arg(server)
+                .arg(m_settings.portInUse())
+                .arg(detail));
     case CURLE_LOGIN_DENIED:
-        return failWith(ServerFailure::LoginDenied,
-                        m_settings.kind == ServerKind::Sftp && m_settings.login != SshLogin::Password
-                            ? QStringLiteral("The server did not let %1 in with that key.").arg(m_settings.user)
-                            : QStringLiteral("The server did not let %1 in: the user name or password is wrong.")
-                                  .arg(m_settings.user));
+        return failWith(
+            ServerFailure::LoginDenied,
+            m_settings.kind == ServerKind::Sftp && m_settings.login != SshLogin::Password
+                ? QCoreApplication::translate("qv::ServerConnection", "The server did not let %1 in with that key.")
+                      .arg(m_settings.user)
+                : QCoreApplication::translate("qv::ServerConnection",
+                                              "The server did not let %1 in: the user name or password is wrong.")
+                      .arg(m_settings.user));
     case CURLE_PEER_FAILED_VERIFICATION:
         if (m_hostKeyChanged)
-            return failWith(ServerFailure::HostKeyChanged,
-                            QStringLiteral("Warning: the key of %1 is not the one it had before (now %2). Someone "
-                                           "may be standing between you and your server, or its key was "
-                                           "changed. Nothing was sent. Ask your web host whether the key "
-                                           "changed before you publish again.")
-                                .arg(server, m_fingerprint));
+            return failWith(
+                ServerFailure::HostKeyChanged,
+                QCoreApplication::translate("qv::ServerConnection",
+                                            "Warning: the key of %1 is not the one it had before (now %2). Someone "
+                                            "may be standing between you and your server, or its key was "
+                                            "changed. Nothing was sent. Ask your web host whether the key "
+                                            "changed before you publish again.")
+                    .arg(server, m_fingerprint));
         if (m_hostKeyRejected)
-            return failWith(ServerFailure::HostKeyRejected,
-                            QStringLiteral("The key of %1 was not trusted. Nothing was sent.").arg(server));
+            return failWith(
+                ServerFailure::HostKeyRejected,
+                QCoreApplication::translate("qv::ServerConnection", "The key of %1 was not trusted. Nothing was sent.")
+                    .arg(server));
         return failWith(
             ServerFailure::Certificate,
-            QStringLiteral("The server's certificate could not be trusted (%1). Nothing was sent.").arg(detail));
+            QCoreApplication::translate("qv::ServerConnection",
+                                        "The server's certificate could not be trusted (%1). Nothing was sent.")
+                .arg(detail));
     case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
         return failWith(ServerFailure::Certificate,
-                        QStringLiteral("Warning: the certificate of %1 is not the one you trusted before. "
-                                       "Nothing was sent.")
+                        QCoreApplication::translate("qv::ServerConnection",
+                                                    "Warning: the certificate of %1 is not the one you trusted before. "
+                                                    "Nothing was sent.")
                             .arg(server));
     case CURLE_USE_SSL_FAILED:
-        return failWith(ServerFailure::Certificate,
-                        QStringLiteral("The server %1 does not speak TLS; choose plain FTP only if you accept "
-                                       "that your password travels readable.")
-                            .arg(server));
+        return failWith(
+            ServerFailure::Certificate,
+            QCoreApplication::translate("qv::ServerConnection",
+                                        "The server %1 does not speak TLS; choose plain FTP only if you accept "
+                                        "that your password travels readable.")
+                .arg(server));
     case CURLE_REMOTE_DISK_FULL:
-        return failWith(ServerFailure::DiskFull, QStringLiteral("The server's disk is full (%1).").arg(detail));
+        return failWith(
+            ServerFailure::DiskFull,
+            QCoreApplication::translate("qv::ServerConnection", "The server's disk is full (%1).").arg(detail));
     case CURLE_REMOTE_ACCESS_DENIED:
-        return failWith(ServerFailure::PermissionDenied, QStringLiteral("The server denied access (%1).").arg(detail));
+        return failWith(
+            ServerFailure::PermissionDenied,
+            QCoreApplication::translate("qv::ServerConnection", "The server denied access (%1).").arg(detail));
     case CURLE_UPLOAD_FAILED:
     case CURLE_QUOTE_ERROR:
     case CURLE_REMOTE_FILE_NOT_FOUND:
         // An SFTP status of 3 or an FTP reply of 550/553 is a refusal; 4 (SFTP) may be a full disk.
         if (response == 3 || response == 550 || response == 553)
-            return failWith(ServerFailure::PermissionDenied,
-                            QStringLiteral("The server refused to write there (%1).").arg(detail));
+            return failWith(
+                ServerFailure::PermissionDenied,
+                QCoreApplication::translate("qv::ServerConnection", "The server refused to write there (%1).")
+                    .arg(detail));
         if (response == 14 || response == 15 || response == 452 || response == 552)
-            return failWith(ServerFailure::DiskFull, QStringLiteral("The server's disk is full (%1).").arg(detail));
-        return failWith(ServerFailure::Other, QStringLiteral("The server refused (%1).").arg(detail));
+            return failWith(
+                ServerFailure::DiskFull,
+                QCoreApplication::translate("qv::ServerConnection", "The server's disk is full (%1).").arg(detail));
+        return failWith(ServerFailure::Other,
+                        QCoreApplication::translate("qv::ServerConnection", "The server refused (%1).").arg(detail));
     case CURLE_SEND_ERROR:
     case CURLE_RECV_ERROR:
     case CURLE_SSH:
@@ -410,14 +442,18 @@ bool ServerConnection::performOnce(ServerRequest &request)
     case CURLE_OPERATION_TIMEDOUT:
     case CURLE_FTP_ACCEPT_FAILED:
         return failWith(ServerFailure::Dropped,
-                        QStringLiteral("The connection to %1 broke off (%2).").arg(server, detail));
+                        QCoreApplication::translate("qv::ServerConnection", "The connection to %1 broke off (%2).")
+                            .arg(server, detail));
     default: break;
     }
     if (m_settings.kind == ServerKind::Ftps &&
         (code == CURLE_SSL_CONNECT_ERROR || code == CURLE_SSL_CACERT_BADFILE || code == CURLE_SSL_CERTPROBLEM))
         return failWith(ServerFailure::Certificate,
-                        QStringLiteral("The secure connection to %1 failed (%2).").arg(server, detail));
-    return failWith(ServerFailure::Other, QStringLiteral("Talking with %1 failed (%2).").arg(server, detail));
+                        QCoreApplication::translate("qv::ServerConnection", "The secure connection to %1 failed (%2).")
+                            .arg(server, detail));
+    return failWith(
+        ServerFailure::Other,
+        QCoreApplication::translate("qv::ServerConnection", "Talking with %1 failed (%2).").arg(server, detail));
 }
 
 bool ServerConnection::perform(ServerRequest &request)
@@ -427,10 +463,14 @@ bool ServerConnection::perform(ServerRequest &request)
         return failWith(ServerFailure::Incomplete, why);
     const bool needsPassword = m_settings.kind != ServerKind::Sftp || m_settings.login == SshLogin::Password;
     if (needsPassword && m_secret.isEmpty()) {
-        const auto asked = m_prompts.askSecret(
-            QStringLiteral("The password of %1 on %2").arg(m_settings.user, m_settings.host.trimmed()), false);
+        const auto asked =
+            m_prompts.askSecret(QCoreApplication::translate("qv::ServerConnection", "The password of %1 on %2")
+                                    .arg(m_settings.user, m_settings.host.trimmed()),
+                                false);
         if (!asked)
-            return failWith(ServerFailure::Cancelled, QStringLiteral("No password was given. Nothing was sent."));
+            return failWith(
+                ServerFailure::Cancelled,
+                QCoreApplication::translate("qv::ServerConnection", "No password was given. Nothing was sent."));
         m_secret = *asked;
         m_secretAsked = true;
     }
@@ -450,9 +490,11 @@ bool ServerConnection::perform(ServerRequest &request)
         const bool canAsk = m_settings.kind != ServerKind::Sftp || m_settings.login != SshLogin::Agent;
         if (m_failure != ServerFailure::LoginDenied || !canAsk || attempt >= SecretTries)
             return false;
-        const QString what =
-            needsPassword ? QStringLiteral("The password of %1 on %2").arg(m_settings.user, m_settings.host.trimmed())
-                          : QStringLiteral("The passphrase of the key %1").arg(m_settings.keyFile);
+        const QString what = needsPassword
+                                 ? QCoreApplication::translate("qv::ServerConnection", "The password of %1 on %2")
+                                       .arg(m_settings.user, m_settings.host.trimmed())
+                                 : QCoreApplication::translate("qv::ServerConnection", "The passphrase of the key %1")
+                                       .arg(m_settings.keyFile);
         const auto asked = m_prompts.askSecret(what, !m_secret.isEmpty() || needsPassword);
         if (!asked)
             return false;

@@ -102,8 +102,8 @@ void SiteCommands::join(SiteWindow *window)
 void SiteCommands::join(PublishWindow *window)
 {
     connect(window, &PublishWindow::publishingChanged, this, [this](bool running) {
-        m_session.holdPage(running ? QStringLiteral("The site is being published: the page stays open until the "
-                                                    "publishing ends or you cancel it in the Publish window.")
+        m_session.holdPage(running ? tr("The site is being published: the page stays open until the "
+                                        "publishing ends or you cancel it in the Publish window.")
                                    : QString());
     });
     connect(window, &PublishWindow::settingsRequested, this, &SiteCommands::editPublishSettings);

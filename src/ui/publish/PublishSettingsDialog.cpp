@@ -52,8 +52,8 @@ QString publishRecordFolder()
 }
 
 PublishSettingsDialog::PublishSettingsDialog(WindowRegistry &registry, SecretStore &secrets)
-    : FixedDialog({.name = Names::Window, .title = QStringLiteral("Publish Settings"), .size = {6600, 5310}}),
-      m_registry(registry), m_secrets(secrets), m_prompts(new WindowPrompts(registry, this))
+    : FixedDialog({.name = Names::Window, .title = tr("Publish Settings"), .size = {6600, 5310}}), m_registry(registry),
+      m_secrets(secrets), m_prompts(new WindowPrompts(registry, this))
 {
     auto caption = [this](const char *name, const QString &text, int top, QWidget *buddy) {
         QLabel *label = makeLabel(this, name, text, CaptionLeft, top + 30, CaptionWidth);
@@ -61,40 +61,38 @@ PublishSettingsDialog::PublishSettingsDialog(WindowRegistry &registry, SecretSto
     };
     // Made in the order Alt reaches them.
     m_kindBox = makeChoice(
-        this, Names::KindBox, QStringLiteral("Kind of server"),
+        this, Names::KindBox, tr("Kind of server"),
         {serverKindName(ServerKind::Sftp), serverKindName(ServerKind::Ftps), serverKindName(ServerKind::Ftp)}, 120);
-    caption(Names::KindLabel, QStringLiteral("Kind of se&rver:"), 120, m_kindBox);
+    caption(Names::KindLabel, tr("Kind of se&rver:"), 120, m_kindBox);
     connect(m_kindBox, &QComboBox::currentIndexChanged, this, &PublishSettingsDialog::onKindChosen);
     m_warningLabel = makeLabel(this, Names::WarningLabel, QString(), CaptionLeft, 495, 6360, 450);
     m_warningLabel->setWordWrap(true);
 
-    m_hostBox = makeLineEdit(this, Names::HostBox, QStringLiteral("Server"), BoxLeft, 1020, 2460);
-    caption(Names::HostLabel, QStringLiteral("&Server:"), 1020, m_hostBox);
-    m_portBox = makeLineEdit(this, Names::PortBox, QStringLiteral("Port"), 5460, 1020, 1020);
+    m_hostBox = makeLineEdit(this, Names::HostBox, tr("Server"), BoxLeft, 1020, 2460);
+    caption(Names::HostLabel, tr("&Server:"), 1020, m_hostBox);
+    m_portBox = makeLineEdit(this, Names::PortBox, tr("Port"), 5460, 1020, 1020);
     acceptDigitsOnly(m_portBox);
-    QLabel *portLabel = makeLabel(this, Names::PortLabel, QStringLiteral("P&ort:"), 4620, 1050, 780);
+    QLabel *portLabel = makeLabel(this, Names::PortLabel, tr("P&ort:"), 4620, 1050, 780);
     portLabel->setBuddy(m_portBox);
-    m_userBox = makeLineEdit(this, Names::UserBox, QStringLiteral("User name"), BoxLeft, 1410, BoxWidth);
-    caption(Names::UserLabel, QStringLiteral("&User name:"), 1410, m_userBox);
-    m_loginBox = makeChoice(
-        this, Names::LoginBox, QStringLiteral("Log in with"),
-        {QStringLiteral("A password"), QStringLiteral("My SSH key, from the SSH agent"), QStringLiteral("A key file")},
-        1800);
-    caption(Names::LoginLabel, QStringLiteral("&Log in with:"), 1800, m_loginBox);
+    m_userBox = makeLineEdit(this, Names::UserBox, tr("User name"), BoxLeft, 1410, BoxWidth);
+    caption(Names::UserLabel, tr("&User name:"), 1410, m_userBox);
+    m_loginBox = makeChoice(this, Names::LoginBox, tr("Log in with"),
+                            {tr("A password"), tr("My SSH key, from the SSH agent"), tr("A key file")}, 1800);
+    caption(Names::LoginLabel, tr("&Log in with:"), 1800, m_loginBox);
     connect(m_loginBox, &QComboBox::currentIndexChanged, this, &PublishSettingsDialog::onKindChosen);
-    m_passwordBox = makeLineEdit(this, Names::PasswordBox, QStringLiteral("Password"), BoxLeft, 2190, BoxWidth);
+    m_passwordBox = makeLineEdit(this, Names::PasswordBox, tr("Password"), BoxLeft, 2190, BoxWidth);
     m_passwordBox->setEchoMode(QLineEdit::Password);
-    caption(Names::PasswordLabel, QStringLiteral("Pass&word:"), 2190, m_passwordBox);
-    m_keyFileBox = makeLineEdit(this, Names::KeyFileBox, QStringLiteral("Key file"), BoxLeft, 2580, BoxWidth);
-    caption(Names::KeyFileLabel, QStringLiteral("&Key file:"), 2580, m_keyFileBox);
-    m_folderBox = makeLineEdit(this, Names::FolderBox, QStringLiteral("Remote folder"), BoxLeft, 2970, BoxWidth);
+    caption(Names::PasswordLabel, tr("Pass&word:"), 2190, m_passwordBox);
+    m_keyFileBox = makeLineEdit(this, Names::KeyFileBox, tr("Key file"), BoxLeft, 2580, BoxWidth);
+    caption(Names::KeyFileLabel, tr("&Key file:"), 2580, m_keyFileBox);
+    m_folderBox = makeLineEdit(this, Names::FolderBox, tr("Remote folder"), BoxLeft, 2970, BoxWidth);
     m_folderBox->setPlaceholderText(QStringLiteral("public_html"));
-    caption(Names::FolderLabel, QStringLiteral("Remote &folder:"), 2970, m_folderBox);
-    m_webBox = makeLineEdit(this, Names::WebBox, QStringLiteral("Web address"), BoxLeft, 3360, BoxWidth);
+    caption(Names::FolderLabel, tr("Remote &folder:"), 2970, m_folderBox);
+    m_webBox = makeLineEdit(this, Names::WebBox, tr("Web address"), BoxLeft, 3360, BoxWidth);
     m_webBox->setPlaceholderText(QStringLiteral("https://www.example.org/"));
-    caption(Names::WebLabel, QStringLiteral("Web &address:"), 3360, m_webBox);
+    caption(Names::WebLabel, tr("Web &address:"), 3360, m_webBox);
 
-    m_testButton = makeButton(this, Names::TestButton, QStringLiteral("Test &Connection"), CaptionLeft, 3810, 1800);
+    m_testButton = makeButton(this, Names::TestButton, tr("Test &Connection"), CaptionLeft, 3810, 1800);
     connect(m_testButton, &QPushButton::clicked, this, &PublishSettingsDialog::onTest);
     m_testLabel = makeLabel(this, Names::TestLabel, QString(), BoxLeft, 3810, BoxWidth, 900);
     m_testLabel->setWordWrap(true);
@@ -104,18 +102,18 @@ PublishSettingsDialog::PublishSettingsDialog(WindowRegistry &registry, SecretSto
         const ConnectionCheck check = m_testing.result();
         if (check.ok && check.secretAsked)
             keepPassword(m_tested, check.secret);
-        m_testLabel->setText((check.ok ? QStringLiteral("It works. ") : QStringLiteral("It failed. ")) + check.message);
+        m_testLabel->setText((check.ok ? tr("It works. %1") : tr("It failed. %1")).arg(check.message));
         m_testButton->setEnabled(true);
         Q_EMIT testDone(check.ok);
     });
 
-    auto *help = makeButton(this, Names::HelpButton, QStringLiteral("&Help"), CaptionLeft, 4800, 1140);
+    auto *help = makeButton(this, Names::HelpButton, tr("&Help"), CaptionLeft, 4800, 1140);
     connect(help, &QPushButton::clicked, this,
             [this] { m_registry.services().showHelpTopic(QStringLiteral("Publishing")); });
-    auto *ok = makeButton(this, Names::OkButton, QStringLiteral("OK"), 4080, 4800, 1140);
+    auto *ok = makeButton(this, Names::OkButton, tr("OK"), 4080, 4800, 1140);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &PublishSettingsDialog::onOk);
-    auto *cancel = makeButton(this, Names::CancelButton, QStringLiteral("Cancel"), 5340, 4800, 1140);
+    auto *cancel = makeButton(this, Names::CancelButton, tr("Cancel"), 5340, 4800, 1140);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     onKindChosen();
 }
@@ -138,8 +136,8 @@ void PublishSettingsDialog::editFor(const QString &siteFolder)
     m_passwordBox->clear();
     m_passwordBox->setPlaceholderText(QString());
     if (s.isComplete() && m_secrets.read(s.secretKey()))
-        m_passwordBox->setPlaceholderText(m_secrets.usesKeyring() ? QStringLiteral("(kept in the keyring)")
-                                                                  : QStringLiteral("(kept until Quorvin ends)"));
+        m_passwordBox->setPlaceholderText(m_secrets.usesKeyring() ? tr("(kept in the keyring)")
+                                                                  : tr("(kept until Quorvin ends)"));
     m_keyFileBox->setText(s.keyFile);
     m_folderBox->setText(s.remoteFolder);
     m_webBox->setText(s.webAddress);
@@ -169,24 +167,23 @@ void PublishSettingsDialog::onKindChosen()
     const auto login = sftp ? SshLogin(qBound(0, m_loginBox->currentIndex(), 2)) : SshLogin::Password;
     m_keyFileBox->setEnabled(login == SshLogin::KeyFile);
     m_passwordBox->setEnabled(login != SshLogin::Agent);
-    m_passwordBox->setAccessibleName(login == SshLogin::KeyFile ? QStringLiteral("Passphrase of the key")
-                                                                : QStringLiteral("Password"));
+    m_passwordBox->setAccessibleName(login == SshLogin::KeyFile ? tr("Passphrase of the key") : tr("Password"));
     m_portBox->setPlaceholderText(QString::number(usualPort(kind)));
     QPalette palette = m_warningLabel->palette();
     switch (kind) {
     case ServerKind::Sftp:
-        m_warningLabel->setText(QStringLiteral("SFTP: the password and the files travel encrypted, and the server "
-                                               "proves who it is."));
+        m_warningLabel->setText(tr("SFTP: the password and the files travel encrypted, and the server "
+                                   "proves who it is."));
         palette.setColor(QPalette::WindowText, Qt::black);
         break;
     case ServerKind::Ftps:
-        m_warningLabel->setText(QStringLiteral("FTP over TLS: the password and the files travel encrypted; the "
-                                               "server's certificate is checked."));
+        m_warningLabel->setText(tr("FTP over TLS: the password and the files travel encrypted; the "
+                                   "server's certificate is checked."));
         palette.setColor(QPalette::WindowText, Qt::black);
         break;
     case ServerKind::Ftp:
-        m_warningLabel->setText(QStringLiteral("Warning: plain FTP sends your password readable to anyone on the "
-                                               "way. Use it only if your web host offers nothing else."));
+        m_warningLabel->setText(tr("Warning: plain FTP sends your password readable to anyone on the "
+                                   "way. Use it only if your web host offers nothing else."));
         palette.setColor(QPalette::WindowText, QColor(0x80, 0, 0));
         break;
     }
@@ -207,7 +204,7 @@ void PublishSettingsDialog::onTest()
     m_tested = settings();
     QString why;
     if (!m_tested.isComplete(&why)) {
-        m_testLabel->setText(QStringLiteral("It can't be tried yet: ") + why);
+        m_testLabel->setText(tr("It can't be tried yet: %1").arg(why));
         Q_EMIT testDone(false);
         return;
     }
@@ -219,7 +216,7 @@ void PublishSettingsDialog::onTest()
     job.knownHostsPath = knownHostsPath();
     job.knownCertificatesPath = knownCertificatesPath();
     m_testButton->setEnabled(false);
-    m_testLabel->setText(QStringLiteral("Connecting to %1...").arg(m_tested.host));
+    m_testLabel->setText(tr("Connecting to %1...").arg(m_tested.host));
     const bool typed = !m_passwordBox->text().isEmpty();
     m_testing.setFuture(QtConcurrent::run([job, prompts = m_prompts, typed] {
         ConnectionCheck check = checkConnection(job, *prompts);

@@ -36,10 +36,7 @@ int kilobytes(qint64 bytes)
 } // namespace
 
 PublishWindow::PublishWindow(WindowRegistry &registry, SecretStore &secrets)
-    : FixedDialog({.name = Names::Window,
-                   .title = QStringLiteral("Publish"),
-                   .frame = Frame::TitleAndClose,
-                   .size = {7800, 5460}}),
+    : FixedDialog({.name = Names::Window, .title = tr("Publish"), .frame = Frame::TitleAndClose, .size = {7800, 5460}}),
       m_registry(registry), m_secrets(secrets), m_prompts(new WindowPrompts(registry, this))
 {
     setModal(false);
@@ -47,39 +44,38 @@ PublishWindow::PublishWindow(WindowRegistry &registry, SecretStore &secrets)
     m_summaryLabel->setWordWrap(true);
     m_summaryLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_everythingCheck =
-        makeCheck(this, Names::EverythingCheck, QStringLiteral("Send &everything, changed or not"), 120, 1140, 4800);
+        makeCheck(this, Names::EverythingCheck, tr("Send &everything, changed or not"), 120, 1140, 4800);
     connect(m_everythingCheck, &QCheckBox::toggled, this, [this](bool on) {
         if (!isPublishing() && !m_siteFolder.isEmpty())
             prepare(m_siteFolder, on);
     });
     m_fileLabel = makeLabel(this, Names::FileLabel, QString(), 120, 1500, 7560);
-    m_progress = named(new QProgressBar(this), Names::Progress, QStringLiteral("Bytes sent"));
+    m_progress = named(new QProgressBar(this), Names::Progress, tr("Bytes sent"));
     placeTw(m_progress, 120, 1800, 7560, 285);
     m_progress->setValue(0);
     m_countsLabel = makeLabel(this, Names::CountsLabel, QString(), 120, 2160, 7560);
 
-    auto *removedLabel = makeLabel(this, Names::RemovedLabel,
-                                   QStringLiteral("&Removed from the site, still on the server:"), 120, 2550, 5400);
-    m_removedList =
-        named(new QListWidget(this), Names::RemovedList, QStringLiteral("Removed from the site, still on the server"));
+    auto *removedLabel =
+        makeLabel(this, Names::RemovedLabel, tr("&Removed from the site, still on the server:"), 120, 2550, 5400);
+    m_removedList = named(new QListWidget(this), Names::RemovedList, tr("Removed from the site, still on the server"));
     placeTw(m_removedList, 120, 2820, 5400, 1500);
     removedLabel->setBuddy(m_removedList);
-    m_deleteButton = makeButton(this, Names::DeleteButton, QStringLiteral("&Delete on Server"), 5640, 2820, 2040);
-    m_deleteButton->setToolTip(QStringLiteral("Deletes the ticked files on the server"));
+    m_deleteButton = makeButton(this, Names::DeleteButton, tr("&Delete on Server"), 5640, 2820, 2040);
+    m_deleteButton->setToolTip(tr("Deletes the ticked files on the server"));
     connect(m_deleteButton, &QPushButton::clicked, this, &PublishWindow::onDelete);
     connect(m_removedList, &QListWidget::itemChanged, this, [this] { showButtons(); });
 
-    m_publishButton = makeButton(this, Names::PublishButton, QStringLiteral("&Publish"), 120, 4560, 1440);
+    m_publishButton = makeButton(this, Names::PublishButton, tr("&Publish"), 120, 4560, 1440);
     connect(m_publishButton, &QPushButton::clicked, this, &PublishWindow::onPublish);
-    m_cancelButton = makeButton(this, Names::CancelButton, QStringLiteral("&Cancel"), 1680, 4560, 1440);
+    m_cancelButton = makeButton(this, Names::CancelButton, tr("&Cancel"), 1680, 4560, 1440);
     connect(m_cancelButton, &QPushButton::clicked, this, &PublishWindow::onCancel);
-    m_openButton = makeButton(this, Names::OpenButton, QStringLiteral("&Open Published Site"), 3240, 4560, 2160);
+    m_openButton = makeButton(this, Names::OpenButton, tr("&Open Published Site"), 3240, 4560, 2160);
     connect(m_openButton, &QPushButton::clicked, this,
             [this] { m_registry.services().openUrl(QUrl(m_settings.webAddress)); });
-    auto *help = makeButton(this, Names::HelpButton, QStringLiteral("&Help"), 5520, 4560, 1020);
+    auto *help = makeButton(this, Names::HelpButton, tr("&Help"), 5520, 4560, 1020);
     connect(help, &QPushButton::clicked, this,
             [this] { m_registry.services().showHelpTopic(QStringLiteral("Publishing")); });
-    m_closeButton = makeButton(this, Names::CloseButton, QStringLiteral("Clo&se"), 6660, 4560, 1020);
+    m_closeButton = makeButton(this, Names::CloseButton, tr("Clo&se"), 6660, 4560, 1020);
     connect(m_closeButton, &QPushButton::clicked, this, &QWidget::close);
 
     connect(&m_run, &PublishRun::progressed, this, &PublishWindow::onProgress);
@@ -96,9 +92,8 @@ PublishWindow::PublishWindow(WindowRegistry &registry, SecretStore &secrets)
         for (const QString &gone : result.placed)
             for (QListWidgetItem *item : m_removedList->findItems(gone, Qt::MatchExactly))
                 delete item;
-        m_countsLabel->setText(result.published
-                                   ? QStringLiteral("%1 file(s) deleted on the server.").arg(result.placed.size())
-                                   : QStringLiteral("Deleting failed: ") + result.message);
+        m_countsLabel->setText(result.published ? tr("%1 file(s) deleted on the server.").arg(result.placed.size())
+                                                : tr("Deleting failed: %1").arg(result.message));
         showButtons();
     });
     showButtons();
@@ -133,7 +128,7 @@ void PublishWindow::prepare(const QString &siteFolder, bool everything)
         const QSignalBlocker quiet(m_everythingCheck);
         m_everythingCheck->setChecked(everything);
     }
-    m_summaryLabel->setText(QStringLiteral("Checking the site and what changed..."));
+    m_summaryLabel->setText(tr("Checking the site and what changed..."));
     m_fileLabel->clear();
     m_countsLabel->clear();
     m_progress->setValue(0);
@@ -155,30 +150,30 @@ void PublishWindow::showPlan()
     QString why;
     QString text;
     if (!m_settings.isComplete(&why))
-        text = QStringLiteral("Publishing is not set up for this site yet (%1) Choose Publish Settings... in the "
-                              "Site window first. ")
+        text = tr("Publishing is not set up for this site yet (%1) Choose Publish Settings... in the "
+                  "Site window first. ")
                    .arg(why);
     else
-        text = QStringLiteral("To %1. ").arg(m_settings.destination());
-    text += QStringLiteral("%1 file(s) to send (%2), %3 unchanged since the last publishing.")
+        text = tr("To %1. ").arg(m_settings.destination());
+    text += tr("%1 file(s) to send (%2), %3 unchanged since the last publishing.")
                 .arg(plan.toSend.size())
                 .arg(megabytes(plan.bytesToSend()))
                 .arg(plan.unchanged.size());
     const qsizetype found = m_prepared.check.findings.size();
     if (found > 0)
-        text += QStringLiteral(" The site check found %1 thing(s) to look at (the Site window lists them); you may "
-                               "publish all the same.")
+        text += tr(" The site check found %1 thing(s) to look at (the Site window lists them); you may "
+                   "publish all the same.")
                     .arg(found);
     else
-        text += QStringLiteral(" The site check found nothing wrong.");
+        text += tr(" The site check found nothing wrong.");
     if (!plan.outside.isEmpty())
-        text += QStringLiteral(" %1 file(s) the pages use lie outside the site's folder and are not sent.")
-                    .arg(plan.outside.size());
+        text +=
+            tr(" %1 file(s) the pages use lie outside the site's folder and are not sent.").arg(plan.outside.size());
     m_summaryLabel->setText(text);
     m_progress->setMaximum(qMax(1, kilobytes(plan.bytesToSend())));
     m_progress->setValue(0);
-    m_countsLabel->setText(plan.toSend.isEmpty() ? QStringLiteral("Nothing changed: nothing to send.")
-                                                 : QStringLiteral("Ready to send %1 file(s).").arg(plan.toSend.size()));
+    m_countsLabel->setText(plan.toSend.isEmpty() ? tr("Nothing changed: nothing to send.")
+                                                 : tr("Ready to send %1 file(s).").arg(plan.toSend.size()));
     showRemoved(plan.removed);
     showButtons();
 }
@@ -232,7 +227,7 @@ void PublishWindow::onPublish()
     job.files = m_prepared.plan.toSend;
     m_progress->setMaximum(qMax(1, kilobytes(m_prepared.plan.bytesToSend())));
     m_progress->setValue(0);
-    m_countsLabel->setText(QStringLiteral("Connecting to %1...").arg(m_settings.host));
+    m_countsLabel->setText(tr("Connecting to %1...").arg(m_settings.host));
     m_run.start(job, m_prompts);
     showButtons();
     Q_EMIT publishingChanged(true);
@@ -243,7 +238,7 @@ void PublishWindow::onCancel()
     if (!isPublishing())
         return;
     m_run.cancel();
-    m_countsLabel->setText(QStringLiteral("Cancelling: the temporary files are being removed..."));
+    m_countsLabel->setText(tr("Cancelling: the temporary files are being removed..."));
     m_cancelButton->setEnabled(false);
 }
 
@@ -251,17 +246,15 @@ void PublishWindow::onProgress(const PublishProgress &p)
 {
     switch (p.stage) {
     case PublishProgress::Stage::Connecting:
-        m_fileLabel->setText(QStringLiteral("Connecting to %1...").arg(m_settings.host));
+        m_fileLabel->setText(tr("Connecting to %1...").arg(m_settings.host));
         break;
-    case PublishProgress::Stage::Sending: m_fileLabel->setText(QStringLiteral("Sending: ") + p.file); break;
-    case PublishProgress::Stage::Placing: m_fileLabel->setText(QStringLiteral("Putting in place: ") + p.file); break;
-    case PublishProgress::Stage::Tidying:
-        m_fileLabel->setText(QStringLiteral("Removing the temporary files..."));
-        break;
+    case PublishProgress::Stage::Sending: m_fileLabel->setText(tr("Sending: %1").arg(p.file)); break;
+    case PublishProgress::Stage::Placing: m_fileLabel->setText(tr("Putting in place: %1").arg(p.file)); break;
+    case PublishProgress::Stage::Tidying: m_fileLabel->setText(tr("Removing the temporary files...")); break;
     }
     m_progress->setValue(kilobytes(p.bytesDone));
     m_countsLabel->setText(
-        QStringLiteral("%1 of %2 file(s), %3 of %4, %5/s")
+        tr("%1 of %2 file(s), %3 of %4, %5/s")
             .arg(p.filesDone)
             .arg(p.filesTotal)
             .arg(megabytes(p.bytesDone), megabytes(p.bytesTotal), megabytes(qint64(p.bytesPerSecond))));
@@ -274,11 +267,11 @@ void PublishWindow::onFinished(const PublishResult &result)
         m_secrets.write(m_settings.secretKey(), result.secret);
     m_fileLabel->clear();
     if (result.published) {
-        m_countsLabel->setText(QStringLiteral("Published: %1 file(s) sent.").arg(result.placed.size()));
+        m_countsLabel->setText(tr("Published: %1 file(s) sent.").arg(result.placed.size()));
         m_prepared.plan.toSend.clear();
     } else {
-        m_countsLabel->setText(result.failure == ServerFailure::Cancelled ? QStringLiteral("Cancelled.")
-                                                                          : QStringLiteral("Publishing failed."));
+        m_countsLabel->setText(result.failure == ServerFailure::Cancelled ? tr("Cancelled.")
+                                                                          : tr("Publishing failed."));
         m_registry.services().message(
             result.message, result.failure == ServerFailure::HostKeyChanged ? MsgIcon::Critical : MsgIcon::Exclamation);
     }
@@ -295,8 +288,8 @@ void PublishWindow::onDelete()
             ticked << m_removedList->item(i)->text();
     if (ticked.isEmpty() || isPublishing() || m_deleting.isRunning())
         return;
-    if (m_registry.services().message(QStringLiteral("Delete %1 file(s) on the server? They are no longer part of "
-                                                     "the site, and can't be brought back from there.")
+    if (m_registry.services().message(tr("Delete %1 file(s) on the server? They are no longer part of "
+                                         "the site, and can't be brought back from there.")
                                           .arg(ticked.size()),
                                       MsgIcon::Question, MsgButtons::YesNo) != MsgAnswer::Yes)
         return;
@@ -310,8 +303,8 @@ void PublishWindow::closeEvent(QCloseEvent *event)
 {
     // The window goes only once the publishing has ended or been cancelled.
     if (isPublishing()) {
-        m_registry.services().message(QStringLiteral("Publishing is under way: cancel it first, or wait until it "
-                                                     "ends."),
+        m_registry.services().message(tr("Publishing is under way: cancel it first, or wait until it "
+                                         "ends."),
                                       MsgIcon::Information);
         event->ignore();
         return;

@@ -24,8 +24,8 @@ bool WindowPrompts::acceptHostKey(const QString &host, const QString &fingerprin
 {
     return onMainThread<bool>([&] {
         return m_registry.services().message(
-                   QStringLiteral("This is the first time Quorvin talks with %1. Its key's fingerprint is:\n%2\n"
-                                  "Your web host can tell you whether this is its key. Trust this server from now on?")
+                   tr("This is the first time Quorvin talks with %1. Its key's fingerprint is:\n%2\n"
+                      "Your web host can tell you whether this is its key. Trust this server from now on?")
                        .arg(host, fingerprint),
                    MsgIcon::Question, MsgButtons::YesNo) == MsgAnswer::Yes;
     });
@@ -35,9 +35,9 @@ bool WindowPrompts::acceptCertificate(const QString &host, const QString &finger
 {
     return onMainThread<bool>([&] {
         return m_registry.services().message(
-                   QStringLiteral("No authority vouches for the certificate of %1 (it names \"%2\"). Its "
-                                  "fingerprint is:\n%3\nTrust this certificate only if your web host tells you it "
-                                  "is theirs. Trust it from now on?")
+                   tr("No authority vouches for the certificate of %1 (it names \"%2\"). Its "
+                      "fingerprint is:\n%3\nTrust this certificate only if your web host tells you it "
+                      "is theirs. Trust it from now on?")
                        .arg(host, subject, fingerprint),
                    MsgIcon::Exclamation, MsgButtons::YesNo) == MsgAnswer::Yes;
     });

@@ -141,11 +141,11 @@ void SiteWindow::buildControls()
     connect(m_helpButton, &QPushButton::clicked, this, &SiteWindow::onHelp);
     m_closeButton = makeButton(this, Names::CloseButton, tr("Clo&se"), 8535, 2145, 1065);
     connect(m_closeButton, &QPushButton::clicked, this, &QWidget::hide);
-    m_publishButton = makeButton(this, Names::PublishButton, QStringLiteral("P&ublish..."), 7380, 2595, 2220);
+    m_publishButton = makeButton(this, Names::PublishButton, tr("P&ublish..."), 7380, 2595, 2220);
     m_publishButton->setToolTip(QStringLiteral("Sends the site's pages and the files they use to your web host"));
     connect(m_publishButton, &QPushButton::clicked, this, [this] { Q_EMIT publishRequested(m_siteFolder); });
     m_publishSettingsButton =
-        makeButton(this, Names::PublishSettingsButton, QStringLiteral("Publish Se&ttings..."), 7380, 3015, 2220);
+        makeButton(this, Names::PublishSettingsButton, tr("Publish Se&ttings..."), 7380, 3015, 2220);
     connect(m_publishSettingsButton, &QPushButton::clicked, this,
             [this] { Q_EMIT publishSettingsRequested(m_siteFolder); });
 }
