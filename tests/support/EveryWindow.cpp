@@ -14,11 +14,14 @@
 #include "MailFormDialog.h"
 #include "MainWindow.h"
 #include "PictureDialog.h"
+#include "PublishSettingsDialog.h"
+#include "PublishWindow.h"
 #include "PushButtonFieldDialog.h"
 #include "RadioButtonFieldDialog.h"
 #include "RenamePageDialog.h"
 #include "RuleDialog.h"
 #include "ScrollingTextFieldDialog.h"
+#include "SecretDialog.h"
 #include "SiteWindow.h"
 #include "SplashWindow.h"
 #include "StartUpWizard.h"
@@ -62,7 +65,14 @@ QList<QWidget *> openEveryWindow(UiFixture &f, std::unique_ptr<QWidget> &help)
             << shown<ScrollingTextFieldDialog>(f) << shown<CheckBoxFieldDialog>(f) << shown<RadioButtonFieldDialog>(f)
             << shown<DropDownFieldDialog>(f) << shown<PushButtonFieldDialog>(f) << shown<AddChoiceDialog>(f)
             << shown<LayoutsDialog>(f) << shown<BrowserDialog>(f) << shown<AboutBox>(f) << shown<SiteWindow>(f)
-            << shown<RenamePageDialog>(f);
+            << shown<RenamePageDialog>(f) << shown<PublishSettingsDialog>(f) << shown<PublishWindow>(f);
+    // The password window as a refused password shows it, its longest question.
+    auto *secret = f.registry.get<SecretDialog>();
+    secret->askFor(QCoreApplication::translate("qv::ServerConnection", "The password of %1 on %2")
+                       .arg(QStringLiteral("webmaster"), QStringLiteral("www.example.org")),
+                   true);
+    secret->show();
+    windows << secret;
     auto *helpWindow = new HelpWindow;
     help.reset(helpWindow);
     helpWindow->showTopic(QStringLiteral("quorvinhelp.HLP"), QStringLiteral("Contents"));

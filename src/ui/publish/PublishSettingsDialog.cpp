@@ -1,5 +1,6 @@
 #include "PublishSettingsDialog.h"
 
+#include "ControlColours.h"
 #include "Controls.h"
 #include "DesktopServices.h"
 #include "SecretStore.h"
@@ -169,25 +170,23 @@ void PublishSettingsDialog::onKindChosen()
     m_passwordBox->setEnabled(login != SshLogin::Agent);
     m_passwordBox->setAccessibleName(login == SshLogin::KeyFile ? tr("Passphrase of the key") : tr("Password"));
     m_portBox->setPlaceholderText(QString::number(usualPort(kind)));
-    QPalette palette = m_warningLabel->palette();
+    // The warning takes the window's text colour; plain FTP's in dark red, where that reads.
+    m_warningLabel->setPalette(QPalette());
     switch (kind) {
     case ServerKind::Sftp:
         m_warningLabel->setText(tr("SFTP: the password and the files travel encrypted, and the server "
                                    "proves who it is."));
-        palette.setColor(QPalette::WindowText, Qt::black);
         break;
     case ServerKind::Ftps:
         m_warningLabel->setText(tr("FTP over TLS: the password and the files travel encrypted; the "
                                    "server's certificate is checked."));
-        palette.setColor(QPalette::WindowText, Qt::black);
         break;
     case ServerKind::Ftp:
         m_warningLabel->setText(tr("Warning: plain FTP sends your password readable to anyone on the "
                                    "way. Use it only if your web host offers nothing else."));
-        palette.setColor(QPalette::WindowText, QColor(0x80, 0, 0));
+        setAccentColour(m_warningLabel, QColor(0x80, 0, 0));
         break;
     }
-    m_warningLabel->setPalette(palette);
 }
 
 void PublishSettingsDialog::keepPassword(const PublishSettings &settings, const QString &password)
