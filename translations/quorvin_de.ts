@@ -430,6 +430,45 @@ Vielleicht wurde es in der HTML-Ansicht von Hand geändert.</translation>
     </message>
 </context>
 <context>
+    <name>qv::FormElement</name>
+    <message>
+        <source>Please Enter a Width</source>
+        <translation>Bitte geben Sie eine Breite ein</translation>
+    </message>
+    <message>
+        <source>Please Enter a Name</source>
+        <translation>Bitte geben Sie einen Namen ein</translation>
+    </message>
+    <message>
+        <source>Please Enter a Height</source>
+        <translation>Bitte geben Sie eine Höhe ein</translation>
+    </message>
+    <message>
+        <source>Please Enter a Value</source>
+        <translation>Bitte geben Sie einen Wert ein</translation>
+    </message>
+    <message>
+        <source>Please Enter a Group Name</source>
+        <translation>Bitte geben Sie einen Gruppennamen ein</translation>
+    </message>
+    <message>
+        <source>Please Set a Default Selection </source>
+        <translation>Bitte legen Sie eine Vorauswahl fest </translation>
+    </message>
+    <message>
+        <source>Please Enter a Choice</source>
+        <translation>Bitte geben Sie einen Eintrag ein</translation>
+    </message>
+    <message>
+        <source>Please Enter an Email Address</source>
+        <translation>Bitte geben Sie eine E-Mail-Adresse ein</translation>
+    </message>
+    <message>
+        <source>Please set a Defining Keyword</source>
+        <translation>Bitte legen Sie ein Schlüsselwort fest</translation>
+    </message>
+</context>
+<context>
     <name>qv::HelpWindow</name>
     <message>
         <source>Quorvin Help</source>
@@ -710,6 +749,39 @@ Es wurde nichts geändert.</translation>
     <message>
         <source>&lt;&lt; Back</source>
         <translation>&lt;&lt; Zurück</translation>
+    </message>
+</context>
+<context>
+    <name>qv::LinkElement</name>
+    <message>
+        <source>Please Enter an Internet Address</source>
+        <translation>Bitte geben Sie eine Internetadresse ein</translation>
+    </message>
+    <message>
+        <source>Please Enter a Caption</source>
+        <translation>Bitte geben Sie eine Beschriftung ein</translation>
+    </message>
+    <message>
+        <source>Please Select a Picture</source>
+        <translation>Bitte wählen Sie ein Bild aus</translation>
+    </message>
+    <message>
+        <source>Please set a Height for your image</source>
+        <translation>Bitte legen Sie eine Höhe für Ihr Bild fest</translation>
+    </message>
+    <message>
+        <source>Please set a Width for your image</source>
+        <translation>Bitte legen Sie eine Breite für Ihr Bild fest</translation>
+    </message>
+    <message>
+        <source>Please set a Border Size for your image
+                  (It can be 0)</source>
+        <translation>Bitte legen Sie eine Rahmenbreite für Ihr Bild fest
+                  (sie darf 0 sein)</translation>
+    </message>
+    <message>
+        <source>Please set a defining keyword</source>
+        <translation>Bitte legen Sie ein Schlüsselwort fest</translation>
     </message>
 </context>
 <context>
@@ -2142,6 +2214,21 @@ Es wurde nichts geändert.</translation>
 Nothing has been changed.</source>
         <translation>Die zu ändernde horizontale Linie wurde in der Seite nicht gefunden.
 Es wurde nichts geändert.</translation>
+    </message>
+</context>
+<context>
+    <name>qv::RuleElement</name>
+    <message>
+        <source>Please set a defining keyword</source>
+        <translation>Bitte legen Sie ein Schlüsselwort fest</translation>
+    </message>
+    <message>
+        <source>Please Enter a Height</source>
+        <translation>Bitte geben Sie eine Höhe ein</translation>
+    </message>
+    <message>
+        <source>Please Enter a Width</source>
+        <translation>Bitte geben Sie eine Breite ein</translation>
     </message>
 </context>
 <context>

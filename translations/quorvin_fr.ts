@@ -430,6 +430,45 @@ Il a peut-être été changé à la main dans la vue HTML.</translation>
     </message>
 </context>
 <context>
+    <name>qv::FormElement</name>
+    <message>
+        <source>Please Enter a Width</source>
+        <translation>Veuillez saisir une largeur</translation>
+    </message>
+    <message>
+        <source>Please Enter a Name</source>
+        <translation>Veuillez saisir un nom</translation>
+    </message>
+    <message>
+        <source>Please Enter a Height</source>
+        <translation>Veuillez saisir une hauteur</translation>
+    </message>
+    <message>
+        <source>Please Enter a Value</source>
+        <translation>Veuillez saisir une valeur</translation>
+    </message>
+    <message>
+        <source>Please Enter a Group Name</source>
+        <translation>Veuillez saisir un nom de groupe</translation>
+    </message>
+    <message>
+        <source>Please Set a Default Selection </source>
+        <translation>Veuillez choisir une sélection par défaut </translation>
+    </message>
+    <message>
+        <source>Please Enter a Choice</source>
+        <translation>Veuillez saisir un choix</translation>
+    </message>
+    <message>
+        <source>Please Enter an Email Address</source>
+        <translation>Veuillez saisir une adresse e-mail</translation>
+    </message>
+    <message>
+        <source>Please set a Defining Keyword</source>
+        <translation>Veuillez définir un mot-clé</translation>
+    </message>
+</context>
+<context>
     <name>qv::HelpWindow</name>
     <message>
         <source>Quorvin Help</source>
@@ -710,6 +749,39 @@ Rien n&apos;a été modifié.</translation>
     <message>
         <source>&lt;&lt; Back</source>
         <translation>&lt;&lt; Retour</translation>
+    </message>
+</context>
+<context>
+    <name>qv::LinkElement</name>
+    <message>
+        <source>Please Enter an Internet Address</source>
+        <translation>Veuillez saisir une adresse Internet</translation>
+    </message>
+    <message>
+        <source>Please Enter a Caption</source>
+        <translation>Veuillez saisir un libellé</translation>
+    </message>
+    <message>
+        <source>Please Select a Picture</source>
+        <translation>Veuillez choisir une image</translation>
+    </message>
+    <message>
+        <source>Please set a Height for your image</source>
+        <translation>Veuillez définir une hauteur pour votre image</translation>
+    </message>
+    <message>
+        <source>Please set a Width for your image</source>
+        <translation>Veuillez définir une largeur pour votre image</translation>
+    </message>
+    <message>
+        <source>Please set a Border Size for your image
+                  (It can be 0)</source>
+        <translation>Veuillez définir une largeur de bordure pour votre image
+                  (elle peut être 0)</translation>
+    </message>
+    <message>
+        <source>Please set a defining keyword</source>
+        <translation>Veuillez définir un mot-clé</translation>
     </message>
 </context>
 <context>
@@ -2142,6 +2214,21 @@ Rien n&apos;a été modifié.</translation>
 Nothing has been changed.</source>
         <translation>La ligne horizontale à modifier est introuvable dans la page.
 Rien n&apos;a été modifié.</translation>
+    </message>
+</context>
+<context>
+    <name>qv::RuleElement</name>
+    <message>
+        <source>Please set a defining keyword</source>
+        <translation>Veuillez définir un mot-clé</translation>
+    </message>
+    <message>
+        <source>Please Enter a Height</source>
+        <translation>Veuillez saisir une hauteur</translation>
+    </message>
+    <message>
+        <source>Please Enter a Width</source>
+        <translation>Veuillez saisir une largeur</translation>
     </message>
 </context>
 <context>

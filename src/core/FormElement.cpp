@@ -3,6 +3,8 @@
 #include "ListEntry.h"
 #include "TextStore.h"
 
+#include <QCoreApplication>
+
 namespace qv {
 
 namespace {
@@ -59,9 +61,9 @@ QString alignAttribute(FieldAlign align)
 FieldOutput buildTextBox(const TextBoxField &f)
 {
     if (f.width.isEmpty())
-        return refuse(QStringLiteral("Please Enter a Width"));
+        return refuse(QCoreApplication::translate("qv::FormElement", "Please Enter a Width"));
     if (f.name.isEmpty())
-        return refuse(QStringLiteral("Please Enter a Name"));
+        return refuse(QCoreApplication::translate("qv::FormElement", "Please Enter a Name"));
     const CaptionPlaces c = captionByCaptionButton(f.caption, f.place);
     const QString input =
         f.password ? QStringLiteral("<INPUT TYPE=PASSWORD NAME=") : QStringLiteral("<INPUT TYPE=TEXT NAME=");
@@ -76,11 +78,11 @@ FieldOutput buildTextBox(const TextBoxField &f)
 FieldOutput buildScrollBox(const ScrollBoxField &f)
 {
     if (f.name.isEmpty())
-        return refuse(QStringLiteral("Please Enter a Name"));
+        return refuse(QCoreApplication::translate("qv::FormElement", "Please Enter a Name"));
     if (f.columns.isEmpty())
-        return refuse(QStringLiteral("Please Enter a Width"));
+        return refuse(QCoreApplication::translate("qv::FormElement", "Please Enter a Width"));
     if (f.rows.isEmpty())
-        return refuse(QStringLiteral("Please Enter a Height"));
+        return refuse(QCoreApplication::translate("qv::FormElement", "Please Enter a Height"));
     const CaptionPlaces c = captionByCaptionButton(f.caption, f.place);
     // The text area is closed at once with the initial value as its content: an open
     // text area would take the rest of the page into the box.
@@ -96,7 +98,7 @@ FieldOutput buildScrollBox(const ScrollBoxField &f)
 FieldOutput buildPushButton(const PushButtonField &f)
 {
     if (f.name.isEmpty())
-        return refuse(QStringLiteral("Please Enter a Name"));
+        return refuse(QCoreApplication::translate("qv::FormElement", "Please Enter a Name"));
     const QString submit = QStringLiteral("<INPUT TYPE=submit name=");
     const QString reset = QStringLiteral("<INPUT TYPE=reset name=");
     FieldOutput out;
@@ -126,9 +128,9 @@ FieldOutput buildPushButton(const PushButtonField &f)
 FieldOutput buildCheckBox(const ChoiceField &f)
 {
     if (f.name.isEmpty())
-        return refuse(QStringLiteral("Please Enter a Name"));
+        return refuse(QCoreApplication::translate("qv::FormElement", "Please Enter a Name"));
     if (f.value.isEmpty())
-        return refuse(QStringLiteral("Please Enter a Value"));
+        return refuse(QCoreApplication::translate("qv::FormElement", "Please Enter a Value"));
     const CaptionPlaces c = captionByFieldButton(f.caption, f.place);
     const QString start = f.initiallyOn ? QStringLiteral("<INPUT TYPE=CHECKBOX CHECKED NAME=")
                                         : QStringLiteral("<INPUT TYPE=CHECKBOX NAME=");
@@ -142,9 +144,9 @@ FieldOutput buildCheckBox(const ChoiceField &f)
 FieldOutput buildRadioButton(const ChoiceField &f)
 {
     if (f.name.isEmpty())
-        return refuse(QStringLiteral("Please Enter a Group Name"));
+        return refuse(QCoreApplication::translate("qv::FormElement", "Please Enter a Group Name"));
     if (f.value.isEmpty())
-        return refuse(QStringLiteral("Please Enter a Value"));
+        return refuse(QCoreApplication::translate("qv::FormElement", "Please Enter a Value"));
     const CaptionPlaces c = captionByFieldButton(f.caption, f.place);
     const QString start =
         f.initiallyOn ? QStringLiteral("<INPUT TYPE=RADIO CHECKED NAME=") : QStringLiteral("<INPUT TYPE=RADIO NAME=");
@@ -158,11 +160,11 @@ FieldOutput buildRadioButton(const ChoiceField &f)
 FieldOutput buildDropDown(const DropDownField &f)
 {
     if (f.name.isEmpty())
-        return refuse(QStringLiteral("Please Enter a Name"));
+        return refuse(QCoreApplication::translate("qv::FormElement", "Please Enter a Name"));
     if (f.height.isEmpty())
-        return refuse(QStringLiteral("Please Enter a Height"));
+        return refuse(QCoreApplication::translate("qv::FormElement", "Please Enter a Height"));
     if (f.defaultChoice.isEmpty())
-        return refuse(QStringLiteral("Please Set a Default Selection "));
+        return refuse(QCoreApplication::translate("qv::FormElement", "Please Set a Default Selection "));
     const CaptionPlaces c = captionByCaptionButton(f.caption, f.place);
     QString html = paragraphStart(f.align) + c.front + QStringLiteral("<SELECT NAME=") + f.name +
                    QStringLiteral(" SIZE=") + f.height + QLatin1Char('>') + CrLf;
@@ -181,18 +183,18 @@ FieldOutput buildDropDown(const DropDownField &f)
 
 QString checkMenuChoice(const QString &choice)
 {
-    return choice.isEmpty() ? QStringLiteral("Please Enter a Choice") : QString();
+    return choice.isEmpty() ? QCoreApplication::translate("qv::FormElement", "Please Enter a Choice") : QString();
 }
 
 MailFormOutput buildMailForm(const MailForm &form)
 {
     MailFormOutput out;
     if (form.address.isEmpty()) {
-        out.refusal = QStringLiteral("Please Enter an Email Address");
+        out.refusal = QCoreApplication::translate("qv::FormElement", "Please Enter an Email Address");
         return out;
     }
     if (form.keyword.isEmpty()) {
-        out.refusal = QStringLiteral("Please set a Defining Keyword");
+        out.refusal = QCoreApplication::translate("qv::FormElement", "Please set a Defining Keyword");
         return out;
     }
     out.fragment = QStringLiteral("<form action=") + Quote + QStringLiteral("mailto:") + form.address + Quote +

@@ -4,6 +4,7 @@
 #include "HtmlValue.h"
 #include "ListEntry.h"
 
+#include <QCoreApplication>
 #include <QStringView>
 
 namespace qv {
@@ -94,14 +95,17 @@ QString linkCheckMessage(LinkCheck check)
 {
     switch (check) {
     case LinkCheck::Passed: return QString();
-    case LinkCheck::NoAddress: return QStringLiteral("Please Enter an Internet Address");
-    case LinkCheck::NoCaption: return QStringLiteral("Please Enter a Caption");
-    case LinkCheck::NoPicture: return QStringLiteral("Please Select a Picture");
-    case LinkCheck::NoHeight: return QStringLiteral("Please set a Height for your image");
-    case LinkCheck::NoWidth: return QStringLiteral("Please set a Width for your image");
+    case LinkCheck::NoAddress:
+        return QCoreApplication::translate("qv::LinkElement", "Please Enter an Internet Address");
+    case LinkCheck::NoCaption: return QCoreApplication::translate("qv::LinkElement", "Please Enter a Caption");
+    case LinkCheck::NoPicture: return QCoreApplication::translate("qv::LinkElement", "Please Select a Picture");
+    case LinkCheck::NoHeight:
+        return QCoreApplication::translate("qv::LinkElement", "Please set a Height for your image");
+    case LinkCheck::NoWidth: return QCoreApplication::translate("qv::LinkElement", "Please set a Width for your image");
     case LinkCheck::NoBorder:
-        return QStringLiteral("Please set a Border Size for your image\n                  (It can be 0)");
-    case LinkCheck::NoKeyword: return QStringLiteral("Please set a defining keyword");
+        return QCoreApplication::translate("qv::LinkElement",
+                                           "Please set a Border Size for your image\n                  (It can be 0)");
+    case LinkCheck::NoKeyword: return QCoreApplication::translate("qv::LinkElement", "Please set a defining keyword");
     }
     return QString();
 }

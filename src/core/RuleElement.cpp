@@ -3,6 +3,8 @@
 #include "ColourTable.h"
 #include "ListEntry.h"
 
+#include <QCoreApplication>
+
 namespace qv {
 
 namespace {
@@ -14,13 +16,14 @@ const QString RuleEntryPrefix = QStringLiteral("Horizontal Line, Keyword ");
 std::optional<RuleRefusal> checkRule(const RuleFields &fields)
 {
     if (fields.keyword.isEmpty())
-        return RuleRefusal{RuleField::Keyword, QStringLiteral("Please set a defining keyword")};
+        return RuleRefusal{RuleField::Keyword,
+                           QCoreApplication::translate("qv::RuleElement", "Please set a defining keyword")};
     if (fields.normal)
         return std::nullopt;
     if (fields.height.isEmpty())
-        return RuleRefusal{RuleField::Height, QStringLiteral("Please Enter a Height")};
+        return RuleRefusal{RuleField::Height, QCoreApplication::translate("qv::RuleElement", "Please Enter a Height")};
     if (fields.width.isEmpty())
-        return RuleRefusal{RuleField::Width, QStringLiteral("Please Enter a Width")};
+        return RuleRefusal{RuleField::Width, QCoreApplication::translate("qv::RuleElement", "Please Enter a Width")};
     return std::nullopt;
 }
 
