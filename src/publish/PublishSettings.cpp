@@ -67,7 +67,8 @@ bool PublishSettings::isComplete(QString *why) const
     if (user.trimmed().isEmpty())
         return fail(QCoreApplication::translate("qv::PublishSettings", "The user name is missing."));
     if (holdsLineEnd(user) || holdsLineEnd(remoteFolder) || holdsLineEnd(keyFile))
-        return fail(QStringLiteral("A line break can't stand in a user name or folder."));
+        return fail(
+            QCoreApplication::translate("qv::PublishSettings", "A line break can't stand in a user name or folder."));
     if (port < 0 || port > 65535)
         return fail(QCoreApplication::translate("qv::PublishSettings", "The port is a number from 1 to 65535."));
     if (kind == ServerKind::Sftp && login == SshLogin::KeyFile && keyFile.isEmpty())

@@ -165,10 +165,11 @@ PublishResult publishFiles(const PublishJob &job, PublishPrompts &prompts, const
         if (job.settings.kind != ServerKind::Sftp) {
             const qint64 there = server.remoteSize(temporaryName(f.remotePath));
             if (there != f.size) {
-                incomplete = QStringLiteral("%1 reached the server incomplete (%2 of %3 bytes).")
-                                 .arg(f.remotePath)
-                                 .arg(there)
-                                 .arg(f.size);
+                incomplete =
+                    QCoreApplication::translate("qv::Publisher", "%1 reached the server incomplete (%2 of %3 bytes).")
+                        .arg(f.remotePath)
+                        .arg(there)
+                        .arg(f.size);
                 stopped = true;
                 break;
             }
@@ -216,8 +217,8 @@ PublishResult publishFiles(const PublishJob &job, PublishPrompts &prompts, const
                 record.temporary.clear();
             else
                 result.leftTemporary = waiting;
-            result.message =
-                QStringLiteral("%1 could not be put in place: %2").arg(f.remotePath, server.failureMessage());
+            result.message = QCoreApplication::translate("qv::Publisher", "%1 could not be put in place: %2")
+                                 .arg(f.remotePath, server.failureMessage());
             result.message += result.placed.isEmpty()
                                   ? QCoreApplication::translate("qv::Publisher", " No file was replaced.")
                                   : QCoreApplication::translate("qv::Publisher", " These files went up: %1.")
@@ -283,10 +284,12 @@ ConnectionCheck checkConnection(const PublishJob &job, PublishPrompts &prompts)
                                         "Connected to %1, logged in as %2 and read the folder \"%3\": publishing "
                                         "can begin.")
                 .arg(host, job.settings.user,
-                     job.settings.remoteFolder.isEmpty() ? QStringLiteral("(home)") : job.settings.remoteFolder);
+                     job.settings.remoteFolder.isEmpty() ? QCoreApplication::translate("qv::Publisher", "(home)")
+                                                         : job.settings.remoteFolder);
     }
     if (job.settings.kind == ServerKind::Sftp && !server.hostKeyFingerprint().isEmpty())
-        check.message += QStringLiteral("\nThe server's key: %1").arg(server.hostKeyFingerprint());
+        check.message +=
+            QCoreApplication::translate("qv::Publisher", "\nThe server's key: %1").arg(server.hostKeyFingerprint());
     check.secret = server.acceptedSecret();
     check.secretAsked = server.secretAsked();
     return check;

@@ -372,9 +372,15 @@ bool ServerConnection::performOnce(ServerRequest &request)
     case CURLE_LOGIN_DENIED:
         return failWith(
             ServerFailure::LoginDenied,
-            m_settings.kind == ServerKind::Sftp && m_settings.login != SshLogin::Password
-                ? QCoreApplication::translate("qv::ServerConnection", "The server did not let %1 in with that key.")
+            m_settings.kind == ServerKind::Sftp && m_settings.login == SshLogin::Agent
+                ? QCoreApplication::translate("qv::ServerConnection",
+                                              "The server did not let %1 in with any key your SSH agent holds.")
                       .arg(m_settings.user)
+            : m_settings.kind == ServerKind::Sftp && m_settings.login == SshLogin::KeyFile
+                ? QCoreApplication::translate("qv::ServerConnection",
+                                              "The server did not let %1 in with the key %2, or its passphrase is "
+                                              "wrong.")
+                      .arg(m_settings.user, QDir::toNativeSeparators(m_settings.keyFile))
                 : QCoreApplication::translate("qv::ServerConnection",
                                               "The server did not let %1 in: the user name or password is wrong.")
                       .arg(m_settings.user));
@@ -462,6 +468,17 @@ bool ServerConnection::perform(ServerRequest &request)
     if (!m_settings.isComplete(&why))
         return failWith(ServerFailure::Incomplete, why);
     const bool needsPassword = m_settings.kind != ServerKind::Sftp || m_settings.login == SshLogin::Password;
+    if (m_settings.kind == ServerKind::Sftp && m_settings.login == SshLogin::KeyFile &&
+        !QFileInfo(m_settings.keyFile).isReadable())
+        return failWith(ServerFailure::Incomplete,
+                        QCoreApplication::translate("qv::ServerConnection", "The key file %1 can't be read.")
+                            .arg(QDir::toNativeSeparators(m_settings.keyFile)));
+    if (m_settings.kind == ServerKind::Sftp && m_settings.login == SshLogin::Agent &&
+        qEnvironmentVariableIsEmpty("SSH_AUTH_SOCK"))
+        return failWith(ServerFailure::LoginDenied,
+                        QCoreApplication::translate("qv::ServerConnection",
+                                                    "No SSH agent is running in your session to hold your key. "
+                                                    "Start one, or choose a key file or a password."));
     if (needsPassword && m_secret.isEmpty()) {
         const auto asked =
             m_prompts.askSecret(QCoreApplication::translate("qv::ServerConnection", "The password of %1 on %2")
@@ -510,9 +527,9 @@ bool ServerConnection::upload(const QString &localPath, const QString &remotePat
 {
     QFile file(localPath);
     if (!file.open(QIODevice::ReadOnly))
-        return failWith(
-            ServerFailure::Other,
-            QStringLiteral("%1 could not be read (%2).").arg(QDir::toNativeSeparators(localPath), file.errorString()));
+        return failWith(ServerFailure::Other,
+                        QCoreApplication::translate("qv::ServerConnection", "%1 could not be read (%2).")
+                            .arg(QDir::toNativeSeparators(localPath), file.errorString()));
     ServerRequest request;
     request.url = urlOf(remotePath, false);
     request.file = &file;

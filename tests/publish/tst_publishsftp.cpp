@@ -354,6 +354,81 @@ private Q_SLOTS:
         m_server->removeUser();
     }
 
+    // Logging in with the user's own key: held by an SSH agent, or in a key file whose passphrase
+    // is asked for, again after a wrong one, until the user gives up.
+    void logsInWithTheUsersKey_data()
+    {
+        QTest::addColumn<QString>("login");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<int>("failure");
+        QTest::addColumn<int>("asked");
+        const int none = int(ServerFailure::None);
+        const int denied = int(ServerFailure::LoginDenied);
+        QTest::newRow("agent holds the key") << "agent" << QStringList() << none << 0;
+        QTest::newRow("agent without the key") << "empty agent" << QStringList() << denied << 0;
+        QTest::newRow("no agent running") << "no agent" << QStringList() << denied << 0;
+        QTest::newRow("passphrase asked for") << "key file" << QStringList{QStringLiteral("open sesame")} << none << 1;
+        QTest::newRow("wrong passphrase, then the right one")
+            << "key file" << QStringList{QStringLiteral("open barley"), QStringLiteral("open sesame")} << none << 2;
+        QTest::newRow("wrong passphrase, then gives up")
+            << "key file" << QStringList{QStringLiteral("open barley")} << denied << 2;
+    }
+
+    void logsInWithTheUsersKey()
+    {
+        QFETCH(QString, login);
+        QFETCH(QStringList, typed);
+        QFETCH(int, failure);
+        QFETCH(int, asked);
+        startAfresh();
+        // A key of the user's own, locked with a passphrase, that the server lets in.
+        const QString keys = m_temp.filePath(QStringLiteral("userkeys"));
+        const QString key = keys + QStringLiteral("/id_ed25519");
+        if (!QFileInfo::exists(key)) {
+            QDir().mkpath(keys);
+            QCOMPARE(runProgram(QStringLiteral("ssh-keygen"),
+                                {QStringLiteral("-q"), QStringLiteral("-t"), QStringLiteral("ed25519"),
+                                 QStringLiteral("-N"), QStringLiteral("open sesame"), QStringLiteral("-f"), key}),
+                     0);
+            QVERIFY(m_server->authorizeKey(key + QStringLiteral(".pub")));
+        }
+        PublishSettings settings = rootSettings();
+        settings.keyFile = key;
+        settings.login = login == QLatin1String("key file") ? SshLogin::KeyFile : SshLogin::Agent;
+        std::optional<SshAgent> agent;
+        const QByteArray socketBefore = qgetenv("SSH_AUTH_SOCK");
+        qunsetenv("SSH_AUTH_SOCK");
+        if (login == QLatin1String("agent") || login == QLatin1String("empty agent")) {
+            agent.emplace(m_temp.filePath(QStringLiteral("agent.sock")));
+            if (!agent->start())
+                QSKIP(qPrintable(QStringLiteral("No SSH agent: ") + agent->error()));
+            if (login == QLatin1String("agent"))
+                QVERIFY2(agent->add(key, QStringLiteral("open sesame")), qPrintable(agent->error()));
+            qputenv("SSH_AUTH_SOCK", QFile::encodeName(agent->socket()));
+        }
+        ScriptedPrompts prompts;
+        prompts.secrets = typed;
+        std::atomic_bool cancel = false;
+        const PublishResult result = publishFiles(jobFor(settings, planFor(settings)), prompts, cancel);
+        if (socketBefore.isEmpty())
+            qunsetenv("SSH_AUTH_SOCK");
+        else
+            qputenv("SSH_AUTH_SOCK", socketBefore);
+        QCOMPARE(prompts.secretsAsked, asked);
+        QCOMPARE(int(result.failure), failure);
+        if (failure == int(ServerFailure::None)) {
+            QVERIFY2(result.published, qPrintable(result.message));
+            compareServer(m_site, m_remote);
+            QCOMPARE(result.secret, typed.isEmpty() ? QString() : typed.last());
+        } else {
+            QVERIFY(!result.published);
+            QVERIFY(!QFileInfo::exists(m_remote) || filesBelow(m_remote).isEmpty());
+            QVERIFY2(result.message.contains(login == QLatin1String("no agent") ? QStringLiteral("agent")
+                                                                                : QStringLiteral("key")),
+                     qPrintable(result.message));
+        }
+    }
+
     void runsOnAWorkerThread()
     {
         startAfresh();

@@ -207,6 +207,15 @@ public:
         return runProgram(QStringLiteral("chpasswd"), {},
                           (m_user + QLatin1Char(':') + password + QLatin1Char('\n')).toUtf8()) == 0;
     }
+    // Lets a further key of the user's in (its ".pub" file).
+    bool authorizeKey(const QString &publicKey)
+    {
+        QFile key(publicKey);
+        QFile keys(m_folder + QStringLiteral("/authorized_keys"));
+        if (!key.open(QIODevice::ReadOnly) || !keys.open(QIODevice::Append))
+            return false;
+        return keys.write(key.readAll()) > 0;
+    }
     QString user() const { return m_user; }
     QString userHome() const { return m_folder + QStringLiteral("/home"); }
 
@@ -230,6 +239,73 @@ private:
     QProcess *m_process = nullptr;
     QString m_user;
     QString m_error;
+};
+
+// OpenSSH's ssh-agent on a socket of the test's, holding the keys the test adds.
+class SshAgent {
+public:
+    explicit SshAgent(const QString &socket) : m_socket(socket) {}
+    ~SshAgent()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(5000);
+        }
+        QFile::remove(m_socket);
+    }
+
+    QString socket() const { return m_socket; }
+    QString error() const { return m_error; }
+
+    bool start()
+    {
+        QFile::remove(m_socket);
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start(QStringLiteral("ssh-agent"), {QStringLiteral("-D"), QStringLiteral("-a"), m_socket});
+        if (!m_process.waitForStarted(5000)) {
+            m_error = QStringLiteral("ssh-agent could not be started (Debian openssh-client)");
+            return false;
+        }
+        for (int waited = 0; waited < 5000 && !QFileInfo::exists(m_socket); waited += 20)
+            QThread::msleep(20);
+        if (!QFileInfo::exists(m_socket)) {
+            m_error = QStringLiteral("ssh-agent made no socket");
+            return false;
+        }
+        return true;
+    }
+
+    // Adds a key locked with a passphrase, as ssh-add does when the user types it.
+    bool add(const QString &key, const QString &passphrase)
+    {
+        QTemporaryDir askFolder;
+        const QString ask = askFolder.filePath(QStringLiteral("ask.sh"));
+        QFile script(ask);
+        if (!script.open(QIODevice::WriteOnly))
+            return false;
+        script.write("#!/bin/sh\nprintf '%s\\n' \"$QV_PASSPHRASE\"\n");
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QProcess add;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("SSH_AUTH_SOCK"), m_socket);
+        env.insert(QStringLiteral("SSH_ASKPASS"), ask);
+        env.insert(QStringLiteral("SSH_ASKPASS_REQUIRE"), QStringLiteral("force"));
+        env.insert(QStringLiteral("QV_PASSPHRASE"), passphrase);
+        add.setProcessEnvironment(env);
+        add.start(QStringLiteral("ssh-add"), {key});
+        add.closeWriteChannel();
+        if (!add.waitForFinished(15000) || add.exitCode() != 0) {
+            m_error = QStringLiteral("ssh-add failed: ") + QString::fromLocal8Bit(add.readAllStandardError());
+            return false;
+        }
+        return true;
+    }
+
+private:
+    QString m_socket;
+    QString m_error;
+    QProcess m_process;
 };
 
 // pyftpdlib under Debian's python3: plain FTP, or FTP over TLS with a self-signed certificate.
