@@ -294,6 +294,17 @@
     </message>
 </context>
 <context>
+    <name>qv::Contrast</name>
+    <message>
+        <source>%1 is hard to read here: contrast %2:1, 4.5:1 is needed.</source>
+        <translation>%1 ist hier schwer zu lesen: Kontrast %2:1, nötig ist 4,5:1.</translation>
+    </message>
+    <message>
+        <source> Try %1.</source>
+        <translation> Versuchen Sie %1.</translation>
+    </message>
+</context>
+<context>
     <name>qv::Controls</name>
     <message>
         <source>A defining keyword is at most %1 characters long.</source>
@@ -1120,6 +1131,50 @@ Möchten Sie sie ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>qv::PageHead</name>
+    <message>
+        <source>Please select an image for the background</source>
+        <translation>Bitte wählen Sie ein Bild für den Hintergrund aus</translation>
+    </message>
+    <message>
+        <source>Please select a sound file for the background</source>
+        <translation>Bitte wählen Sie eine Klangdatei für den Hintergrund aus</translation>
+    </message>
+</context>
+<context>
+    <name>qv::PageHeadEdit</name>
+    <message>
+        <source>The page has no title tag (&lt;TITLE&gt; ... &lt;/TITLE&gt;) in its head, so its title and background can&apos;t be changed here.
+The page was left as it was.</source>
+        <translation>Der Kopf der Seite hat kein Titel-Tag (&lt;TITLE&gt; ... &lt;/TITLE&gt;), daher lassen sich Titel und Hintergrund hier nicht ändern.
+Die Seite bleibt, wie sie war.</translation>
+    </message>
+    <message>
+        <source>The page&apos;s head leaves a background sound tag open (no &quot;&gt;&quot; closes it before the next tag or the body tag), so the sound can&apos;t be changed here.
+The page was left as it was.</source>
+        <translation>Im Kopf der Seite ist ein Tag für den Hintergrundklang nicht geschlossen (kein „&gt;“ schließt es vor dem nächsten Tag oder dem Body-Tag), daher lässt sich der Klang hier nicht ändern.
+Die Seite bleibt, wie sie war.</translation>
+    </message>
+    <message>
+        <source>A background sound is added on the line below the page&apos;s title, and this page&apos;s head has no such line (the title line runs into the body tag, has no line end or leaves a tag or a quoted value open), so the sound can&apos;t be added here.
+The page was left as it was.</source>
+        <translation>Ein Hintergrundklang kommt in die Zeile unter dem Titel der Seite, und der Kopf dieser Seite hat keine solche Zeile (die Titelzeile geht in das Body-Tag über, hat kein Zeilenende oder lässt ein Tag oder einen Wert in Anführungszeichen offen), daher lässt sich der Klang hier nicht hinzufügen.
+Die Seite bleibt, wie sie war.</translation>
+    </message>
+    <message>
+        <source>The page&apos;s body tag has no visited link colour (VLINK=), so its colours can&apos;t be changed here.
+The page was left as it was.</source>
+        <translation>Das Body-Tag der Seite hat keine Farbe für besuchte Links (VLINK=), daher lassen sich ihre Farben hier nicht ändern.
+Die Seite bleibt, wie sie war.</translation>
+    </message>
+    <message>
+        <source>The page&apos;s body tag does not end with a visited link colour of the form VLINK=#RRGGBB, so its colours can&apos;t be changed here.
+The page was left as it was.</source>
+        <translation>Das Body-Tag der Seite endet nicht mit einer Farbe für besuchte Links der Form VLINK=#RRGGBB, daher lassen sich ihre Farben hier nicht ändern.
+Die Seite bleibt, wie sie war.</translation>
+    </message>
+</context>
+<context>
     <name>qv::PageHeadForm</name>
     <message>
         <source>Picture files</source>
@@ -1649,6 +1704,45 @@ Es wurde nichts geändert.</translation>
     </message>
 </context>
 <context>
+    <name>qv::PictureElement</name>
+    <message>
+        <source>Please Select a Picture</source>
+        <translation>Bitte wählen Sie ein Bild aus</translation>
+    </message>
+    <message>
+        <source>Please Enter a Height</source>
+        <translation>Bitte geben Sie eine Höhe ein</translation>
+    </message>
+    <message>
+        <source>Please Enter a Width</source>
+        <translation>Bitte geben Sie eine Breite ein</translation>
+    </message>
+    <message>
+        <source>Please Set a Border Width</source>
+        <translation>Bitte legen Sie eine Rahmenbreite fest</translation>
+    </message>
+    <message>
+        <source>Please Set a Defining Keyword</source>
+        <translation>Bitte legen Sie ein Schlüsselwort fest</translation>
+    </message>
+    <message>
+        <source>Quorvin could not find this picture again with this caption. Please make it shorter, without the words &quot;alt&quot;, &quot;height&quot; and &quot;border&quot; and without &quot;&gt;&quot;.</source>
+        <translation>Mit diesem Alternativtext könnte Quorvin das Bild nicht wiederfinden. Bitte kürzen Sie ihn und lassen Sie die Wörter „alt“, „height“ und „border“ sowie „&gt;“ weg.</translation>
+    </message>
+    <message>
+        <source>Quorvin could not find this picture again with this keyword. Please choose one without the words &quot;alt&quot;, &quot;height&quot; and &quot;border&quot;.</source>
+        <translation>Mit diesem Schlüsselwort könnte Quorvin das Bild nicht wiederfinden. Bitte wählen Sie eines ohne die Wörter „alt“, „height“ und „border“.</translation>
+    </message>
+    <message>
+        <source>Quorvin could not find this picture again with this file name. Please give the picture&apos;s file a shorter name, without the words &quot;alt&quot;, &quot;height&quot; and &quot;border&quot;.</source>
+        <translation>Mit diesem Dateinamen könnte Quorvin das Bild nicht wiederfinden. Bitte geben Sie der Bilddatei einen kürzeren Namen ohne die Wörter „alt“, „height“ und „border“.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a picture Quorvin can show.</source>
+        <translation>„%1“ ist kein Bild, das Quorvin anzeigen kann.</translation>
+    </message>
+</context>
+<context>
     <name>qv::ProductLabel</name>
     <message>
         <source>Quorvin v2.0 </source>
@@ -1680,6 +1774,10 @@ Es wurde nichts geändert.</translation>
     <message>
         <source>The key file is missing.</source>
         <translation>Die Schlüsseldatei fehlt.</translation>
+    </message>
+    <message>
+        <source>A line break can&apos;t stand in a user name or folder.</source>
+        <translation>Ein Benutzername oder Ordner darf keinen Zeilenumbruch enthalten.</translation>
     </message>
 </context>
 <context>
@@ -1967,6 +2065,10 @@ Es wurde nichts geändert.</translation>
         <source>Publishing is under way: cancel it first, or wait until it ends.</source>
         <translation>Das Veröffentlichen läuft: Brechen Sie es zuerst ab oder warten Sie, bis es endet.</translation>
     </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
 </context>
 <context>
     <name>qv::Publisher</name>
@@ -2013,6 +2115,24 @@ Es wurde nichts geändert.</translation>
     <message>
         <source>Connected to %1, logged in as %2 and read the folder &quot;%3&quot;: publishing can begin.</source>
         <translation>Mit %1 verbunden, als %2 angemeldet und den Ordner „%3“ gelesen: Das Veröffentlichen kann beginnen.</translation>
+    </message>
+    <message>
+        <source>%1 reached the server incomplete (%2 of %3 bytes).</source>
+        <translation>%1 kam unvollständig auf dem Server an (%2 von %3 Bytes).</translation>
+    </message>
+    <message>
+        <source>%1 could not be put in place: %2</source>
+        <translation>%1 konnte nicht an seinen Platz gestellt werden: %2</translation>
+    </message>
+    <message>
+        <source>(home)</source>
+        <translation>(Home-Ordner)</translation>
+    </message>
+    <message>
+        <source>
+The server&apos;s key: %1</source>
+        <translation>
+Der Schlüssel des Servers: %1</translation>
     </message>
 </context>
 <context>
@@ -2319,10 +2439,6 @@ Es wurde nichts geändert.</translation>
         <translation>Der Server %1 hat die Verbindung an Port %2 abgelehnt (%3).</translation>
     </message>
     <message>
-        <source>The server did not let %1 in with that key.</source>
-        <translation>Der Server hat %1 mit diesem Schlüssel nicht angemeldet.</translation>
-    </message>
-    <message>
         <source>The server did not let %1 in: the user name or password is wrong.</source>
         <translation>Der Server hat %1 nicht angemeldet: Der Benutzername oder das Passwort ist falsch.</translation>
     </message>
@@ -2385,6 +2501,26 @@ Es wurde nichts geändert.</translation>
     <message>
         <source>The passphrase of the key %1</source>
         <translation>Die Passphrase des Schlüssels %1</translation>
+    </message>
+    <message>
+        <source>The server did not let %1 in with any key your SSH agent holds.</source>
+        <translation>Der Server hat %1 mit keinem Schlüssel aus Ihrem SSH-Agenten angemeldet.</translation>
+    </message>
+    <message>
+        <source>The server did not let %1 in with the key %2, or its passphrase is wrong.</source>
+        <translation>Der Server hat %1 mit dem Schlüssel %2 nicht angemeldet, oder dessen Passphrase ist falsch.</translation>
+    </message>
+    <message>
+        <source>The key file %1 can&apos;t be read.</source>
+        <translation>Die Schlüsseldatei %1 lässt sich nicht lesen.</translation>
+    </message>
+    <message>
+        <source>No SSH agent is running in your session to hold your key. Start one, or choose a key file or a password.</source>
+        <translation>In Ihrer Sitzung läuft kein SSH-Agent, der Ihren Schlüssel bereithält. Starten Sie einen, oder wählen Sie eine Schlüsseldatei oder ein Passwort.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2).</source>
+        <translation>%1 ließ sich nicht lesen (%2).</translation>
     </message>
 </context>
 <context>

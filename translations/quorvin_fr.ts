@@ -294,6 +294,17 @@
     </message>
 </context>
 <context>
+    <name>qv::Contrast</name>
+    <message>
+        <source>%1 is hard to read here: contrast %2:1, 4.5:1 is needed.</source>
+        <translation>%1 est difficile à lire ici&#xa0;: contraste de %2:1, il faut 4,5:1.</translation>
+    </message>
+    <message>
+        <source> Try %1.</source>
+        <translation> Essayez %1.</translation>
+    </message>
+</context>
+<context>
     <name>qv::Controls</name>
     <message>
         <source>A defining keyword is at most %1 characters long.</source>
@@ -1120,6 +1131,50 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>qv::PageHead</name>
+    <message>
+        <source>Please select an image for the background</source>
+        <translation>Veuillez choisir une image pour le fond</translation>
+    </message>
+    <message>
+        <source>Please select a sound file for the background</source>
+        <translation>Veuillez choisir un fichier son pour le fond</translation>
+    </message>
+</context>
+<context>
+    <name>qv::PageHeadEdit</name>
+    <message>
+        <source>The page has no title tag (&lt;TITLE&gt; ... &lt;/TITLE&gt;) in its head, so its title and background can&apos;t be changed here.
+The page was left as it was.</source>
+        <translation>L&apos;en-tête de la page n&apos;a pas de balise de titre (&lt;TITLE&gt; ... &lt;/TITLE&gt;)&#xa0;: son titre et son fond ne peuvent donc pas être modifiés ici.
+La page est restée telle quelle.</translation>
+    </message>
+    <message>
+        <source>The page&apos;s head leaves a background sound tag open (no &quot;&gt;&quot; closes it before the next tag or the body tag), so the sound can&apos;t be changed here.
+The page was left as it was.</source>
+        <translation>L&apos;en-tête de la page laisse ouverte une balise de son de fond (aucun «&#xa0;&gt;&#xa0;» ne la ferme avant la balise suivante ou la balise body)&#xa0;: le son ne peut donc pas être modifié ici.
+La page est restée telle quelle.</translation>
+    </message>
+    <message>
+        <source>A background sound is added on the line below the page&apos;s title, and this page&apos;s head has no such line (the title line runs into the body tag, has no line end or leaves a tag or a quoted value open), so the sound can&apos;t be added here.
+The page was left as it was.</source>
+        <translation>Un son de fond s&apos;ajoute sur la ligne sous le titre de la page, et l&apos;en-tête de cette page n&apos;a pas une telle ligne (la ligne du titre se prolonge dans la balise body, n&apos;a pas de fin de ligne ou laisse ouverte une balise ou une valeur entre guillemets)&#xa0;: le son ne peut donc pas être ajouté ici.
+La page est restée telle quelle.</translation>
+    </message>
+    <message>
+        <source>The page&apos;s body tag has no visited link colour (VLINK=), so its colours can&apos;t be changed here.
+The page was left as it was.</source>
+        <translation>La balise body de la page n&apos;a pas de couleur des liens visités (VLINK=)&#xa0;: ses couleurs ne peuvent donc pas être modifiées ici.
+La page est restée telle quelle.</translation>
+    </message>
+    <message>
+        <source>The page&apos;s body tag does not end with a visited link colour of the form VLINK=#RRGGBB, so its colours can&apos;t be changed here.
+The page was left as it was.</source>
+        <translation>La balise body de la page ne se termine pas par une couleur des liens visités de la forme VLINK=#RRGGBB&#xa0;: ses couleurs ne peuvent donc pas être modifiées ici.
+La page est restée telle quelle.</translation>
+    </message>
+</context>
+<context>
     <name>qv::PageHeadForm</name>
     <message>
         <source>Picture files</source>
@@ -1649,6 +1704,45 @@ Rien n&apos;a été modifié.</translation>
     </message>
 </context>
 <context>
+    <name>qv::PictureElement</name>
+    <message>
+        <source>Please Select a Picture</source>
+        <translation>Veuillez choisir une image</translation>
+    </message>
+    <message>
+        <source>Please Enter a Height</source>
+        <translation>Veuillez saisir une hauteur</translation>
+    </message>
+    <message>
+        <source>Please Enter a Width</source>
+        <translation>Veuillez saisir une largeur</translation>
+    </message>
+    <message>
+        <source>Please Set a Border Width</source>
+        <translation>Veuillez définir une largeur de bordure</translation>
+    </message>
+    <message>
+        <source>Please Set a Defining Keyword</source>
+        <translation>Veuillez définir un mot-clé</translation>
+    </message>
+    <message>
+        <source>Quorvin could not find this picture again with this caption. Please make it shorter, without the words &quot;alt&quot;, &quot;height&quot; and &quot;border&quot; and without &quot;&gt;&quot;.</source>
+        <translation>Avec ce texte de remplacement, Quorvin ne pourrait pas retrouver l&apos;image. Veuillez le raccourcir, sans les mots «&#xa0;alt&#xa0;», «&#xa0;height&#xa0;» et «&#xa0;border&#xa0;» et sans «&#xa0;&gt;&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Quorvin could not find this picture again with this keyword. Please choose one without the words &quot;alt&quot;, &quot;height&quot; and &quot;border&quot;.</source>
+        <translation>Avec ce mot-clé, Quorvin ne pourrait pas retrouver l&apos;image. Veuillez en choisir un sans les mots «&#xa0;alt&#xa0;», «&#xa0;height&#xa0;» et «&#xa0;border&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Quorvin could not find this picture again with this file name. Please give the picture&apos;s file a shorter name, without the words &quot;alt&quot;, &quot;height&quot; and &quot;border&quot;.</source>
+        <translation>Avec ce nom de fichier, Quorvin ne pourrait pas retrouver l&apos;image. Veuillez donner au fichier de l&apos;image un nom plus court, sans les mots «&#xa0;alt&#xa0;», «&#xa0;height&#xa0;» et «&#xa0;border&#xa0;».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a picture Quorvin can show.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une image que Quorvin peut afficher.</translation>
+    </message>
+</context>
+<context>
     <name>qv::ProductLabel</name>
     <message>
         <source>Quorvin v2.0 </source>
@@ -1680,6 +1774,10 @@ Rien n&apos;a été modifié.</translation>
     <message>
         <source>The key file is missing.</source>
         <translation>Le fichier de clé manque.</translation>
+    </message>
+    <message>
+        <source>A line break can&apos;t stand in a user name or folder.</source>
+        <translation>Un nom d&apos;utilisateur ou un dossier ne peut pas contenir de saut de ligne.</translation>
     </message>
 </context>
 <context>
@@ -1967,6 +2065,10 @@ Rien n&apos;a été modifié.</translation>
         <source>Publishing is under way: cancel it first, or wait until it ends.</source>
         <translation>La publication est en cours&#xa0;: annulez-la d&apos;abord, ou attendez qu&apos;elle se termine.</translation>
     </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1&#xa0;Mo</translation>
+    </message>
 </context>
 <context>
     <name>qv::Publisher</name>
@@ -2013,6 +2115,24 @@ Rien n&apos;a été modifié.</translation>
     <message>
         <source>Connected to %1, logged in as %2 and read the folder &quot;%3&quot;: publishing can begin.</source>
         <translation>Connecté à %1 en tant que %2, dossier «&#xa0;%3&#xa0;» lu&#xa0;: la publication peut commencer.</translation>
+    </message>
+    <message>
+        <source>%1 reached the server incomplete (%2 of %3 bytes).</source>
+        <translation>%1 est arrivé incomplet sur le serveur (%2 octets sur %3).</translation>
+    </message>
+    <message>
+        <source>%1 could not be put in place: %2</source>
+        <translation>%1 n&apos;a pas pu être mis en place&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>(home)</source>
+        <translation>(dossier personnel)</translation>
+    </message>
+    <message>
+        <source>
+The server&apos;s key: %1</source>
+        <translation>
+La clé du serveur&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -2319,10 +2439,6 @@ Rien n&apos;a été modifié.</translation>
         <translation>Le serveur %1 a refusé la connexion sur le port %2 (%3).</translation>
     </message>
     <message>
-        <source>The server did not let %1 in with that key.</source>
-        <translation>Le serveur n&apos;a pas laissé entrer %1 avec cette clé.</translation>
-    </message>
-    <message>
         <source>The server did not let %1 in: the user name or password is wrong.</source>
         <translation>Le serveur n&apos;a pas laissé entrer %1&#xa0;: le nom d&apos;utilisateur ou le mot de passe est faux.</translation>
     </message>
@@ -2385,6 +2501,26 @@ Rien n&apos;a été modifié.</translation>
     <message>
         <source>The passphrase of the key %1</source>
         <translation>La phrase secrète de la clé %1</translation>
+    </message>
+    <message>
+        <source>The server did not let %1 in with any key your SSH agent holds.</source>
+        <translation>Le serveur n&apos;a laissé entrer %1 avec aucune des clés de votre agent SSH.</translation>
+    </message>
+    <message>
+        <source>The server did not let %1 in with the key %2, or its passphrase is wrong.</source>
+        <translation>Le serveur n&apos;a pas laissé entrer %1 avec la clé %2, ou sa phrase secrète est fausse.</translation>
+    </message>
+    <message>
+        <source>The key file %1 can&apos;t be read.</source>
+        <translation>Le fichier de clé %1 ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>No SSH agent is running in your session to hold your key. Start one, or choose a key file or a password.</source>
+        <translation>Aucun agent SSH ne tourne dans votre session pour garder votre clé. Démarrez-en un, ou choisissez un fichier de clé ou un mot de passe.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2).</source>
+        <translation>%1 n&apos;a pas pu être lu (%2).</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #include "Contrast.h"
 
+#include <QCoreApplication>
+
 #include "ColourTable.h"
 
 #include <cctype>
@@ -72,10 +74,12 @@ QString readabilityWarning(const QString &name, const Rgb &text, const Rgb &back
         return QString();
     // Rounded down, so that a contrast just below the rule never reads as 4.5.
     const QString shown = QString::number(std::floor(ratio * 10) / 10, 'f', 1);
-    QString warning = QStringLiteral("%1 is hard to read here: contrast %2:1, 4.5:1 is needed.").arg(name, shown);
+    QString warning =
+        QCoreApplication::translate("qv::Contrast", "%1 is hard to read here: contrast %2:1, 4.5:1 is needed.")
+            .arg(name, shown);
     const QString better = nearestReadableColour(text, back);
     if (!better.isEmpty())
-        warning += QStringLiteral(" Try %1.").arg(better);
+        warning += QCoreApplication::translate("qv::Contrast", " Try %1.").arg(better);
     return warning;
 }
 

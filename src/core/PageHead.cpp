@@ -1,5 +1,7 @@
 #include "PageHead.h"
 
+#include <QCoreApplication>
+
 #include "ColourTable.h"
 #include "HtmlValue.h"
 #include "TextStore.h"
@@ -74,9 +76,9 @@ QString startUpRefusal(const PageHeadFields &f)
 {
     // Only emptiness is checked; a picture that is missing is asked for before a sound.
     if (f.picture && f.pictureFile.isEmpty())
-        return QStringLiteral("Please select an image for the background");
+        return QCoreApplication::translate("qv::PageHead", "Please select an image for the background");
     if (f.sound && f.soundFile.isEmpty())
-        return QStringLiteral("Please select a sound file for the background");
+        return QCoreApplication::translate("qv::PageHead", "Please select a sound file for the background");
     return QString();
 }
 

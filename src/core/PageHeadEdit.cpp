@@ -1,5 +1,7 @@
 #include "PageHeadEdit.h"
 
+#include <QCoreApplication>
+
 #include "HtmlValue.h"
 #include "PageHead.h"
 
@@ -352,14 +354,17 @@ QString checkHeadRewritable(const QString &html, bool addsSound)
 {
     const HeadLayout l = layoutOf(html);
     if (l.titleStart < 0)
-        return QStringLiteral("The page has no title tag (<TITLE> ... </TITLE>) in its head, so its title and "
-                              "background can't be changed here.\nThe page was left as it was.");
+        return QCoreApplication::translate(
+            "qv::PageHeadEdit", "The page has no title tag (<TITLE> ... </TITLE>) in its head, so its title and "
+                                "background can't be changed here.\nThe page was left as it was.");
     if (addsSound && l.soundLeftOpen)
-        return QStringLiteral("The page's head leaves a background sound tag open (no \">\" closes it before the "
-                              "next tag or the body tag), so the sound can't be changed here.\nThe page was left as "
-                              "it was.");
+        return QCoreApplication::translate(
+            "qv::PageHeadEdit", "The page's head leaves a background sound tag open (no \">\" closes it before the "
+                                "next tag or the body tag), so the sound can't be changed here.\nThe page was left as "
+                                "it was.");
     if (addsSound && l.soundStart < 0 && soundTagPlace(html, l) < 0)
-        return QStringLiteral(
+        return QCoreApplication::translate(
+            "qv::PageHeadEdit",
             "A background sound is added on the line below the page's title, and this page's "
             "head has no such line (the title line runs into the body tag, has no line end or "
             "leaves a tag or a quoted value open), so the sound can't be added here.\nThe page was left as it was.");
@@ -367,12 +372,14 @@ QString checkHeadRewritable(const QString &html, bool addsSound)
         int vlinkAt = -1;
         const QString vlink = attributeValue(html, QStringLiteral("VLINK="), l.bodyStart, l.bodyEnd, &vlinkAt);
         if (vlinkAt < 0)
-            return QStringLiteral("The page's body tag has no visited link colour (VLINK=), so its colours can't "
-                                  "be changed here.\nThe page was left as it was.");
+            return QCoreApplication::translate(
+                "qv::PageHeadEdit", "The page's body tag has no visited link colour (VLINK=), so its colours can't "
+                                    "be changed here.\nThe page was left as it was.");
         if (vlinkAt + 6 + 7 != l.bodyEnd)
-            return QStringLiteral("The page's body tag does not end with a visited link colour of the form "
-                                  "VLINK=#RRGGBB, so its colours can't be changed here.\nThe page was left as it "
-                                  "was.");
+            return QCoreApplication::translate(
+                "qv::PageHeadEdit", "The page's body tag does not end with a visited link colour of the form "
+                                    "VLINK=#RRGGBB, so its colours can't be changed here.\nThe page was left as it "
+                                    "was.");
     }
     return QString();
 }

@@ -2,6 +2,7 @@
 
 #include "ListEntry.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <algorithm>
 
@@ -21,15 +22,20 @@ QString markerOf(const KeywordSplit &split)
 std::optional<PictureRefusal> checkPicture(const PictureFields &fields)
 {
     if (fields.file.isEmpty())
-        return PictureRefusal{PictureField::File, QStringLiteral("Please Select a Picture")};
+        return PictureRefusal{PictureField::File,
+                              QCoreApplication::translate("qv::PictureElement", "Please Select a Picture")};
     if (fields.height.isEmpty())
-        return PictureRefusal{PictureField::Height, QStringLiteral("Please Enter a Height")};
+        return PictureRefusal{PictureField::Height,
+                              QCoreApplication::translate("qv::PictureElement", "Please Enter a Height")};
     if (fields.width.isEmpty())
-        return PictureRefusal{PictureField::Width, QStringLiteral("Please Enter a Width")};
+        return PictureRefusal{PictureField::Width,
+                              QCoreApplication::translate("qv::PictureElement", "Please Enter a Width")};
     if (fields.border.isEmpty())
-        return PictureRefusal{PictureField::Border, QStringLiteral("Please Set a Border Width")};
+        return PictureRefusal{PictureField::Border,
+                              QCoreApplication::translate("qv::PictureElement", "Please Set a Border Width")};
     if (fields.keyword.isEmpty())
-        return PictureRefusal{PictureField::Keyword, QStringLiteral("Please Set a Defining Keyword")};
+        return PictureRefusal{PictureField::Keyword,
+                              QCoreApplication::translate("qv::PictureElement", "Please Set a Defining Keyword")};
     // The picture is found again by the words and places of its tag: a value that holds such a word, or
     // that is too long for the places, would leave a picture that can't be changed or removed.
     const auto foundAgain = [](const PictureFields &f) {
@@ -40,25 +46,32 @@ std::optional<PictureRefusal> checkPicture(const PictureFields &fields)
     PictureFields plain = fields;
     plain.alt.clear();
     if (foundAgain(plain))
-        return PictureRefusal{PictureField::Caption,
-                              QStringLiteral("Quorvin could not find this picture again with this caption. Please "
-                                             "make it shorter, without the words \"alt\", \"height\" and "
-                                             "\"border\" and without \">\".")};
+        return PictureRefusal{
+            PictureField::Caption,
+            QCoreApplication::translate("qv::PictureElement",
+                                        "Quorvin could not find this picture again with this caption. Please "
+                                        "make it shorter, without the words \"alt\", \"height\" and "
+                                        "\"border\" and without \">\".")};
     plain.keyword = QStringLiteral("k");
     if (foundAgain(plain))
-        return PictureRefusal{PictureField::Keyword,
-                              QStringLiteral("Quorvin could not find this picture again with this keyword. Please "
-                                             "choose one without the words \"alt\", \"height\" and "
-                                             "\"border\".")};
-    return PictureRefusal{PictureField::File,
-                          QStringLiteral("Quorvin could not find this picture again with this file name. Please "
-                                         "give the picture's file a shorter name, without the words \"alt\", \"height\" "
-                                         "and \"border\".")};
+        return PictureRefusal{
+            PictureField::Keyword,
+            QCoreApplication::translate("qv::PictureElement",
+                                        "Quorvin could not find this picture again with this keyword. Please "
+                                        "choose one without the words \"alt\", \"height\" and "
+                                        "\"border\".")};
+    return PictureRefusal{
+        PictureField::File,
+        QCoreApplication::translate("qv::PictureElement",
+                                    "Quorvin could not find this picture again with this file name. Please "
+                                    "give the picture's file a shorter name, without the words \"alt\", \"height\" "
+                                    "and \"border\".")};
 }
 
 QString notAPictureMessage(const QString &file)
 {
-    return QLatin1Char('"') + QFileInfo(file).fileName() + QStringLiteral("\" is not a picture Quorvin can show.");
+    return QCoreApplication::translate("qv::PictureElement", "\"%1\" is not a picture Quorvin can show.")
+        .arg(QFileInfo(file).fileName());
 }
 
 QString pictureFragment(const PictureFields &fields)

@@ -1,6 +1,7 @@
 #include "EveryWindow.h"
 #include "HelpWindow.h"
 #include "MainWindow.h"
+#include "PictureDialog.h"
 #include "ProgramLanguage.h"
 #include "RuleDialog.h"
 #include "TextDialog.h"
@@ -114,14 +115,17 @@ void TestLanguage_::windowsSpeakTheLanguage_data()
     QTest::addColumn<QString>("ruleTitle");
     QTest::addColumn<QString>("helpButton");
     QTest::addColumn<QString>("textButton");
+    QTest::addColumn<QString>("noPicture");
     QTest::newRow("de") << "de"
                         << "Horizontale Linie einfügen"
                         << "&Hilfe"
-                        << "TE&XT";
+                        << "TE&XT"
+                        << "Bitte wählen Sie ein Bild aus";
     QTest::newRow("fr") << "fr"
                         << "Insérer une ligne horizontale"
                         << "&Aide"
-                        << "TE&XTE";
+                        << "TE&XTE"
+                        << "Veuillez choisir une image";
 }
 
 void TestLanguage_::windowsSpeakTheLanguage()
@@ -130,6 +134,7 @@ void TestLanguage_::windowsSpeakTheLanguage()
     QFETCH(QString, ruleTitle);
     QFETCH(QString, helpButton);
     QFETCH(QString, textButton);
+    QFETCH(QString, noPicture);
     TestLanguage speaking(language);
     QVERIFY(speaking.loaded());
     UiFixture f;
@@ -146,6 +151,13 @@ void TestLanguage_::windowsSpeakTheLanguage()
     click(f.main(), "Command18");
     QVERIFY(!f.services.messages.isEmpty());
     QVERIFY2(!f.services.lastMessage().contains(QLatin1String("Please Select")), qPrintable(f.services.lastMessage()));
+    // And the refusals of an element's own rules: Ok in the picture window with no picture chosen.
+    click(f.main(), "Command2");
+    PictureDialog *picture = f.registry.existing<PictureDialog>();
+    QVERIFY(picture && picture->isVisible());
+    click(picture, "Command1");
+    QCOMPARE(f.services.lastMessage(), noPicture);
+    click(picture, "Command2");
     // The help window opens the same topics, asked for by their English keywords.
     QCOMPARE(HelpWindow::language(), language);
 }

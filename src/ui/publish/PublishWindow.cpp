@@ -9,6 +9,7 @@
 #include "WindowRegistry.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -24,7 +25,8 @@ namespace {
 
 QString megabytes(qint64 bytes)
 {
-    return QLocale::c().toString(double(bytes) / (1024.0 * 1024.0), 'f', 1) + QStringLiteral(" MB");
+    return QCoreApplication::translate("qv::PublishWindow", "%1 MB")
+        .arg(QLocale().toString(double(bytes) / (1024.0 * 1024.0), 'f', 1));
 }
 
 // The progress bar counts kilobytes, so that a large site stays within its range.
