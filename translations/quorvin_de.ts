@@ -2522,6 +2522,10 @@ Es wurde nichts geändert.</translation>
         <source>%1 could not be read (%2).</source>
         <translation>%1 ließ sich nicht lesen (%2).</translation>
     </message>
+    <message>
+        <source>The server&apos;s disk is full: %1 needs %2 bytes and %3 are free.</source>
+        <translation>Der Datenträger des Servers ist voll: %1 braucht %2 Bytes, frei sind %3.</translation>
+    </message>
 </context>
 <context>
     <name>qv::SiteCheck</name>

@@ -2522,6 +2522,10 @@ Rien n&apos;a été modifié.</translation>
         <source>%1 could not be read (%2).</source>
         <translation>%1 n&apos;a pas pu être lu (%2).</translation>
     </message>
+    <message>
+        <source>The server&apos;s disk is full: %1 needs %2 bytes and %3 are free.</source>
+        <translation>Le disque du serveur est plein&#xa0;: %1 demande %2 octets et %3 sont libres.</translation>
+    </message>
 </context>
 <context>
     <name>qv::SiteCheck</name>

@@ -22,6 +22,7 @@ struct ServerRequest {
     QFile *file = nullptr;
     QStringList commands;
     std::function<bool(qint64)> onBytes;
+    QByteArray *header = nullptr; // what the server answers beside the transfer (an SFTP statvfs)
     bool stopped = false;
 };
 
@@ -50,6 +51,12 @@ QString sshFingerprint(const QByteArray &keyBlob)
 
 size_t discardBytes(char *, size_t size, size_t count, void *)
 {
+    return size * count;
+}
+
+size_t appendBytes(char *bytes, size_t size, size_t count, void *to)
+{
+    static_cast<QByteArray *>(to)->append(bytes, qsizetype(size * count));
     return size * count;
 }
 
@@ -330,6 +337,10 @@ bool ServerConnection::performOnce(ServerRequest &request)
         commands = curl_slist_append(commands, command.toUtf8().constData());
     if (commands)
         curl_easy_setopt(c, CURLOPT_QUOTE, commands);
+    if (request.header) {
+        curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, appendBytes);
+        curl_easy_setopt(c, CURLOPT_HEADERDATA, request.header);
+    }
     if (request.file) {
         curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
         curl_easy_setopt(c, CURLOPT_READFUNCTION, readFromFile);
@@ -356,6 +367,19 @@ bool ServerConnection::performOnce(ServerRequest &request)
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &response);
     const QString detail = QString::fromUtf8(errorText[0] ? errorText : curl_easy_strerror(code)).trimmed();
     const QString server = m_settings.host.trimmed();
+    // An FTP server's reply names a full disk or a refusal whatever the library made of it (a
+    // transfer the server ended is "partial" to the library).
+    if (m_settings.kind != ServerKind::Sftp && code != CURLE_ABORTED_BY_CALLBACK) {
+        if (response == 452 || response == 552)
+            return failWith(
+                ServerFailure::DiskFull,
+                QCoreApplication::translate("qv::ServerConnection", "The server's disk is full (%1).").arg(detail));
+        if (response == 550 || response == 553)
+            return failWith(
+                ServerFailure::PermissionDenied,
+                QCoreApplication::translate("qv::ServerConnection", "The server refused to write there (%1).")
+                    .arg(detail));
+    }
     switch (code) {
     case CURLE_ABORTED_BY_CALLBACK:
         return failWith(ServerFailure::Cancelled, QCoreApplication::translate("qv::ServerConnection", "Cancelled."));
@@ -534,12 +558,50 @@ bool ServerConnection::upload(const QString &localPath, const QString &remotePat
     request.url = urlOf(remotePath, false);
     request.file = &file;
     request.onBytes = onBytes;
-    return perform(request);
+    if (perform(request))
+        return true;
+    // An SFTP server tells no reason when a write fails, and the library reports it as trouble in
+    // the SSH layer: the server is asked how much room is left, and a full disk is said as one.
+    if (m_settings.kind == ServerKind::Sftp && m_failure == ServerFailure::Dropped) {
+        const ServerFailure failure = m_failure;
+        const QString message = m_message;
+        const qsizetype slash = remotePath.lastIndexOf(QLatin1Char('/'));
+        const qint64 room = freeBytes(slash < 0 ? QString() : remotePath.left(slash));
+        if (room >= 0 && room < file.size())
+            return failWith(ServerFailure::DiskFull,
+                            QCoreApplication::translate("qv::ServerConnection",
+                                                        "The server's disk is full: %1 needs %2 bytes and %3 are "
+                                                        "free.")
+                                .arg(QFileInfo(localPath).fileName())
+                                .arg(file.size())
+                                .arg(room));
+        return failWith(failure, message);
+    }
+    return false;
 }
 
-bool ServerConnection::runCommands(const QStringList &commands)
+qint64 ServerConnection::freeBytes(const QString &remoteFolder)
+{
+    QByteArray answer;
+    if (!runCommands({QStringLiteral("statvfs ") + quoted(remoteFolder)}, &answer))
+        return -1;
+    // "f_bavail: N" blocks free to the user, of "f_frsize: N" bytes each.
+    qint64 blocks = -1;
+    qint64 blockSize = -1;
+    for (const QByteArray &line : answer.split('\n')) {
+        const QByteArray value = line.mid(line.indexOf(':') + 1).trimmed();
+        if (line.startsWith("f_bavail:"))
+            blocks = value.toLongLong();
+        else if (line.startsWith("f_frsize:"))
+            blockSize = value.toLongLong();
+    }
+    return blocks < 0 || blockSize <= 0 ? -1 : blocks * blockSize;
+}
+
+bool ServerConnection::runCommands(const QStringList &commands, QByteArray *answer)
 {
     ServerRequest request;
+    request.header = answer;
     // The commands run before the listing of the login's own folder, which is always there.
     if (m_settings.kind == ServerKind::Sftp) {
         QByteArray home = "sftp://" + QUrl::toAce(m_settings.host.trimmed()) + ':' +

@@ -82,7 +82,9 @@ private:
     QString fullPath(const QString &path) const;
     QString quoted(const QString &path) const;
     QString quotedWhole(const QString &fullPath) const;
-    bool runCommands(const QStringList &commands);
+    bool runCommands(const QStringList &commands, QByteArray *answer = nullptr);
+    // The bytes free to the user in a folder on an SFTP server; -1 when it can't be told.
+    qint64 freeBytes(const QString &remoteFolder);
     bool failWith(ServerFailure failure, const QString &message);
     bool loadPin();
     bool learnCertificate();

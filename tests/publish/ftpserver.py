@@ -2,11 +2,14 @@
 # An FTP server for the publishing tests (pyftpdlib): one user with a password, its home a folder of
 # the test's; with --cert, FTP over TLS only, on the control and the data connections.
 import argparse
+import errno
 import logging
+import os
 import sys
 
 from pyftpdlib.authorizers import DummyAuthorizer
-from pyftpdlib.handlers import FTPHandler, TLS_DTPHandler, TLS_FTPHandler
+from pyftpdlib.filesystems import AbstractedFS
+from pyftpdlib.handlers import DTPHandler, FTPHandler, TLS_DTPHandler, TLS_FTPHandler
 from pyftpdlib.log import config_logging
 from pyftpdlib.servers import FTPServer
 
@@ -17,14 +20,41 @@ parser.add_argument("--user", required=True)
 parser.add_argument("--password", required=True)
 parser.add_argument("--cert")
 parser.add_argument("--key")
+parser.add_argument("--read-only", action="store_true", help="the user may list and read, not write")
 args = parser.parse_args()
 
 config_logging(level=logging.WARNING)
 authorizer = DummyAuthorizer()
-authorizer.add_user(args.user, args.password, args.root, perm="elradfmwMT")
+authorizer.add_user(args.user, args.password, args.root, perm="elr" if args.read_only else "elradfmwMT")
 
 
-class DataHandler(TLS_DTPHandler):
+class FullDiskAnswer:
+    # A server answers a file it could not write for want of room with 452 ("insufficient storage"),
+    # as ProFTPD does; pyftpdlib 1.5 answers 426 and loses the reason on the way.
+    def handle_error(self):
+        error = sys.exc_info()[1]
+        cause = error.args[0] if error is not None and error.args else None
+        if isinstance(cause, OSError) and cause.errno == errno.ENOSPC:
+            self._resp = ("452 %s; transfer aborted." % os.strerror(errno.ENOSPC), logging.warning)
+            self.close()
+            return
+        super().handle_error()
+
+
+class UnbufferedFS(AbstractedFS):
+    # Files are written straight through, so that a full disk shows on the write that meets it, and
+    # not only when the file is closed (pyftpdlib 1.5 then gives no answer at all).
+    def open(self, filename, mode):
+        if "w" in mode or "a" in mode:
+            return open(filename, mode, buffering=0)
+        return super().open(filename, mode)
+
+
+class PlainDataHandler(FullDiskAnswer, DTPHandler):
+    pass
+
+
+class DataHandler(FullDiskAnswer, TLS_DTPHandler):
     # A client may secure the data connection before it sends the command that uses it (libcurl
     # does); pyftpdlib 1.5 would take that early handshake for a connection gone and close it. Until
     # the command comes, only the handshake is read.
@@ -35,6 +65,8 @@ class DataHandler(TLS_DTPHandler):
 
 
 handler = FTPHandler
+handler.dtp_handler = PlainDataHandler
+handler.abstracted_fs = UnbufferedFS
 if args.cert:
     handler = TLS_FTPHandler
     handler.dtp_handler = DataHandler

@@ -70,6 +70,12 @@ class PublishFtpTest : public QObject {
     static void compareFiles(const QString &siteFolder, const QString &remote)
     {
         QCOMPARE(filesBelow(remote), fixtureSiteSent());
+        compareBytes(siteFolder, remote);
+    }
+
+    // Every file of the site stands on the server byte for byte (others may stand beside them).
+    static void compareBytes(const QString &siteFolder, const QString &remote)
+    {
         for (const QString &path : fixtureSiteSent()) {
             QFile local(QDir(siteFolder).filePath(path));
             QFile there(QDir(remote).filePath(path));
@@ -120,11 +126,20 @@ private Q_SLOTS:
         QCOMPARE(index.readAll(), QByteArray("<HTML>changed</HTML>\r\n"));
     }
 
-    void cancelLeavesTheOldSite_data() { sendsTheSiteThenOnlyWhatChanged_data(); }
+    void brokenOffLeavesTheOldSite_data()
+    {
+        QTest::addColumn<bool>("tls");
+        QTest::addColumn<bool>("killServer");
+        QTest::newRow("FTP, cancelled") << false << false;
+        QTest::newRow("FTP over TLS, cancelled") << true << false;
+        QTest::newRow("FTP, server killed") << false << true;
+        QTest::newRow("FTP over TLS, server killed") << true << true;
+    }
 
-    void cancelLeavesTheOldSite()
+    void brokenOffLeavesTheOldSite()
     {
         QFETCH(bool, tls);
+        QFETCH(bool, killServer);
         auto run = start(tls);
         if (!run)
             QSKIP("No FTP server to publish to: pyftpdlib could not start");
@@ -134,14 +149,90 @@ private Q_SLOTS:
         const QString old = run->site + QStringLiteral("-old");
         writeFixtureSite(old, run->bigBytes, 10);
         writeFixtureSite(run->site, run->bigBytes, 20);
+        bool broken = false;
         const PublishResult result =
             publishFiles(run->job(run->plan()), prompts, cancel, [&](const PublishProgress &p) {
-                if (p.stage == PublishProgress::Stage::Sending && p.bytesDone > run->bigBytes + run->bigBytes / 2)
-                    cancel = true;
+                // Midway through the second large picture.
+                if (p.stage == PublishProgress::Stage::Sending && p.bytesDone > run->bigBytes + run->bigBytes / 2 &&
+                    !broken) {
+                    broken = true;
+                    if (killServer)
+                        run->server->stop();
+                    else
+                        cancel = true;
+                }
             });
-        QCOMPARE(result.failure, ServerFailure::Cancelled);
+        QVERIFY(!result.published);
         QVERIFY(result.placed.isEmpty());
+        QVERIFY2(!result.message.isEmpty(), "the failure is told");
+        if (killServer) {
+            QVERIFY2(result.failure == ServerFailure::Dropped || result.failure == ServerFailure::Refused,
+                     qPrintable(result.message));
+            // The old site stands beside hidden temporary files, which the next publishing removes.
+            QStringList standing = filesBelow(run->remote());
+            standing.removeIf([](const QString &p) { return p.endsWith(QStringLiteral(".quorvin-part")); });
+            QCOMPARE(standing, fixtureSiteSent());
+            compareBytes(old, run->remote());
+            QVERIFY(run->server->start(tls));
+            std::atomic_bool go = false;
+            const PublishResult again = publishFiles(run->job(run->plan()), prompts, go);
+            QVERIFY2(again.published, qPrintable(again.message));
+            QCOMPARE(filesBelow(run->remote()), fixtureSiteSent());
+            compareFiles(run->site, run->remote());
+        } else {
+            QCOMPARE(result.failure, ServerFailure::Cancelled);
+            QVERIFY(result.leftTemporary.isEmpty());
+            QCOMPARE(filesBelow(run->remote()), fixtureSiteSent());
+            compareFiles(old, run->remote());
+        }
+    }
+
+    // The server refuses to write, because its disk is full or the user may only read: the failure
+    // is named, and the old site stands with no temporary file left beside it.
+    void refusedWriteLeavesTheOldSite_data()
+    {
+        QTest::addColumn<bool>("tls");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<int>("failure");
+        QTest::newRow("FTP, disk full") << false << "disk" << int(ServerFailure::DiskFull);
+        QTest::newRow("FTP over TLS, disk full") << true << "disk" << int(ServerFailure::DiskFull);
+        QTest::newRow("FTP, read only") << false << "read only" << int(ServerFailure::PermissionDenied);
+    }
+
+    void refusedWriteLeavesTheOldSite()
+    {
+        QFETCH(bool, tls);
+        QFETCH(QString, refusal);
+        QFETCH(int, failure);
+        auto run = start(tls);
+        if (!run)
+            QSKIP("No FTP server to publish to: pyftpdlib could not start");
+        std::optional<SmallDisk> disk;
+        if (refusal == QLatin1String("disk")) {
+            // Room for the old site and half a large picture more.
+            disk.emplace(run->remote(), 2 * run->bigBytes + run->bigBytes / 2 + 64 * 1024);
+            if (!disk->mounted())
+                QSKIP(qPrintable(disk->error()));
+        }
+        ScriptedPrompts prompts;
+        std::atomic_bool cancel = false;
+        const PublishResult first = publishFiles(run->job(run->plan()), prompts, cancel);
+        QVERIFY2(first.published, qPrintable(first.message));
+        if (refusal == QLatin1String("read only")) {
+            run->server->stop();
+            run->server->setReadOnly(true);
+            QVERIFY(run->server->start(tls));
+        }
+        const QString old = run->site + QStringLiteral("-old");
+        writeFixtureSite(old, run->bigBytes, 10);
+        writeFixtureSite(run->site, run->bigBytes, 50);
+        const PublishResult result = publishFiles(run->job(run->plan()), prompts, cancel);
+        QVERIFY(!result.published);
+        QVERIFY(result.placed.isEmpty());
+        QVERIFY2(int(result.failure) == failure, qPrintable(result.message));
+        QVERIFY2(result.message.contains(QStringLiteral("as it was")), qPrintable(result.message));
         QVERIFY(result.leftTemporary.isEmpty());
+        QCOMPARE(filesBelow(run->remote()), fixtureSiteSent());
         compareFiles(old, run->remote());
     }
 

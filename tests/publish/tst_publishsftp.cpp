@@ -354,6 +354,61 @@ private Q_SLOTS:
         m_server->removeUser();
     }
 
+    // The server refuses to write, because its disk is full or the folder is not the user's: the
+    // failure is named, and the old site stands with no temporary file left beside it.
+    void refusedWriteLeavesTheOldSite_data()
+    {
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<int>("failure");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("disk full") << "disk" << int(ServerFailure::DiskFull) << "disk is full";
+        QTest::newRow("folder not the user's")
+            << "permission" << int(ServerFailure::PermissionDenied) << "denied access";
+    }
+
+    void refusedWriteLeavesTheOldSite()
+    {
+        QFETCH(QString, refusal);
+        QFETCH(int, failure);
+        QFETCH(QString, told);
+        startAfresh();
+        PublishSettings settings = rootSettings();
+        std::optional<SmallDisk> disk;
+        QString secret;
+        if (refusal == QLatin1String("disk")) {
+            // Room for the old site and a little more, not for the new pictures beside it.
+            disk.emplace(m_remote, 4 * 1024 * 1024);
+            if (!disk->mounted())
+                QSKIP(qPrintable(disk->error()));
+            publishFirst();
+        } else {
+            secret = QStringLiteral("right horse battery");
+            if (!m_server->addUser(secret))
+                QSKIP(qPrintable(QStringLiteral("No user to log in with a password: ") + m_server->error()));
+            // The old site went up as root, into a folder the user may read but not write.
+            m_remote = m_server->userHome() + QStringLiteral("/roots-site");
+            publishFirst();
+            settings.user = m_server->user();
+            settings.login = SshLogin::Password;
+            settings.remoteFolder = QStringLiteral("roots-site");
+        }
+        writeFixtureSite(m_site, 1500 * 1024, 40);
+        ScriptedPrompts prompts;
+        std::atomic_bool cancel = false;
+        PublishJob job = jobFor(settings, planFor(settings));
+        job.secret = secret;
+        const PublishResult result = publishFiles(job, prompts, cancel);
+        m_server->removeUser();
+        QVERIFY(!result.published);
+        QVERIFY(result.placed.isEmpty());
+        QVERIFY(result.leftTemporary.isEmpty());
+        QVERIFY2(int(result.failure) == failure, qPrintable(result.message));
+        QVERIFY2(result.message.contains(told), qPrintable(result.message));
+        QVERIFY2(result.message.contains(QStringLiteral("as it was")), qPrintable(result.message));
+        QCOMPARE(filesBelow(m_remote), fixtureSiteSent());
+        compareWithOld(m_temp.filePath(QStringLiteral("sites-old")));
+    }
+
     // Logging in with the user's own key: held by an SSH agent, or in a key file whose passphrase
     // is asked for, again after a wrong one, until the user gives up.
     void logsInWithTheUsersKey_data()

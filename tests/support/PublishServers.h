@@ -241,6 +241,39 @@ private:
     QString m_error;
 };
 
+// A small disk of its own (tmpfs) mounted on a folder, so that a server writing there finds its disk
+// full; only root may mount.
+class SmallDisk {
+public:
+    SmallDisk(const QString &folder, qint64 bytes) : m_folder(folder)
+    {
+        QDir().mkpath(folder);
+        QByteArray output;
+        m_mounted = runProgram(QStringLiteral("mount"),
+                               {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                QStringLiteral("size=%1").arg(bytes), QStringLiteral("tmpfs"), folder},
+                               {}, &output) == 0;
+        if (!m_mounted)
+            m_error = QStringLiteral("a small disk could not be mounted (it needs root): ") +
+                      QString::fromLocal8Bit(output).trimmed();
+    }
+    ~SmallDisk()
+    {
+        if (m_mounted)
+            runProgram(QStringLiteral("umount"), {QStringLiteral("-l"), m_folder});
+    }
+    SmallDisk(const SmallDisk &) = delete;
+    SmallDisk &operator=(const SmallDisk &) = delete;
+
+    bool mounted() const { return m_mounted; }
+    QString error() const { return m_error; }
+
+private:
+    QString m_folder;
+    bool m_mounted = false;
+    QString m_error;
+};
+
 // OpenSSH's ssh-agent on a socket of the test's, holding the keys the test adds.
 class SshAgent {
 public:
@@ -357,6 +390,8 @@ public:
         if (tls)
             arguments << QStringLiteral("--cert") << m_folder + QStringLiteral("/cert.pem") << QStringLiteral("--key")
                       << m_folder + QStringLiteral("/key.pem");
+        if (m_readOnly)
+            arguments << QStringLiteral("--read-only");
         m_process = new QProcess;
         m_process->setStandardErrorFile(m_folder + QStringLiteral("/ftpserver.log"));
         m_process->start(QStringLiteral("/usr/bin/python3"), arguments);
@@ -366,6 +401,9 @@ public:
         }
         return true;
     }
+
+    // The user may only read (on the next start).
+    void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
 
     void stop()
     {
@@ -384,6 +422,7 @@ private:
         return false;
     }
 
+    bool m_readOnly = false;
     QString m_folder;
     QString m_script;
     int m_port = 0;
