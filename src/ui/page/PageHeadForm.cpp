@@ -176,13 +176,13 @@ QString PageHeadForm::contrastWarning() const
 
 void PageHeadForm::updateSamplePicture()
 {
-    const QColor back = toQColor(colourDisplay(m_backColourCombo->currentText()));
+    const QString backName = comboColour(m_backColourCombo);
+    const QColor back = toQColor(colourDisplay(backName));
     const QString name = m_pictureFileBox->text().trimmed();
     QImage picture;
     if (m_pictureCheck->isChecked() && !name.isEmpty())
         picture.load(QDir::current().filePath(name));
-    m_pictureAverage =
-        averageColour(picture, colourHtml(m_backColourCombo->currentText()).isEmpty() ? Qt::white : back);
+    m_pictureAverage = averageColour(picture, colourHtml(backName).isEmpty() ? Qt::white : back);
     if (picture.isNull()) {
         m_samplePicture->hide();
     } else {
@@ -201,10 +201,10 @@ void PageHeadForm::updateSamplePicture()
 void PageHeadForm::updateContrastWarning()
 {
     // Read as a browser reads the page: a colour name that is no colour leaves the browser's own.
-    const std::optional<Rgb> backColour = rgbOfHtml(colourHtml(m_backColourCombo->currentText()));
+    const std::optional<Rgb> backColour = rgbOfHtml(colourHtml(comboColour(m_backColourCombo)));
     const Rgb back = m_pictureAverage.isValid() ? rgbOf(m_pictureAverage) : backColour.value_or(Rgb{255, 255, 255});
     QString warning;
-    const QString textName = m_textColourCombo->currentText();
+    const QString textName = comboColour(m_textColourCombo);
     if (const std::optional<Rgb> text = rgbOfHtml(colourHtml(textName)))
         warning = readabilityWarning(textName, *text, back);
     for (const QString &value : m_pageTextColours) {
@@ -258,9 +258,10 @@ void PageHeadForm::buildColourBoxes(const Layout &layout)
         // The lists start at the page's default colours.
         fillColourCombo(row.combo);
         if (asTyped)
-            row.combo->setCurrentIndex(row.combo->findText(row.initial, Qt::MatchExactly | Qt::MatchCaseSensitive));
+            row.combo->setCurrentIndex(
+                row.combo->findText(shownColourName(row.initial), Qt::MatchExactly | Qt::MatchCaseSensitive));
         else
-            row.combo->setEditText(row.initial);
+            setComboColour(row.combo, row.initial);
     }
     m_noteButton = makeButton(this, Names::NoteButton, QStringLiteral("!"), 4080, 1230, 375, 315);
     m_noteButton->setAccessibleName(tr("Note about the text colour"));
@@ -270,7 +271,7 @@ void PageHeadForm::buildColourBoxes(const Layout &layout)
     // by the program; typing into the box chooses nothing.
     for (PageColour which : {PageColour::Text, PageColour::Background, PageColour::Link, PageColour::Visited}) {
         SortedCombo *combo = colourCombo(which);
-        const auto paint = [this, which, combo] { paintSample(which, toQColor(colourDisplay(combo->currentText()))); };
+        const auto paint = [this, which, combo] { paintSample(which, toQColor(colourDisplay(comboColour(combo)))); };
         connect(combo, &QComboBox::activated, this, paint);
         if (asTyped)
             connect(combo, &QComboBox::currentIndexChanged, this, paint);
@@ -602,10 +603,10 @@ PageHeadFields PageHeadForm::fields() const
 {
     PageHeadFields f;
     f.title = m_titleBox->text();
-    f.textColour = m_textColourCombo->currentText();
-    f.backColour = m_backColourCombo->currentText();
-    f.linkColour = m_linkColourCombo->currentText();
-    f.visitedColour = m_visitedColourCombo->currentText();
+    f.textColour = comboColour(m_textColourCombo);
+    f.backColour = comboColour(m_backColourCombo);
+    f.linkColour = comboColour(m_linkColourCombo);
+    f.visitedColour = comboColour(m_visitedColourCombo);
     f.picture = m_pictureCheck->isChecked();
     f.pictureFile = m_pictureFileBox->text();
     f.sound = m_soundCheck->isChecked();
@@ -633,7 +634,7 @@ void PageHeadForm::setTitle(const QString &title)
 
 void PageHeadForm::showColour(PageColour which, const QString &name, const QColor &shown)
 {
-    colourCombo(which)->setEditText(name);
+    setComboColour(colourCombo(which), name);
     paintSample(which, shown);
 }
 
@@ -656,7 +657,7 @@ bool PageHeadForm::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
         if ((watched == m_textColourCombo || watched == m_textColourCombo->lineEdit()) && !key->text().isEmpty())
-            paintSample(PageColour::Text, toQColor(colourDisplay(m_textColourCombo->currentText())));
+            paintSample(PageColour::Text, toQColor(colourDisplay(comboColour(m_textColourCombo))));
     }
     return QWidget::eventFilter(watched, event);
 }
