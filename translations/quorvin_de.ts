@@ -1209,8 +1209,8 @@ Möchten Sie sie ersetzen?</translation>
         <translation>Nicht angegeben</translation>
     </message>
     <message>
-        <source>Text in </source>
-        <translation>Text in </translation>
+        <source>Text in %1</source>
+        <translation>Text in %1</translation>
     </message>
     <message>
         <source>Text Colour</source>

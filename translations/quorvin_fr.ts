@@ -1209,8 +1209,8 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>Non précisée</translation>
     </message>
     <message>
-        <source>Text in </source>
-        <translation>Texte en </translation>
+        <source>Text in %1</source>
+        <translation>Texte en %1</translation>
     </message>
     <message>
         <source>Text Colour</source>
