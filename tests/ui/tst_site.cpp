@@ -1,6 +1,7 @@
 // The Site window and what it does to the pages of a site: the list of pages and the open page, a new
 // page of the same site, links to the site's pages from the link dialog, the check of the site, the
 // rename of a page; all through the real windows.
+#include "EveryWindow.h"
 #include "MainWindow.h"
 #include "PageFiles.h"
 #include "PageHead.h"
@@ -16,9 +17,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QProgressBar>
 #include <QSettings>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -186,6 +187,7 @@ private Q_SLOTS:
     void opensAPage();
     void newPageInSiteLooksLikeTheOpenPage_data();
     void newPageInSiteLooksLikeTheOpenPage();
+    void newPageInSiteShowsTheLookInTheLanguage();
     void newPageNeedsASavedPage();
     void linkDialogOffersTheSitePages_data();
     void linkDialogOffersTheSitePages();
@@ -340,6 +342,29 @@ void TestSite::newPageInSiteLooksLikeTheOpenPage()
     // The site now has four pages, the new one being edited.
     QTRY_COMPARE(p.pages->topLevelItemCount(), 4);
     QTRY_VERIFY(p.row("photos-trips.html") && p.row("photos-trips.html")->font(0).bold());
+}
+
+// The look read from the open page shows in the wizard by the names of the user's language, and the new page
+// gets the colours it gets in English.
+void TestSite::newPageInSiteShowsTheLookInTheLanguage()
+{
+    TestLanguage german(QStringLiteral("de"));
+    SiteFolder s;
+    SiteProgram p(s.path("index.html"));
+    click(p.site, "Command2");
+    QWidget *wizard = p.f.registry.byName("start");
+    QVERIFY(wizard && wizard->isVisible());
+    QCOMPARE(control<QComboBox>(wizard, "Combo1")->currentText(), QString("Blau"));
+    QCOMPARE(control<QComboBox>(wizard, "Combo2")->currentText(), QString("Gelb"));
+    QCOMPARE(control<QComboBox>(wizard, "Combo3")->currentText(), QString("Violett"));
+    QCOMPARE(control<QComboBox>(wizard, "Combo4")->currentText(), QString("Dunkelrot"));
+    control<QLineEdit>(wizard, "Text1")->setText("Fotos");
+    p.f.services.answers << MsgAnswer::No;
+    click(wizard, "Command1");
+    settle();
+    const QString html = readHtml(s.path("fotos.html"));
+    QVERIFY2(html.contains("<BODY TEXT=#0000FF BGCOLOR=#FFFF00 BACKGROUND=back.gif LINK=#800080 VLINK=#800000>"),
+             qPrintable(html));
 }
 
 void TestSite::newPageNeedsASavedPage()

@@ -5,8 +5,10 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -80,6 +82,38 @@ QStringList cutTexts(QWidget *window, int &texts)
     return cut;
 }
 
+// The entries of the windows' combo boxes that the box's text field would cut off once chosen, one line each;
+// counts the entries it looked at.
+QStringList cutEntries(QWidget *window, int &entries)
+{
+    QStringList cut;
+    for (QComboBox *box : window->findChildren<QComboBox *>()) {
+        if (!box->isVisible())
+            continue;
+        QLineEdit *edit = box->lineEdit();
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        option.editable = box->isEditable();
+        option.frame = box->hasFrame();
+        // An edit field keeps a margin of two pixels either side of its text.
+        const int room =
+            edit
+                ? edit->contentsRect().width() - 4
+                : box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box).width();
+        const QFontMetrics fm = edit ? edit->fontMetrics() : box->fontMetrics();
+        for (int i = 0; i < box->count(); ++i) {
+            ++entries;
+            const int needed = fm.horizontalAdvance(box->itemText(i));
+            if (needed > room)
+                cut << QStringLiteral("%1/%2 \"%3\": needs %4, has %5")
+                           .arg(window->objectName(), box->objectName(), box->itemText(i))
+                           .arg(needed)
+                           .arg(room);
+        }
+    }
+    return cut;
+}
+
 } // namespace
 
 class TestTextFit : public QObject {
@@ -106,10 +140,11 @@ void TestTextFit::everyTextFits()
     UiFixture f;
     std::unique_ptr<QWidget> help;
     QStringList cut;
-    int texts = 0;
+    int texts = 0, entries = 0;
     for (QWidget *window : openEveryWindow(f, help))
-        cut << cutTexts(window, texts);
+        cut << cutTexts(window, texts) << cutEntries(window, entries);
     QVERIFY2(texts > 150, qPrintable(QString::number(texts)));
+    QVERIFY2(entries > 100, qPrintable(QString::number(entries)));
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
 }
 

@@ -2,6 +2,8 @@
 
 #include "ColourTable.h"
 
+#include <QCoreApplication>
+
 namespace qv {
 
 SortedCombo::SortedCombo(QWidget *parent) : QComboBox(parent)
@@ -42,7 +44,42 @@ void SortedCombo::addSorted(const QStringList &items)
 
 void fillColourCombo(SortedCombo *combo)
 {
-    combo->addSorted(ColourTable::fillOrder());
+    for (const QString &name : ColourTable::fillOrder())
+        combo->addSorted(shownColourName(name));
+}
+
+QString shownColourName(const QString &name)
+{
+    if (colourHtml(name).isEmpty())
+        return name;
+    return QCoreApplication::translate("qv::ColourTable", name.toUtf8().constData());
+}
+
+QString colourNameOfShown(const QString &text)
+{
+    QStringList shown;
+    bool translated = false;
+    for (const ColourRow &row : ColourTable::rows()) {
+        shown << shownColourName(row.name);
+        if (shown.last() == text)
+            return row.name;
+        translated = translated || shown.last() != row.name;
+    }
+    if (translated)
+        for (qsizetype i = 0; i < shown.size(); ++i)
+            if (shown[i].compare(text, Qt::CaseInsensitive) == 0)
+                return ColourTable::rows()[i].name;
+    return text;
+}
+
+QString comboColour(const QComboBox *combo)
+{
+    return colourNameOfShown(combo->currentText());
+}
+
+void setComboColour(QComboBox *combo, const QString &name)
+{
+    combo->setEditText(shownColourName(name));
 }
 
 } // namespace qv

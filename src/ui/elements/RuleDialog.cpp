@@ -66,7 +66,7 @@ RuleDialog::RuleDialog(WindowRegistry &registry, PageHost &host)
     m_colourCombo =
         named(new SortedCombo(this), Names::ColourCombo, QCoreApplication::translate("qv::RuleDialog", "Colour"));
     fillColourCombo(m_colourCombo);
-    m_colourCombo->setEditText(QStringLiteral("Silver"));
+    setComboColour(m_colourCombo, QStringLiteral("Silver"));
     placeTw(m_colourCombo, 1140, 2250, 1500, 315);
     colourLabel->setBuddy(m_colourCombo);
 
@@ -138,7 +138,7 @@ RuleFields RuleDialog::fields() const
     f.normal = m_normalLineCheck->isChecked();
     f.height = m_heightBox->text();
     f.width = m_widthBox->text();
-    f.colourName = m_colourCombo->currentText();
+    f.colourName = comboColour(m_colourCombo);
     f.solid = m_solidLineCheck->isChecked();
     f.alignment = m_leftOption->isChecked()    ? RuleAlignment::Left
                   : m_rightOption->isChecked() ? RuleAlignment::Right
@@ -162,7 +162,7 @@ void RuleDialog::prepareEdit(const QString &entry)
     if (!rule->normal) {
         m_heightBox->setText(rule->height);
         m_widthBox->setText(rule->width);
-        m_colourCombo->setEditText(rule->colourName);
+        setComboColour(m_colourCombo, rule->colourName);
         m_solidLineCheck->setChecked(rule->solid);
         QRadioButton *alignment = rule->alignment == RuleAlignment::Left    ? m_leftOption
                                   : rule->alignment == RuleAlignment::Right ? m_rightOption

@@ -124,7 +124,7 @@ void TextDialog::buildControls()
     connect(m_fontCombo->lineEdit(), &QLineEdit::textEdited, this, &TextDialog::setSampleFace);
     connect(m_sizeCombo, &QComboBox::textActivated, this, &TextDialog::setSampleSize);
     connect(m_sizeCombo->lineEdit(), &QLineEdit::textEdited, this, &TextDialog::setSampleSize);
-    auto colourChosen = [this](const QString &name) { setSampleColour(colourDisplay(name)); };
+    auto colourChosen = [this](const QString &shown) { setSampleColour(colourDisplay(colourNameOfShown(shown))); };
     connect(m_colourCombo, &QComboBox::textActivated, this, colourChosen);
     connect(m_colourCombo->lineEdit(), &QLineEdit::textEdited, this, colourChosen);
     for (QCheckBox *style : {m_boldCheck, m_italicsCheck, m_underlineCheck})
@@ -196,7 +196,7 @@ void TextDialog::prepareNew()
     setSampleFace(DefaultFace);
     setSampleColour(colours.guideFore);
     m_registry.get<AdvancedTextDialog>()->clearOptions();
-    m_colourCombo->setEditText(colourNameOfDisplay(colours.guideFore));
+    setComboColour(m_colourCombo, colourNameOfDisplay(colours.guideFore));
     m_sizeCombo->setEditText(DefaultSize);
     setSampleSize(DefaultSize);
     for (QCheckBox *c : {m_boldCheck, m_italicsCheck, m_underlineCheck, m_centerCheck})
@@ -208,7 +208,7 @@ void TextDialog::fillFromElement(const TextElement &e)
 {
     // A colour name typed by hand is not in the HTML; its guide line still names it.
     const QString colour = e.colourName.isEmpty() ? e.guideColourName : e.colourName;
-    m_colourCombo->setEditText(colour);
+    setComboColour(m_colourCombo, colour);
     setSampleColour(colourDisplay(colour));
     m_fontCombo->setEditText(e.face);
     setSampleFace(e.face);
@@ -251,7 +251,7 @@ void TextDialog::setMailTargets(TextStore *html, TextStore *guide)
 void TextDialog::setPageTextColour(const QColor &back, const QColor &fore, const QString &colourName)
 {
     setBoxColours(m_textBox, back, fore);
-    m_colourCombo->setEditText(colourName);
+    setComboColour(m_colourCombo, colourName);
 }
 
 TextFields TextDialog::fields() const
@@ -259,7 +259,7 @@ TextFields TextDialog::fields() const
     TextFields f;
     f.text = TextBoxStore::boxText(m_textBox);
     f.face = m_fontCombo->currentText();
-    f.colourName = m_colourCombo->currentText();
+    f.colourName = comboColour(m_colourCombo);
     f.size = m_sizeCombo->currentText();
     f.bold = m_boldCheck->isChecked();
     f.italics = m_italicsCheck->isChecked();

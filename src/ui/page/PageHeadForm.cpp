@@ -112,6 +112,18 @@ Rgb rgbOf(const QColor &c)
     return Rgb{c.red(), c.green(), c.blue()};
 }
 
+// What the sample says about a text in the colour `name` (as the user reads it) on `back`. The colour the
+// page's rules suggest comes last in the warning, by its English name; the user reads it in the form's language.
+QString shownReadabilityWarning(const QString &name, const Rgb &text, const Rgb &back)
+{
+    QString warning = readabilityWarning(name, text, back);
+    const QString better = nearestReadableColour(text, back);
+    const qsizetype at = better.isEmpty() ? -1 : warning.lastIndexOf(better);
+    if (at >= 0)
+        warning.replace(at, better.size(), shownColourName(better));
+    return warning;
+}
+
 } // namespace
 
 PageHeadForm::PageHeadForm(DesktopServices &services, const Layout &layout, Options options, QWidget *parent)
@@ -176,13 +188,13 @@ QString PageHeadForm::contrastWarning() const
 
 void PageHeadForm::updateSamplePicture()
 {
-    const QColor back = toQColor(colourDisplay(m_backColourCombo->currentText()));
+    const QString backName = comboColour(m_backColourCombo);
+    const QColor back = toQColor(colourDisplay(backName));
     const QString name = m_pictureFileBox->text().trimmed();
     QImage picture;
     if (m_pictureCheck->isChecked() && !name.isEmpty())
         picture.load(QDir::current().filePath(name));
-    m_pictureAverage =
-        averageColour(picture, colourHtml(m_backColourCombo->currentText()).isEmpty() ? Qt::white : back);
+    m_pictureAverage = averageColour(picture, colourHtml(backName).isEmpty() ? Qt::white : back);
     if (picture.isNull()) {
         m_samplePicture->hide();
     } else {
@@ -201,17 +213,18 @@ void PageHeadForm::updateSamplePicture()
 void PageHeadForm::updateContrastWarning()
 {
     // Read as a browser reads the page: a colour name that is no colour leaves the browser's own.
-    const std::optional<Rgb> backColour = rgbOfHtml(colourHtml(m_backColourCombo->currentText()));
+    const std::optional<Rgb> backColour = rgbOfHtml(colourHtml(comboColour(m_backColourCombo)));
     const Rgb back = m_pictureAverage.isValid() ? rgbOf(m_pictureAverage) : backColour.value_or(Rgb{255, 255, 255});
     QString warning;
-    const QString textName = m_textColourCombo->currentText();
+    const QString textName = comboColour(m_textColourCombo);
     if (const std::optional<Rgb> text = rgbOfHtml(colourHtml(textName)))
-        warning = readabilityWarning(textName, *text, back);
+        warning = shownReadabilityWarning(shownColourName(textName), *text, back);
     for (const QString &value : m_pageTextColours) {
         if (!warning.isEmpty())
             break;
         const QString name = colourNameOfHtml(value);
-        warning = readabilityWarning(tr("Text in ") + (name.isEmpty() ? value : name), *rgbOfHtml(value), back);
+        warning = shownReadabilityWarning(tr("Text in %1").arg(name.isEmpty() ? value : shownColourName(name)),
+                                          *rgbOfHtml(value), back);
     }
     m_contrastWarning->setText(warning);
     m_contrastWarning->setVisible(!warning.isEmpty());
@@ -258,9 +271,10 @@ void PageHeadForm::buildColourBoxes(const Layout &layout)
         // The lists start at the page's default colours.
         fillColourCombo(row.combo);
         if (asTyped)
-            row.combo->setCurrentIndex(row.combo->findText(row.initial, Qt::MatchExactly | Qt::MatchCaseSensitive));
+            row.combo->setCurrentIndex(
+                row.combo->findText(shownColourName(row.initial), Qt::MatchExactly | Qt::MatchCaseSensitive));
         else
-            row.combo->setEditText(row.initial);
+            setComboColour(row.combo, row.initial);
     }
     m_noteButton = makeButton(this, Names::NoteButton, QStringLiteral("!"), 4080, 1230, 375, 315);
     m_noteButton->setAccessibleName(tr("Note about the text colour"));
@@ -270,7 +284,7 @@ void PageHeadForm::buildColourBoxes(const Layout &layout)
     // by the program; typing into the box chooses nothing.
     for (PageColour which : {PageColour::Text, PageColour::Background, PageColour::Link, PageColour::Visited}) {
         SortedCombo *combo = colourCombo(which);
-        const auto paint = [this, which, combo] { paintSample(which, toQColor(colourDisplay(combo->currentText()))); };
+        const auto paint = [this, which, combo] { paintSample(which, toQColor(colourDisplay(comboColour(combo)))); };
         connect(combo, &QComboBox::activated, this, paint);
         if (asTyped)
             connect(combo, &QComboBox::currentIndexChanged, this, paint);
@@ -602,10 +616,10 @@ PageHeadFields PageHeadForm::fields() const
 {
     PageHeadFields f;
     f.title = m_titleBox->text();
-    f.textColour = m_textColourCombo->currentText();
-    f.backColour = m_backColourCombo->currentText();
-    f.linkColour = m_linkColourCombo->currentText();
-    f.visitedColour = m_visitedColourCombo->currentText();
+    f.textColour = comboColour(m_textColourCombo);
+    f.backColour = comboColour(m_backColourCombo);
+    f.linkColour = comboColour(m_linkColourCombo);
+    f.visitedColour = comboColour(m_visitedColourCombo);
     f.picture = m_pictureCheck->isChecked();
     f.pictureFile = m_pictureFileBox->text();
     f.sound = m_soundCheck->isChecked();
@@ -633,7 +647,7 @@ void PageHeadForm::setTitle(const QString &title)
 
 void PageHeadForm::showColour(PageColour which, const QString &name, const QColor &shown)
 {
-    colourCombo(which)->setEditText(name);
+    setComboColour(colourCombo(which), name);
     paintSample(which, shown);
 }
 
@@ -656,7 +670,7 @@ bool PageHeadForm::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
         if ((watched == m_textColourCombo || watched == m_textColourCombo->lineEdit()) && !key->text().isEmpty())
-            paintSample(PageColour::Text, toQColor(colourDisplay(m_textColourCombo->currentText())));
+            paintSample(PageColour::Text, toQColor(colourDisplay(comboColour(m_textColourCombo))));
     }
     return QWidget::eventFilter(watched, event);
 }

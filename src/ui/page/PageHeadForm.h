@@ -127,7 +127,7 @@ public:
 
     PageHeadForm(DesktopServices &services, const Layout &layout, Options options, QWidget *parent);
 
-    // The questions as they stand.
+    // The questions as they stand, the colours by the names the page keeps.
     PageHeadFields fields() const;
     // The sample's colours, which are the page's background and text colour as shown.
     QColor sampleBack() const;
@@ -135,7 +135,8 @@ public:
 
     // Values read back from a page.
     void setTitle(const QString &title);
-    // A colour's box shows this name and its part of the sample this colour.
+    // A colour's box shows this name (a kept one, shown in the user's language) and its part of the sample this
+    // colour.
     void showColour(PageColour which, const QString &name, const QColor &shown);
     // Ticks "Background Picture" with this file, or "Background Sound" with this file and Forever as given.
     void setBackgroundPicture(const QString &file);
