@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QTest>
 
 using namespace qv;
@@ -61,6 +62,8 @@ class TestAccessible : public QObject {
 private Q_SLOTS:
     void everyControlHasAName_data();
     void everyControlHasAName();
+    void keyboardFollowsReading_data();
+    void keyboardFollowsReading();
 };
 
 void TestAccessible::everyControlHasAName_data()
@@ -94,6 +97,69 @@ void TestAccessible::everyControlHasAName()
         QVERIFY2(nameless.isEmpty(), qPrintable(nameless.join(QLatin1Char('\n'))));
     }
     QApplication::setPalette(before);
+}
+
+// The controls Tab reaches in a window, in the order it reaches them: shown, enabled, taking focus by
+// Tab, and not the edit box inside a combo box (the combo box stands for it).
+QList<QWidget *> tabOrderOf(QWidget *window)
+{
+    QList<QWidget *> order;
+    for (QWidget *w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
+        if (!window->isAncestorOf(w) || !w->isVisibleTo(window) || !w->isEnabled() ||
+            !(w->focusPolicy() & Qt::TabFocus) || qobject_cast<QComboBox *>(w->parentWidget()) || order.contains(w))
+            continue;
+        order.append(w);
+    }
+    return order;
+}
+
+// Whether a is read before b: above it in the same column, or left of it in the same row.
+bool readBefore(const QRect &a, const QRect &b)
+{
+    constexpr int Slack = 3;
+    const bool sameColumn = std::min(a.right(), b.right()) - std::max(a.left(), b.left()) > Slack;
+    const bool sameRow = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top()) > Slack;
+    if (sameColumn && a.bottom() <= b.top() + Slack)
+        return true;
+    return sameRow && !sameColumn && a.right() <= b.left() + Slack;
+}
+
+void TestAccessible::keyboardFollowsReading_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *language : {"", "de", "fr"})
+        QTest::newRow(*language ? language : "en") << QString::fromLatin1(language);
+}
+
+// Tab goes as a reader does: never to a control that stands above the last one in its column, nor
+// to its left in its row. Columns may be read one after the other, as a form with buttons on its
+// right is.
+void TestAccessible::keyboardFollowsReading()
+{
+    QFETCH(QString, language);
+    setUpTestApplication();
+    TestLanguage speaking(language);
+    UiFixture f;
+    std::unique_ptr<QWidget> help;
+    QStringList backwards;
+    int windows = 0;
+    for (QWidget *window : openEveryWindow(f, help)) {
+        const QList<QWidget *> order = tabOrderOf(window);
+        if (order.isEmpty())
+            continue;
+        ++windows;
+        for (qsizetype i = 0; i < order.size(); ++i) {
+            const QRect later(order[i]->mapTo(window, QPoint(0, 0)), order[i]->size());
+            for (qsizetype j = i + 1; j < order.size(); ++j) {
+                const QRect earlier(order[j]->mapTo(window, QPoint(0, 0)), order[j]->size());
+                if (readBefore(earlier, later))
+                    backwards << QStringLiteral("%1: %2 comes before %3")
+                                     .arg(window->objectName(), order[i]->objectName(), order[j]->objectName());
+            }
+        }
+    }
+    QVERIFY(windows > 20);
+    QVERIFY2(backwards.isEmpty(), qPrintable(backwards.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestAccessible)

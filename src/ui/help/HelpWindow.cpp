@@ -63,13 +63,14 @@ HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     setObjectName(QLatin1String(Names::Window));
     setWindowTitle(QCoreApplication::translate("qv::HelpWindow", "Quorvin Help"));
     resize(640, 560);
-    m_topicView = new QTextBrowser(this);
-    m_topicView->setObjectName(QLatin1String(Names::TopicView));
-    m_topicView->setOpenLinks(true);
+    // Made in the order Tab reaches them: the buttons above the topic, then the topic.
     m_contentsButton = new QPushButton(QCoreApplication::translate("qv::HelpWindow", "&Contents"), this);
     m_contentsButton->setObjectName(QLatin1String(Names::ContentsButton));
     m_backButton = new QPushButton(QCoreApplication::translate("qv::HelpWindow", "&Back"), this);
     m_backButton->setObjectName(QLatin1String(Names::BackButton));
+    m_topicView = new QTextBrowser(this);
+    m_topicView->setObjectName(QLatin1String(Names::TopicView));
+    m_topicView->setOpenLinks(true);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_contentsButton);
     buttons->addWidget(m_backButton);

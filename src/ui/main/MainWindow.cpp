@@ -187,7 +187,14 @@ void MainWindow::buildControls()
 
     separator(this, 9600, 0, 30, 2880);
     m_viewHeading = heading(this, Names::ViewHeading, tr("&View"), 9960, 105, 1500);
+    // Made in the order Tab reads this corner, row by row as the eye does (the long options run on
+    // under the buttons): HTML, then the Site and Page buttons beside it, then the other options.
     m_htmlOption = option(this, Names::HtmlOption, tr("    HTML"), 9735, 780);
+    // The pages of the page's folder, in a window of its own: above the Page button, beside the short
+    // "HTML" option, clear of the long "List and Guide".
+    m_siteButton = commandButton(Names::SiteButton, c.site, 10950, 660, 855, 285);
+    // The page as a browser draws it, in a window of its own beside this one.
+    m_pageButton = commandButton(Names::PageButton, c.page, 10950, 975, 855, 285);
     m_guideOption = option(this, Names::GuideOption, tr("    Guide"), 9735, 1020);
     m_listAndGuideOption = option(this, Names::ListAndGuideOption, tr("    List and Guide"), 9735, 1260);
     m_listOption = option(this, Names::ListOption, tr("    List"), 9735, 1470);
@@ -195,11 +202,6 @@ void MainWindow::buildControls()
     for (QRadioButton *o : {m_htmlOption, m_listAndGuideOption, m_guideOption, m_listOption})
         connect(o, &QRadioButton::clicked, this, &MainWindow::onViewOption);
     m_moreButton = commandButton(Names::MoreButton, c.more, 10950, 1590, 855, 285);
-    // The page as a browser draws it, in a window of its own beside this one.
-    m_pageButton = commandButton(Names::PageButton, c.page, 10950, 975, 855, 285);
-    // The pages of the page's folder, in a window of its own: above the Page button, beside the short
-    // "HTML" option, clear of the long "List and Guide".
-    m_siteButton = commandButton(Names::SiteButton, c.site, 10950, 660, 855, 285);
 
     separator(this, 9630, 1890, 2200, 30);
     m_editHeading = heading(this, Names::EditHeading, tr("Edit"), 10140, 1845 + 60, 1400);
@@ -404,6 +406,15 @@ void MainWindow::applyLayout(Layout layout)
         const int editLeft = 105 + 2700;
         moveTw(m_editButton, editLeft, top);
         moveTw(m_removeButton, editLeft + 1320 + 20, top);
+    }
+    // Tab goes down the left side as it is read: the upper view, Edit and Remove under it, the lower view.
+    QWidget *previous = upper;
+    for (QWidget *next : {static_cast<QWidget *>(m_editButton), static_cast<QWidget *>(m_removeButton), lower,
+                          static_cast<QWidget *>(m_textButton)}) {
+        if (next) {
+            setTabOrder(previous, next);
+            previous = next;
+        }
     }
     stretchViews();
 }
