@@ -1989,6 +1989,22 @@ Es wurde nichts geändert.</translation>
         <source>Connecting to %1...</source>
         <translation>Verbindung mit %1 wird hergestellt …</translation>
     </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>D&amp;urchsuchen …</translation>
+    </message>
+    <message>
+        <source>Browse for the key file</source>
+        <translation>Nach der Schlüsseldatei suchen</translation>
+    </message>
+    <message>
+        <source>Choose Your SSH Key</source>
+        <translation>Ihren SSH-Schlüssel auswählen</translation>
+    </message>
+    <message>
+        <source>All Files (*)|*</source>
+        <translation>Alle Dateien (*)|*</translation>
+    </message>
 </context>
 <context>
     <name>qv::PublishWindow</name>

@@ -1989,6 +1989,22 @@ Rien n&apos;a été modifié.</translation>
         <source>Connecting to %1...</source>
         <translation>Connexion à %1…</translation>
     </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>Parcour&amp;ir…</translation>
+    </message>
+    <message>
+        <source>Browse for the key file</source>
+        <translation>Rechercher le fichier de clé</translation>
+    </message>
+    <message>
+        <source>Choose Your SSH Key</source>
+        <translation>Choisir votre clé SSH</translation>
+    </message>
+    <message>
+        <source>All Files (*)|*</source>
+        <translation>Tous les fichiers (*)|*</translation>
+    </message>
 </context>
 <context>
     <name>qv::PublishWindow</name>

@@ -117,6 +117,22 @@ private Q_SLOTS:
         QVERIFY(!control<QComboBox>(dialog, "Combo2")->isEnabled());
         control<QComboBox>(dialog, "Combo1")->setCurrentIndex(0);
         QVERIFY(!control<QLabel>(dialog, "Label2")->text().contains(QStringLiteral("readable")));
+        // The key file is chosen in a file window, opened where OpenSSH keeps the keys; only a key file
+        // login asks for one.
+        QVERIFY(!control<QPushButton>(dialog, "Command5")->isEnabled());
+        control<QComboBox>(dialog, "Combo2")->setCurrentIndex(2);
+        QVERIFY(control<QPushButton>(dialog, "Command5")->isEnabled());
+        QDir().mkpath(QDir::home().filePath(QStringLiteral(".ssh")));
+        p->f.services.openAnswers.enqueue(m_server->userKey());
+        click(dialog, "Command5");
+        QCOMPARE(p->f.services.openRequests.last().initialDir, QDir::home().filePath(QStringLiteral(".ssh")));
+        QCOMPARE(control<QLineEdit>(dialog, "Text5")->text(), m_server->userKey());
+        p->f.services.openAnswers.enqueue(QString()); // cancelled: the key stays
+        click(dialog, "Command5");
+        QCOMPARE(p->f.services.openRequests.last().initialDir, QFileInfo(m_server->userKey()).absolutePath());
+        QCOMPARE(control<QLineEdit>(dialog, "Text5")->text(), m_server->userKey());
+        control<QComboBox>(dialog, "Combo2")->setCurrentIndex(0);
+        QVERIFY(!control<QPushButton>(dialog, "Command5")->isEnabled());
         // Incomplete settings are refused, saying why.
         click(dialog, "Command2");
         QVERIFY(dialog->isVisible());

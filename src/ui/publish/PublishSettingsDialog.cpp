@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QPalette>
 #include <QSettings>
 #include <QStandardPaths>
@@ -84,8 +85,11 @@ PublishSettingsDialog::PublishSettingsDialog(WindowRegistry &registry, SecretSto
     m_passwordBox = makeLineEdit(this, Names::PasswordBox, tr("Password"), BoxLeft, 2190, BoxWidth);
     m_passwordBox->setEchoMode(QLineEdit::Password);
     caption(Names::PasswordLabel, tr("Pass&word:"), 2190, m_passwordBox);
-    m_keyFileBox = makeLineEdit(this, Names::KeyFileBox, tr("Key file"), BoxLeft, 2580, BoxWidth);
+    m_keyFileBox = makeLineEdit(this, Names::KeyFileBox, tr("Key file"), BoxLeft, 2580, BoxWidth - 1440);
     caption(Names::KeyFileLabel, tr("&Key file:"), 2580, m_keyFileBox);
+    m_keyFileButton = makeButton(this, Names::KeyFileButton, tr("&Browse..."), BoxLeft + BoxWidth - 1380, 2565, 1380);
+    m_keyFileButton->setAccessibleName(tr("Browse for the key file"));
+    connect(m_keyFileButton, &QPushButton::clicked, this, &PublishSettingsDialog::onBrowseKeyFile);
     m_folderBox = makeLineEdit(this, Names::FolderBox, tr("Remote folder"), BoxLeft, 2970, BoxWidth);
     m_folderBox->setPlaceholderText(QStringLiteral("public_html"));
     caption(Names::FolderLabel, tr("Remote &folder:"), 2970, m_folderBox);
@@ -160,6 +164,24 @@ PublishSettings PublishSettingsDialog::settings() const
     return s;
 }
 
+void PublishSettingsDialog::onBrowseKeyFile()
+{
+    // The keys are looked for where OpenSSH keeps them, unless one is chosen already.
+    FileDialogRequest request;
+    request.title = tr("Choose Your SSH Key");
+    request.filter = tr("All Files (*)|*");
+    const QString chosen = m_keyFileBox->text().trimmed();
+    request.initialDir = !chosen.isEmpty() ? QFileInfo(chosen).absolutePath()
+                         : QFileInfo::exists(QDir::home().filePath(QStringLiteral(".ssh")))
+                             ? QDir::home().filePath(QStringLiteral(".ssh"))
+                             : QDir::homePath();
+    const QString path = m_registry.services().openFileName(request);
+    if (path.isEmpty())
+        return;
+    m_keyFileBox->setText(QDir::toNativeSeparators(path));
+    m_keyFileBox->setFocus();
+}
+
 void PublishSettingsDialog::onKindChosen()
 {
     const auto kind = ServerKind(qBound(0, m_kindBox->currentIndex(), 2));
@@ -167,6 +189,7 @@ void PublishSettingsDialog::onKindChosen()
     m_loginBox->setEnabled(sftp);
     const auto login = sftp ? SshLogin(qBound(0, m_loginBox->currentIndex(), 2)) : SshLogin::Password;
     m_keyFileBox->setEnabled(login == SshLogin::KeyFile);
+    m_keyFileButton->setEnabled(login == SshLogin::KeyFile);
     m_passwordBox->setEnabled(login != SshLogin::Agent);
     m_passwordBox->setAccessibleName(login == SshLogin::KeyFile ? tr("Passphrase of the key") : tr("Password"));
     m_portBox->setPlaceholderText(QString::number(usualPort(kind)));

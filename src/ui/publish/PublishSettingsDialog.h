@@ -39,7 +39,8 @@ public:
         static constexpr char PasswordBox[] = "Text4";
         static constexpr char KeyFileLabel[] = "Label8"; // "&Key file:"
         static constexpr char KeyFileBox[] = "Text5";
-        static constexpr char FolderLabel[] = "Label9"; // "Remote &folder:"
+        static constexpr char KeyFileButton[] = "Command5"; // "&Browse...": chooses the key file
+        static constexpr char FolderLabel[] = "Label9";     // "Remote &folder:"
         static constexpr char FolderBox[] = "Text6";
         static constexpr char WebLabel[] = "Label10"; // "Web &address:"
         static constexpr char WebBox[] = "Text7";
@@ -68,6 +69,7 @@ private:
     void onKindChosen();
     void onTest();
     void onOk();
+    void onBrowseKeyFile();
     // Keeps a password typed in the box, in the keyring (or for the session).
     void keepPassword(const PublishSettings &settings, const QString &password);
 
@@ -86,6 +88,7 @@ private:
     QComboBox *m_loginBox = nullptr;
     QLineEdit *m_passwordBox = nullptr;
     QLineEdit *m_keyFileBox = nullptr;
+    QPushButton *m_keyFileButton = nullptr;
     QLineEdit *m_folderBox = nullptr;
     QLineEdit *m_webBox = nullptr;
     QPushButton *m_testButton = nullptr;
