@@ -2070,7 +2070,7 @@ Es wurde nichts geändert.</translation>
     </message>
     <message>
         <source>Publishing is not set up for this site yet (%1) Choose Publish Settings... in the Site window first. </source>
-        <translation>Das Veröffentlichen ist für diese Website noch nicht eingerichtet (%1). Wählen Sie zuerst „Veröffentlichungseinstellungen …“ im Fenster „Website“. </translation>
+        <translation>Das Veröffentlichen ist für diese Website noch nicht eingerichtet (%1) Wählen Sie zuerst „Veröffentlichungseinstellungen …“ im Fenster „Website“. </translation>
     </message>
     <message>
         <source>To %1. </source>

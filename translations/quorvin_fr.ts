@@ -2070,7 +2070,7 @@ Rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>Publishing is not set up for this site yet (%1) Choose Publish Settings... in the Site window first. </source>
-        <translation>La publication n&apos;est pas encore réglée pour ce site (%1). Choisissez d&apos;abord «&#xa0;Paramètres de publication…&#xa0;» dans la fenêtre «&#xa0;Site&#xa0;». </translation>
+        <translation>La publication n&apos;est pas encore réglée pour ce site (%1) Choisissez d&apos;abord «&#xa0;Paramètres de publication…&#xa0;» dans la fenêtre «&#xa0;Site&#xa0;». </translation>
     </message>
     <message>
         <source>To %1. </source>

@@ -31,11 +31,15 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QStyle>
+#include <QTemporaryDir>
+#include <QTest>
 
 namespace qv {
 
@@ -65,7 +69,29 @@ QList<QWidget *> openEveryWindow(UiFixture &f, std::unique_ptr<QWidget> &help)
             << shown<ScrollingTextFieldDialog>(f) << shown<CheckBoxFieldDialog>(f) << shown<RadioButtonFieldDialog>(f)
             << shown<DropDownFieldDialog>(f) << shown<PushButtonFieldDialog>(f) << shown<AddChoiceDialog>(f)
             << shown<LayoutsDialog>(f) << shown<BrowserDialog>(f) << shown<AboutBox>(f) << shown<SiteWindow>(f)
-            << shown<RenamePageDialog>(f) << shown<PublishSettingsDialog>(f) << shown<PublishWindow>(f);
+            << shown<RenamePageDialog>(f);
+    // The publish settings as plain FTP shows them, with its warning, the longest of the three.
+    auto *publishSettings = f.registry.get<PublishSettingsDialog>();
+    publishSettings->findChild<QComboBox *>(QLatin1String(PublishSettingsDialog::Names::KindBox))->setCurrentIndex(2);
+    publishSettings->show();
+    windows << publishSettings;
+    // The publishing window as a site not yet set up for it shows it: its summary says what is missing
+    // and what would go.
+    static QTemporaryDir site;
+    QFile page(site.filePath(QStringLiteral("index.html")));
+    if (page.open(QIODevice::WriteOnly))
+        page.write("<HTML><HEAD><TITLE>Home</TITLE></HEAD>\r\n<BODY>\r\nHello\r\n</BODY></HTML>\r\n");
+    page.close();
+    auto *publish = f.registry.get<PublishWindow>();
+    bool prepared = false;
+    const QMetaObject::Connection done =
+        QObject::connect(publish, &PublishWindow::prepared, publish, [&prepared] { prepared = true; });
+    publish->prepare(site.path());
+    if (!QTest::qWaitFor([&prepared] { return prepared; }, 10000))
+        qWarning("the publishing window did not finish checking the site");
+    QObject::disconnect(done);
+    publish->show();
+    windows << publish;
     // The password window as a refused password shows it, its longest question.
     auto *secret = f.registry.get<SecretDialog>();
     secret->askFor(QCoreApplication::translate("qv::ServerConnection", "The password of %1 on %2")

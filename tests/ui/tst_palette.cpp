@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -67,6 +68,8 @@ private Q_SLOTS:
     void everyTextReads_data();
     void everyTextReads();
     void greyOnlyWithoutADesktopPalette();
+    void boxesStandOutFromTheWindow_data();
+    void boxesStandOutFromTheWindow();
 };
 
 void TestPalette::everyTextReads_data()
@@ -122,6 +125,43 @@ void TestPalette::greyOnlyWithoutADesktopPalette()
             name == QLatin1String("light") ? DialogGrey : desktopPalette(name).color(QPalette::Window);
         QCOMPARE(f.main()->palette().color(QPalette::Window), expected);
         QCOMPARE(f.registry.get<TextDialog>()->palette().color(QPalette::Window), expected);
+    }
+    QApplication::setPalette(before);
+}
+
+void TestPalette::boxesStandOutFromTheWindow_data()
+{
+    everyTextReads_data();
+}
+
+// A text box and a list are seen against the window: their frame differs from the window around
+// them, on a black window too, where a frame a shade darker than the window would be none.
+void TestPalette::boxesStandOutFromTheWindow()
+{
+    QFETCH(QString, palette);
+    setUpTestApplication();
+    const QPalette before = QApplication::palette();
+    QApplication::setPalette(desktopPalette(palette));
+    {
+        QWidget window;
+        window.setAutoFillBackground(true);
+        window.resize(200, 140);
+        auto *box = new QLineEdit(&window);
+        box->setGeometry(20, 20, 160, 24);
+        auto *list = new QListWidget(&window);
+        list->setGeometry(20, 60, 160, 60);
+        const QImage drawn = window.grab().toImage();
+        const QColor back = window.palette().color(QPalette::Window);
+        for (QWidget *w : {static_cast<QWidget *>(box), static_cast<QWidget *>(list)}) {
+            // The strongest contrast along the box's left edge, against the window.
+            double strongest = 1;
+            const QRect r = w->geometry();
+            for (int y = r.top() + 4; y < r.bottom() - 4; ++y)
+                for (int x = r.left(); x < r.left() + 2; ++x)
+                    strongest = std::max(strongest, contrastOf(drawn.pixelColor(x, y), back));
+            QVERIFY2(strongest >= 1.5,
+                     qPrintable(QStringLiteral("%1: %2:1").arg(w->metaObject()->className()).arg(strongest)));
+        }
     }
     QApplication::setPalette(before);
 }
