@@ -1,9 +1,12 @@
 #include "EveryWindow.h"
+#include "MainWindow.h"
 #include "UiFixture.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
+#include <QRadioButton>
 #include <QTest>
 
 using namespace qv;
@@ -62,6 +65,7 @@ class TestAccessible : public QObject {
 private Q_SLOTS:
     void everyControlHasAName_data();
     void everyControlHasAName();
+    void namesFollowCaptions();
     void keyboardFollowsReading_data();
     void keyboardFollowsReading();
 };
@@ -97,6 +101,24 @@ void TestAccessible::everyControlHasAName()
         QVERIFY2(nameless.isEmpty(), qPrintable(nameless.join(QLatin1Char('\n'))));
     }
     QApplication::setPalette(before);
+}
+
+// A caption that changes is heard as it now stands: the main window's caption over its views names
+// the view shown.
+void TestAccessible::namesFollowCaptions()
+{
+    setUpTestApplication();
+    UiFixture f;
+    f.startPage();
+    auto heard = [&] {
+        return QAccessible::queryAccessibleInterface(f.main()->findChild<QLabel *>(QStringLiteral("Label3")))
+            ->text(QAccessible::Name);
+    };
+    QCOMPARE(heard(), QStringLiteral("List View:"));
+    f.main()->findChild<QRadioButton *>(QStringLiteral("Option1"))->click();
+    QCOMPARE(heard(), QStringLiteral("HTML File:"));
+    f.main()->findChild<QRadioButton *>(QStringLiteral("Option4"))->click();
+    QCOMPARE(heard(), QStringLiteral("List View:"));
 }
 
 // The controls Tab reaches in a window, in the order it reaches them: shown, enabled, taking focus by

@@ -11,6 +11,7 @@
 #include "TitleBackgroundDialog.h"
 #include "UiFixture.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -227,7 +228,8 @@ void TestLanguage_::windowsSpeakTheLanguage()
     QCOMPARE(rule->windowTitle(), ruleTitle);
     QCOMPARE(control<QPushButton>(rule, "Command3")->text(), helpButton);
     // A screen reader hears the same words.
-    QCOMPARE(control<QPushButton>(rule, "Command3")->accessibleName(), QString(helpButton).remove(u'&'));
+    QCOMPARE(QAccessible::queryAccessibleInterface(control<QPushButton>(rule, "Command3"))->text(QAccessible::Name),
+             QString(helpButton).remove(u'&'));
     click(rule, "Command2");
     // Messages from below the windows too: Remove with no element chosen.
     click(f.main(), "Command18");

@@ -39,9 +39,21 @@ private:
 
 } // namespace
 
+namespace {
+
+// A control that shows its caption is named by it: a screen reader hears the caption as it stands
+// now, so a caption changed later (a view's caption when the views change) is never heard stale.
+template <class W> W *captioned(W *w, const char *name)
+{
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+
+} // namespace
+
 QLabel *makeLabel(QWidget *parent, const char *name, const QString &caption, int left, int top, int width, int height)
 {
-    auto *l = named(new QLabel(caption, parent), name, QString(caption).remove(QLatin1Char('&')));
+    auto *l = captioned(new QLabel(caption, parent), name);
     placeTw(l, left, top, width, height);
     return l;
 }
@@ -49,7 +61,7 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QString &caption, int
 QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption, int left, int top, int width,
                         int height)
 {
-    auto *b = named(new QPushButton(caption, parent), name, QString(caption).remove(QLatin1Char('&')));
+    auto *b = captioned(new QPushButton(caption, parent), name);
     b->setAutoDefault(false);
     placeTw(b, left, top, width, height);
     return b;
@@ -58,7 +70,7 @@ QPushButton *makeButton(QWidget *parent, const char *name, const QString &captio
 QCheckBox *makeCheck(QWidget *parent, const char *name, const QString &caption, int left, int top, int width,
                      int height)
 {
-    auto *c = named(new QCheckBox(caption, parent), name, QString(caption).remove(QLatin1Char('&')));
+    auto *c = captioned(new QCheckBox(caption, parent), name);
     placeTw(c, left, top, width, height);
     return c;
 }

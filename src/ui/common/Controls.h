@@ -20,8 +20,9 @@ template <class W> W *named(W *w, const char *name, const QString &accessible)
     return w;
 }
 
-// Controls placed in twips. A button's accessible name is its caption without the
-// mnemonic's "&"; buttons take Enter only when they are made the default.
+// Controls placed in twips. A label's, button's or check box's accessible name is its caption
+// without the mnemonic's "&", read as the caption stands; buttons take Enter only when they are
+// made the default.
 QLabel *makeLabel(QWidget *parent, const char *name, const QString &caption, int left, int top, int width,
                   int height = 255);
 QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption, int left, int top, int width,
