@@ -2,8 +2,10 @@
 """Prints the tree a screen reader sees of a running Quorvin, through AT-SPI: each window and, indented, its
 controls with their role and name. Controls a screen reader would read without a name are marked "NO NAME".
 
-Run it inside the program's D-Bus session, with the accessibility bus up and Qt's bridge on:
-    dbus-run-session -- sh -c 'QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 build/quorvin & sleep 3;
+Run it inside the program's D-Bus session, with the accessibility bus up before the program starts (Qt's
+bridge looks for it only then) and Qt's bridge on:
+    dbus-run-session -- sh -c '/usr/libexec/at-spi-bus-launcher --launch-immediately & sleep 2;
+                               QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 build/quorvin & sleep 8;
                                /usr/bin/python3 scripts/dump-accessibility.py'
 It needs Debian's python3-pyatspi, so it is run by /usr/bin/python3.
 """
