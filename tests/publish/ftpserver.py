@@ -2,6 +2,7 @@
 # An FTP server for the publishing tests (pyftpdlib): one user with a password, its home a folder of
 # the test's; with --cert, FTP over TLS only, on the control and the data connections.
 import argparse
+import ctypes
 import errno
 import logging
 import os
@@ -12,6 +13,7 @@ from pyftpdlib.filesystems import AbstractedFS
 from pyftpdlib.handlers import DTPHandler, FTPHandler, TLS_DTPHandler, TLS_FTPHandler
 from pyftpdlib.log import config_logging
 from pyftpdlib.servers import FTPServer
+from OpenSSL import SSL
 
 parser = argparse.ArgumentParser()
 parser.add_argument("--port", type=int, required=True)
@@ -41,6 +43,19 @@ class FullDiskAnswer:
         super().handle_error()
 
 
+class ResetAborts:
+    # A data connection the client reset ends an upload short: whatever was still on its way to the
+    # server is lost with the reset. pyftpdlib 1.5 takes the reset for the end of the file and
+    # answers 226 (received); a server answers 426 (aborted), so the client knows.
+    def close(self):
+        error = sys.exc_info()[1]
+        cause = error.args[0] if isinstance(error, (OSError, SSL.SysCallError)) and error.args else None
+        if cause == errno.ECONNRESET and self.receive and not self._closed:
+            self.transfer_finished = False
+            self._resp = ("426 Connection reset by the client; transfer aborted.", logging.warning)
+        super().close()
+
+
 class UnbufferedFS(AbstractedFS):
     # Files are written straight through, so that a full disk shows on the write that meets it, and
     # not only when the file is closed (pyftpdlib 1.5 then gives no answer at all).
@@ -50,11 +65,11 @@ class UnbufferedFS(AbstractedFS):
         return super().open(filename, mode)
 
 
-class PlainDataHandler(FullDiskAnswer, DTPHandler):
+class PlainDataHandler(ResetAborts, FullDiskAnswer, DTPHandler):
     pass
 
 
-class DataHandler(FullDiskAnswer, TLS_DTPHandler):
+class DataHandler(ResetAborts, FullDiskAnswer, TLS_DTPHandler):
     # A client may secure the data connection before it sends the command that uses it (libcurl
     # does); pyftpdlib 1.5 would take that early handshake for a connection gone and close it. Until
     # the command comes, only the handshake is read.
@@ -62,6 +77,24 @@ class DataHandler(FullDiskAnswer, TLS_DTPHandler):
         if not self.receive and not self._initialized:
             return self._ssl_accepting or self._ssl_want_read
         return super().readable()
+
+    # No TLS 1.3 session tickets on a data connection. pyftpdlib 1.5 keeps OpenSSL's default: a
+    # ticket or two after each handshake, sent once the server gets round to the client's last
+    # handshake message. A client that uploads does not read the data connection (libcurl tries once,
+    # as it closes it), so a ticket that comes after it has sent the file and closed is answered by
+    # its system with a reset, and the part of the file it still held to send is dropped: the
+    # upload ends short (all beyond what the server's receive window took, some 112 KB here). The
+    # data connection resumes the control connection's session, so tickets are of no use there.
+    def secure_connection(self, ssl_context):
+        super().secure_connection(ssl_context)
+        if isinstance(self.socket, SSL.Connection):
+            libssl.SSL_set_num_tickets(int(SSL._ffi.cast("uintptr_t", self.socket._ssl)), 0)
+
+
+# pyOpenSSL 23 does not offer SSL_set_num_tickets; the OpenSSL it runs on does.
+libssl = ctypes.CDLL("libssl.so.3")
+libssl.SSL_set_num_tickets.argtypes = [ctypes.c_void_p, ctypes.c_size_t]
+libssl.SSL_set_num_tickets.restype = ctypes.c_int
 
 
 handler = FTPHandler
