@@ -22,9 +22,7 @@ class PublishFtpTest : public QObject {
         QString site;
         QString data;
         PublishSettings settings;
-        // pyftpdlib 1.5 over TLS may end a large upload early yet answer that it arrived (the
-        // publisher then stops, as it asks each file's size): the pictures stay below that.
-        qint64 bigBytes = 0;
+        qint64 bigBytes = 1500 * 1024;
         QString remote() const { return server->root() + QStringLiteral("/www"); }
 
         PublishPlan plan(bool everything = false) const
@@ -57,7 +55,6 @@ class PublishFtpTest : public QObject {
             return nullptr;
         run->site = folder + QStringLiteral("/site");
         run->data = folder + QStringLiteral("/data");
-        run->bigBytes = tls ? 96 * 1024 : 1500 * 1024;
         writeFixtureSite(run->site, run->bigBytes, 10);
         run->settings.kind = tls ? ServerKind::Ftps : ServerKind::Ftp;
         run->settings.host = QStringLiteral("127.0.0.1");
