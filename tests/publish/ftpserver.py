@@ -30,17 +30,42 @@ authorizer = DummyAuthorizer()
 authorizer.add_user(args.user, args.password, args.root, perm="elr" if args.read_only else "elradfmwMT")
 
 
+class Dropped:
+    # Where the rest of a file goes that the disk has no room for.
+    def __init__(self, name):
+        self.name = name
+        self.closed = False
+
+    def write(self, data):
+        return len(data)
+
+    def close(self):
+        self.closed = True
+
+
 class FullDiskAnswer:
     # A server answers a file it could not write for want of room with 452 ("insufficient storage"),
-    # as ProFTPD does; pyftpdlib 1.5 answers 426 and loses the reason on the way.
+    # as ProFTPD does; pyftpdlib 1.5 answers 426 and loses the reason on the way. The rest of the
+    # file is read and dropped, and the answer given when it has come: closed at once, the data
+    # connection would be reset under a client still sending, and libcurl 7.88 then leaves the
+    # control connection without reading the answer (the publisher says the connection broke off).
+    full = False
+
     def handle_error(self):
         error = sys.exc_info()[1]
         cause = error.args[0] if error is not None and error.args else None
-        if isinstance(cause, OSError) and cause.errno == errno.ENOSPC:
-            self._resp = ("452 %s; transfer aborted." % os.strerror(errno.ENOSPC), logging.warning)
-            self.close()
+        if isinstance(cause, OSError) and cause.errno == errno.ENOSPC and not self.full:
+            self.full = True
+            self.file_obj.close()
+            self.file_obj = Dropped(self.file_obj.name)
             return
         super().handle_error()
+
+    def close(self):
+        if self.full and not self._closed:
+            self.transfer_finished = False
+            self._resp = ("452 %s; transfer aborted." % os.strerror(errno.ENOSPC), logging.warning)
+        super().close()
 
 
 class ResetAborts:
