@@ -4,6 +4,7 @@
 import argparse
 import ctypes
 import errno
+import io
 import logging
 import os
 import sys
@@ -23,6 +24,7 @@ parser.add_argument("--password", required=True)
 parser.add_argument("--cert")
 parser.add_argument("--key")
 parser.add_argument("--read-only", action="store_true", help="the user may list and read, not write")
+parser.add_argument("--keep-bytes", type=int, help="keep only the first bytes of each file sent, yet answer 226")
 args = parser.parse_args()
 
 config_logging(level=logging.WARNING)
@@ -81,10 +83,21 @@ class ResetAborts:
         super().close()
 
 
+class KeptShort(io.FileIO):
+    # A file of which the server keeps the first bytes and loses the rest without a word, as a
+    # server does that takes a data connection broken off for the end of the file.
+    def write(self, data):
+        room = max(0, args.keep_bytes - self.tell())
+        super().write(data[:room])
+        return len(data)
+
+
 class UnbufferedFS(AbstractedFS):
     # Files are written straight through, so that a full disk shows on the write that meets it, and
     # not only when the file is closed (pyftpdlib 1.5 then gives no answer at all).
     def open(self, filename, mode):
+        if ("w" in mode or "a" in mode) and args.keep_bytes is not None:
+            return KeptShort(filename, mode)
         if "w" in mode or "a" in mode:
             return open(filename, mode, buffering=0)
         return super().open(filename, mode)

@@ -184,8 +184,9 @@ private Q_SLOTS:
         }
     }
 
-    // The server refuses to write, because its disk is full or the user may only read: the failure
-    // is named, and the old site stands with no temporary file left beside it.
+    // The server refuses to write, because its disk is full or the user may only read, or it keeps
+    // only part of a file and answers that the file arrived (the publisher asks each file's size):
+    // the failure is named, and the old site stands with no temporary file left beside it.
     void refusedWriteLeavesTheOldSite_data()
     {
         QTest::addColumn<bool>("tls");
@@ -194,6 +195,8 @@ private Q_SLOTS:
         QTest::newRow("FTP, disk full") << false << "disk" << int(ServerFailure::DiskFull);
         QTest::newRow("FTP over TLS, disk full") << true << "disk" << int(ServerFailure::DiskFull);
         QTest::newRow("FTP, read only") << false << "read only" << int(ServerFailure::PermissionDenied);
+        QTest::newRow("FTP, file kept short") << false << "short" << int(ServerFailure::Dropped);
+        QTest::newRow("FTP over TLS, file kept short") << true << "short" << int(ServerFailure::Dropped);
     }
 
     void refusedWriteLeavesTheOldSite()
@@ -215,9 +218,12 @@ private Q_SLOTS:
         std::atomic_bool cancel = false;
         const PublishResult first = publishFiles(run->job(run->plan()), prompts, cancel);
         QVERIFY2(first.published, qPrintable(first.message));
-        if (refusal == QLatin1String("read only")) {
+        if (refusal != QLatin1String("disk")) {
             run->server->stop();
-            run->server->setReadOnly(true);
+            if (refusal == QLatin1String("read only"))
+                run->server->setReadOnly(true);
+            else
+                run->server->setKeepBytes(run->bigBytes / 2);
             QVERIFY(run->server->start(tls));
         }
         const QString old = run->site + QStringLiteral("-old");
@@ -228,6 +234,9 @@ private Q_SLOTS:
         QVERIFY(result.placed.isEmpty());
         QVERIFY2(int(result.failure) == failure, qPrintable(result.message));
         QVERIFY2(result.message.contains(QStringLiteral("as it was")), qPrintable(result.message));
+        if (refusal == QLatin1String("short"))
+            QVERIFY2(result.message.contains(QStringLiteral("reached the server incomplete")),
+                     qPrintable(result.message));
         QVERIFY(result.leftTemporary.isEmpty());
         QCOMPARE(filesBelow(run->remote()), fixtureSiteSent());
         compareFiles(old, run->remote());
