@@ -22,9 +22,7 @@ class PublishFtpTest : public QObject {
         QString site;
         QString data;
         PublishSettings settings;
-        // pyftpdlib 1.5 over TLS may end a large upload early yet answer that it arrived (the
-        // publisher then stops, as it asks each file's size): the pictures stay below that.
-        qint64 bigBytes = 0;
+        qint64 bigBytes = 1500 * 1024;
         QString remote() const { return server->root() + QStringLiteral("/www"); }
 
         PublishPlan plan(bool everything = false) const
@@ -57,7 +55,6 @@ class PublishFtpTest : public QObject {
             return nullptr;
         run->site = folder + QStringLiteral("/site");
         run->data = folder + QStringLiteral("/data");
-        run->bigBytes = tls ? 96 * 1024 : 1500 * 1024;
         writeFixtureSite(run->site, run->bigBytes, 10);
         run->settings.kind = tls ? ServerKind::Ftps : ServerKind::Ftp;
         run->settings.host = QStringLiteral("127.0.0.1");
@@ -187,8 +184,9 @@ private Q_SLOTS:
         }
     }
 
-    // The server refuses to write, because its disk is full or the user may only read: the failure
-    // is named, and the old site stands with no temporary file left beside it.
+    // The server refuses to write, because its disk is full or the user may only read, or it keeps
+    // only part of a file and answers that the file arrived (the publisher asks each file's size):
+    // the failure is named, and the old site stands with no temporary file left beside it.
     void refusedWriteLeavesTheOldSite_data()
     {
         QTest::addColumn<bool>("tls");
@@ -197,6 +195,8 @@ private Q_SLOTS:
         QTest::newRow("FTP, disk full") << false << "disk" << int(ServerFailure::DiskFull);
         QTest::newRow("FTP over TLS, disk full") << true << "disk" << int(ServerFailure::DiskFull);
         QTest::newRow("FTP, read only") << false << "read only" << int(ServerFailure::PermissionDenied);
+        QTest::newRow("FTP, file kept short") << false << "short" << int(ServerFailure::Dropped);
+        QTest::newRow("FTP over TLS, file kept short") << true << "short" << int(ServerFailure::Dropped);
     }
 
     void refusedWriteLeavesTheOldSite()
@@ -218,9 +218,12 @@ private Q_SLOTS:
         std::atomic_bool cancel = false;
         const PublishResult first = publishFiles(run->job(run->plan()), prompts, cancel);
         QVERIFY2(first.published, qPrintable(first.message));
-        if (refusal == QLatin1String("read only")) {
+        if (refusal != QLatin1String("disk")) {
             run->server->stop();
-            run->server->setReadOnly(true);
+            if (refusal == QLatin1String("read only"))
+                run->server->setReadOnly(true);
+            else
+                run->server->setKeepBytes(run->bigBytes / 2);
             QVERIFY(run->server->start(tls));
         }
         const QString old = run->site + QStringLiteral("-old");
@@ -231,6 +234,9 @@ private Q_SLOTS:
         QVERIFY(result.placed.isEmpty());
         QVERIFY2(int(result.failure) == failure, qPrintable(result.message));
         QVERIFY2(result.message.contains(QStringLiteral("as it was")), qPrintable(result.message));
+        if (refusal == QLatin1String("short"))
+            QVERIFY2(result.message.contains(QStringLiteral("reached the server incomplete")),
+                     qPrintable(result.message));
         QVERIFY(result.leftTemporary.isEmpty());
         QCOMPARE(filesBelow(run->remote()), fixtureSiteSent());
         compareFiles(old, run->remote());

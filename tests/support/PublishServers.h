@@ -392,6 +392,8 @@ public:
                       << m_folder + QStringLiteral("/key.pem");
         if (m_readOnly)
             arguments << QStringLiteral("--read-only");
+        if (m_keepBytes >= 0)
+            arguments << QStringLiteral("--keep-bytes") << QString::number(m_keepBytes);
         m_process = new QProcess;
         m_process->setStandardErrorFile(m_folder + QStringLiteral("/ftpserver.log"));
         m_process->start(QStringLiteral("/usr/bin/python3"), arguments);
@@ -404,6 +406,9 @@ public:
 
     // The user may only read (on the next start).
     void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
+    // The server keeps only the first bytes of each file sent and answers that it arrived (on the
+    // next start); -1 keeps files whole.
+    void setKeepBytes(qint64 bytes) { m_keepBytes = bytes; }
 
     void stop()
     {
@@ -423,6 +428,7 @@ private:
     }
 
     bool m_readOnly = false;
+    qint64 m_keepBytes = -1;
     QString m_folder;
     QString m_script;
     int m_port = 0;
