@@ -263,8 +263,8 @@
         <translation>Unerwarteter Fehler</translation>
     </message>
     <message>
-        <source>Error can&apos;t save: </source>
-        <translation>Fehler beim Speichern: </translation>
+        <source>Error can&apos;t save: %1</source>
+        <translation>Fehler beim Speichern: %1</translation>
     </message>
 </context>
 <context>
@@ -416,16 +416,6 @@
 <context>
     <name>qv::ElementEditor</name>
     <message>
-        <source>The picture </source>
-        <translation>Das Bild </translation>
-    </message>
-    <message>
-        <source> could not be shown in the preview.
-Its other values are filled in as the page has them.</source>
-        <translation> konnte in der Vorschau nicht angezeigt werden.
-Seine übrigen Werte sind so eingetragen, wie die Seite sie hat.</translation>
-    </message>
-    <message>
         <source>A new mail form is under construction in the form builder.
 Discard it to edit the selected form?</source>
         <translation>Im Formularfenster wird gerade ein neues Mailformular erstellt.
@@ -442,6 +432,12 @@ Vielleicht wurde es in der HTML-Ansicht von Hand geändert.</translation>
     <message>
         <source>Please Select a Procedure from the list above</source>
         <translation>Bitte wählen Sie oben ein Element aus der Liste aus</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be shown in the preview.
+Its other values are filled in as the page has them.</source>
+        <translation>Das Bild %1 konnte in der Vorschau nicht angezeigt werden.
+Seine übrigen Werte sind so eingetragen, wie die Seite sie hat.</translation>
     </message>
 </context>
 <context>
@@ -1167,30 +1163,18 @@ hihihihihi …</translation>
 <context>
     <name>qv::PageFileOffer</name>
     <message>
-        <source>Copy </source>
-        <translation>Soll </translation>
+        <source>Copy %1 into the page&apos;s folder?</source>
+        <translation>Soll %1 in den Ordner der Seite kopiert werden?</translation>
     </message>
     <message>
-        <source> into the page&apos;s folder?</source>
-        <translation> in den Ordner der Seite kopiert werden?</translation>
-    </message>
-    <message>
-        <source>The page&apos;s folder already has a different </source>
-        <translation>Im Ordner der Seite gibt es bereits eine andere Datei </translation>
-    </message>
-    <message>
-        <source>Can&apos;t copy </source>
-        <translation>Kopieren nicht möglich: </translation>
-    </message>
-    <message>
-        <source> into the page&apos;s folder </source>
-        <translation> in den Ordner der Seite </translation>
-    </message>
-    <message>
-        <source>.
+        <source>The page&apos;s folder already has a different %1.
 Do you want to replace it?</source>
-        <translation>.
+        <translation>Im Ordner der Seite gibt es bereits eine andere Datei %1.
 Möchten Sie sie ersetzen?</translation>
+    </message>
+    <message>
+        <source>Can&apos;t copy %1 into the page&apos;s folder %2</source>
+        <translation>%1 kann nicht in den Ordner der Seite %2 kopiert werden</translation>
     </message>
 </context>
 <context>
@@ -1413,18 +1397,18 @@ Das wird später festgelegt.</translation>
         <translation>Der Webbrowser wurde sofort beendet, ohne die Seite anzuzeigen: </translation>
     </message>
     <message>
-        <source>The page could not be written for the preview in </source>
-        <translation>Die Seite konnte für die Vorschau nicht geschrieben werden in </translation>
-    </message>
-    <message>
         <source>The desktop has no web browser to show the page in.
 Choose one with &quot;Web Browser...&quot;.</source>
         <translation>Auf dem Desktop ist kein Webbrowser eingerichtet, der die Seite anzeigen könnte.
 Wählen Sie einen über „Webbrowser …“ aus.</translation>
     </message>
     <message>
-        <source>The web browser could not be started: </source>
-        <translation>Der Webbrowser konnte nicht gestartet werden: </translation>
+        <source>The page could not be written for the preview in %1</source>
+        <translation>Die Seite konnte für die Vorschau nicht in %1 geschrieben werden</translation>
+    </message>
+    <message>
+        <source>The web browser could not be started: %1</source>
+        <translation>Der Webbrowser konnte nicht gestartet werden: %1</translation>
     </message>
 </context>
 <context>
@@ -1446,40 +1430,32 @@ Speichern Sie die Seite, um Ihre Arbeit zu sichern.</translation>
         <translation>dddd, d. MMMM yyyy &apos;um&apos; HH:mm:ss</translation>
     </message>
     <message>
+        <source>C</source>
+        <comment>locale of dates</comment>
+        <extracomment>The locale whose names of days and months the date is written with: this translation&apos;s language code.</extracomment>
+        <translation>de</translation>
+    </message>
+    <message>
         <source>A page was not saved when Quorvin last ended:
 
-</source>
-        <translation>Beim letzten Beenden von Quorvin war eine Seite nicht gespeichert:
-
-</translation>
-    </message>
-    <message>
-        <source>
-as it was on </source>
-        <translation>
-in ihrem Stand vom </translation>
-    </message>
-    <message>
-        <source>
+%1
+as it was on %2
 
 Do you wish to restore it?
 No discards it; Cancel keeps it for the next start.</source>
-        <translation>
+        <translation>Beim letzten Beenden von Quorvin war eine Seite nicht gespeichert:
+
+%1
+in ihrem Stand vom %2
 
 Möchten Sie sie wiederherstellen?
 „Nein“ verwirft sie, „Abbrechen“ hebt sie für den nächsten Start auf.</translation>
     </message>
     <message>
         <source>The page could not be restored:
-</source>
+%1</source>
         <translation>Die Seite konnte nicht wiederhergestellt werden:
-</translation>
-    </message>
-    <message>
-        <source>C</source>
-        <comment>locale of dates</comment>
-        <extracomment>The locale whose names of days and months the date is written with: this translation&apos;s language code.</extracomment>
-        <translation>de</translation>
+%1</translation>
     </message>
 </context>
 <context>
@@ -1489,48 +1465,8 @@ Möchten Sie sie wiederherstellen?
         <translation>Speichern unter …</translation>
     </message>
     <message>
-        <source> and </source>
-        <translation> und </translation>
-    </message>
-    <message>
-        <source> already exists.
-Do you want to replace it?</source>
-        <translation> ist bereits vorhanden.
-Möchten Sie die Datei ersetzen?</translation>
-    </message>
-    <message>
-        <source> already exists, and so does its companion </source>
-        <translation> ist bereits vorhanden, ebenso die Begleitdatei </translation>
-    </message>
-    <message>
-        <source> already exists, and so do its companions </source>
-        <translation> ist bereits vorhanden, ebenso die Begleitdateien </translation>
-    </message>
-    <message>
-        <source>The companions </source>
-        <translation>Die Begleitdateien </translation>
-    </message>
-    <message>
-        <source> of </source>
-        <translation> von </translation>
-    </message>
-    <message>
-        <source> already exist.
-Do you want to replace them?</source>
-        <translation> sind bereits vorhanden.
-Möchten Sie sie ersetzen?</translation>
-    </message>
-    <message>
         <source> was a link to another file. It is one of this page&apos;s own files, so the link was replaced by a file of its own; the file it led to was not changed.</source>
         <translation> war ein Link auf eine andere Datei. Sie gehört zu den Dateien dieser Seite, daher wurde der Link durch eine eigene Datei ersetzt; die Datei, auf die er zeigte, wurde nicht geändert.</translation>
-    </message>
-    <message>
-        <source>Error can&apos;t save: </source>
-        <translation>Fehler beim Speichern: </translation>
-    </message>
-    <message>
-        <source>Do you wish to save </source>
-        <translation>Möchten Sie speichern: </translation>
     </message>
     <message>
         <source>HTML Files, (*.HTML)|*.HTML|</source>
@@ -1553,20 +1489,6 @@ Die Seite unter einem anderen Namen speichern?</translation>
     <message>
         <source>Open HTML File</source>
         <translation>HTML-Datei öffnen</translation>
-    </message>
-    <message>
-        <source> is no longer in </source>
-        <translation> ist nicht mehr in </translation>
-    </message>
-    <message>
-        <source>Can&apos;t Open </source>
-        <translation>Kann nicht geöffnet werden: </translation>
-    </message>
-    <message>
-        <source>
-It is not a text file, so it is not a page. Nothing was changed.</source>
-        <translation>
-Es ist keine Textdatei und damit keine Seite. Es wurde nichts geändert.</translation>
     </message>
     <message>
         <source> is longer than Quorvin can show and keep up with, so only its first %1 lines are shown. Save will not write over it, so nothing of it is lost: use Save As to keep your changes in a new file.</source>
@@ -1603,16 +1525,52 @@ It may have been changed by hand in the HTML view.</source>
 Vielleicht wurde es in der HTML-Ansicht von Hand geändert.</translation>
     </message>
     <message>
-        <source>.
+        <source>Error can&apos;t save: %1</source>
+        <translation>Fehler beim Speichern: %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 ist bereits vorhanden.
+Möchten Sie die Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>%1 already exists, and so does its companion %2.
 Do you want to replace them all?</source>
-        <translation>.
+        <translation>%1 ist bereits vorhanden, ebenso die Begleitdatei %2.
 Möchten Sie alle ersetzen?</translation>
     </message>
     <message>
-        <source>.
+        <source>%1 already exists, and so do its companions %2.
+Do you want to replace them all?</source>
+        <translation>%1 ist bereits vorhanden, ebenso die Begleitdateien %2.
+Möchten Sie alle ersetzen?</translation>
+    </message>
+    <message>
+        <source>The companions %1 of %2 already exist.
+Do you want to replace them?</source>
+        <translation>Die Begleitdateien %1 von %2 sind bereits vorhanden.
+Möchten Sie sie ersetzen?</translation>
+    </message>
+    <message>
+        <source>Do you wish to save %1</source>
+        <translation>Möchten Sie %1 speichern</translation>
+    </message>
+    <message>
+        <source>%1 is no longer in %2.
 It has been taken off the recent pages.</source>
-        <translation>.
+        <translation>%1 ist nicht mehr in %2.
 Sie wurde aus den zuletzt verwendeten Seiten entfernt.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Open %1
+It is not a text file, so it is not a page. Nothing was changed.</source>
+        <translation>%1 kann nicht geöffnet werden.
+Es ist keine Textdatei und damit keine Seite. Es wurde nichts geändert.</translation>
     </message>
 </context>
 <context>
@@ -2896,10 +2854,6 @@ Diese Dateien konnten nicht wieder in ihren alten Stand gebracht werden: </trans
         <translation>(kein Titel)</translation>
     </message>
     <message>
-        <source>  (editing)</source>
-        <translation>  (in Bearbeitung)</translation>
-    </message>
-    <message>
         <source>The page has no folder yet: save it, and its folder is the site.</source>
         <translation>Die Seite hat noch keinen Ordner: Speichern Sie sie, dann ist ihr Ordner die Website.</translation>
     </message>
@@ -2967,6 +2921,10 @@ Diese Dateien konnten nicht wieder in ihren alten Stand gebracht werden: </trans
         <source>Publish Se&amp;ttings...</source>
         <translation>Veröffentlichungseins&amp;tellungen …</translation>
     </message>
+    <message>
+        <source>%1  (editing)</source>
+        <translation>%1  (in Bearbeitung)</translation>
+    </message>
 </context>
 <context>
     <name>qv::SplashWindow</name>
@@ -3007,8 +2965,8 @@ Diese Dateien konnten nicht wieder in ihren alten Stand gebracht werden: </trans
         <translation>Die zuletzt verwendete Seite öffnen</translation>
     </message>
     <message>
-        <source>The installed fonts could not be read: </source>
-        <translation>Die installierten Schriftarten konnten nicht gelesen werden: </translation>
+        <source>The installed fonts could not be read: %1</source>
+        <translation>Die installierten Schriftarten konnten nicht gelesen werden: %1</translation>
     </message>
 </context>
 <context>
@@ -3156,16 +3114,16 @@ Vielleicht wurde er im HTML-Feld von Hand geändert.</translation>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <source>Error: Can&apos;t open </source>
-        <translation>Fehler: Kann nicht geöffnet werden: </translation>
-    </message>
-    <message>
         <source>Please select an image for the background</source>
         <translation>Bitte wählen Sie ein Bild für den Hintergrund aus</translation>
     </message>
     <message>
         <source>Please select a Sound File for the background</source>
         <translation>Bitte wählen Sie eine Klangdatei für den Hintergrund aus</translation>
+    </message>
+    <message>
+        <source>Error: Can&apos;t open %1</source>
+        <translation>Fehler: %1 kann nicht geöffnet werden</translation>
     </message>
 </context>
 <context>

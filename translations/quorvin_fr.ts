@@ -263,8 +263,8 @@
         <translation>Erreur inattendue</translation>
     </message>
     <message>
-        <source>Error can&apos;t save: </source>
-        <translation>Erreur, impossible d&apos;enregistrer&#xa0;: </translation>
+        <source>Error can&apos;t save: %1</source>
+        <translation>Erreur, impossible d&apos;enregistrer&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -416,16 +416,6 @@
 <context>
     <name>qv::ElementEditor</name>
     <message>
-        <source>The picture </source>
-        <translation>L&apos;image </translation>
-    </message>
-    <message>
-        <source> could not be shown in the preview.
-Its other values are filled in as the page has them.</source>
-        <translation> n&apos;a pas pu être affichée dans l&apos;aperçu.
-Ses autres valeurs sont reprises telles que la page les contient.</translation>
-    </message>
-    <message>
         <source>A new mail form is under construction in the form builder.
 Discard it to edit the selected form?</source>
         <translation>Un nouveau formulaire e-mail est en cours de création.
@@ -442,6 +432,12 @@ Il a peut-être été changé à la main dans la vue HTML.</translation>
     <message>
         <source>Please Select a Procedure from the list above</source>
         <translation>Veuillez choisir un élément dans la liste ci-dessus</translation>
+    </message>
+    <message>
+        <source>The picture %1 could not be shown in the preview.
+Its other values are filled in as the page has them.</source>
+        <translation>L&apos;image %1 n&apos;a pas pu être affichée dans l&apos;aperçu.
+Ses autres valeurs sont reprises telles que la page les contient.</translation>
     </message>
 </context>
 <context>
@@ -1167,30 +1163,18 @@ hihihihihi…</translation>
 <context>
     <name>qv::PageFileOffer</name>
     <message>
-        <source>Copy </source>
-        <translation>Copier </translation>
+        <source>Copy %1 into the page&apos;s folder?</source>
+        <translation>Copier %1 dans le dossier de la page&#xa0;?</translation>
     </message>
     <message>
-        <source> into the page&apos;s folder?</source>
-        <translation> dans le dossier de la page&#xa0;?</translation>
-    </message>
-    <message>
-        <source>The page&apos;s folder already has a different </source>
-        <translation>Le dossier de la page contient déjà un autre fichier </translation>
-    </message>
-    <message>
-        <source>Can&apos;t copy </source>
-        <translation>Impossible de copier </translation>
-    </message>
-    <message>
-        <source> into the page&apos;s folder </source>
-        <translation> dans le dossier de la page </translation>
-    </message>
-    <message>
-        <source>.
+        <source>The page&apos;s folder already has a different %1.
 Do you want to replace it?</source>
-        <translation>.
+        <translation>Le dossier de la page contient déjà un autre fichier %1.
 Voulez-vous le remplacer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Can&apos;t copy %1 into the page&apos;s folder %2</source>
+        <translation>Impossible de copier %1 dans le dossier de la page %2</translation>
     </message>
 </context>
 <context>
@@ -1413,18 +1397,18 @@ Cela se règle plus tard.</translation>
         <translation>Le navigateur web s&apos;est arrêté aussitôt sans afficher la page&#xa0;: </translation>
     </message>
     <message>
-        <source>The page could not be written for the preview in </source>
-        <translation>La page n&apos;a pas pu être écrite pour l&apos;aperçu dans </translation>
-    </message>
-    <message>
         <source>The desktop has no web browser to show the page in.
 Choose one with &quot;Web Browser...&quot;.</source>
         <translation>Le bureau n&apos;a aucun navigateur web pour afficher la page.
 Choisissez-en un avec «&#xa0;Navigateur web…&#xa0;».</translation>
     </message>
     <message>
-        <source>The web browser could not be started: </source>
-        <translation>Le navigateur web n&apos;a pas pu être lancé&#xa0;: </translation>
+        <source>The page could not be written for the preview in %1</source>
+        <translation>La page n&apos;a pas pu être écrite pour l&apos;aperçu dans %1</translation>
+    </message>
+    <message>
+        <source>The web browser could not be started: %1</source>
+        <translation>Le navigateur web n&apos;a pas pu être lancé&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1446,40 +1430,32 @@ Enregistrez la page pour mettre votre travail à l&apos;abri.</translation>
         <translation>dddd d MMMM yyyy &apos;à&apos; HH:mm:ss</translation>
     </message>
     <message>
+        <source>C</source>
+        <comment>locale of dates</comment>
+        <extracomment>The locale whose names of days and months the date is written with: this translation&apos;s language code.</extracomment>
+        <translation>fr</translation>
+    </message>
+    <message>
         <source>A page was not saved when Quorvin last ended:
 
-</source>
-        <translation>Une page n&apos;était pas enregistrée à la dernière fermeture de Quorvin&#xa0;:
-
-</translation>
-    </message>
-    <message>
-        <source>
-as it was on </source>
-        <translation>
-telle qu&apos;elle était le </translation>
-    </message>
-    <message>
-        <source>
+%1
+as it was on %2
 
 Do you wish to restore it?
 No discards it; Cancel keeps it for the next start.</source>
-        <translation>
+        <translation>Une page n&apos;était pas enregistrée à la dernière fermeture de Quorvin&#xa0;:
+
+%1
+telle qu&apos;elle était le %2
 
 Voulez-vous la récupérer&#xa0;?
 «&#xa0;Non&#xa0;» l&apos;abandonne&#xa0;; «&#xa0;Annuler&#xa0;» la garde pour le prochain démarrage.</translation>
     </message>
     <message>
         <source>The page could not be restored:
-</source>
+%1</source>
         <translation>La page n&apos;a pas pu être récupérée&#xa0;:
-</translation>
-    </message>
-    <message>
-        <source>C</source>
-        <comment>locale of dates</comment>
-        <extracomment>The locale whose names of days and months the date is written with: this translation&apos;s language code.</extracomment>
-        <translation>fr</translation>
+%1</translation>
     </message>
 </context>
 <context>
@@ -1489,48 +1465,8 @@ Voulez-vous la récupérer&#xa0;?
         <translation>Enregistrer sous…</translation>
     </message>
     <message>
-        <source> and </source>
-        <translation> et </translation>
-    </message>
-    <message>
-        <source> already exists.
-Do you want to replace it?</source>
-        <translation> existe déjà.
-Voulez-vous le remplacer&#xa0;?</translation>
-    </message>
-    <message>
-        <source> already exists, and so does its companion </source>
-        <translation> existe déjà, de même que son fichier associé </translation>
-    </message>
-    <message>
-        <source> already exists, and so do its companions </source>
-        <translation> existe déjà, de même que ses fichiers associés </translation>
-    </message>
-    <message>
-        <source>The companions </source>
-        <translation>Les fichiers associés </translation>
-    </message>
-    <message>
-        <source> of </source>
-        <translation> de </translation>
-    </message>
-    <message>
-        <source> already exist.
-Do you want to replace them?</source>
-        <translation> existent déjà.
-Voulez-vous les remplacer&#xa0;?</translation>
-    </message>
-    <message>
         <source> was a link to another file. It is one of this page&apos;s own files, so the link was replaced by a file of its own; the file it led to was not changed.</source>
         <translation> était un lien vers un autre fichier. C&apos;est l&apos;un des fichiers propres à cette page&#xa0;: le lien a donc été remplacé par un fichier à part entière&#xa0;; le fichier vers lequel il menait n&apos;a pas été modifié.</translation>
-    </message>
-    <message>
-        <source>Error can&apos;t save: </source>
-        <translation>Erreur, impossible d&apos;enregistrer&#xa0;: </translation>
-    </message>
-    <message>
-        <source>Do you wish to save </source>
-        <translation>Voulez-vous enregistrer </translation>
     </message>
     <message>
         <source>HTML Files, (*.HTML)|*.HTML|</source>
@@ -1553,20 +1489,6 @@ Enregistrer la page sous un autre nom&#xa0;?</translation>
     <message>
         <source>Open HTML File</source>
         <translation>Ouvrir un fichier HTML</translation>
-    </message>
-    <message>
-        <source> is no longer in </source>
-        <translation> n&apos;est plus dans </translation>
-    </message>
-    <message>
-        <source>Can&apos;t Open </source>
-        <translation>Impossible d&apos;ouvrir </translation>
-    </message>
-    <message>
-        <source>
-It is not a text file, so it is not a page. Nothing was changed.</source>
-        <translation>
-Ce n&apos;est pas un fichier texte, donc pas une page. Rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source> is longer than Quorvin can show and keep up with, so only its first %1 lines are shown. Save will not write over it, so nothing of it is lost: use Save As to keep your changes in a new file.</source>
@@ -1603,16 +1525,52 @@ It may have been changed by hand in the HTML view.</source>
 Il a peut-être été changé à la main dans la vue HTML.</translation>
     </message>
     <message>
-        <source>.
+        <source>Error can&apos;t save: %1</source>
+        <translation>Erreur, impossible d&apos;enregistrer&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existe déjà.
+Voulez-vous le remplacer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>%1 already exists, and so does its companion %2.
 Do you want to replace them all?</source>
-        <translation>.
+        <translation>%1 existe déjà, de même que son fichier associé %2.
 Voulez-vous tous les remplacer&#xa0;?</translation>
     </message>
     <message>
-        <source>.
+        <source>%1 already exists, and so do its companions %2.
+Do you want to replace them all?</source>
+        <translation>%1 existe déjà, de même que ses fichiers associés %2.
+Voulez-vous tous les remplacer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The companions %1 of %2 already exist.
+Do you want to replace them?</source>
+        <translation>Les fichiers associés %1 de %2 existent déjà.
+Voulez-vous les remplacer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Do you wish to save %1</source>
+        <translation>Voulez-vous enregistrer %1</translation>
+    </message>
+    <message>
+        <source>%1 is no longer in %2.
 It has been taken off the recent pages.</source>
-        <translation>.
+        <translation>%1 n&apos;est plus dans %2.
 Elle a été retirée des pages récentes.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t Open %1
+It is not a text file, so it is not a page. Nothing was changed.</source>
+        <translation>Impossible d&apos;ouvrir %1
+Ce n&apos;est pas un fichier texte, donc pas une page. Rien n&apos;a été modifié.</translation>
     </message>
 </context>
 <context>
@@ -2896,10 +2854,6 @@ Ces fichiers n&apos;ont pas pu être remis dans leur état d&apos;origine&#xa0;:
         <translation>(sans titre)</translation>
     </message>
     <message>
-        <source>  (editing)</source>
-        <translation>  (en cours de modification)</translation>
-    </message>
-    <message>
         <source>The page has no folder yet: save it, and its folder is the site.</source>
         <translation>La page n&apos;a pas encore de dossier&#xa0;: enregistrez-la, et son dossier sera le site.</translation>
     </message>
@@ -2967,6 +2921,10 @@ Ces fichiers n&apos;ont pas pu être remis dans leur état d&apos;origine&#xa0;:
         <source>Publish Se&amp;ttings...</source>
         <translation>Para&amp;mètres de publication…</translation>
     </message>
+    <message>
+        <source>%1  (editing)</source>
+        <translation>%1  (en cours de modification)</translation>
+    </message>
 </context>
 <context>
     <name>qv::SplashWindow</name>
@@ -3007,8 +2965,8 @@ Ces fichiers n&apos;ont pas pu être remis dans leur état d&apos;origine&#xa0;:
         <translation>Ouvrir la page récente</translation>
     </message>
     <message>
-        <source>The installed fonts could not be read: </source>
-        <translation>Les polices installées n&apos;ont pas pu être lues&#xa0;: </translation>
+        <source>The installed fonts could not be read: %1</source>
+        <translation>Les polices installées n&apos;ont pas pu être lues&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -3156,16 +3114,16 @@ Il a peut-être été changé à la main dans la zone HTML.</translation>
         <translation>&amp;Aide</translation>
     </message>
     <message>
-        <source>Error: Can&apos;t open </source>
-        <translation>Erreur&#xa0;: impossible d&apos;ouvrir </translation>
-    </message>
-    <message>
         <source>Please select an image for the background</source>
         <translation>Veuillez choisir une image pour le fond</translation>
     </message>
     <message>
         <source>Please select a Sound File for the background</source>
         <translation>Veuillez choisir un fichier son pour le fond</translation>
+    </message>
+    <message>
+        <source>Error: Can&apos;t open %1</source>
+        <translation>Erreur&#xa0;: impossible d&apos;ouvrir %1</translation>
     </message>
 </context>
 <context>

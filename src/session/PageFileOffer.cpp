@@ -11,8 +11,7 @@ namespace qv {
 
 QString copyOfferQuestion(const QString &fileName)
 {
-    return QCoreApplication::translate("qv::PageFileOffer", "Copy ") + fileName +
-           QCoreApplication::translate("qv::PageFileOffer", " into the page's folder?");
+    return QCoreApplication::translate("qv::PageFileOffer", "Copy %1 into the page's folder?").arg(fileName);
 }
 
 QString settlePageFile(DesktopServices &services, const QString &given, const QString &pageFolder)
@@ -30,17 +29,18 @@ QString settlePageFile(DesktopServices &services, const QString &given, const QS
     PageFolderCopyResult copy = copyIntoPageFolder(given, pageFolder, false);
     if (copy.outcome == PageFolderCopy::NameTaken) {
         if (services.message(
-                QCoreApplication::translate("qv::PageFileOffer", "The page's folder already has a different ") + name +
-                    QCoreApplication::translate("qv::PageFileOffer", ".\nDo you want to replace it?"),
+                QCoreApplication::translate("qv::PageFileOffer",
+                                            "The page's folder already has a different %1.\nDo you want to replace it?")
+                    .arg(name),
                 MsgIcon::Exclamation, MsgButtons::YesNo) != MsgAnswer::Yes)
             return given;
         copy = copyIntoPageFolder(given, pageFolder, true);
     }
     if (copy.outcome == PageFolderCopy::Failed) {
-        services.reportFailure(QCoreApplication::translate("qv::PageFileOffer", "Can't copy ") + name +
-                                   QCoreApplication::translate("qv::PageFileOffer", " into the page's folder ") +
-                                   QDir::toNativeSeparators(pageFolder),
-                               copy.reason, MsgIcon::Exclamation);
+        services.reportFailure(
+            QCoreApplication::translate("qv::PageFileOffer", "Can't copy %1 into the page's folder %2")
+                .arg(name, QDir::toNativeSeparators(pageFolder)),
+            copy.reason, MsgIcon::Exclamation);
         return given;
     }
     return pageAddressOf(copy.copyPath, pageFolder);

@@ -71,11 +71,11 @@ bool PageRecovery::offerLeftPages()
             language.toString(left.written.toLocalTime(),
                               QCoreApplication::translate("qv::PageRecovery", "dddd d MMMM yyyy 'at' HH:mm:ss"));
         const MsgAnswer answer = m_services.message(
-            QCoreApplication::translate("qv::PageRecovery", "A page was not saved when Quorvin last ended:\n\n") +
-                left.fileLabel + QCoreApplication::translate("qv::PageRecovery", "\nas it was on ") + when +
-                QCoreApplication::translate(
-                    "qv::PageRecovery",
-                    "\n\nDo you wish to restore it?\nNo discards it; Cancel keeps it for the next start."),
+            QCoreApplication::translate("qv::PageRecovery",
+                                        "A page was not saved when Quorvin last ended:\n\n%1\nas it was on %2\n\n"
+                                        "Do you wish to restore it?\nNo discards it; Cancel keeps it for the next "
+                                        "start.")
+                .arg(left.fileLabel, when),
             MsgIcon::Question, MsgButtons::YesNoCancel);
         if (answer == MsgAnswer::Cancel)
             return false;
@@ -88,8 +88,8 @@ bool PageRecovery::offerLeftPages()
         keepPage();
         const std::optional<RecoveryContent> content = m_file.adopt(left.path);
         if (!content) {
-            m_services.message(QCoreApplication::translate("qv::PageRecovery", "The page could not be restored:\n") +
-                                   left.fileLabel,
+            m_services.message(QCoreApplication::translate("qv::PageRecovery", "The page could not be restored:\n%1")
+                                   .arg(left.fileLabel),
                                MsgIcon::Exclamation, MsgButtons::Ok);
             continue;
         }

@@ -364,26 +364,26 @@ bool PageSession::mayReplace(const QString &pagePath)
         return true;
     const auto named = [](QStringList names) {
         const QString last = names.takeLast();
-        return names.isEmpty()
-                   ? last
-                   : names.join(QStringLiteral(", ")) + QCoreApplication::translate("qv::PageSession", " and ") + last;
+        return names.isEmpty() ? last
+                               : QCoreApplication::translate("qv::PageSession", "%1 and %2")
+                                     .arg(names.join(QStringLiteral(", ")), last);
     };
     const QString page = QFileInfo(pagePath).fileName();
     QString question;
     if (there.size() == 1)
-        question =
-            there[0] + QCoreApplication::translate("qv::PageSession", " already exists.\nDo you want to replace it?");
+        question = QCoreApplication::translate("qv::PageSession", "%1 already exists.\nDo you want to replace it?")
+                       .arg(there[0]);
     else if (there[0] == page)
-        question =
-            page +
-            (there.size() == 2
-                 ? QCoreApplication::translate("qv::PageSession", " already exists, and so does its companion ")
-                 : QCoreApplication::translate("qv::PageSession", " already exists, and so do its companions ")) +
-            named(there.mid(1)) + QCoreApplication::translate("qv::PageSession", ".\nDo you want to replace them all?");
+        question = (there.size() == 2
+                        ? QCoreApplication::translate("qv::PageSession", "%1 already exists, and so does its companion "
+                                                                         "%2.\nDo you want to replace them all?")
+                        : QCoreApplication::translate("qv::PageSession", "%1 already exists, and so do its companions "
+                                                                         "%2.\nDo you want to replace them all?"))
+                       .arg(page, named(there.mid(1)));
     else
-        question = QCoreApplication::translate("qv::PageSession", "The companions ") + named(there) +
-                   QCoreApplication::translate("qv::PageSession", " of ") + page +
-                   QCoreApplication::translate("qv::PageSession", " already exist.\nDo you want to replace them?");
+        question = QCoreApplication::translate("qv::PageSession",
+                                               "The companions %1 of %2 already exist.\nDo you want to replace them?")
+                       .arg(named(there), page);
     return m_services.message(question, MsgIcon::Exclamation, MsgButtons::YesNo) == MsgAnswer::Yes;
 }
 
@@ -418,7 +418,7 @@ bool PageSession::writePageFiles(const QString &path)
         Q_EMIT recentPagesChanged();
         return true;
     }
-    m_services.reportFailure(QCoreApplication::translate("qv::PageSession", "Error can't save: ") + path,
+    m_services.reportFailure(QCoreApplication::translate("qv::PageSession", "Error can't save: %1").arg(path),
                              written.failureReason);
     return false;
 }
@@ -433,7 +433,7 @@ bool PageSession::savePrompt()
     if (!isModified())
         return true;
     const MsgAnswer answer =
-        m_services.message(QCoreApplication::translate("qv::PageSession", "Do you wish to save ") + m_fileLabel,
+        m_services.message(QCoreApplication::translate("qv::PageSession", "Do you wish to save %1").arg(m_fileLabel),
                            MsgIcon::Question, MsgButtons::YesNoCancel);
     if (answer == MsgAnswer::Cancel)
         return false;
@@ -541,9 +541,9 @@ void PageSession::openRecent(const QString &path)
         m_recent.remove(path);
         Q_EMIT recentPagesChanged();
         m_services.message(
-            QFileInfo(path).fileName() + QCoreApplication::translate("qv::PageSession", " is no longer in ") +
-                QDir::toNativeSeparators(QFileInfo(path).absolutePath()) +
-                QCoreApplication::translate("qv::PageSession", ".\nIt has been taken off the recent pages."),
+            QCoreApplication::translate("qv::PageSession",
+                                        "%1 is no longer in %2.\nIt has been taken off the recent pages.")
+                .arg(QFileInfo(path).fileName(), QDir::toNativeSeparators(QFileInfo(path).absolutePath())),
             MsgIcon::Exclamation, MsgButtons::Ok);
         return;
     }
@@ -566,9 +566,9 @@ void PageSession::openFile(const QString &path)
         m_cutFiles << path;
     if (read.status == PageRead::Status::NotText) {
         m_services.message(
-            QCoreApplication::translate("qv::PageSession", "Can't Open ") + path +
-                QCoreApplication::translate("qv::PageSession",
-                                            "\nIt is not a text file, so it is not a page. Nothing was changed."),
+            QCoreApplication::translate(
+                "qv::PageSession", "Can't Open %1\nIt is not a text file, so it is not a page. Nothing was changed.")
+                .arg(path),
             MsgIcon::Exclamation, MsgButtons::Ok);
         return;
     }

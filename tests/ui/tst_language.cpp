@@ -154,6 +154,8 @@ private Q_SLOTS:
     void keptColoursShowInTheLanguage();
     void contrastWarningNamesColoursInTheLanguage_data();
     void contrastWarningNamesColoursInTheLanguage();
+    void namesStandWhereTheLanguagePutsThem_data();
+    void namesStandWhereTheLanguagePutsThem();
     void helpTopicInTheLanguage_data();
     void helpTopicInTheLanguage();
 };
@@ -453,6 +455,42 @@ void TestLanguage_::contrastWarningNamesColoursInTheLanguage()
     QVERIFY2(warning.contains(textIn) && warning.contains(purple), qPrintable(warning));
     QVERIFY2(!warning.contains(QLatin1String("Pink")) && !warning.contains(QLatin1String("Purple")),
              qPrintable(warning));
+}
+
+void TestLanguage_::namesStandWhereTheLanguagePutsThem_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("gone");    // a recent page that is no longer there
+    QTest::addColumn<QString>("notText"); // a page that is no text
+    QTest::newRow("en") << ""
+                        << "gone.html is no longer in %1.\nIt has been taken off the recent pages."
+                        << "Can't Open %1\nIt is not a text file, so it is not a page. Nothing was changed.";
+    QTest::newRow("de") << "de"
+                        << "gone.html ist nicht mehr in %1.\nSie wurde aus den zuletzt verwendeten Seiten entfernt."
+                        << "%1 kann nicht geöffnet werden.\nEs ist keine Textdatei und damit keine Seite. Es wurde "
+                           "nichts geändert.";
+    QTest::newRow("fr") << "fr"
+                        << "gone.html n'est plus dans %1.\nElle a été retirée des pages récentes."
+                        << "Impossible d'ouvrir %1\nCe n'est pas un fichier texte, donc pas une page. Rien n'a été "
+                           "modifié.";
+}
+
+// A message that names a file is one sentence in each language, the names where its grammar puts them.
+void TestLanguage_::namesStandWhereTheLanguagePutsThem()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, gone);
+    QFETCH(QString, notText);
+    TestLanguage speaking(language);
+    QTemporaryDir folder;
+    UiFixture f;
+    f.startPage();
+    f.main()->session().openRecent(folder.filePath(QStringLiteral("gone.html")));
+    QCOMPARE(f.services.lastMessage(), gone.arg(QDir::toNativeSeparators(folder.path())));
+    const QString binary = folder.filePath(QStringLiteral("picture.html"));
+    writeFile(binary, QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+    f.main()->session().openRecent(binary);
+    QCOMPARE(f.services.lastMessage(), notText.arg(binary));
 }
 
 void TestLanguage_::helpTopicInTheLanguage_data()

@@ -127,7 +127,7 @@ void SplashWindow::loadFontsAndStart()
     } catch (const std::exception &e) {
         services.setBusy(false);
         // Without the fonts the program cannot go on: say so, and end with no window left.
-        services.message(tr("The installed fonts could not be read: ") + QString::fromLocal8Bit(e.what()),
+        services.message(tr("The installed fonts could not be read: %1").arg(QString::fromLocal8Bit(e.what())),
                          MsgIcon::Critical);
         m_registry.shutdown();
         return;

@@ -19,10 +19,10 @@ void reportUnshownPicture(WindowRegistry &registry, const std::optional<QString>
     if (!file)
         return;
     registry.services().message(
-        QCoreApplication::translate("qv::ElementEditor", "The picture ") + *file +
-            QCoreApplication::translate("qv::ElementEditor",
-                                        " could not be shown in the preview.\nIts other values are "
-                                        "filled in as the page has them."),
+        QCoreApplication::translate("qv::ElementEditor",
+                                    "The picture %1 could not be shown in the preview.\nIts other values are "
+                                    "filled in as the page has them.")
+            .arg(*file),
         MsgIcon::Exclamation, MsgButtons::Ok);
 }
 

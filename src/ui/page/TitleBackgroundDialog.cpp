@@ -152,7 +152,7 @@ void TitleBackgroundDialog::readBack()
         const QString path = fileOfPageAddress(head.picture.trimmed(), m_host.pageFolder());
         if (!m_form->showPreview(path))
             m_registry.services().message(QFileInfo::exists(path) ? notAPictureMessage(path)
-                                                                  : tr("Error: Can't open ") + head.picture,
+                                                                  : tr("Error: Can't open %1").arg(head.picture),
                                           MsgIcon::Critical);
     }
     if (head.hasSound) {

@@ -244,7 +244,7 @@ void BrowserDialog::onSetDefault()
 {
     QString why;
     if (!writeDefaultBrowser(startDir(), m_browserLabel->text(), &why))
-        m_registry.services().reportFailure(tr("Error can't save: ") + defaultBrowserPath(startDir()), why);
+        m_registry.services().reportFailure(tr("Error can't save: %1").arg(defaultBrowserPath(startDir())), why);
 }
 
 } // namespace qv

@@ -22,8 +22,8 @@ void PagePreview::show(const QString &html, const QString &pagePath, const QStri
     const std::optional<QString> copy = m_copies.write(html, pagePath, startDir);
     if (!copy) {
         m_services.message(
-            QCoreApplication::translate("qv::PagePreview", "The page could not be written for the preview in ") +
-                QDir::toNativeSeparators(QDir::tempPath()),
+            QCoreApplication::translate("qv::PagePreview", "The page could not be written for the preview in %1")
+                .arg(QDir::toNativeSeparators(QDir::tempPath())),
             MsgIcon::Exclamation);
         return;
     }
@@ -42,9 +42,9 @@ void PagePreview::show(const QString &html, const QString &pagePath, const QStri
         services.message(browserStoppedMessage(browser, why), MsgIcon::Critical);
     };
     if (!m_services.startProgram(browser, {*copy}, stoppedAtOnce))
-        m_services.message(QCoreApplication::translate("qv::PagePreview", "The web browser could not be started: ") +
-                               browser,
-                           MsgIcon::Critical);
+        m_services.message(
+            QCoreApplication::translate("qv::PagePreview", "The web browser could not be started: %1").arg(browser),
+            MsgIcon::Critical);
 }
 
 } // namespace qv

@@ -186,7 +186,7 @@ void SiteWindow::showPages(const QString &siteFolder, const QList<SitePage> &pag
     for (const SitePage &page : pages) {
         const bool editing = page.path == editingPath;
         const QString title = page.title.isEmpty() ? tr("(no title)") : page.title;
-        auto *item = new QTreeWidgetItem(m_pageList, {editing ? title + tr("  (editing)") : title,
+        auto *item = new QTreeWidgetItem(m_pageList, {editing ? tr("%1  (editing)").arg(title) : title,
                                                       QUrl::fromPercentEncoding(page.address.toUtf8())});
         item->setData(0, PathRole, page.path);
         if (editing) {
