@@ -145,19 +145,29 @@ void TestPalette::boxesStandOutFromTheWindow()
     {
         QWidget window;
         window.setAutoFillBackground(true);
-        window.resize(200, 140);
+        window.resize(200, 145);
         auto *box = new QLineEdit(&window);
         box->setGeometry(20, 20, 160, 24);
         auto *list = new QListWidget(&window);
-        list->setGeometry(20, 60, 160, 60);
+        list->setGeometry(20, 60, 160, 30);
+        auto *combo = new QComboBox(&window);
+        combo->setEditable(true);
+        combo->setGeometry(20, 95, 160, 24);
+        auto *check = new QCheckBox(&window);
+        check->setGeometry(20, 122, 20, 16);
+        auto *option = new QRadioButton(&window);
+        option->setGeometry(100, 122, 20, 16);
         const QImage drawn = window.grab().toImage();
         const QColor back = window.palette().color(QPalette::Window);
-        for (QWidget *w : {static_cast<QWidget *>(box), static_cast<QWidget *>(list)}) {
-            // The strongest contrast along the box's left edge, against the window.
+        for (QWidget *w : {static_cast<QWidget *>(box), static_cast<QWidget *>(list), static_cast<QWidget *>(combo),
+                           static_cast<QWidget *>(check), static_cast<QWidget *>(option)}) {
+            // The strongest contrast along the control's left part, against the window (a check box's
+            // or option button's mark stands a little in from its edge).
             double strongest = 1;
             const QRect r = w->geometry();
-            for (int y = r.top() + 4; y < r.bottom() - 4; ++y)
-                for (int x = r.left(); x < r.left() + 2; ++x)
+            const int depth = qobject_cast<QAbstractButton *>(w) ? r.width() / 2 : 2;
+            for (int y = r.top() + 2; y < r.bottom() - 2; ++y)
+                for (int x = r.left(); x < r.left() + depth; ++x)
                     strongest = std::max(strongest, contrastOf(drawn.pixelColor(x, y), back));
             QVERIFY2(strongest >= 1.5,
                      qPrintable(QStringLiteral("%1: %2:1").arg(w->metaObject()->className()).arg(strongest)));

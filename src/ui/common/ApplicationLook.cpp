@@ -17,24 +17,45 @@ double contrastOfColours(const QColor &a, const QColor &b)
     return contrastRatio({a.red(), a.green(), a.blue()}, {b.red(), b.green(), b.blue()});
 }
 
-// The style of the desktop, with the frames of text boxes and lists drawn where the style's own would
-// not show: it draws them a shade darker than the window, which is nothing on a black window (a dark
-// or high-contrast desktop), and the boxes vanish into it.
+// The style of the desktop, with the outlines of text boxes, lists, combo boxes, check boxes and
+// option buttons drawn where the style's own would not show: it draws them a shade darker than the
+// window, which is nothing on a black window (a dark or high-contrast desktop), and the controls
+// vanish into it.
 class VisibleFramesStyle : public QProxyStyle {
 public:
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget) const override
     {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
-        if (element != PE_PanelLineEdit && element != PE_FrameLineEdit && element != PE_Frame)
+        switch (element) {
+        case PE_PanelLineEdit:
+        case PE_FrameLineEdit:
+            if (const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option);
+                frame && frame->lineWidth <= 0)
+                return; // a text box drawn without a frame (inside a combo box, say)
+            outlineIfUnseen(option, painter, false);
             return;
-        if (const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option);
-            frame && frame->lineWidth <= 0 && element != PE_Frame)
-            return; // a text box drawn without a frame (inside a combo box, say)
+        case PE_Frame:
+        case PE_IndicatorCheckBox: outlineIfUnseen(option, painter, false); return;
+        case PE_IndicatorRadioButton: outlineIfUnseen(option, painter, true); return;
+        default: return;
+        }
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
+                            const QWidget *widget) const override
+    {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        if (control == CC_ComboBox)
+            outlineIfUnseen(option, painter, false);
+    }
+
+private:
+    static void outlineIfUnseen(const QStyleOption *option, QPainter *painter, bool round)
+    {
         const QColor window = option->palette.color(QPalette::Window);
-        const QColor styleFrame = window.darker(140);
         constexpr double Seen = 1.5;
-        if (contrastOfColours(styleFrame, window) >= Seen)
+        if (contrastOfColours(window.darker(140), window) >= Seen)
             return;
         // Between the window's text and the window: seen, yet quieter than the text.
         const QColor text = option->palette.color(QPalette::WindowText);
@@ -44,7 +65,13 @@ public:
         painter->save();
         painter->setPen(line);
         painter->setBrush(Qt::NoBrush);
-        painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+        const QRect r = option->rect.adjusted(0, 0, -1, -1);
+        if (round) {
+            painter->setRenderHint(QPainter::Antialiasing);
+            painter->drawEllipse(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5));
+        } else {
+            painter->drawRect(r);
+        }
         painter->restore();
     }
 };
