@@ -79,7 +79,8 @@ QString readabilityWarning(const QString &name, const Rgb &text, const Rgb &back
             .arg(name, shown);
     const QString better = nearestReadableColour(text, back);
     if (!better.isEmpty())
-        warning += QCoreApplication::translate("qv::Contrast", " Try %1.").arg(better);
+        warning += QCoreApplication::translate("qv::Contrast", " Try %1.")
+                       .arg(QCoreApplication::translate("qv::ColourTable", better.toUtf8().constData()));
     return warning;
 }
 

@@ -29,7 +29,8 @@ inline constexpr double ReadableContrast = 4.5;
 QString nearestReadableColour(const Rgb &text, const Rgb &back);
 
 // What the sample says when a text in the colour `name` (its page value `text`) is hard to read on
-// `back`: the contrast and the nearest colour of the table that reads. Empty when it reads well.
+// `back`: the contrast and the nearest colour of the table that reads, named in the program's
+// language as the colour boxes show it. Empty when it reads well.
 QString readabilityWarning(const QString &name, const Rgb &text, const Rgb &back);
 
 // The colour values ("#RRGGBB" as written) of the page's text elements, each once, in page order.

@@ -129,14 +129,19 @@ QString ServerConnection::fullPath(const QString &path) const
     return folder == QLatin1String("/") ? folder + path : folder + QLatin1Char('/') + path;
 }
 
-QByteArray ServerConnection::urlOf(const QString &path, bool folder) const
+QByteArray ServerConnection::serverUrl() const
 {
-    const bool sftp = m_settings.kind == ServerKind::Sftp;
-    QByteArray url = sftp ? "sftp://" : "ftp://";
+    QByteArray url = m_settings.kind == ServerKind::Sftp ? "sftp://" : "ftp://";
     url += QUrl::toAce(m_settings.host.trimmed());
     if (url.endsWith("://")) // a name toAce can't read goes as it is, for the library to refuse
         url += m_settings.host.trimmed().toUtf8();
-    url += ':' + QByteArray::number(m_settings.portInUse());
+    return url + ':' + QByteArray::number(m_settings.portInUse());
+}
+
+QByteArray ServerConnection::urlOf(const QString &path, bool folder) const
+{
+    const bool sftp = m_settings.kind == ServerKind::Sftp;
+    QByteArray url = serverUrl();
     const QString full = fullPath(path);
     if (full.startsWith(QLatin1Char('/')))
         url += sftp ? "/" : "/%2F";
@@ -452,13 +457,14 @@ bool ServerConnection::performOnce(ServerRequest &request)
     case CURLE_UPLOAD_FAILED:
     case CURLE_QUOTE_ERROR:
     case CURLE_REMOTE_FILE_NOT_FOUND:
-        // An SFTP status of 3 or an FTP reply of 550/553 is a refusal; 4 (SFTP) may be a full disk.
-        if (response == 3 || response == 550 || response == 553)
+        // An SFTP status of 3 is a refusal, 14 or 15 a full disk (an FTP server's reply was read above; a
+        // failed SFTP write tells no status, and upload() asks the server for its room).
+        if (response == 3)
             return failWith(
                 ServerFailure::PermissionDenied,
                 QCoreApplication::translate("qv::ServerConnection", "The server refused to write there (%1).")
                     .arg(detail));
-        if (response == 14 || response == 15 || response == 452 || response == 552)
+        if (response == 14 || response == 15)
             return failWith(
                 ServerFailure::DiskFull,
                 QCoreApplication::translate("qv::ServerConnection", "The server's disk is full (%1).").arg(detail));
@@ -603,14 +609,7 @@ bool ServerConnection::runCommands(const QStringList &commands, QByteArray *answ
     ServerRequest request;
     request.header = answer;
     // The commands run before the listing of the login's own folder, which is always there.
-    if (m_settings.kind == ServerKind::Sftp) {
-        QByteArray home = "sftp://" + QUrl::toAce(m_settings.host.trimmed()) + ':' +
-                          QByteArray::number(m_settings.portInUse()) + "/~/";
-        request.url = home;
-    } else {
-        request.url =
-            "ftp://" + QUrl::toAce(m_settings.host.trimmed()) + ':' + QByteArray::number(m_settings.portInUse()) + '/';
-    }
+    request.url = serverUrl() + (m_settings.kind == ServerKind::Sftp ? "/~/" : "/");
     request.commands = commands;
     return perform(request);
 }

@@ -78,6 +78,8 @@ private:
     bool perform(ServerRequest &request);
     bool performOnce(ServerRequest &request);
     bool setUp();
+    // "sftp://host:port" or "ftp://host:port".
+    QByteArray serverUrl() const;
     QByteArray urlOf(const QString &path, bool folder) const;
     QString fullPath(const QString &path) const;
     QString quoted(const QString &path) const;

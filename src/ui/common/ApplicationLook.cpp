@@ -1,6 +1,6 @@
 #include "ApplicationLook.h"
 
-#include "Contrast.h"
+#include "ControlColours.h"
 
 #include <QApplication>
 #include <QFont>
@@ -11,11 +11,6 @@
 namespace qv {
 
 namespace {
-
-double contrastOfColours(const QColor &a, const QColor &b)
-{
-    return contrastRatio({a.red(), a.green(), a.blue()}, {b.red(), b.green(), b.blue()});
-}
 
 // The style of the desktop, with the outlines of text boxes, lists, combo boxes, check boxes and
 // option buttons drawn where the style's own would not show: it draws them a shade darker than the
@@ -55,7 +50,7 @@ private:
     {
         const QColor window = option->palette.color(QPalette::Window);
         constexpr double Seen = 1.5;
-        if (contrastOfColours(window.darker(140), window) >= Seen)
+        if (contrastOf(window.darker(140), window) >= Seen)
             return;
         // Between the window's text and the window: seen, yet quieter than the text.
         const QColor text = option->palette.color(QPalette::WindowText);

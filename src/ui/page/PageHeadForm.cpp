@@ -112,18 +112,6 @@ Rgb rgbOf(const QColor &c)
     return Rgb{c.red(), c.green(), c.blue()};
 }
 
-// What the sample says about a text in the colour `name` (as the user reads it) on `back`. The colour the
-// page's rules suggest comes last in the warning, by its English name; the user reads it in the form's language.
-QString shownReadabilityWarning(const QString &name, const Rgb &text, const Rgb &back)
-{
-    QString warning = readabilityWarning(name, text, back);
-    const QString better = nearestReadableColour(text, back);
-    const qsizetype at = better.isEmpty() ? -1 : warning.lastIndexOf(better);
-    if (at >= 0)
-        warning.replace(at, better.size(), shownColourName(better));
-    return warning;
-}
-
 } // namespace
 
 PageHeadForm::PageHeadForm(DesktopServices &services, const Layout &layout, Options options, QWidget *parent)
@@ -218,13 +206,13 @@ void PageHeadForm::updateContrastWarning()
     QString warning;
     const QString textName = comboColour(m_textColourCombo);
     if (const std::optional<Rgb> text = rgbOfHtml(colourHtml(textName)))
-        warning = shownReadabilityWarning(shownColourName(textName), *text, back);
+        warning = readabilityWarning(shownColourName(textName), *text, back);
     for (const QString &value : m_pageTextColours) {
         if (!warning.isEmpty())
             break;
         const QString name = colourNameOfHtml(value);
-        warning = shownReadabilityWarning(tr("Text in %1").arg(name.isEmpty() ? value : shownColourName(name)),
-                                          *rgbOfHtml(value), back);
+        warning = readabilityWarning(tr("Text in %1").arg(name.isEmpty() ? value : shownColourName(name)),
+                                     *rgbOfHtml(value), back);
     }
     m_contrastWarning->setText(warning);
     m_contrastWarning->setVisible(!warning.isEmpty());
